@@ -258,6 +258,7 @@ void Engine::Frame(double dt) {
     deltaTime_ = std::clamp(dt, 0.0, config_.maxDeltaTime);
     time_ += deltaTime_;
     ++frame_;
+    routines_.SetClock(time_, frame_);
 
     input_.BeginFrame();
     RunPhysics();

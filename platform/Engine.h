@@ -34,7 +34,7 @@ class Renderer;
 struct EngineConfig {
     uint64_t seed = 1;
     int screenWidth = 1280, screenHeight = 720;
-    double maxDeltaTime = 0.1;  // a phone waking from sleep must not jump the games forward
+    double maxDeltaTime = 1.0 / 3;  // a phone waking from sleep must not jump the games forward
 };
 
 class Engine {

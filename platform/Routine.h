@@ -59,6 +59,8 @@ public:
     RoutineScheduler();
     ~RoutineScheduler();
 
+    // The frame's clock, set when a frame begins: waits started during it count from here.
+    void SetClock(double now, uint64_t frame) { now_ = now, frame_ = frame; }
     void Start(std::shared_ptr<LifeToken> owner, Routine routine);
     void StopAll(const LifeToken* owner);
     // Resumes every routine whose wait has run out by `now`, in the order they were started.
