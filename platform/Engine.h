@@ -74,6 +74,15 @@ public:
                 out.push_back(t);
         return out;
     }
+    // The live components of one of the engine's own kinds, cast to their type.
+    template <class T>
+    std::vector<T*> AllOfKind(EngineKind kind, bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && c->kind() == kind && (includeInactive || c->object().activeInHierarchy()))
+                out.push_back(static_cast<T*>(c));
+        return out;
+    }
     size_t LiveObjectCount() const;
 
     // The frame.
