@@ -53,6 +53,7 @@ public:
     void LoadScene(std::string_view name, bool async = false);
     void LoadScene(int buildIndex, bool async = false);
     Scene& activeScene() { return *active_; }
+    const Scene& activeScene() const { return *active_; }
     const SceneList& sceneList() const { return scenes_; }
     void DontDestroyOnLoad(Object& object);
     void Quit() { quitRequested_ = true; }
@@ -96,6 +97,7 @@ public:
     EventLog& events() { return events_; }
     PhysicsWorld& physics() { return *physics_; }
     RoutineScheduler& routines() { return routines_; }
+    const RoutineScheduler& routines() const { return routines_; }
     // An observable event ("sfx bonk", "anim Rabbit Rabbit_Win") stamped with the frame's time.
     void Record(std::string_view kind, std::string text) { events_.Add(time_, kind, std::move(text)); }
     // The diagnostic log.

@@ -67,6 +67,8 @@ public:
     void Tick(double now, uint64_t frame);
     size_t RunningCount() const;
     size_t CountOwnedBy(const LifeToken* owner) const;
+    // Routines still held for an owner that is gone; always 0 after a frame.
+    size_t OrphanCount() const;
 
     double Now() const { return now_; }
     uint64_t Frame() const { return frame_; }

@@ -3,6 +3,7 @@
 //   farm [--fullscreen] [--size WxH]                                  the game in a window
 //   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]
 //        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
+//   farm --headless --monkey SECONDS [--seed N]                    random play over every scene
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct RunnerOptions {
     std::string screenshot;
     double screenshotAt = 0;
     int width = 1280, height = 720;
+    std::optional<double> monkeySeconds;  // per scene
 };
 
 struct ParsedCommandLine {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Engine.h"
+#include "Monkey.h"
 #include "SceneCatalog.h"
 
 namespace farm {
@@ -18,6 +19,7 @@ bool AnswerUnavailable(const RunnerOptions& o) {
 }  // namespace
 
 int RunHeadless(const RunnerOptions& options) {
+    if (options.monkeySeconds) return RunMonkey(options);
     if (AnswerUnavailable(options)) return 2;
     EngineConfig config;
     config.seed = options.seed;
