@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <stdexcept>
 
 #include "Animator.h"
@@ -110,6 +111,7 @@ void Engine::SwapScene(int buildIndex) {
     pressed_ = nullptr;
 
     const SceneEntry& entry = scenes_.at(buildIndex);
+    const auto started = std::chrono::steady_clock::now();
     active_ = std::make_unique<Scene>(entry.name, buildIndex);
     building_ = active_.get();
     try {
@@ -125,6 +127,7 @@ void Engine::SwapScene(int buildIndex) {
         Object& o = *active_->objects()[i];
         if (!o.parent()) CreateComponents(o);
     }
+    lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Engine::ValidateBindings(const Scene& scene) const {

@@ -56,6 +56,8 @@ public:
     const Scene& activeScene() const { return *active_; }
     const SceneList& sceneList() const { return scenes_; }
     void DontDestroyOnLoad(Object& object);
+    // Wall time the last scene load took to build and bring its objects to life.
+    double lastBuildSeconds() const { return lastBuildSeconds_; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -166,6 +168,7 @@ private:
     int pendingLoadDelay_ = 0;
     Handle<Object> pressed_;
     double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
+    double lastBuildSeconds_ = 0;
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
     int screenWidth_, screenHeight_;

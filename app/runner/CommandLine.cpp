@@ -25,7 +25,8 @@ const char* Usage() {
            "       farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]\n"
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
            "            [--size WxH]\n"
-           "       farm --headless --monkey SECONDS [--seed N]\n";
+           "       farm --headless --monkey SECONDS [--seed N]\n"
+           "       farm --headless --bench [--seconds S]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -44,6 +45,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--tour") o.tour = true;
         else if (a == "--trace") o.trace = true;
+        else if (a == "--bench") o.bench = true;
         else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--seed") {

@@ -4,6 +4,7 @@
 //   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]
 //        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
 //   farm --headless --monkey SECONDS [--seed N]                    random play over every scene
+//   farm --headless --bench [--seconds S]                          frame and build times per scene
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct RunnerOptions {
     double screenshotAt = 0;
     int width = 1280, height = 720;
     std::optional<double> monkeySeconds;  // per scene
+    bool bench = false;
 };
 
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "Monkey.h"
+#include "SceneBench.h"
 #include "SceneCatalog.h"
 
 namespace farm {
@@ -20,6 +21,7 @@ bool AnswerUnavailable(const RunnerOptions& o) {
 
 int RunHeadless(const RunnerOptions& options) {
     if (options.monkeySeconds) return RunMonkey(options);
+    if (options.bench) return RunSceneBench(options);
     if (AnswerUnavailable(options)) return 2;
     EngineConfig config;
     config.seed = options.seed;
