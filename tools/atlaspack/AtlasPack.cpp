@@ -249,6 +249,10 @@ void WriteIndex(const std::vector<Sprite>& sprites, const Options& options, int 
 
 int main(int argc, char** argv) {
     Options options = ParseOptions(argc, argv);
+    // stb's deflate at its default level takes seconds on a big atlas; the file is only a build
+    // product, so a quick level keeps rebuilds fast.
+    stbi_write_png_compression_level = 2;
+    stbi_write_force_png_filter = 1;  // "sub": cheap, and flat art compresses well with it
     std::vector<Sprite> sprites = ReadInputs(options);
     if (!options.catalog.empty()) CheckCatalog(sprites, options.catalog);
 
