@@ -2,12 +2,12 @@
 
 namespace farm {
 
-void Input::PushPointerDown(int fingerId, Vec2 screen) { queue_.push_back({EventType::Down, fingerId, screen}); }
-void Input::PushPointerMove(int fingerId, Vec2 screen) { queue_.push_back({EventType::Move, fingerId, screen}); }
-void Input::PushPointerUp(int fingerId, Vec2 screen) { queue_.push_back({EventType::Up, fingerId, screen}); }
+void Input::PushPointerDown(int fingerId, Vec2 screen) { queue_.push_back({EventType::Down, fingerId, screen, Key::Other}); }
+void Input::PushPointerMove(int fingerId, Vec2 screen) { queue_.push_back({EventType::Move, fingerId, screen, Key::Other}); }
+void Input::PushPointerUp(int fingerId, Vec2 screen) { queue_.push_back({EventType::Up, fingerId, screen, Key::Other}); }
 void Input::PushKeyDown(Key key) { queue_.push_back({EventType::KeyDown, 0, {}, key}); }
 void Input::PushKeyUp(Key key) { queue_.push_back({EventType::KeyUp, 0, {}, key}); }
-void Input::PushReleaseAll() { queue_.push_back({EventType::ReleaseAll}); }
+void Input::PushReleaseAll() { queue_.push_back({EventType::ReleaseAll, 0, {}, Key::Other}); }
 
 void Input::BeginFrame() {
     // Fingers that ended last frame are gone now; the others start the frame unmoved.

@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/backend/gl/GlRenderer.h"
-#include "platform/backend/offscreen/OffscreenGlContext.h"
+#include "GlRenderer.h"
+#include "OffscreenGlContext.h"
 
 namespace farm {
 

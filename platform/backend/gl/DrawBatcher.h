@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "DrawList.h"
 
 namespace farm {
 

@@ -11,7 +11,7 @@
 
 #include "DrawBatcher.h"
 #include "Image.h"
-#include "platform/Renderer.h"
+#include "Renderer.h"
 
 namespace farm {
 

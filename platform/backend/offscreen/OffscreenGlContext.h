@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/gl/Image.h"
+#include "Image.h"
 
 namespace farm {
 

@@ -1,0 +1,39 @@
+// CommandLine: the options of build/farm.
+//
+//   farm [--fullscreen] [--size WxH]                                  the game in a window
+//   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]
+//        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace farm {
+
+struct RunnerOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string scene;
+    uint64_t seed = 1;
+    int fps = 60;
+    std::optional<double> seconds;
+    bool autoplay = false;
+    bool tour = false;
+    bool trace = false;
+    std::string ads = "local";
+    std::string screenshot;
+    double screenshotAt = 0;
+    int width = 1280, height = 720;
+};
+
+struct ParsedCommandLine {
+    std::optional<RunnerOptions> options;  // none: the error says why
+    std::string error;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace farm

@@ -1,0 +1,136 @@
+#include "AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Object.h"
+#include "SpriteRenderer.h"
+#include "UiImage.h"
+#include "VectorMath.h"
+
+namespace farm {
+
+AnimationClip& AnimationClip::Key(const std::string& path, Channel channel, float time, float value, Ease ease) {
+    auto it = std::find_if(curves.begin(), curves.end(),
+                           [&](const Curve& c) { return c.path == path && c.channel == channel; });
+    if (it == curves.end()) it = curves.insert(curves.end(), Curve{path, channel, {}});
+    auto pos = std::upper_bound(it->keys.begin(), it->keys.end(), time,
+                                [](float t, const Keyframe& k) { return t < k.time; });
+    it->keys.insert(pos, Keyframe{time, value, ease});
+    return *this;
+}
+
+AnimationClip& AnimationClip::SpriteAt(const std::string& path, float time, std::string sprite) {
+    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const SpriteCurve& c) { return c.path == path; });
+    if (it == sprites.end()) it = sprites.insert(sprites.end(), SpriteCurve{path, {}});
+    auto pos = std::upper_bound(it->keys.begin(), it->keys.end(), time,
+                                [](float t, const SpriteKey& k) { return t < k.time; });
+    it->keys.insert(pos, SpriteKey{time, std::move(sprite)});
+    return *this;
+}
+
+AnimationClip& AnimationClip::Event(float time, std::string operation, OperationArg arg) {
+    auto pos = std::upper_bound(events.begin(), events.end(), time,
+                                [](float t, const ClipEvent& e) { return t < e.time; });
+    events.insert(pos, ClipEvent{time, std::move(operation), std::move(arg)});
+    return *this;
+}
+
+float AnimationClip::Eased(Ease ease, float u) {
+    u = Clamp01(u);
+    switch (ease) {
+        case Ease::Linear: return u;
+        case Ease::InOut: return u * u * (3 - 2 * u);
+        case Ease::In: return u * u;
+        case Ease::Out: return 1 - (1 - u) * (1 - u);
+        case Ease::OutBack: {
+            const float s = 1.70158f, v = u - 1;
+            return 1 + v * v * ((s + 1) * v + s);
+        }
+        case Ease::Step: return 0;
+    }
+    return u;
+}
+
+float AnimationClip::Evaluate(const std::vector<Keyframe>& keys, float t) {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Keyframe& a = keys[i];
+        const Keyframe& b = keys[i + 1];
+        if (t < b.time) {
+            const float span = b.time - a.time;
+            const float u = span > 0 ? (t - a.time) / span : 1;
+            return a.value + (b.value - a.value) * Eased(a.ease, u);
+        }
+    }
+    return keys.back().value;
+}
+
+namespace {
+void ApplyColor(Object& target, Channel channel, float value) {
+    auto set = [&](Color& c) {
+        float* parts[] = {&c.r, &c.g, &c.b, &c.a};
+        *parts[static_cast<int>(channel) - static_cast<int>(Channel::ColorR)] = value;
+    };
+    if (auto* r = target.GetComponent<SpriteRenderer>()) set(r->color);
+    if (auto* i = target.GetComponent<UiImage>()) set(i->color);
+}
+
+void Apply(Object& target, Channel channel, float value) {
+    switch (channel) {
+        case Channel::PositionX: target.localPosition.x = value; break;
+        case Channel::PositionY: target.localPosition.y = value; break;
+        case Channel::PositionZ: target.localPosition.z = value; break;
+        case Channel::ScaleX: target.localScale.x = value; break;
+        case Channel::ScaleY: target.localScale.y = value; break;
+        case Channel::RotationZ:
+        case Channel::RotationY: break;  // composed below, both angles at once
+        case Channel::ColorR:
+        case Channel::ColorG:
+        case Channel::ColorB:
+        case Channel::ColorA: ApplyColor(target, channel, value); break;
+        case Channel::Active: target.SetActive(value >= 0.5f); break;
+    }
+}
+}  // namespace
+
+void AnimationClip::Sample(Object& root, float t) const {
+    struct Angles {
+        Object* target;
+        float y = 0, z = 0;
+        bool hasY = false, hasZ = false;
+    };
+    std::vector<Angles> rotations;
+    for (const Curve& c : curves) {
+        Object* target = root.Find(c.path);
+        if (!target) continue;
+        const float v = Evaluate(c.keys, t);
+        if (c.channel == Channel::RotationZ || c.channel == Channel::RotationY) {
+            auto it = std::find_if(rotations.begin(), rotations.end(), [&](const Angles& a) { return a.target == target; });
+            if (it == rotations.end()) it = rotations.insert(rotations.end(), Angles{target});
+            (c.channel == Channel::RotationZ ? it->z : it->y) = v;
+            (c.channel == Channel::RotationZ ? it->hasZ : it->hasY) = true;
+        } else {
+            Apply(*target, c.channel, v);
+        }
+    }
+    for (const Angles& a : rotations) {
+        // An angle the clip does not key keeps its current value (a character keeps its facing).
+        const Quat current = a.target->localRotation;
+        const float y = a.hasY ? a.y : (current.Rotate({1, 0, 0}).x < 0 ? 180.0f : 0.0f);
+        const float z = a.hasZ ? a.z : current.ZAngleDegrees();
+        a.target->localRotation = Quat::Euler(0, y, z);
+    }
+    for (const SpriteCurve& c : sprites) {
+        Object* target = root.Find(c.path);
+        if (!target || c.keys.empty()) continue;
+        const SpriteKey* current = &c.keys.front();
+        for (const SpriteKey& k : c.keys)
+            if (k.time <= t) current = &k;
+        if (auto* r = target->GetComponent<SpriteRenderer>()) r->sprite.name = current->sprite;
+        if (auto* i = target->GetComponent<UiImage>()) i->sprite.name = current->sprite;
+    }
+}
+
+}  // namespace farm

@@ -1,0 +1,76 @@
+// AnimationClip: keyed values over time for an object and its children, addressed by path
+// ("" is the animated object itself, "Ears/Left" a grandchild). A clip keys position, scale,
+// rotation, colour, the active flag and the sprite, and carries events that call named
+// operations on the animated object. Clips are immutable once built and shared by copies.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Operation.h"
+
+namespace farm {
+
+class Object;
+
+enum class Ease {
+    Linear,
+    InOut,    // slow-fast-slow: the default, nothing in this app pops
+    In,
+    Out,
+    OutBack,  // overshoots a little and settles: landings, pop-ups
+    Step,     // holds the key's value until the next key
+};
+
+enum class Channel { PositionX, PositionY, PositionZ, ScaleX, ScaleY, RotationZ, RotationY, ColorR, ColorG, ColorB, ColorA, Active };
+
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+    Ease ease = Ease::InOut;  // how the value travels from this key to the next
+};
+
+struct Curve {
+    std::string path;
+    Channel channel;
+    std::vector<Keyframe> keys;  // in time order
+};
+
+struct SpriteKey {
+    float time = 0;
+    std::string sprite;
+};
+
+struct SpriteCurve {
+    std::string path;
+    std::vector<SpriteKey> keys;
+};
+
+struct ClipEvent {
+    float time = 0;
+    std::string operation;
+    OperationArg arg;
+};
+
+class AnimationClip {
+public:
+    explicit AnimationClip(float length = 1, bool loop = false) : length(length), loop(loop) {}
+
+    float length;
+    bool loop;
+    std::vector<Curve> curves;
+    std::vector<SpriteCurve> sprites;
+    std::vector<ClipEvent> events;
+
+    // Builder helpers, so a scene reads as a list of keys.
+    AnimationClip& Key(const std::string& path, Channel channel, float time, float value, Ease ease = Ease::InOut);
+    AnimationClip& SpriteAt(const std::string& path, float time, std::string sprite);
+    AnimationClip& Event(float time, std::string operation, OperationArg arg = {});
+
+    // Applies the clip's values at time t (seconds from the start, already wrapped or clamped).
+    void Sample(Object& root, float t) const;
+    static float Evaluate(const std::vector<Keyframe>& keys, float t);
+    static float Eased(Ease ease, float u);
+};
+
+}  // namespace farm

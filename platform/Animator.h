@@ -1,0 +1,60 @@
+// Animator: a state machine of clips. Code plays states by name, sets bool parameters and
+// asks for the current state; the animator moves on by itself through its transitions, at
+// the end of a clip and/or when parameters hold given values. Entering a state is recorded
+// as an "anim <object> <state>" event.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnimationClip.h"
+#include "Component.h"
+
+namespace farm {
+
+struct AnimatorTransition {
+    std::string from;  // empty: from any state (but never into itself)
+    std::string to;
+    bool atEnd = false;  // wait for the end of the clip (every cycle, for a looping one)
+    std::vector<std::pair<std::string, bool>> conditions;  // bool parameters that must hold
+};
+
+class Animator : public ComponentOf<Animator> {
+public:
+    void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip);
+    void AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
+    // The first state added is where the animator starts, unless this names another.
+    void SetDefaultState(const std::string& name) { defaultState_ = name; }
+
+    // Enters a state. Playing the state that is already playing changes nothing, unless a
+    // start time is given (0 restarts it).
+    void Play(const std::string& state);
+    void Play(const std::string& state, float normalizedTime);
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    bool IsInState(const std::string& state) const { return current_ == state; }
+    const std::string& CurrentState() const { return current_; }
+    float NormalizedTime() const;
+    bool HasState(const std::string& state) const { return states_.count(state) > 0; }
+
+    void OnCreate() override;
+    void Advance(float dt);
+    void CollectBindings(std::vector<Binding>& out) const override;
+
+private:
+    void Enter(const std::string& state, float time);
+    void FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
+    bool TryTransition(float clipTime, const AnimationClip& clip);
+
+    std::map<std::string, std::shared_ptr<const AnimationClip>> states_;
+    std::vector<AnimatorTransition> transitions_;
+    std::map<std::string, bool> bools_;
+    std::string defaultState_;
+    std::string current_;
+    float time_ = 0;
+    bool fresh_ = true;  // entered and not advanced yet: events at the very start still fire
+};
+
+}  // namespace farm

@@ -1,0 +1,27 @@
+// Button: a UI image that calls a named operation when pressed and released over it.
+// It gives way a little under the finger, so a child sees the press at once.
+#pragma once
+
+#include "Component.h"
+#include "Vec3.h"
+
+namespace farm {
+
+class Button : public ComponentOf<Button> {
+public:
+    Binding onClick;
+    bool interactable = true;
+
+    Button() = default;
+    explicit Button(Binding click) : onClick(std::move(click)) {}
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onClick); }
+
+private:
+    Vec3 restingScale_;
+    bool held_ = false;
+};
+
+}  // namespace farm

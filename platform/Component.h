@@ -1,0 +1,99 @@
+// Component: the base of every behaviour on a scene object.
+//
+// The hooks are called by the frame loop (see Engine.cpp for their order):
+//   OnCreate   when the object is made or its scene is loaded (once, while the object is active)
+//   OnStart    once, before the component's first frame, in creation order
+//   Update     every frame while enabled and active
+//   FixedUpdate every physics step (0.02 s)
+//   OnPointerDown / OnPointerDrag / OnPointerUp  the primary pointer over the object's collider
+//   OnTriggerEnter / OnTriggerExit  another collider entering or leaving a trigger
+//   OnDestroy  at the end of the frame in which the object was destroyed
+//
+// Components are copied when a template is copied; derive through ComponentOf<T> so the copy
+// is made by T's copy constructor, and keep references to scene things in Handle<> fields.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Handle.h"
+#include "Operation.h"
+#include "Routine.h"
+
+namespace farm {
+
+class Object;
+class Collider;
+class Engine;
+
+class Component {
+public:
+    Component();
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual std::unique_ptr<Component> Clone() const = 0;
+
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnDestroy() {}
+
+    // The operations scenes may bind on this type; none by default.
+    virtual const OperationTable& Operations() const;
+    // Bindings this component makes (a button's click, an animator's events), checked at scene build.
+    virtual void CollectBindings(std::vector<Binding>&) const {}
+
+    bool enabled = true;
+
+    Object& object() const { return *object_; }
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a routine owned by this component; it runs at once up to its first wait.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    bool isCreated() const { return created_; }
+    bool isStarted() const { return started_; }
+    // Creation order across the app: start order, update order and the draw-order tiebreak.
+    uint64_t serial() const { return serial_; }
+
+private:
+    friend class Object;
+    friend class Engine;
+    std::shared_ptr<LifeToken> token_;
+    Object* object_ = nullptr;
+    bool created_ = false;
+    bool started_ = false;
+    uint64_t serial_ = 0;
+};
+
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace farm
+
+#include "Object.h"
+
+namespace farm {
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+}  // namespace farm

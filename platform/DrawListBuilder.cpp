@@ -1,0 +1,85 @@
+#include "DrawListBuilder.h"
+
+#include <algorithm>
+
+#include "Camera.h"
+#include "Engine.h"
+#include "SpriteRenderer.h"
+#include "UiCanvas.h"
+#include "UiImage.h"
+
+namespace farm {
+
+DrawList DrawListBuilder::Build() const {
+    DrawList list;
+    list.viewportWidth = engine_.screenWidth();
+    list.viewportHeight = engine_.screenHeight();
+    AddWorldPass(list);
+    AddCanvasPasses(list);
+    return list;
+}
+
+DrawOrderKey DrawListBuilder::OrderOf(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent())
+        if (const auto* r = o->GetComponent<SpriteRenderer>()) return {r->sortingLayer, r->sortingOrder, r->serial()};
+    return {};
+}
+
+Affine2 DrawListBuilder::QuadTransform(const Mat4& m, float w, float h, float pivotX, float pivotY) {
+    // The unit quad is centred; shift it so the pivot lands on the object's origin.
+    const float ox = (0.5f - pivotX) * w, oy = (0.5f - pivotY) * h;
+    return {m.m[0] * w, m.m[1] * w, m.m[4] * h, m.m[5] * h, m.m[0] * ox + m.m[4] * oy + m.m[12],
+            m.m[1] * ox + m.m[5] * oy + m.m[13]};
+}
+
+void DrawListBuilder::AddWorldPass(DrawList& list) const {
+    const Camera* cam = engine_.mainCamera();
+    if (!cam) return;
+    DrawPass pass;
+    const Vec2 c = cam->object().position().xy();
+    const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+    pass.left = c.x - halfW, pass.right = c.x + halfW, pass.bottom = c.y - halfH, pass.top = c.y + halfH;
+    pass.clear = cam->backgroundColor;
+    pass.clearColor = true;
+
+    auto sized = [&](const Sprite& sprite, Vec2 size) { return size.x > 0 ? size : engine_.SpriteSize(sprite.name); };
+    for (const SpriteMask* mask : engine_.FindAll<SpriteMask>()) {
+        if (!mask->enabled || mask->sprite.empty()) continue;
+        const Vec2 s = sized(mask->sprite, mask->size);
+        pass.items.push_back(
+            {mask->sprite.name, QuadTransform(mask->object().localToWorld(), s.x, s.y), {}, StencilMode::WriteMask});
+    }
+    std::vector<const SpriteRenderer*> renderers;
+    for (const SpriteRenderer* r : engine_.FindAll<SpriteRenderer>())
+        if (r->enabled && !r->sprite.empty() && r->color.a > 0) renderers.push_back(r);
+    std::sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return DrawOrderKey{a->sortingLayer, a->sortingOrder, a->serial()} <
+               DrawOrderKey{b->sortingLayer, b->sortingOrder, b->serial()};
+    });
+    for (const SpriteRenderer* r : renderers) {
+        const Vec2 s = sized(r->sprite, r->size);
+        const StencilMode stencil = r->maskInteraction == MaskInteraction::VisibleInsideMask    ? StencilMode::InsideMask
+                                    : r->maskInteraction == MaskInteraction::VisibleOutsideMask ? StencilMode::OutsideMask
+                                                                                                : StencilMode::None;
+        pass.items.push_back({r->sprite.name, QuadTransform(r->object().localToWorld(), s.x, s.y), r->color, stencil});
+    }
+    list.passes.push_back(std::move(pass));
+}
+
+void DrawListBuilder::AddCanvasPasses(DrawList& list) const {
+    for (const UiCanvas* canvas : UiCanvas::InDrawOrder(engine_)) {
+        DrawPass pass;
+        const Vec2 size = canvas->Size();
+        pass.left = -size.x / 2, pass.right = size.x / 2, pass.bottom = -size.y / 2, pass.top = size.y / 2;
+        for (const UiCanvas::Element& e : canvas->Elements()) {
+            if (e.image->color.a <= 0 && e.stencil != StencilMode::WriteMask) continue;
+            pass.items.push_back({e.image->sprite.name,
+                                  QuadTransform(e.toCanvas, e.image->size.x, e.image->size.y, e.image->pivot.x,
+                                                e.image->pivot.y),
+                                  e.image->color, e.stencil});
+        }
+        if (!pass.items.empty()) list.passes.push_back(std::move(pass));
+    }
+}
+
+}  // namespace farm

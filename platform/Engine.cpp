@@ -1,0 +1,405 @@
+// The frame, in this order:
+//
+//   1. input: the platform's queued events become this frame's input state;
+//   2. physics: zero or more fixed steps of 0.02 s, each: FixedUpdate hooks, the world step,
+//      then trigger entered / left hooks;
+//   3. pointer: press on the topmost UI element or collider under the primary pointer, drag to
+//      the pressed object every frame while held (not in the frame of the press), release to
+//      the pressed object wherever the pointer is;
+//   4. start hooks for components not yet started, in creation order;
+//   5. per-frame hooks (Update), in creation order;
+//   6. routines whose wait has run out;
+//   7. animators advance; their events call named operations;
+//   8. end of frame: pending destructions, then a pending scene load;
+//   9. render.
+//
+// Frame time is clamped to EngineConfig::maxDeltaTime.
+#include "Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "Animator.h"
+#include "Camera.h"
+#include "Collider.h"
+#include "Component.h"
+#include "DrawListBuilder.h"
+#include "PhysicsWorld.h"
+#include "Renderer.h"
+#include "SkeletonAnimation.h"
+#include "UiCanvas.h"
+
+namespace farm {
+
+namespace {
+Engine* currentEngine = nullptr;
+
+template <class Hook>
+void ForEachComponentOf(Object& object, Hook hook) {
+    std::vector<Handle<Component>> targets;
+    for (const auto& c : object.components())
+        if (c->enabled) targets.emplace_back(c.get());
+    for (const auto& h : targets)
+        if (Component* c = h.get()) hook(*c);
+}
+}  // namespace
+
+Engine::Engine(SceneList scenes, EngineConfig config)
+    : scenes_(std::move(scenes)),
+      config_(config),
+      random_(config.seed),
+      screenWidth_(config.screenWidth),
+      screenHeight_(config.screenHeight),
+      previous_(currentEngine) {
+    currentEngine = this;
+    physics_ = std::make_unique<PhysicsWorld>();
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    active_ = std::make_unique<Scene>("", -1);
+}
+
+Engine::~Engine() {
+    active_.reset();
+    persistent_.reset();
+    physics_.reset();
+    currentEngine = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(currentEngine && "no engine is running");
+    return *currentEngine;
+}
+
+// ---- scene flow -------------------------------------------------------------------------
+
+void Engine::Start(int buildIndex) {
+    routines_.Tick(time_, frame_);
+    SwapScene(buildIndex);
+}
+
+void Engine::LoadScene(std::string_view name, bool async) {
+    const int index = scenes_.IndexOf(name);
+    if (index < 0) {
+        Log("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
+        return;
+    }
+    LoadScene(index, async);
+}
+
+void Engine::LoadScene(int buildIndex, bool async) {
+    if (buildIndex < 0 || buildIndex >= scenes_.size()) {
+        Log("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: no such scene");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+    pendingLoadDelay_ = async ? 1 : 0;
+}
+
+void Engine::DontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene() == persistent_.get()) return;
+    persistent_->Adopt(root->scene()->TakeSubtree(*root));
+}
+
+void Engine::SwapScene(int buildIndex) {
+    for (const auto& o : active_->objects()) o->destroyed_ = true;
+    for (const auto& o : active_->objects()) DestroyNow(*o);
+    active_.reset();
+    pressed_ = nullptr;
+
+    const SceneEntry& entry = scenes_.at(buildIndex);
+    active_ = std::make_unique<Scene>(entry.name, buildIndex);
+    building_ = active_.get();
+    try {
+        entry.build(*active_);
+        ValidateBindings(*active_);
+    } catch (...) {
+        building_ = nullptr;
+        throw;
+    }
+    building_ = nullptr;
+    Record("scene", entry.name);
+    for (size_t i = 0; i < active_->objects().size(); ++i) {
+        Object& o = *active_->objects()[i];
+        if (!o.parent()) CreateComponents(o);
+    }
+}
+
+void Engine::ValidateBindings(const Scene& scene) const {
+    std::vector<Binding> bindings;
+    for (auto* list : {&scene.objects(), &scene.templates()})
+        for (const auto& o : *list)
+            for (const auto& c : o->components()) c->CollectBindings(bindings);
+    for (const Binding& b : bindings) {
+        const Object* target = b.target.get();
+        if (!target) throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation + "' has no target");
+        if (!OffersOperation(*target, b.operation))
+            throw SceneBuildError("scene '" + scene.name() + "': object '" + target->name +
+                                  "' has no operation '" + b.operation + "'");
+    }
+}
+
+// ---- objects -----------------------------------------------------------------------------
+
+Object& Engine::CreateObject(std::string name, Object* parent) {
+    Scene& scene = parent ? *parent->scene() : (building_ ? *building_ : *active_);
+    return scene.CreateObject(std::move(name), parent);
+}
+
+Object& Engine::Instantiate(const Object& original, Object* parent) {
+    Scene& scene = parent ? *parent->scene() : *active_;
+    CloneMap map;
+    // First the objects, so that every token inside the subtree is known before any component
+    // is copied; then the components, whose handles remap through the map as they copy.
+    std::vector<std::pair<const Object*, Object*>> pairs;
+    std::function<void(const Object&, Object*)> copyObjects = [&](const Object& src, Object* dstParent) {
+        Object& dst = scene.CreateObject(src.name, nullptr);
+        dst.tag = src.tag;
+        dst.localPosition = src.localPosition;
+        dst.localRotation = src.localRotation;
+        dst.localScale = src.localScale;
+        dst.active_ = src.active_;
+        if (dstParent) dst.SetParent(dstParent, false);
+        map.Map(src.lifeToken().get(), dst.lifeToken());
+        for (const auto& c : src.components()) map.Map(c->lifeToken().get(), std::make_shared<LifeToken>());
+        pairs.push_back({&src, &dst});
+        for (const Object* child : src.children()) copyObjects(*child, &dst);
+    };
+    copyObjects(original, nullptr);
+    Object& root = *pairs.front().second;
+    root.name = original.name + "(Clone)";
+    for (auto& [src, dst] : pairs)
+        for (const auto& c : src->components()) {
+            std::unique_ptr<Component> copy = c->Clone();
+            Component& ref = *copy;
+            ref.object_ = dst;
+            ref.token_->target = &ref;
+            dst->components_.push_back(std::move(copy));
+            Register(ref);
+        }
+    if (parent) root.SetParent(parent, false);
+    if (!building_ && root.activeInHierarchy()) CreateComponents(root);
+    return root;
+}
+
+Object& Engine::Instantiate(const Object& original, Vec3 position, const Quat& rotation) {
+    Object& copy = Instantiate(original, nullptr);
+    copy.localPosition = position;
+    copy.localRotation = rotation;
+    return copy;
+}
+
+void Engine::Destroy(Object& object) {
+    if (object.destroyed_ || object.isTemplate()) return;
+    pendingDestroy_.emplace_back(&object);
+    // Still there until the end of the frame, but no longer coming to life: hooks of a doomed
+    // object that were not yet called (the rest of a doomed copy's creation) are skipped.
+    std::function<void(Object&)> mark = [&](Object& o) {
+        o.destroyed_ = true;
+        for (Object* child : o.children()) mark(*child);
+    };
+    mark(object);
+}
+
+void Engine::DestroyNow(Object& object) {
+    for (Object* child : std::vector<Object*>(object.children())) DestroyNow(*child);
+    object.destroyed_ = true;
+    for (auto& c : object.components_) {
+        routines_.StopAll(c->lifeToken().get());
+        c->OnDestroy();
+        Unregister(*c);
+        c->token_->target = nullptr;
+    }
+    object.components_.clear();
+    object.token_->target = nullptr;
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+}
+
+size_t Engine::LiveObjectCount() const { return active_->objects().size() + persistent_->objects().size(); }
+
+void Engine::Register(Component& component) {
+    component.serial_ = components_.size();
+    components_.push_back(&component);
+}
+
+void Engine::Unregister(Component& component) {
+    if (component.serial_ < components_.size() && components_[component.serial_] == &component)
+        components_[component.serial_] = nullptr;
+}
+
+void Engine::CreateComponents(Object& root) {
+    if (!root.activeInHierarchy()) return;
+    std::vector<Handle<Component>> pending;
+    std::function<void(Object&)> collect = [&](Object& o) {
+        if (!o.activeSelf() || o.isDestroyed()) return;
+        for (const auto& c : o.components())
+            if (!c->created_) pending.emplace_back(c.get());
+        for (Object* child : o.children()) collect(*child);
+    };
+    collect(root);
+    for (const auto& h : pending)
+        if (Component* c = h.get(); c && !c->created_ && !c->object().isDestroyed()) {
+            c->created_ = true;
+            c->OnCreate();
+        }
+}
+
+void Engine::DeactivateComponents(Object& root) {
+    // Like a switched-off toy: routines of a deactivated object stop and do not come back.
+    for (const auto& c : root.components()) routines_.StopAll(c->lifeToken().get());
+    for (Object* child : root.children()) DeactivateComponents(*child);
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void Engine::Frame(double dt) {
+    deltaTime_ = std::clamp(dt, 0.0, config_.maxDeltaTime);
+    time_ += deltaTime_;
+    ++frame_;
+
+    input_.BeginFrame();
+    RunPhysics();
+    RoutePointer();
+    StartComponents();
+    UpdateComponents();
+    routines_.Tick(time_, frame_);
+    AdvanceAnimators();
+    EndFrame();
+    if (renderer_) renderer_->Draw(BuildDrawList());
+}
+
+void Engine::RunPhysics() {
+    physicsTime_ += deltaTime_;
+    while (physicsTime_ >= kFixedDeltaTime - 1e-9) {
+        physicsTime_ -= kFixedDeltaTime;
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i)
+            if (Component* c = components_[i]; c && c->started_ && c->enabled && c->object().activeInHierarchy())
+                c->FixedUpdate();
+        physics_->Step(static_cast<float>(kFixedDeltaTime));
+        physics_->DispatchTriggers([](Collider& self, Collider& other, bool entered) {
+            ForEachComponentOf(self.object(), [&](Component& c) {
+                if (!c.started_) return;
+                entered ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
+            });
+        });
+    }
+}
+
+void Engine::RoutePointer() {
+    bool pressedThisFrame = false;
+    for (const PointerEdge& edge : input_.PrimaryEdges()) {
+        if (edge.down) {
+            Object* target = PointerTarget(edge.position);
+            pressed_ = target;
+            pressedThisFrame = true;
+            if (target) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDown(); });
+        } else {
+            if (Object* target = pressed_.get())
+                ForEachComponentOf(*target, [](Component& c) { c.OnPointerUp(); });
+            pressed_ = nullptr;
+        }
+    }
+    if (!pressedThisFrame && input_.PrimaryHeld())
+        if (Object* target = pressed_.get())
+            ForEachComponentOf(*target, [](Component& c) { c.OnPointerDrag(); });
+}
+
+Object* Engine::PointerTarget(Vec2 screen) const {
+    if (Object* ui = UiCanvas::Raycast(*this, screen)) return ui;
+    const Vec2 world = ScreenToWorld(screen);
+    Object* best = nullptr;
+    DrawOrderKey bestKey{};
+    for (Collider* c : physics_->OverlapPoint(world)) {
+        const DrawOrderKey key = DrawListBuilder::OrderOf(c->object());
+        if (!best || bestKey < key) best = &c->object(), bestKey = key;
+    }
+    return best;
+}
+
+void Engine::StartComponents() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->created_ || !c->enabled || !c->object().activeInHierarchy()) continue;
+        c->started_ = true;
+        c->OnStart();
+    }
+}
+
+void Engine::UpdateComponents() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = components_[i]; c && c->started_ && c->enabled && c->object().activeInHierarchy())
+            c->Update();
+}
+
+void Engine::AdvanceAnimators() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->created_ || !c->enabled || !c->object().activeInHierarchy()) continue;
+        if (auto* animator = dynamic_cast<Animator*>(c))
+            animator->Advance(static_cast<float>(deltaTime_));
+        else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(c))
+            skeleton->Advance(static_cast<float>(deltaTime_));
+    }
+}
+
+void Engine::EndFrame() {
+    std::vector<Handle<Object>> doomed;
+    doomed.swap(pendingDestroy_);
+    for (const auto& h : doomed)
+        if (Object* o = h.get()) DestroyNow(*o);
+    if (!doomed.empty()) {
+        active_->EraseDestroyed();
+        persistent_->EraseDestroyed();
+    }
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->serial_ = i;
+
+    if (pendingLoad_ >= 0) {
+        if (pendingLoadDelay_ > 0) {
+            --pendingLoadDelay_;
+        } else {
+            const int index = pendingLoad_;
+            pendingLoad_ = -1;
+            SwapScene(index);
+        }
+    }
+}
+
+// ---- screen -------------------------------------------------------------------------------
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(width, 1);
+    screenHeight_ = std::max(height, 1);
+}
+
+Camera* Engine::mainCamera() const {
+    Camera* first = nullptr;
+    for (Component* c : components_)
+        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->enabled && cam->object().activeInHierarchy()) {
+            if (cam->object().tag == "MainCamera") return cam;
+            if (!first) first = cam;
+        }
+    return first;
+}
+
+Vec2 Engine::ScreenToWorld(Vec2 screen) const {
+    const Camera* cam = mainCamera();
+    return cam ? cam->ScreenToWorld(screen) : screen;
+}
+
+Vec2 Engine::WorldToScreen(Vec2 world) const {
+    const Camera* cam = mainCamera();
+    return cam ? cam->WorldToScreen(world) : world;
+}
+
+DrawList Engine::BuildDrawList() const { return DrawListBuilder(*this).Build(); }
+
+Vec2 Engine::SpriteSize(const std::string& sprite) const { return spriteSizes_ ? spriteSizes_(sprite) : Vec2{1, 1}; }
+
+}  // namespace farm

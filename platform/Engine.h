@@ -1,0 +1,172 @@
+// Engine: the frame loop, the scene flow and the services every component reaches.
+//
+// One engine runs at a time (Engine::Current()); the desktop, web and headless entry points
+// each make one, feed it input and call Frame(dt). The order of a frame is written down at
+// the top of Engine.cpp.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Assets.h"
+#include "Component.h"
+#include "DrawList.h"
+#include "EventLog.h"
+#include "Input.h"
+#include "Random.h"
+#include "Routine.h"
+#include "Scene.h"
+
+namespace farm {
+
+class AudioOutput;
+class Camera;
+class Collider;
+class PhysicsWorld;
+class Renderer;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    int screenWidth = 1280, screenHeight = 720;
+    double maxDeltaTime = 0.1;  // a phone waking from sleep must not jump the games forward
+};
+
+class Engine {
+public:
+    static constexpr double kFixedDeltaTime = 0.02;
+
+    explicit Engine(SceneList scenes, EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+
+    // Scene flow. Loads take effect at the end of the frame; an asynchronous one a frame later.
+    void Start(int buildIndex = 0);
+    void LoadScene(std::string_view name, bool async = false);
+    void LoadScene(int buildIndex, bool async = false);
+    Scene& activeScene() { return *active_; }
+    const SceneList& sceneList() const { return scenes_; }
+    void DontDestroyOnLoad(Object& object);
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Objects.
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // Copies a template (or any object) under `parent`, keeping its local placement.
+    Object& Instantiate(const Object& original, Object* parent);
+    // Copies a template into the active scene at a world position.
+    Object& Instantiate(const Object& original, Vec3 position, const Quat& rotation = {});
+    // Takes effect at the end of the frame, with the object's whole subtree.
+    void Destroy(Object& object);
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->object().activeInHierarchy()))
+                out.push_back(t);
+        return out;
+    }
+    size_t LiveObjectCount() const;
+
+    // The frame.
+    void Frame(double deltaTime);
+    double time() const { return time_; }
+    double deltaTime() const { return deltaTime_; }
+    uint64_t frameCount() const { return frame_; }
+
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    EventLog& events() { return events_; }
+    PhysicsWorld& physics() { return *physics_; }
+    RoutineScheduler& routines() { return routines_; }
+    // An observable event ("sfx bonk", "anim Rabbit Rabbit_Win") stamped with the frame's time.
+    void Record(std::string_view kind, std::string text) { events_.Add(time_, kind, std::move(text)); }
+    // The diagnostic log.
+    void Log(std::string line) { Record("log", std::move(line)); }
+
+    // Screen and drawing.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+    Camera* mainCamera() const;
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+    DrawList BuildDrawList() const;
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // World size of a sprite's art (1 unit = 100 design pixels); 1x1 until art is known.
+    Vec2 SpriteSize(const std::string& sprite) const;
+    void SetSpriteSizes(std::function<Vec2(const std::string&)> lookup) { spriteSizes_ = std::move(lookup); }
+
+    AudioOutput* audio() const { return audio_; }
+    void SetAudioOutput(AudioOutput* audio) { audio_ = audio; }
+    int NewAudioSourceId() { return nextAudioSource_++; }
+
+    // Platform services the app provides (the advert service, the URL opener, ...), by type.
+    template <class T>
+    void Provide(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Called by Object as components join and leave live scenes.
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void CreateComponents(Object& root);
+    void DeactivateComponents(Object& root);
+    bool IsBuilding() const { return building_ != nullptr; }
+
+private:
+    void RunPhysics();
+    void RoutePointer();
+    Object* PointerTarget(Vec2 screen) const;
+    void StartComponents();
+    void UpdateComponents();
+    void AdvanceAnimators();
+    void EndFrame();
+    void DestroyNow(Object& object);
+    void SwapScene(int buildIndex);
+    void ValidateBindings(const Scene& scene) const;
+
+    RoutineScheduler routines_;  // first in, last out: routine frames outlive the objects they name
+    SceneList scenes_;
+    EngineConfig config_;
+    EventLog events_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    Scene* building_ = nullptr;
+    std::vector<Component*> components_;  // live components in creation order; null once gone
+    std::vector<Handle<Object>> pendingDestroy_;
+    int pendingLoad_ = -1;
+    int pendingLoadDelay_ = 0;
+    Handle<Object> pressed_;
+    double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
+    uint64_t frame_ = 0;
+    bool quitRequested_ = false;
+    int screenWidth_, screenHeight_;
+    Renderer* renderer_ = nullptr;
+    AudioOutput* audio_ = nullptr;
+    int nextAudioSource_ = 1;
+    std::function<Vec2(const std::string&)> spriteSizes_;
+    std::unordered_map<std::type_index, void*> services_;
+    Engine* previous_;
+};
+
+// Shorthand for components: the running engine.
+inline Engine& engine() { return Engine::Current(); }
+
+}  // namespace farm

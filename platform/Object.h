@@ -1,0 +1,113 @@
+// Object: a scene object with a name, a tag, an active flag, a transform and components.
+//
+// The transform is local position, rotation (a quaternion) and scale relative to the parent;
+// world values compose the parents'. Children are kept in order and read by index, as the
+// games do ("the first child of the first child"). Objects are owned by their scene;
+// Handle<Object> is how anything else keeps hold of one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Handle.h"
+#include "Mat4.h"
+#include "Quat.h"
+#include "Vec3.h"
+
+namespace farm {
+
+class Component;
+class Scene;
+
+class Object {
+public:
+    Object(std::string name, Scene* scene);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::string name;
+    std::string tag;
+    Vec3 localPosition;
+    Quat localRotation;
+    Vec3 localScale{1, 1, 1};
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    Object* parent() const { return parent_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* GetChild(int index) const;
+    const std::vector<Object*>& children() const { return children_; }
+    // Re-parents; with worldPositionStays the object keeps where it is on screen.
+    void SetParent(Object* parent, bool worldPositionStays = true);
+    // A descendant by slash-separated path of names ("Arm/Hand"); the object itself for "".
+    Object* Find(std::string_view path);
+
+    Mat4 localToWorld() const;
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    Quat rotation() const;
+    void SetRotation(const Quat& world);
+    Vec3 lossyScale() const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>(); t && (includeInactive || activeInHierarchy())) return t;
+        for (Object* child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Scene* scene() const { return scene_; }
+    bool isTemplate() const { return template_; }
+    bool isDestroyed() const { return destroyed_; }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+
+private:
+    friend class Scene;
+    friend class Engine;
+    void Attach(std::unique_ptr<Component> component);
+    void ActivationChanged(bool nowActive);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Object* child : children_) child->CollectInChildren(out, includeInactive);
+    }
+
+    std::shared_ptr<LifeToken> token_;
+    Scene* scene_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool template_ = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,78 @@
+// Scene: the objects of one loaded scene, in creation order, and its templates.
+//
+// Templates are stored objects that take no part in the frame: the games copy them into the
+// scene (Engine::Instantiate) and read their fields. Scene builders make both.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Bot.h"
+#include "Object.h"
+
+namespace farm {
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    Object& CreateTemplate(std::string name, Object* parent = nullptr);
+
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    const std::vector<std::unique_ptr<Object>>& templates() const { return templates_; }
+    // The first active object of that name, in creation order.
+    Object* FindObject(std::string_view name) const;
+
+private:
+    friend class Engine;
+    friend class Object;
+    Object& Store(std::unique_ptr<Object> object, Object* parent, bool asTemplate);
+    std::vector<std::unique_ptr<Object>> TakeSubtree(Object& root);
+    void Adopt(std::vector<std::unique_ptr<Object>> objects);
+    void EraseDestroyed();
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<std::unique_ptr<Object>> templates_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+struct SceneEntry {
+    std::string name;
+    SceneBuilder build;
+    BotFactory makeBot = nullptr;  // the scene's scripted player, for --autoplay and --tour
+};
+
+// The build list: a scene's build index is its position here.
+class SceneList {
+public:
+    void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr) {
+        entries_.push_back({std::move(name), std::move(build), makeBot});
+    }
+    int IndexOf(std::string_view name) const;
+    int size() const { return static_cast<int>(entries_.size()); }
+    const SceneEntry& at(int index) const { return entries_.at(index); }
+
+private:
+    std::vector<SceneEntry> entries_;
+};
+
+// Thrown by a scene build that is inconsistent (an operation bound that nobody offers).
+struct SceneBuildError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace farm

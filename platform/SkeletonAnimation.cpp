@@ -1,0 +1,48 @@
+#include "SkeletonAnimation.h"
+
+#include <cmath>
+
+#include "Engine.h"
+
+namespace farm {
+
+void SkeletonAnimation::AddAnimation(const std::string& name, std::shared_ptr<const AnimationClip> clip) {
+    animations_[name] = std::move(clip);
+}
+
+void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    if (!animations_.count(name)) {
+        engine().Log("Skeleton on '" + object().name + "' has no animation '" + name + "'");
+        return;
+    }
+    tracks_[track] = Track{name, loop, 0};
+    engine().Record("skeleton", object().name + " " + std::to_string(track) + " " + name);
+}
+
+std::string SkeletonAnimation::CurrentAnimation(int track) const {
+    auto it = tracks_.find(track);
+    return it == tracks_.end() ? std::string{} : it->second.name;
+}
+
+bool SkeletonAnimation::IsComplete(int track) const {
+    auto it = tracks_.find(track);
+    if (it == tracks_.end()) return true;
+    const Track& t = it->second;
+    return !t.loop && t.time >= animations_.at(t.name)->length;
+}
+
+void SkeletonAnimation::Advance(float dt) {
+    for (auto& [index, track] : tracks_) {
+        const AnimationClip& clip = *animations_.at(track.name);
+        track.time += dt;
+        const float at = clip.length <= 0 ? 0 : track.loop ? std::fmod(track.time, clip.length) : std::min(track.time, clip.length);
+        clip.Sample(object(), at);
+    }
+}
+
+void SkeletonAnimation::CollectBindings(std::vector<Binding>& out) const {
+    for (const auto& [name, clip] : animations_)
+        for (const ClipEvent& e : clip->events) out.push_back({Handle<Object>(&object()), e.operation, e.arg});
+}
+
+}  // namespace farm

@@ -1,0 +1,37 @@
+// SkeletonAnimation: a figure made of parts, playing named animations on numbered tracks,
+// once or looping. Each animation is a clip over the figure's parts; tracks are sampled in
+// number order, so a higher track wins where two key the same part. Setting an animation is
+// recorded as a "skeleton <object> <track> <name>" event.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "AnimationClip.h"
+#include "Component.h"
+
+namespace farm {
+
+class SkeletonAnimation : public ComponentOf<SkeletonAnimation> {
+public:
+    void AddAnimation(const std::string& name, std::shared_ptr<const AnimationClip> clip);
+    void SetAnimation(int track, const std::string& name, bool loop);
+    // The animation set on a track ("" when none), and whether a non-looping one is over.
+    std::string CurrentAnimation(int track) const;
+    bool IsComplete(int track) const;
+
+    void Advance(float dt);
+    void CollectBindings(std::vector<Binding>& out) const override;
+
+private:
+    struct Track {
+        std::string name;
+        bool loop = false;
+        float time = 0;
+    };
+    std::map<std::string, std::shared_ptr<const AnimationClip>> animations_;
+    std::map<int, Track> tracks_;
+};
+
+}  // namespace farm

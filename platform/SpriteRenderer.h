@@ -1,0 +1,39 @@
+// SpriteRenderer and SpriteMask: the world's pictures. Renderers draw sorted by sorting
+// layer, then order in layer, then creation; masks leave their shape in the stencil for the
+// renderers that interact with them.
+#pragma once
+
+#include "Assets.h"
+#include "Color.h"
+#include "Component.h"
+#include "DrawList.h"
+#include "Vec2.h"
+
+namespace farm {
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+class SpriteRenderer : public ComponentOf<SpriteRenderer> {
+public:
+    Sprite sprite;
+    Color color;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    // Drawn size in world units before the object's scale; zero means the art's own size.
+    Vec2 size;
+
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string spriteName, int order = 0) : sprite{std::move(spriteName)}, sortingOrder(order) {}
+};
+
+class SpriteMask : public ComponentOf<SpriteMask> {
+public:
+    Sprite sprite;
+    Vec2 size;  // as SpriteRenderer::size
+
+    SpriteMask() = default;
+    explicit SpriteMask(std::string spriteName) : sprite{std::move(spriteName)} {}
+};
+
+}  // namespace farm

@@ -1,0 +1,57 @@
+// UiCanvas: the root of a screen-space UI. Its descendants are laid out in canvas units:
+// the canvas is referenceHeight units tall whatever the screen, as wide as the aspect ratio
+// makes it, with (0, 0) at the screen's centre. The canvas object's own transform is ignored.
+// Canvases draw after the world, lowest sortingOrder first.
+#pragma once
+
+#include <vector>
+
+#include "Component.h"
+#include "DrawList.h"
+#include "Mat4.h"
+#include "Vec2.h"
+
+namespace farm {
+
+class Engine;
+class UiImage;
+
+class UiCanvas : public ComponentOf<UiCanvas> {
+public:
+    float referenceHeight = 10;
+    int sortingOrder = 0;
+
+    Vec2 Size() const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+
+    struct Element {
+        const UiImage* image;
+        Mat4 toCanvas;
+        StencilMode stencil;
+        std::vector<size_t> masks;  // indices, in the same list, of the mask images above this one
+    };
+    // The active images of this canvas in drawing order.
+    std::vector<Element> Elements() const;
+    // Canvases in drawing order.
+    static std::vector<const UiCanvas*> InDrawOrder(const Engine& engine);
+    // The topmost raycast target under a screen point, if any, across every canvas.
+    static Object* Raycast(const Engine& engine, Vec2 screen);
+};
+
+// Places its object at a point of the screen: anchor (0, 0) is the bottom-left corner,
+// (1, 1) the top-right; offset is in canvas units. It follows screen resizes.
+class UiAnchor : public ComponentOf<UiAnchor> {
+public:
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset;
+
+    UiAnchor() = default;
+    UiAnchor(Vec2 anchor_, Vec2 offset_) : anchor(anchor_), offset(offset_) {}
+    void OnCreate() override { Place(); }
+    void Update() override { Place(); }
+
+private:
+    void Place();
+};
+
+}  // namespace farm

@@ -1,0 +1,10 @@
+#include "UiImage.h"
+
+namespace farm {
+
+bool UiImage::Contains(Vec2 local) const {
+    const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+    return local.x >= left && local.x <= left + size.x && local.y >= bottom && local.y <= bottom + size.y;
+}
+
+}  // namespace farm

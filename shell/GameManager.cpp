@@ -1,0 +1,101 @@
+#include "GameManager.h"
+
+#include "Engine.h"
+#include "InterstitialAds.h"
+
+namespace farm {
+
+void GameManager::OnCreate() {
+    // There is only ever one app manager: a later copy (the title loaded again) removes itself.
+    if (instance) {
+        engine().Destroy(object());
+        return;
+    }
+    engine().DontDestroyOnLoad(object());
+    instance = this;
+    _anim = GetComponent<Animator>();
+}
+
+void GameManager::Update() {
+    if (engine().input().BackPressed()) ReturnToMenu();
+    TickAdvertTimer();
+}
+
+void GameManager::TickAdvertTimer() {
+    if (isShowAds) return;
+    timerAds_ += static_cast<float>(engine().deltaTime());
+    if (timerAds_ > adsCD) {
+        timerAds_ = 0;
+        isShowAds = true;
+    }
+}
+
+const OperationTable& GameManager::Operations() const {
+    static const OperationTable table = {
+        Op("SelectLevel", &GameManager::SelectLevel),     Op("CutOut", &GameManager::CutOut),
+        Op("BackToSelectMenu", &GameManager::BackToSelectMenu), Op("ReturnToMenu", &GameManager::ReturnToMenu),
+        Op("LoadScene", &GameManager::LoadScene),         Op("ReloadScene", &GameManager::ReloadScene),
+        Op("ExitGame", &GameManager::ExitGame),           Op("StopSFX", &GameManager::StopSFX),
+    };
+    return table;
+}
+
+void GameManager::PlaySFX(const AudioClip& clip) {
+    if (GameManager* gm = instance.get(); gm && gm->sfx) gm->sfx->PlayOneShot(clip);
+}
+
+void GameManager::StopSFX() {
+    if (GameManager* gm = instance.get(); gm && gm->sfx) gm->sfx->Stop();
+}
+
+void GameManager::SelectLevel(std::string scene) {
+    if (GameManager* gm = instance.get()) gm->StartRoutine(gm->Transisi(std::move(scene)));
+}
+
+void GameManager::CutOut() {
+    if (GameManager* gm = instance.get()) gm->StartRoutine(gm->DoCutOut());
+}
+
+void GameManager::BackToSelectMenu() {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    if (!gm->isShowAds) {
+        SelectLevel("Menu");
+        return;
+    }
+    if (auto* ads = gm->GetComponent<InterstitialAds>()) ads->ShowAd();
+    gm->isShowAds = false;
+}
+
+void GameManager::ReturnToMenu() {
+    Engine& e = engine();
+    const int index = e.activeScene().buildIndex();
+    if (index >= 2) {
+        if (GameManager* gm = instance.get()) gm->StopAllRoutines();
+        SelectLevel("Menu");
+    } else if (index == 1) {
+        e.LoadScene(0);
+    } else {
+        e.Quit();
+    }
+}
+
+void GameManager::LoadScene(std::string sceneName) { engine().LoadScene(sceneName, true); }
+
+void GameManager::ReloadScene() { LoadScene(engine().activeScene().name()); }
+
+Routine GameManager::Transisi(std::string scene) {
+    if (_anim) _anim->Play("CutIn", 0);
+    co_await Wait{1.0};
+    engine().LoadScene(scene);
+    CutOut();
+}
+
+Routine GameManager::DoCutOut() {
+    if (Object* first = object().GetChild(0))
+        if (Object* element = first->GetChild(0)) element->SetActive(false);
+    if (_anim) _anim->Play("CutOut", 0);
+    co_await Wait{0.5};
+}
+
+}  // namespace farm

@@ -1,0 +1,52 @@
+// GameManager: the app manager. It lives for the whole run on the title scene's app-manager
+// object, which survives every scene load, and every scene reaches it through `instance`.
+// It owns the scene flow with its cut-in / cut-out transition, the back key, the shared
+// sound-effect player and the advert timer.
+#pragma once
+
+#include <string>
+
+#include "Animator.h"
+#include "Assets.h"
+#include "AudioSource.h"
+#include "Component.h"
+
+namespace farm {
+
+class GameManager : public ComponentOf<GameManager> {
+public:
+    static inline Handle<GameManager> instance;
+
+    Handle<AudioSource> bgm;
+    Handle<AudioSource> sfx;
+    bool isShowAds = false;
+    float adsCD = 180;
+
+    void OnCreate() override;
+    void Update() override;
+    const OperationTable& Operations() const override;
+
+    void PlaySFX(const AudioClip& clip);
+    void StopSFX();
+    void SelectLevel(std::string scene);
+    void CutOut();
+    void BackToSelectMenu();
+    void ReturnToMenu();
+    void LoadScene(std::string sceneName);
+    void ReloadScene();
+    void ExitGame() {}
+
+    float timerAds() const { return timerAds_; }
+    // For tests and the soak checks: set the advert timer as if that much time had passed.
+    void SetTimerAds(float seconds) { timerAds_ = seconds; }
+
+private:
+    Routine Transisi(std::string scene);
+    Routine DoCutOut();
+    void TickAdvertTimer();
+
+    Handle<Animator> _anim;
+    float timerAds_ = 0;
+};
+
+}  // namespace farm
