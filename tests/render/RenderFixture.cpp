@@ -22,6 +22,8 @@ Image RenderFixture::TestAtlas() {
     Fill(atlas, 4, 0, 4, 8, kBlue);
     Fill(atlas, 8, 0, 4, 8, kWhite);
     Fill(atlas, 16, 0, 8, 8, {255, 0, 0, 128});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) Fill(atlas, 24 + x, y, 1, 1, (x + y) % 2 ? kWhite : kBlack);
     return atlas;
 }
 
@@ -31,10 +33,15 @@ void RenderFixture::SetUp() {
     ASSERT_TRUE(context_) << error;
     renderer_ = GlRenderer::Create(error);
     ASSERT_TRUE(renderer_) << error;
-    renderer_->SetAtlas(TestAtlas());
-    renderer_->SetSprite("green_blue", 0, 0, 8, 8);
-    renderer_->SetSprite("left_solid", 8, 0, 8, 8);
-    renderer_->SetSprite("half_red", 16, 0, 8, 8);
+    LoadTestArt(*renderer_);
+}
+
+void RenderFixture::LoadTestArt(GlRenderer& renderer) {
+    renderer.SetAtlas(TestAtlas());
+    renderer.SetSprite("green_blue", 0, 0, 8, 8);
+    renderer.SetSprite("left_solid", 8, 0, 8, 8);
+    renderer.SetSprite("half_red", 16, 0, 8, 8);
+    renderer.SetSprite("checker", 24, 0, 8, 8);
 }
 
 DrawItem RenderFixture::Quad(std::string sprite, float x, float y, float size, Color color,

@@ -15,17 +15,17 @@ namespace farm {
 using Rgba = std::array<int, 4>;
 
 class RenderFixture : public ::testing::Test {
-protected:
+public:
     // 64 x 64 pixels showing [-1, 1] on both axes: 32 pixels per unit.
     static constexpr int kSize = 64;
 
     // The test atlas, 8 x 8 pixels each:
     //   "green_blue": green left half, blue right half (tells a mirrored sprite);
     //   "left_solid": white, solid on its left half and see-through on its right (a mask shape);
-    //   "half_red":   red at half opacity (tells correct blending).
+    //   "half_red":   red at half opacity (tells correct blending);
+    //   "checker":    black and white pixels (tells how shrunk art is sampled).
     static Image TestAtlas();
-
-    void SetUp() override;
+    static void LoadTestArt(GlRenderer& renderer);
 
     static DrawItem Quad(std::string sprite, float x, float y, float size, Color color = {},
                          StencilMode stencil = StencilMode::None);
@@ -33,6 +33,9 @@ protected:
     static DrawItem LeftHalfMask() { return Quad("left_solid", 0, 0, 2, {}, StencilMode::WriteMask); }
     static DrawPass FullPass(std::vector<DrawItem> items);
     static DrawList List(std::vector<DrawPass> passes);
+
+protected:
+    void SetUp() override;
 
     // Draws and reads back; positions are in the pass's units.
     void Render(const DrawList& list);

@@ -91,6 +91,11 @@ GLuint LinkProgram(const std::string& defines, std::string& error) {
     return program;
 }
 
+bool IsPowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Premultiplied, so filtering and mipmaps mix colours by how much of them is there.
 std::vector<uint8_t> Premultiplied(const Image& image) {
     std::vector<uint8_t> out(image.pixels.size());
     for (size_t i = 0; i < out.size(); i += 4) {
@@ -140,8 +145,12 @@ void GlRenderer::SetAtlas(const Image& image) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
-    // WebGL 1 only samples non-power-of-two textures clamped and without mipmaps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // The art is drawn larger than most screens show it, so it is sampled from mipmaps where
+    // it shrinks. WebGL 1 builds those only for power-of-two textures, and samples other
+    // sizes only clamped and unfiltered by mipmaps.
+    const bool mipmapped = IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -6,6 +6,7 @@
 // with 8 stencil bits; it draws into whatever framebuffer is bound.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ struct RenderStats {
     int quads = 0;
     int missingSprites = 0;
 };
+
+class GlRenderer;
+// Fills a renderer's atlas with the game's art; false, with the reason, when it cannot.
+using ArtLoader = std::function<bool(GlRenderer& renderer, std::string& error)>;
 
 class GlRenderer : public Renderer {
 public:

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +22,8 @@ class Engine;
 
 struct DesktopOptions {
     SdlWindow::Settings window;
-    // Fills the renderer's atlas; on false (with the reason) sprites are drawn as placeholders.
-    std::function<bool(GlRenderer& renderer, std::string& error)> loadArt;
+    // Without art (or when it fails to load) sprites are drawn as placeholders.
+    ArtLoader loadArt;
     SdlAudioOutput::ClipLookup clips;
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
     long maxFrames = 0;
