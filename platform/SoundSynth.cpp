@@ -186,7 +186,7 @@ std::string ApplySetting(Layer& layer, std::string_view key, std::string_view va
         return {};
     }
     double number = 0;
-    if (!ParseNumber(value, number)) return "'" + std::string(value) + "' is not a number";
+    if (!ParseNumber(value, number)) return std::string("'").append(value).append("' is not a number");
     struct Field {
         std::string_view key;
         double min, max;
