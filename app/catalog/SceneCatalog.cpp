@@ -1,6 +1,10 @@
 #include "SceneCatalog.h"
 
 #include "Camera.h"
+#include "MiniGame2Bot.h"
+#include "MiniGame2S2Bot.h"
+#include "MiniGame2S2Scene.h"
+#include "MiniGame2Scene.h"
 
 namespace farm {
 
@@ -15,6 +19,8 @@ void BuildPlaceholderTitle(Scene& scene) {
 SceneList MakeSceneCatalog() {
     SceneList list;
     list.Add("Title", BuildPlaceholderTitle);
+    list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
+    list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     return list;
 }
 
