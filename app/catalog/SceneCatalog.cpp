@@ -4,6 +4,10 @@
 #include "MG9Scene.h"
 #include "MenuBot.h"
 #include "MenuScene.h"
+#include "MiniGame2Bot.h"
+#include "MiniGame2S2Bot.h"
+#include "MiniGame2S2Scene.h"
+#include "MiniGame2Scene.h"
 #include "TitleBot.h"
 #include "TitleScene.h"
 
@@ -13,6 +17,8 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     list.Add("Title", BuildTitle, MakeTitleBot);
     list.Add("Menu", BuildMenu, MakeMenuBot);
+    list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
+    list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot);
     return list;
 }
