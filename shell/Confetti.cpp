@@ -1,5 +1,6 @@
 #include "Confetti.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,15 +10,16 @@
 namespace farm {
 
 namespace {
-constexpr int kPieces = 36;
+constexpr int kPieces = 48;
 constexpr float kFallSeconds = 3.2f;
-constexpr Color kColors[] = {Color::Hex(0xff5a5f), Color::Hex(0xffc93c), Color::Hex(0x5ac8fa),
-                             Color::Hex(0x7ed957), Color::Hex(0xc77dff), Color::Hex(0xff8fb0)};
+constexpr const char* kPieceArt[] = {"confetti_red",   "confetti_yellow", "confetti_blue",
+                                     "confetti_green", "confetti_purple", "confetti_pink"};
 
 // A fixed spread, the same on every run and apart from the game's random source.
 float Spread(int i, int salt) {
-    const unsigned h = static_cast<unsigned>(i * 2654435761u + salt * 40503u);
-    return static_cast<float>((h >> 8) % 1000) / 1000.0f;
+    uint32_t h = static_cast<uint32_t>(i) * 0x9E3779B1u ^ static_cast<uint32_t>(salt) * 0x85EBCA77u;
+    h ^= h >> 16, h *= 0x7FEB352Du, h ^= h >> 15, h *= 0x846CA68Bu, h ^= h >> 16;
+    return static_cast<float>(h % 1000) / 1000.0f;
 }
 
 // One piece falls from the top to the bottom once per loop, starting at its own phase, swaying
@@ -50,9 +52,9 @@ Object& BuildConfetti(Scene& scene, Vec2 centre, Vec2 area, int sortingOrder) {
     for (int i = 0; i < kPieces; ++i) {
         const std::string name = "Piece" + std::to_string(i);
         Object& piece = scene.CreateObject(name, &root);
-        SpriteRenderer& r = piece.AddComponent<SpriteRenderer>("confetti", sortingOrder);
-        r.color = kColors[i % std::size(kColors)];
-        r.size = {0.22f + 0.12f * Spread(i, 1), 0.34f + 0.12f * Spread(i, 2)};
+        const float size = 0.3f + 0.2f * Spread(i, 1);
+        piece.AddComponent<SpriteRenderer>(kPieceArt[i % std::size(kPieceArt)], sortingOrder).size = {size,
+                                                                                                      size};
         KeyPiece(*fall, name, (Spread(i, 3) - 0.5f) * area.x, top, bottom, Spread(i, 4));
     }
     root.AddComponent<Animator>().AddState("Fall", fall);

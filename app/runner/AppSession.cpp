@@ -1,8 +1,10 @@
 #include "AppSession.h"
 
 #include "LocalAdvertService.h"
+#include "RecordingUrlOpener.h"
 #include "SceneCatalog.h"
 #include "ScriptedAdvertService.h"
+#include "SpawnUrlOpener.h"
 
 namespace farm {
 
@@ -15,6 +17,8 @@ std::unique_ptr<AdvertService> MakeAdvertService(const std::string& name) {
 AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts)
     : settings_(options.settings),
       adverts_(adverts ? std::move(adverts) : MakeAdvertService(options.ads)),
+      urlOpener_(options.headless ? std::unique_ptr<UrlOpener>(std::make_unique<RecordingUrlOpener>())
+                                  : std::make_unique<SpawnUrlOpener>()),
       frameSeconds_(1.0 / options.fps) {
     EngineConfig config;
     config.seed = options.seed;
@@ -23,7 +27,7 @@ AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertServi
     engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
     engine_->Provide<AppSettings>(&settings_);
     engine_->Provide<AdvertService>(adverts_.get());
-    engine_->Provide<UrlOpener>(&urlOpener_);
+    engine_->Provide<UrlOpener>(urlOpener_.get());
 }
 
 void AppSession::Start(const std::string& scene) {

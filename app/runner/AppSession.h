@@ -1,6 +1,7 @@
-// AppSession: the app as the headless runner and the tests run it: the build list, the
-// settings, the advert service and the URL opener provided to one engine. The services outlive
-// the engine, so no answer of theirs can reach a component that is gone.
+// AppSession: the app with its services: the build list, the settings, the advert service and
+// the URL opener (the system's on the desktop, a recorder when headless) provided to one
+// engine. The services outlive the engine, so no answer of theirs can reach a component that
+// is gone.
 #pragma once
 
 #include <memory>
@@ -10,7 +11,7 @@
 #include "AppSettings.h"
 #include "CommandLine.h"
 #include "Engine.h"
-#include "RecordingUrlOpener.h"
+#include "UrlOpener.h"
 
 namespace farm {
 
@@ -35,7 +36,7 @@ public:
 private:
     AppSettings settings_;
     std::unique_ptr<AdvertService> adverts_;
-    RecordingUrlOpener urlOpener_;
+    std::unique_ptr<UrlOpener> urlOpener_;
     double frameSeconds_;
     std::unique_ptr<Engine> engine_;
 };
