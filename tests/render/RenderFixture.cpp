@@ -37,11 +37,14 @@ void RenderFixture::SetUp() {
 }
 
 void RenderFixture::LoadTestArt(GlRenderer& renderer) {
-    renderer.SetAtlas(TestAtlas());
-    renderer.SetSprite("green_blue", 0, 0, 8, 8);
-    renderer.SetSprite("left_solid", 8, 0, 8, 8);
-    renderer.SetSprite("half_red", 16, 0, 8, 8);
-    renderer.SetSprite("checker", 24, 0, 8, 8);
+    Atlas index;
+    ASSERT_TRUE(
+        index.Parse("atlas 32 8 1\n"
+                    "green_blue 0 0 8 8 8 8\n"
+                    "left_solid 8 0 8 8 8 8\n"
+                    "half_red 16 0 8 8 8 8\n"
+                    "checker 24 0 8 8 8 8\n"));
+    renderer.SetAtlas(TestAtlas(), index);
 }
 
 DrawItem RenderFixture::Quad(std::string sprite, float x, float y, float size, Color color,

@@ -34,9 +34,11 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Replaces the atlas picture; its sprites are then placed with SetSprite in its pixels.
-    void SetAtlas(const Image& image);
-    void SetSprite(const std::string& name, int x, int y, int width, int height);
+    // Replaces the art: the atlas picture and its index (which says where each sprite is).
+    void SetAtlas(Image picture, Atlas index);
+    // The asset build's picture for `index`; false, with the reason, when it is missing or is
+    // not the picture the index describes.
+    bool LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error);
 
     void Draw(const DrawList& list) override;
     const RenderStats& lastFrame() const { return stats_; }
@@ -54,7 +56,6 @@ private:
     RenderStats stats_;
     unsigned spriteProgram_ = 0, maskProgram_ = 0;
     unsigned texture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    int atlasWidth_ = 1, atlasHeight_ = 1;
     int indexedQuads_ = 0;
     size_t vertexBufferBytes_ = 0;
 };
