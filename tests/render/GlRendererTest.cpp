@@ -67,17 +67,6 @@ TEST_F(GlRendererTest, HalfTransparentArtAndTintsBlendOverWhatIsBelow) {
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), {128, 0, 127, 255}));
 }
 
-TEST_F(GlRendererTest, ShrunkArtShowsItsAverageNotOneOfItsPixels) {
-    // Eight texels to one pixel, placed so the pixel's centre falls on a texel's centre: without
-    // mipmaps it would show that one texel, black or white, and flicker as the sprite moves.
-    const float pixelCentre = 1.0f / 64, offTexelEdges = 0.0625f / 32;
-    const float centre = pixelCentre - offTexelEdges;
-    Render(List({FullPass({Quad("checker", centre, centre, 1.0f / 32)})}));
-    const Rgba seen = PixelAt(pixelCentre, pixelCentre);
-    EXPECT_NEAR(seen[0], 128, 12);
-    EXPECT_NEAR(seen[1], 128, 12);
-}
-
 TEST_F(GlRendererTest, LaterItemsAndLaterPassesDrawOnTop) {
     Render(List({FullPass({Quad("", 0, 0, 1, kRedTint), Quad("", 0.25f, 0, 1, kGreenTint)})}));
     EXPECT_TRUE(Near(PixelAt(-0.4f, 0), kRed));

@@ -22,8 +22,6 @@ Image RenderFixture::TestAtlas() {
     Fill(atlas, 4, 0, 4, 8, kBlue);
     Fill(atlas, 8, 0, 4, 8, kWhite);
     Fill(atlas, 16, 0, 8, 8, {255, 0, 0, 128});
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) Fill(atlas, 24 + x, y, 1, 1, (x + y) % 2 ? kWhite : kBlack);
     return atlas;
 }
 
@@ -42,8 +40,7 @@ void RenderFixture::LoadTestArt(GlRenderer& renderer) {
         index.Parse("atlas 32 8 1\n"
                     "green_blue 0 0 8 8 8 8\n"
                     "left_solid 8 0 8 8 8 8\n"
-                    "half_red 16 0 8 8 8 8\n"
-                    "checker 24 0 8 8 8 8\n"));
+                    "half_red 16 0 8 8 8 8\n"));
     renderer.SetAtlas(TestAtlas(), index);
 }
 

@@ -91,11 +91,7 @@ GLuint LinkProgram(const std::string& defines, std::string& error) {
     return program;
 }
 
-bool IsPowerOfTwo(int n) {
-    return n > 0 && (n & (n - 1)) == 0;
-}
-
-// Premultiplied, so filtering and mipmaps mix colours by how much of them is there. In place:
+// Premultiplied, so filtering mixes colours by how much of them is there. In place:
 // the atlas is large, and a second copy of it would double the start-up's memory peak.
 void Premultiply(Image& image) {
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
@@ -144,12 +140,10 @@ void GlRenderer::SetAtlas(Image picture, Atlas index) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-    // The art is drawn larger than most screens show it, so it is sampled from mipmaps where
-    // it shrinks. WebGL 1 builds those only for power-of-two textures, and samples other
-    // sizes only clamped and unfiltered by mipmaps.
-    const bool mipmapped = IsPowerOfTwo(picture.width) && IsPowerOfTwo(picture.height);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // No mipmaps: the art is packed at about the size screens show it, where bilinear filtering
+    // is enough, and mipmaps would add a third to the texture and, on a software driver, a
+    // quarter of a second to the start. Clamped and unmipmapped, any size works in WebGL 1.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
