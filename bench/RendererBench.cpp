@@ -69,7 +69,7 @@ void BM_DrawTypicalFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    renderer->SetAtlas(Image{256, 256, std::vector<uint8_t>(256 * 256 * 4, 200)}, SpriteIndex());
+    renderer->SetAtlas(Image{256, 256, std::vector<uint8_t>(256 * 256 * 4, 200)}, SpriteIndex(), error);
     const DrawList frame = TypicalFrame();
     for (auto _ : state) {
         renderer->Draw(frame);

@@ -67,6 +67,14 @@ TEST_F(GlRendererTest, HalfTransparentArtAndTintsBlendOverWhatIsBelow) {
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), {128, 0, 127, 255}));
 }
 
+TEST_F(GlRendererTest, SeeThroughPictureKeepsItsColoursInTheFile) {
+    DrawPass pass = FullPass({Quad("half_red", 0, 0, 1)});
+    pass.clear = {0, 0, 0, 0};
+    Render(List({pass}));
+    EXPECT_TRUE(Near(PixelAt(0, 0), {255, 0, 0, 128}));
+    EXPECT_TRUE(Near(PixelAt(0.75f, 0.75f), {0, 0, 0, 0}));
+}
+
 TEST_F(GlRendererTest, LaterItemsAndLaterPassesDrawOnTop) {
     Render(List({FullPass({Quad("", 0, 0, 1, kRedTint), Quad("", 0.25f, 0, 1, kGreenTint)})}));
     EXPECT_TRUE(Near(PixelAt(-0.4f, 0), kRed));

@@ -41,7 +41,8 @@ void RenderFixture::LoadTestArt(GlRenderer& renderer) {
                     "green_blue 0 0 8 8 8 8\n"
                     "left_solid 8 0 8 8 8 8\n"
                     "half_red 16 0 8 8 8 8\n"));
-    renderer.SetAtlas(TestAtlas(), index);
+    std::string error;
+    ASSERT_TRUE(renderer.SetAtlas(TestAtlas(), index, error)) << error;
 }
 
 DrawItem RenderFixture::Quad(std::string sprite, float x, float y, float size, Color color,

@@ -91,16 +91,6 @@ GLuint LinkProgram(const std::string& defines, std::string& error) {
     return program;
 }
 
-// Premultiplied, so filtering mixes colours by how much of them is there. In place:
-// the atlas is large, and a second copy of it would double the start-up's memory peak.
-void Premultiply(Image& image) {
-    for (size_t i = 0; i < image.pixels.size(); i += 4) {
-        const unsigned a = image.pixels[i + 3];
-        for (int c = 0; c < 3; ++c)
-            image.pixels[i + c] = static_cast<uint8_t>((image.pixels[i + c] * a + 127) / 255);
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -117,7 +107,7 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     // Until an atlas arrives, every sprite is a flat placeholder over one white texel.
-    SetAtlas(Image{1, 1, {255, 255, 255, 255}}, Atlas{});
+    Upload(Image{1, 1, {255, 255, 255, 255}}, Atlas{});
     const GLenum status = glGetError();
     if (status != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(status) + " while setting up the renderer";
@@ -134,8 +124,9 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlRenderer::SetAtlas(Image picture, Atlas index) {
-    Premultiply(picture);
+void GlRenderer::Upload(Image picture, Atlas index) {
+    // Premultiplied, so filtering mixes colours by how much of them is there.
+    picture.Premultiply();
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -150,17 +141,20 @@ void GlRenderer::SetAtlas(Image picture, Atlas index) {
     batcher_.SetAtlas(std::move(index));
 }
 
-bool GlRenderer::LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error) {
-    Image picture = Image::Load(pngPath, error);
-    if (picture.empty()) return false;
+bool GlRenderer::SetAtlas(Image picture, Atlas index, std::string& error) {
     if (picture.width != index.Width() || picture.height != index.Height()) {
-        error = pngPath + " is " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-                " pixels, but its index describes " + std::to_string(index.Width()) + "x" +
-                std::to_string(index.Height());
+        error = "the atlas picture is " + std::to_string(picture.width) + "x" +
+                std::to_string(picture.height) + " pixels, but its index describes " +
+                std::to_string(index.Width()) + "x" + std::to_string(index.Height());
         return false;
     }
-    SetAtlas(std::move(picture), index);
+    Upload(std::move(picture), std::move(index));
     return true;
+}
+
+bool GlRenderer::LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error) {
+    Image picture = Image::Load(pngPath, error);
+    return !picture.empty() && SetAtlas(std::move(picture), index, error);
 }
 
 void GlRenderer::Draw(const DrawList& list) {

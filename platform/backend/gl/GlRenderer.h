@@ -35,9 +35,10 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Replaces the art: the atlas picture and its index (which says where each sprite is).
-    void SetAtlas(Image picture, Atlas index);
-    // The asset build's picture for `index`; false, with the reason, when it is missing or is
-    // not the picture the index describes.
+    // The picture may come premultiplied, which a loading thread can do ahead.
+    // False, with the reason, when the picture is not the one the index describes.
+    bool SetAtlas(Image picture, Atlas index, std::string& error);
+    // The same with the picture read from a PNG file.
     bool LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error);
 
     void Draw(const DrawList& list) override;
@@ -46,6 +47,7 @@ public:
 private:
     GlRenderer() = default;
     bool Init(std::string& error);
+    void Upload(Image picture, Atlas index);
     void UploadVertices();
     void EnsureIndices(int quads);
     void Execute(const RenderStep& step);
