@@ -1,0 +1,68 @@
+#include "DesktopRunner.h"
+
+#include <cstdio>
+#include <future>
+#include <random>
+
+#include "AssetsDirectory.h"
+#include "Atlas.h"
+#include "DesktopApp.h"
+#include "Engine.h"
+#include "SceneCatalog.h"
+#include "SoundBank.h"
+
+namespace farm {
+
+namespace {
+
+// The atlas picture is the slowest thing to load, so it decodes on a worker thread while the
+// window opens and the title scene is built.
+struct PictureLoad {
+    std::string error;
+    std::future<Image> picture;
+
+    explicit PictureLoad(std::string path)
+        : picture(std::async(std::launch::async, [this, path] {
+              Image image = Image::Load(path, error);
+              image.Premultiply();
+              return image;
+          })) {}
+};
+
+}  // namespace
+
+int RunDesktop(const RunnerOptions& options) {
+    const std::string assets = AssetsDirectory();
+    PictureLoad load(assets + "/atlas.png");
+    Atlas atlas;
+    if (!atlas.Load(assets + "/atlas.txt"))
+        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+    SoundBank sounds(SdlAudioOutput::kSampleRate);
+    if (sounds.LoadDirectory(assets + "/sounds") == 0)
+        std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
+
+    EngineConfig config;
+    config.seed = std::random_device{}();  // every visit plays a little differently
+    config.screenWidth = options.width;
+    config.screenHeight = options.height;
+    Engine engine(MakeSceneCatalog(), config);
+    engine.SetSpriteSizes([&atlas](const std::string& sprite) {
+        const AtlasEntry* entry = atlas.Find(sprite);
+        return entry ? entry->worldSize : Vec2{1, 1};
+    });
+
+    DesktopOptions desktop;
+    desktop.window = {options.width, options.height, options.fullscreen};
+    desktop.loadArt = [&](GlRenderer& renderer, std::string& error) {
+        Image picture = load.picture.get();
+        if (picture.empty()) {
+            error = load.error;
+            return false;
+        }
+        return renderer.SetAtlas(std::move(picture), atlas, error);
+    };
+    desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
+    return DesktopApp().Run(engine, desktop);
+}
+
+}  // namespace farm
