@@ -1,68 +1,33 @@
 #include "DesktopRunner.h"
 
 #include <cstdio>
-#include <future>
 #include <random>
 
+#include "AppSession.h"
 #include "AssetsDirectory.h"
-#include "Atlas.h"
+#include "AtlasPicture.h"
 #include "DesktopApp.h"
-#include "Engine.h"
-#include "SceneCatalog.h"
 #include "SoundBank.h"
+#include "SpawnUrlOpener.h"
 
 namespace farm {
 
-namespace {
-
-// The atlas picture is the slowest thing to load, so it decodes on a worker thread while the
-// window opens and the title scene is built.
-struct PictureLoad {
-    std::string error;
-    std::future<Image> picture;
-
-    explicit PictureLoad(std::string path)
-        : picture(std::async(std::launch::async, [this, path] {
-              Image image = Image::Load(path, error);
-              image.Premultiply();
-              return image;
-          })) {}
-};
-
-}  // namespace
-
 int RunDesktop(const RunnerOptions& options) {
     const std::string assets = AssetsDirectory();
-    PictureLoad load(assets + "/atlas.png");
-    Atlas atlas;
-    if (!atlas.Load(assets + "/atlas.txt"))
-        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+    AtlasPicture picture(assets + "/atlas.png");  // decodes while the window opens
     SoundBank sounds(SdlAudioOutput::kSampleRate);
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
         std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
 
-    EngineConfig config;
-    config.seed = std::random_device{}();  // every visit plays a little differently
-    config.screenWidth = options.width;
-    config.screenHeight = options.height;
-    Engine engine(MakeSceneCatalog(), config);
-    engine.SetSpriteSizes([&atlas](const std::string& sprite) {
-        const AtlasEntry* entry = atlas.Find(sprite);
-        return entry ? entry->worldSize : Vec2{1, 1};
-    });
+    // Every visit plays a little differently.
+    AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    if (session.atlas().Width() == 0) std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
 
     DesktopOptions desktop;
     desktop.window = {options.width, options.height, options.fullscreen};
-    desktop.loadArt = [&](GlRenderer& renderer, std::string& error) {
-        Image picture = load.picture.get();
-        if (picture.empty()) {
-            error = load.error;
-            return false;
-        }
-        return renderer.SetAtlas(std::move(picture), atlas, error);
-    };
+    desktop.loadArt = picture.Loader(session.atlas());
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
-    return DesktopApp().Run(engine, desktop);
+    return DesktopApp().Run(session.engine(), desktop);
 }
 
 }  // namespace farm
