@@ -1,0 +1,56 @@
+// RabbitClip: the rabbit's motion vocabulary, so that every rabbit in the app moves alike.
+// A clip is built from moves (a hop, a droop, a lean, sparkles, breathing) over the parts of
+// the figure that RabbitFigure builds, and every part the clip leaves alone is held at rest,
+// so no pose lingers from the clip before.
+//
+//     auto happy = RabbitClip(0.9f, false, "rabbit_happy").Hop(0, 0.9f, 0.7f).Sparkle(0.2f, 0.8f).Build();
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "AnimationClip.h"
+
+namespace farm {
+
+class RabbitClip {
+public:
+    // A clip of the awake figure showing the given pose picture.
+    RabbitClip(float length, bool loop, const std::string& pose);
+
+    // Crouch, jump `height` units, land with a squash and settle.
+    RabbitClip& Hop(float start, float duration, float height);
+    // Stars around the head between the two times.
+    RabbitClip& Sparkle(float from, float to);
+    // Ears and shoulders sink, the head shakes gently: the sad reaction.
+    RabbitClip& Droop(float start, float duration);
+    // Tilts towards one side (positive leans left) and back.
+    RabbitClip& Lean(float start, float duration, float degrees);
+    // A slow rise and fall of the chest over the whole clip (for looping clips).
+    RabbitClip& Breathe(float depth = 0.03f);
+    // A quick bob per step, over the whole clip (walking, running).
+    RabbitClip& Bob(int steps, float height);
+    // A red flash and a shake: the hurt reaction.
+    RabbitClip& Flinch(float start, float duration);
+    // Slides the whole figure horizontally from one offset to another (walking in or out).
+    RabbitClip& Travel(float start, float duration, float fromX, float toX);
+    // Swaps the pose picture at a time.
+    RabbitClip& PoseAt(float time, const std::string& pose);
+    RabbitClip& Event(float time, std::string operation, OperationArg arg = {});
+
+    // The clips of the sleep, which hand over to the skeletal figure and call back the
+    // skeletal operations: at the start, when falling asleep is over, at the start of waking.
+    static RabbitClip StartSleep();
+    static RabbitClip SleepWake();
+
+    AnimationClip& clip() { return *clip_; }
+    std::shared_ptr<const AnimationClip> Build();
+
+private:
+    RabbitClip(float length, bool loop);
+    void HoldAtRest();
+
+    std::shared_ptr<AnimationClip> clip_;
+};
+
+}  // namespace farm
