@@ -1,6 +1,8 @@
 #include "SceneCatalog.h"
 
 #include "Camera.h"
+#include "CatchTheFruitBot.h"
+#include "CatchTheFruitScene.h"
 
 namespace farm {
 
@@ -15,6 +17,7 @@ void BuildPlaceholderTitle(Scene& scene) {
 SceneList MakeSceneCatalog() {
     SceneList list;
     list.Add("Title", BuildPlaceholderTitle);
+    list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot);
     return list;
 }
 

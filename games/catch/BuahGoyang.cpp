@@ -2,9 +2,13 @@
 
 namespace farm {
 
-void BuahGoyang::OnStart() { rb = GetComponent<Rigidbody>(); }
+void BuahGoyang::OnStart() {
+    rb = GetComponent<Rigidbody>();
+}
 
-void BuahGoyang::Goyang() { StartRoutine(Shake()); }
+void BuahGoyang::Goyang() {
+    StartRoutine(Shake());
+}
 
 Routine BuahGoyang::Shake() {
     if (Rigidbody* body = rb.get()) body->isKinematic = true;

@@ -26,11 +26,17 @@ bool IsDurian(const Object& object) {
 }
 }  // namespace
 
-void PlayerMovement::OnCreate() { instance = this; }
+void PlayerMovement::OnCreate() {
+    instance = this;
+}
 
-void PlayerMovement::OnStart() { rb = GetComponent<Rigidbody>(); }
+void PlayerMovement::OnStart() {
+    rb = GetComponent<Rigidbody>();
+}
 
-void PlayerMovement::OnPointerDown() { _isMoving = true; }
+void PlayerMovement::OnPointerDown() {
+    _isMoving = true;
+}
 
 void PlayerMovement::OnPointerUp() {
     _isMoving = false;
@@ -96,7 +102,8 @@ void PlayerMovement::GiveHint(bool show) {
     _isShowingHint = show;
     if (show) {
         _hintRight = true;
-        if (const Object* marker = _hint.get()) _currHint = &engine().Instantiate(*marker, object().position());
+        if (const Object* marker = _hint.get())
+            _currHint = &engine().Instantiate(*marker, object().position());
     } else if (Object* shown = _currHint.get()) {
         engine().Destroy(*shown);
     }
@@ -107,7 +114,8 @@ void PlayerMovement::SwingHint() {
     if (!_isShowingHint || !marker) return;
     const Vec3 rabbit = object().position();
     const Vec3 target{rabbit.x + (_hintRight ? kHintReach : -kHintReach), rabbit.y, rabbit.z};
-    marker->SetPosition(MoveTowards(marker->position(), target, kHintSpeed * static_cast<float>(engine().deltaTime())));
+    marker->SetPosition(
+        MoveTowards(marker->position(), target, kHintSpeed * static_cast<float>(engine().deltaTime())));
 
     const float m = marker->position().x;
     if (m >= Spawner::kRight || m == rabbit.x + kHintReach)

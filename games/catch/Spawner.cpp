@@ -7,7 +7,9 @@
 
 namespace farm {
 
-void Spawner::OnCreate() { instance = this; }
+void Spawner::OnCreate() {
+    instance = this;
+}
 
 void Spawner::OnTriggerExit(Collider& other) {
     if (other.tag() == "Fruit") engine().Destroy(other.object());
@@ -26,7 +28,8 @@ Routine Spawner::SpawnFruit() {
     Random& random = engine().random();
     while (_isSpawning) {
         const float first = random.Range(kLeft, kRight);
-        const float second = first > 0 ? random.Range(kLeft, first - kPairGap) : random.Range(first + kPairGap, kRight);
+        const float second =
+            first > 0 ? random.Range(kLeft, first - kPairGap) : random.Range(first + kPairGap, kRight);
         DropFruit(first);
         DropFruit(second);
         co_await Wait{delay};

@@ -1,0 +1,100 @@
+#include "CatchTheFruitBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "BuahGoyang.h"
+#include "CatchTheFruit.h"
+#include "Engine.h"
+#include "PlayerMovement.h"
+#include "Spawner.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+constexpr float kGrip = 1.5f;          // where the finger holds the rabbit, above its feet
+constexpr float kBasketBottom = 3.4f;  // fruit below this (over the feet) is past catching
+// A durian between these heights over the rabbit's feet is landing: keep out from under it.
+constexpr float kBelowFeet = -0.6f, kDangerHeight = 7.5f;
+constexpr float kDangerReach = 2.2f;  // half the rabbit, half a durian and a margin
+constexpr int kPatiencePresses = 30;
+}  // namespace
+
+std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& engine) {
+    std::vector<Fruit> out;
+    for (BuahGoyang* fruit : engine.FindAll<BuahGoyang>()) {
+        const Object& o = fruit->object();
+        if (o.isDestroyed()) continue;
+        const auto* picture = o.GetComponent<SpriteRenderer>();
+        out.push_back({o.position().xy(), picture && picture->sprite.name == "durian"});
+    }
+    return out;
+}
+
+bool CatchTheFruitBot::PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX) {
+    const float lo = std::min(rabbit.x, toX) - kDangerReach, hi = std::max(rabbit.x, toX) + kDangerReach;
+    return std::any_of(fruit.begin(), fruit.end(), [&](const Fruit& f) {
+        const float above = f.at.y - rabbit.y;
+        return f.durian && above > kBelowFeet && above < kDangerHeight && f.at.x > lo && f.at.x < hi;
+    });
+}
+
+float CatchTheFruitBot::SafestSpot(const std::vector<Fruit>& fruit, Vec2 rabbit) {
+    float best = rabbit.x, bestClearance = -1;
+    for (float x = Spawner::kLeft; x <= Spawner::kRight; x += 0.25f) {
+        float clearance = std::numeric_limits<float>::max();
+        for (const Fruit& f : fruit)
+            if (f.durian && f.at.y - rabbit.y > kBelowFeet)
+                clearance = std::min(clearance, std::fabs(f.at.x - x));
+        // Among equally safe spots, the nearest: no running about for nothing.
+        clearance -= 0.01f * std::fabs(x - rabbit.x);
+        if (clearance > bestClearance) best = x, bestClearance = clearance;
+    }
+    return best;
+}
+
+float CatchTheFruitBot::Aim(const std::vector<Fruit>& fruit, Vec2 rabbit) {
+    const Fruit* next = nullptr;
+    for (const Fruit& f : fruit) {
+        if (f.durian || f.at.y - rabbit.y < kBasketBottom) continue;
+        if (!next || f.at.y < next->at.y - 0.01f ||
+            (f.at.y < next->at.y + 0.01f && std::fabs(f.at.x - rabbit.x) < std::fabs(next->at.x - rabbit.x)))
+            next = &f;
+    }
+    if (!next) return SafestSpot(fruit, rabbit);
+    if (PathCrossesDurian(fruit, rabbit, next->at.x)) {
+        // Wait for the durian to pass, unless it is coming down right here.
+        return PathCrossesDurian(fruit, rabbit, rabbit.x) ? SafestSpot(fruit, rabbit) : rabbit.x;
+    }
+    return next->at.x;
+}
+
+void CatchTheFruitBot::Act(Engine& engine) {
+    PlayerMovement* rabbit = PlayerMovement::instance.get();
+    CatchTheFruit* game = CatchTheFruit::instance.get();
+    if (!rabbit || !game || game->Gameover) {
+        finger_.Up(engine);
+        return;
+    }
+    const Vec2 feet = rabbit->object().position().xy();
+    if (!finger_.isDown()) {
+        finger_.Down(engine, {feet.x, feet.y + kGrip});
+        return;
+    }
+    // A press that the rabbit never felt: let go and press again, and say so if it goes on.
+    if (!rabbit->isMoving()) {
+        if (++missedPresses_ > kPatiencePresses) trouble_ = "the rabbit does not take the press";
+        finger_.Up(engine);
+        return;
+    }
+    missedPresses_ = 0;
+    finger_.MoveTo(engine, {Aim(FruitInTheAir(engine), feet), feet.y + kGrip});
+}
+
+std::unique_ptr<Bot> MakeCatchTheFruitBot() {
+    return std::make_unique<CatchTheFruitBot>();
+}
+
+}  // namespace farm
