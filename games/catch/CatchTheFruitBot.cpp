@@ -16,10 +16,16 @@ namespace farm {
 namespace {
 constexpr float kGrip = 1.5f;          // where the finger holds the rabbit, above its feet
 constexpr float kBasketBottom = 3.4f;  // fruit below this (over the feet) is past catching
-// A durian between these heights over the rabbit's feet is landing: keep out from under it.
-constexpr float kBelowFeet = -0.6f, kDangerHeight = 7.5f;
-constexpr float kDangerReach = 2.2f;  // half the rabbit, half a durian and a margin
+// A durian between these heights over the rabbit's feet is coming down: never be under it.
+// Higher up it still hangs where it appeared, and the rabbit may run beneath it.
+constexpr float kBelowFeet = -0.6f, kHanging = 7.3f;
+constexpr float kReach = 2.2f;  // half the rabbit, half a durian and a margin
 constexpr int kPatiencePresses = 30;
+
+bool Threatens(const CatchTheFruitBot::Fruit& f, Vec2 rabbit) {
+    const float above = f.at.y - rabbit.y;
+    return f.durian && above > kBelowFeet && above < kHanging;
+}
 }  // namespace
 
 std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& engine) {
@@ -34,23 +40,21 @@ std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& eng
 }
 
 bool CatchTheFruitBot::PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX) {
-    const float lo = std::min(rabbit.x, toX) - kDangerReach, hi = std::max(rabbit.x, toX) + kDangerReach;
-    return std::any_of(fruit.begin(), fruit.end(), [&](const Fruit& f) {
-        const float above = f.at.y - rabbit.y;
-        return f.durian && above > kBelowFeet && above < kDangerHeight && f.at.x > lo && f.at.x < hi;
-    });
+    const float lo = std::min(rabbit.x, toX) - kReach, hi = std::max(rabbit.x, toX) + kReach;
+    return std::any_of(fruit.begin(), fruit.end(),
+                       [&](const Fruit& f) { return Threatens(f, rabbit) && f.at.x > lo && f.at.x < hi; });
 }
 
 float CatchTheFruitBot::SafestSpot(const std::vector<Fruit>& fruit, Vec2 rabbit) {
-    float best = rabbit.x, bestClearance = -1;
+    float best = rabbit.x, bestScore = 0;
     for (float x = Spawner::kLeft; x <= Spawner::kRight; x += 0.25f) {
-        float clearance = std::numeric_limits<float>::max();
+        float clearance = Spawner::kRight - Spawner::kLeft;
         for (const Fruit& f : fruit)
             if (f.durian && f.at.y - rabbit.y > kBelowFeet)
                 clearance = std::min(clearance, std::fabs(f.at.x - x));
         // Among equally safe spots, the nearest: no running about for nothing.
-        clearance -= 0.01f * std::fabs(x - rabbit.x);
-        if (clearance > bestClearance) best = x, bestClearance = clearance;
+        const float score = clearance - 0.01f * std::fabs(x - rabbit.x);
+        if (score > bestScore) best = x, bestScore = score;
     }
     return best;
 }
@@ -63,12 +67,10 @@ float CatchTheFruitBot::Aim(const std::vector<Fruit>& fruit, Vec2 rabbit) {
             (f.at.y < next->at.y + 0.01f && std::fabs(f.at.x - rabbit.x) < std::fabs(next->at.x - rabbit.x)))
             next = &f;
     }
-    if (!next) return SafestSpot(fruit, rabbit);
-    if (PathCrossesDurian(fruit, rabbit, next->at.x)) {
-        // Wait for the durian to pass, unless it is coming down right here.
-        return PathCrossesDurian(fruit, rabbit, rabbit.x) ? SafestSpot(fruit, rabbit) : rabbit.x;
-    }
-    return next->at.x;
+    const float target = next ? next->at.x : SafestSpot(fruit, rabbit);
+    if (!PathCrossesDurian(fruit, rabbit, target)) return target;
+    // Wait for the durian to pass, unless it is coming down right here.
+    return PathCrossesDurian(fruit, rabbit, rabbit.x) ? SafestSpot(fruit, rabbit) : rabbit.x;
 }
 
 void CatchTheFruitBot::Act(Engine& engine) {

@@ -17,11 +17,12 @@ public:
     void Act(Engine& engine) override;
     std::string Trouble() const override { return trouble_; }
 
-private:
     struct Fruit {
         Vec2 at;
         bool durian;
     };
+
+private:
     static std::vector<Fruit> FruitInTheAir(Engine& engine);
     // Where the rabbit should stand now: under the next good fruit, or as far from durians as it gets.
     static float Aim(const std::vector<Fruit>& fruit, Vec2 rabbit);

@@ -22,10 +22,11 @@
 namespace farm {
 
 namespace {
-// A pair every 2.8 s: the fruit hangs for 1.6 s, wobbling so that the child sees where it
-// will come down, falls for about a second, and the next pair appears just after it lands.
-constexpr float kPairDelay = 2.8f;
-constexpr float kHangTime = 1.6f;
+// A pair every 2.5 s: the fruit hangs for 1.5 s, wobbling so that the child sees where it
+// will come down, falls for about a second, and the next pair appears as it lands: one
+// thing to follow at a time.
+constexpr float kPairDelay = 2.5f;
+constexpr float kHangTime = 1.5f;
 
 // The play area is centred in the view, so that on every screen shape it stays in sight.
 constexpr Vec3 kViewCentre{-1, 0, -10};

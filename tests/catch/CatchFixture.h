@@ -15,6 +15,7 @@
 #include "SceneFixture.h"
 #include "Spawner.h"
 #include "SpriteRenderer.h"
+#include "VectorMath.h"
 
 namespace farm::testing {
 
