@@ -34,8 +34,7 @@ void CatchTheFruit::Update() {
 }
 
 void CatchTheFruit::OnTriggerExit(Collider& other) {
-    // A fruit already taken away (a durian that hit the rabbit) cannot be caught any more.
-    if (other.tag() == "Fruit" && !other.object().isDestroyed()) Catch(other.object());
+    if (other.tag() == "Fruit") Catch(other.object());
 }
 
 void CatchTheFruit::Catch(Object& fruit) {

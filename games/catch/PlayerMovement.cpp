@@ -78,7 +78,7 @@ void PlayerMovement::FaceTowards(float pointerX) {
 
 void PlayerMovement::OnTriggerEnter(Collider& other) {
     Object& thing = other.object();
-    if (thing.isDestroyed() || !IsDurian(thing)) return;
+    if (!IsDurian(thing)) return;
     engine().Destroy(thing);
     StartRoutine(Hurt());
     if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(damage);
