@@ -28,9 +28,12 @@ namespace {
 constexpr float kPairDelay = 2.5f;
 constexpr float kHangTime = 1.5f;
 
-// The play area is centred in the view, so that on every screen shape it stays in sight.
+// The view is 10.8 units tall on every screen (19.2 wide on a 16:9 one), centred on the play
+// area so that it stays in sight on narrow screens too. The orchard's ground line is 8.7
+// units below its top edge.
 constexpr Vec3 kViewCentre{-1, 0, -10};
-constexpr float kGroundY = -3.35f;
+constexpr float kViewHeight = 10.8f;
+constexpr float kGroundY = kViewHeight / 2 - 8.7f;
 
 // The pointer presses the collider drawn on top, and the rabbit's tap area sits on an object
 // without a picture of its own (order 0). Everything else that has a collider is therefore
@@ -70,7 +73,7 @@ void BuildCamera(Scene& scene) {
     auto& cam = camera.AddComponent<Camera>();
     auto& framing = camera.AddComponent<CameraHandler>();
     framing.camera = &cam;
-    framing.UnitsSize = 10;
+    framing.UnitsSize = kViewHeight;
     framing.constraint = Constraint::Portrait;
 }
 
@@ -78,7 +81,8 @@ void BuildCamera(Scene& scene) {
 // fruit's size on each side and ends just below the bottom of the screen.
 Spawner& BuildOrchard(Scene& scene) {
     Object& orchard = Picture(scene, "Orchard", nullptr, {kViewCentre.x, 0, 0}, "orchard_bg", kOrchardOrder);
-    orchard.AddComponent<Collider>(Collider::Box({Spawner::kRight - Spawner::kLeft + 3, 11.4f}, {}, true));
+    orchard.AddComponent<Collider>(
+        Collider::Box({Spawner::kRight - Spawner::kLeft + 3, kViewHeight + 0.8f}, {}, true));
     auto& spawner = orchard.AddComponent<Spawner>();
     spawner.delay = kPairDelay;
     for (const char* name : kFruitPictures) spawner.fruits.push_back(Sprite{name});
@@ -112,10 +116,11 @@ Object& BuildFruitTemplate(Scene& scene) {
     return fruit;
 }
 
-// The marker that swings across the idle rabbit: a glove at the rabbit's middle, beating.
+// The marker that swings across the idle rabbit: a glove pointing at the rabbit's middle
+// (its fingertip is up and to the left of the picture's centre), beating.
 Object& BuildHintTemplate(Scene& scene) {
     Object& hint = scene.CreateTemplate("Hint");
-    Picture(scene, "Hand", &hint, {0, 1.8f}, "hint_hand", kHintOrder);
+    Picture(scene, "Hand", &hint, {0.45f, 1.5f - 0.85f}, "hint_hand", kHintOrder);
     auto beat = std::make_shared<AnimationClip>(0.8f, true);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
@@ -198,52 +203,52 @@ void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
 void BuildConfetti(Scene& scene, CatchTheFruit& game) {
     Object& confetti = scene.CreateObject("Confetti");
     confetti.localPosition = {kViewCentre.x, 0, 0};
-    const std::array<uint32_t, 5> colours = {0xff6b6b, 0xffd93d, 0x6bcb77, 0x4d96ff, 0xc77dff};
-    auto fall = std::make_shared<AnimationClip>(3.0f, true);
+    const std::array<const char*, 6> colours = {"confetti_red",  "confetti_yellow", "confetti_green",
+                                                "confetti_blue", "confetti_pink",   "confetti_purple"};
     constexpr int kPieces = 28;
+    constexpr float kFall = 3, kTop = 6, kBottom = -6, kHalfWidth = 8.5f;
+    auto fall = std::make_shared<AnimationClip>(kFall, true);
     for (int i = 0; i < kPieces; ++i) {
         const std::string path = "Piece" + std::to_string(i);
-        const float x = -8.5f + 17.0f * (static_cast<float>((i * 11) % kPieces) + 0.5f) / kPieces;
-        const float lag = 3.0f * static_cast<float>((i * 7) % kPieces) / kPieces;
-        auto* piece = Picture(scene, path, &confetti, {x, 6, 0}, "confetti", kConfettiOrder)
-                          .GetComponent<SpriteRenderer>();
-        piece->color = Color::Hex(colours[i % colours.size()]);
-        // Every piece falls for the whole loop, starting at its own moment (wrapping round).
-        fall->Key(path, Channel::PositionY, 0, 6 - 12 * (3.0f - lag) / 3.0f, Ease::Linear)
-            .Key(path, Channel::PositionY, lag, -6, Ease::Step)
-            .Key(path, Channel::PositionY, lag + 0.001f, 6, Ease::Linear)
-            .Key(path, Channel::PositionY, 3.0f, 6 - 12 * (3.0f - lag) / 3.0f);
-        fall->Key(path, Channel::PositionX, 0, x, Ease::InOut)
-            .Key(path, Channel::PositionX, 1.5f, x + (i % 2 ? 0.6f : -0.6f))
-            .Key(path, Channel::PositionX, 3.0f, x);
+        // Spread over the width and over the loop (11 and 9 share no factor with 28).
+        const float x = kHalfWidth * (2 * (static_cast<float>((i * 11) % kPieces) + 0.5f) / kPieces - 1);
+        const float lag = kFall * static_cast<float>((i * 9) % kPieces) / kPieces;
+        Picture(scene, path, &confetti, {x, kTop, 0}, colours[i % colours.size()], kConfettiOrder);
+        // Each piece crosses the view once a loop; when the loop begins it is `lag` short of the bottom.
+        const float startY = kBottom + (kTop - kBottom) * lag / kFall;
+        fall->Key(path, Channel::PositionY, 0, startY, Ease::Linear)
+            .Key(path, Channel::PositionY, lag, kBottom, Ease::Step)
+            .Key(path, Channel::PositionY, lag + 0.001f, kTop, Ease::Linear)
+            .Key(path, Channel::PositionY, kFall, startY);
+        fall->Key(path, Channel::PositionX, 0, x)
+            .Key(path, Channel::PositionX, kFall / 2, x + (i % 2 ? 0.6f : -0.6f))
+            .Key(path, Channel::PositionX, kFall, x);
         fall->Key(path, Channel::RotationZ, 0, 37.0f * i, Ease::Linear)
-            .Key(path, Channel::RotationZ, 3.0f, 37.0f * i + 720);
+            .Key(path, Channel::RotationZ, kFall, 37.0f * i + 720);
     }
     confetti.AddComponent<Animator>().AddState("Fall", fall);
     confetti.SetActive(false);
     game.confetti = &confetti;
 }
 
-UiImage& Image(Scene& scene, const std::string& name, Object& parent, Vec3 at, Vec2 size, Color color,
-               const std::string& sprite = "") {
+// A picture on the canvas that lets the finger through to the orchard.
+UiImage& Image(Scene& scene, const std::string& name, Object& parent, Vec3 at, Vec2 size,
+               const std::string& sprite) {
     Object& o = scene.CreateObject(name, &parent);
     o.localPosition = at;
     auto& image = o.AddComponent<UiImage>(sprite, size);
-    image.color = color;
     image.raycastTarget = false;
     return image;
 }
 
-// The score bar along the bottom of the screen, filling towards a basket of fruit.
+// The score bar along the bottom of the screen, filling towards the star.
 void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
     Object& bar = scene.CreateObject("PointSlider", &canvas);
-    bar.AddComponent<UiAnchor>(Vec2{0.5f, 0}, Vec2{2.2f, 0.65f});
-    constexpr float kWidth = 6.4f, kHeight = 0.5f;
-    Image(scene, "Frame", bar, {}, {kWidth + 0.2f, kHeight + 0.2f}, Color::Hex(0x3b2a20));
-    Image(scene, "Track", bar, {}, {kWidth, kHeight}, Color::Hex(0xfff3d6));
-    UiImage& fill = Image(scene, "Fill", bar, {-kWidth / 2, 0, 0}, {kWidth, kHeight}, Color::Hex(0x8fd16a));
+    bar.AddComponent<UiAnchor>(Vec2{0.5f, 0}, Vec2{2.2f, 0.7f});
+    Image(scene, "Track", bar, {}, {6.4f, 0.8f}, "slider_track");
+    UiImage& fill = Image(scene, "Fill", bar, {-3.1f, 0, 0}, {6.2f, 0.6f}, "slider_fill");
     fill.pivot = {0, 0.5f};
-    Image(scene, "Goal", bar, {kWidth / 2 + 0.3f, 0.25f, 0}, {1.3f, 0.75f}, Color{}, "catch_basket");
+    Image(scene, "Goal", bar, {3.4f, 0.1f, 0}, {1.3f, 1.3f}, "slider_star");
     auto& slider = bar.AddComponent<Slider>();
     slider.fill = &fill.object();
     slider.SetValue(0);
@@ -256,7 +261,7 @@ void BuildMenuButton(Scene& scene, Object& canvas) {
     if (!app) return;
     Object& home = scene.CreateObject("MenuButton", &canvas);
     home.AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{0.9f, -0.9f});
-    home.AddComponent<UiImage>("button_home", Vec2{1.3f, 1.3f});
+    home.AddComponent<UiImage>("button_home", Vec2{1.4f, 1.4f});
     home.AddComponent<Button>(Binding{&app->object(), "ReturnToMenu", {}});
 }
 }  // namespace
@@ -274,7 +279,7 @@ void BuildCatchTheFruit(Scene& scene) {
     BuildConfetti(scene, game);
 
     Object& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<UiCanvas>();
+    canvas.AddComponent<UiCanvas>().referenceHeight = kViewHeight;
     BuildScoreBar(scene, canvas, game);
     BuildMenuButton(scene, canvas);
 }
