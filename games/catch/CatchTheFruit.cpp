@@ -45,7 +45,13 @@ void CatchTheFruit::Catch(Object& fruit) {
     fruitIndex = fruitIndex == 2 ? 0 : fruitIndex + 1;
     engine().Destroy(fruit);
     PlaySound(benar);
-    if (Animator* hop = cheer.get()) hop->Play(kCheerState, 0);
+    Cheer();
+}
+
+void CatchTheFruit::Cheer() {
+    if (Animator* basket = cheer.get()) basket->Play(kCheerState, 0);
+    if (PlayerMovement* rabbit = _PM.get())
+        if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayHappy();
 }
 
 void CatchTheFruit::ReducePoint() {

@@ -26,7 +26,7 @@ public:
     static constexpr double kDrainSeconds = 2;
     static constexpr double kIdleSeconds = 5;
     static constexpr double kWinSeconds = 3;
-    // The state the cheer animator plays on every catch (a hop and a sparkle).
+    // The state the basket's animator plays on every catch.
     static constexpr const char* kCheerState = "Cheer";
 
     Handle<Object> confetti;
@@ -34,7 +34,7 @@ public:
     Handle<Slider> _PointSlider;
     AudioClip win, benar;
     std::vector<Handle<SpriteRenderer>> fruitSRs;  // the display of the last catches
-    Handle<Animator> cheer;                        // may be absent
+    Handle<Animator> cheer;                        // the basket's; may be absent
 
     int fruitIndex = 0;
     bool Gameover = false;
@@ -48,6 +48,8 @@ public:
 
 private:
     void Catch(Object& fruit);
+    // The rabbit hops for joy and the basket rocks with a sparkle.
+    void Cheer();
     void CheckAFK();
     Routine ReducePointLoop();
     Routine Win();

@@ -57,6 +57,8 @@ TEST_F(CatchScoreTest, TheLastThreeCatchesShowInTurnOnTheBoard) {
     for (size_t i = 0; i < fruit.size(); ++i) {
         Feed(fruit[i]);
         ASSERT_EQ(Catches(), i + 1);
+        EXPECT_TRUE(InState("Rabbit", "Rabbit_Happy")) << "a hop for joy";
+        EXPECT_EQ(events().Count("anim", "Basket Cheer"), i + 1) << "and the basket rocks, every time";
         EXPECT_EQ(Slot(static_cast<int>(i % 3)), fruit[i]) << "catch " << i + 1;
         if (i >= 2) {
             EXPECT_EQ(Slot(static_cast<int>((i + 1) % 3)), fruit[i - 2]) << "the catch two before stays";
@@ -71,6 +73,7 @@ TEST_F(CatchScoreTest, AFruitThatMissesTheRabbitIsClearedAwayUncounted) {
     EXPECT_EQ(Catches(), 0u);
     EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Slot(0), "");
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_Happy"));
 }
 
 TEST_F(CatchScoreTest, TheGameIsWonInTheFrameTheScoreReachesOneHundredAndNotBefore) {
