@@ -19,8 +19,8 @@ constexpr float kBasketBottom = 3.4f;  // fruit below this (over the feet) is pa
 // A durian between these heights over the rabbit's feet is coming down: never be under it.
 // Higher up it still hangs where it appeared, and the rabbit may run beneath it.
 constexpr float kBelowFeet = -0.6f, kHanging = 7.3f;
-constexpr float kReach = 2.2f;  // half the rabbit, half a durian and a margin
-constexpr int kPatiencePresses = 30;
+constexpr float kReach = 2.2f;         // half the rabbit, half a durian and a margin
+constexpr int kPatiencePresses = 120;  // about 4 s: longer than any transition
 
 bool Threatens(const CatchTheFruitBot::Fruit& f, Vec2 rabbit) {
     const float above = f.at.y - rabbit.y;
@@ -85,13 +85,15 @@ void CatchTheFruitBot::Act(Engine& engine) {
         finger_.Down(engine, {feet.x, feet.y + kGrip});
         return;
     }
-    // A press that the rabbit never felt: let go and press again, and say so if it goes on.
+    // A press that the rabbit never felt (a transition still covers the screen): let go and
+    // press again, and say so while it goes on.
     if (!rabbit->isMoving()) {
         if (++missedPresses_ > kPatiencePresses) trouble_ = "the rabbit does not take the press";
         finger_.Up(engine);
         return;
     }
     missedPresses_ = 0;
+    trouble_.clear();
     finger_.MoveTo(engine, {Aim(FruitInTheAir(engine), feet), feet.y + kGrip});
 }
 
