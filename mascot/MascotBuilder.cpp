@@ -105,10 +105,10 @@ void AddStates(Animator& animator, const MascotOptions& options) {
     animator.AddState(
         "Rabbit_Throw",
         RabbitClip(0.8f, false, "rabbit_throw").Lean(0, 0.8f, 12).PoseAt(0.4f, "rabbit_happy").Build());
-    animator.AddState("Rabbit_Move", RabbitClip(0.4f, true, "rabbit_walk").Bob(1, 0.15f).Build());
+    animator.AddState("Rabbit_Move", RabbitClip(0.4f, true, "rabbit_walk").Bob(0, 0.4f, 1, 0.15f).Build());
     animator.AddState("Rabbit_Damaged", RabbitClip(0.8f, false, "rabbit_hurt").Flinch(0, 0.8f).Build());
     animator.AddState("Rabbit_MG5StartForking",
-                      RabbitClip(0.5f, true, "rabbit_fork_walk").Bob(1, 0.12f).Build());
+                      RabbitClip(0.5f, true, "rabbit_fork_walk").Bob(0, 0.5f, 1, 0.12f).Build());
     animator.AddState("Rabbit_MG5Idle", RabbitClip(2.0f, true, "rabbit_fork").Breathe().Build());
     animator.AddState("Rabbit_MG5StopForking",
                       RabbitClip(0.6f, false, "rabbit_fork").Lean(0, 0.6f, -6).Build());
@@ -142,7 +142,7 @@ Object& BuildRabbitFigure(Scene& scene, Vec3 position, int sortingOrder, const s
     Object& root = scene.CreateObject(name);
     root.localPosition = position;
     Object& figure = scene.CreateObject("Figure", &root);
-    Part(scene, "Hold", figure, {0.15f, 1.15f}, "", sortingOrder + 1);
+    Part(scene, "Hold", figure, RabbitClip::kHold, "", sortingOrder + 1);
     Part(scene, "Body", figure, {0, kBodyHeight}, "rabbit_idle", sortingOrder);
     Part(scene, "Shadow", root, {0, 0.05f}, "shadow", sortingOrder - 1);
     Object& sparkles = Part(scene, "Sparkles", root, {0, 3.4f}, "", sortingOrder + 2);

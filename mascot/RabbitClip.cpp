@@ -13,20 +13,24 @@ struct Rest {
     float value;
 };
 constexpr Rest kRest[] = {
-    {"Figure", Channel::Active, 1},      {"Figure", Channel::PositionX, 0},
-    {"Figure", Channel::PositionY, 0},   {"Figure", Channel::ScaleX, 1},
-    {"Figure", Channel::ScaleY, 1},      {"Figure", Channel::RotationZ, 0},
-    {"Figure/Body", Channel::ColorG, 1}, {"Figure/Body", Channel::ColorB, 1},
-    {"Shadow", Channel::PositionX, 0},   {"Shadow", Channel::ScaleX, 1},
-    {"Sparkles", Channel::Active, 0},    {"Sparkles", Channel::ScaleX, 1},
-    {"Sparkles", Channel::ScaleY, 1},    {"Sparkles", Channel::RotationZ, 0},
+    {"Figure", Channel::Active, 1},
+    {"Figure", Channel::PositionX, 0},
+    {"Figure", Channel::PositionY, 0},
+    {"Figure", Channel::ScaleX, 1},
+    {"Figure", Channel::ScaleY, 1},
+    {"Figure", Channel::RotationZ, 0},
+    {"Figure/Body", Channel::ColorG, 1},
+    {"Figure/Body", Channel::ColorB, 1},
+    {"Shadow", Channel::PositionX, 0},
+    {"Shadow", Channel::ScaleX, 1},
+    {"Sparkles", Channel::Active, 0},
+    {"Sparkles", Channel::ScaleX, 1},
+    {"Sparkles", Channel::ScaleY, 1},
+    {"Sparkles", Channel::RotationZ, 0},
     {"Sleeper", Channel::Active, 0},
+    {"Figure/Hold", Channel::PositionX, RabbitClip::kHold.x},
+    {"Figure/Hold", Channel::PositionY, RabbitClip::kHold.y},
 };
-
-bool Keys(const AnimationClip& clip, const std::string& path, Channel channel) {
-    return std::any_of(clip.curves.begin(), clip.curves.end(),
-                       [&](const Curve& c) { return c.path == path && c.channel == channel; });
-}
 }  // namespace
 
 RabbitClip::RabbitClip(float length, bool loop) : clip_(std::make_shared<AnimationClip>(length, loop)) {}
@@ -37,6 +41,12 @@ RabbitClip::RabbitClip(float length, bool loop, const std::string& pose) : Rabbi
 
 RabbitClip& RabbitClip::PoseAt(float time, const std::string& pose) {
     clip_->SpriteAt("Figure/Body", time, pose);
+    return *this;
+}
+
+RabbitClip& RabbitClip::HoldAt(float time, Vec2 local, Ease ease) {
+    clip_->Key("Figure/Hold", Channel::PositionX, time, local.x, ease)
+        .Key("Figure/Hold", Channel::PositionY, time, local.y, ease);
     return *this;
 }
 
@@ -121,16 +131,26 @@ RabbitClip& RabbitClip::Breathe(float depth) {
     return *this;
 }
 
-RabbitClip& RabbitClip::Bob(int steps, float height) {
-    const float step = clip_->length / static_cast<float>(std::max(steps, 1));
+RabbitClip& RabbitClip::Bob(float start, float duration, int steps, float height) {
+    const float step = duration / static_cast<float>(std::max(steps, 1));
     for (int i = 0; i < steps; ++i) {
-        const float t = static_cast<float>(i) * step;
+        const float t = start + static_cast<float>(i) * step;
         clip_->Key("Figure", Channel::PositionY, t, 0, Ease::Out)
             .Key("Figure", Channel::PositionY, t + step / 2, height, Ease::In);
         clip_->Key("Figure", Channel::ScaleY, t, 0.95f).Key("Figure", Channel::ScaleY, t + step / 2, 1.04f);
     }
-    clip_->Key("Figure", Channel::PositionY, clip_->length, 0)
-        .Key("Figure", Channel::ScaleY, clip_->length, 0.95f);
+    clip_->Key("Figure", Channel::PositionY, start + duration, 0)
+        .Key("Figure", Channel::ScaleY, start + duration, 0.95f);
+    return *this;
+}
+
+RabbitClip& RabbitClip::Crouch(float start, float duration, float depth) {
+    clip_->Key("Figure", Channel::ScaleY, start, 1)
+        .Key("Figure", Channel::ScaleY, start + duration / 2, 1 - depth, Ease::OutBack)
+        .Key("Figure", Channel::ScaleY, start + duration, 1);
+    clip_->Key("Figure", Channel::ScaleX, start, 1)
+        .Key("Figure", Channel::ScaleX, start + duration / 2, 1 + depth / 2, Ease::OutBack)
+        .Key("Figure", Channel::ScaleX, start + duration, 1);
     return *this;
 }
 
@@ -183,10 +203,7 @@ RabbitClip RabbitClip::SleepWake() {
 }
 
 void RabbitClip::HoldAtRest() {
-    for (const Rest& rest : kRest)
-        if (!Keys(*clip_, rest.path, rest.channel))
-            clip_->Key(rest.path, rest.channel, 0, rest.value,
-                       rest.channel == Channel::Active ? Ease::Step : Ease::InOut);
+    for (const Rest& rest : kRest) clip_->Rest(rest.path, rest.channel, rest.value);
 }
 
 std::shared_ptr<const AnimationClip> RabbitClip::Build() {

@@ -10,11 +10,15 @@
 #include <string>
 
 #include "AnimationClip.h"
+#include "Vec2.h"
 
 namespace farm {
 
 class RabbitClip {
 public:
+    // Where the paws hold a fruit, relative to the figure's feet.
+    static constexpr Vec2 kHold{0.15f, 1.15f};
+
     // A clip of the awake figure showing the given pose picture.
     RabbitClip(float length, bool loop, const std::string& pose);
 
@@ -28,12 +32,16 @@ public:
     RabbitClip& Lean(float start, float duration, float degrees);
     // A slow rise and fall of the chest over the whole clip (for looping clips).
     RabbitClip& Breathe(float depth = 0.03f);
-    // A quick bob per step, over the whole clip (walking, running).
-    RabbitClip& Bob(int steps, float height);
+    // A quick bob per step (walking, running).
+    RabbitClip& Bob(float start, float duration, int steps, float height);
+    // Bends the knees and comes back up (putting something down).
+    RabbitClip& Crouch(float start, float duration, float depth);
     // A red flash and a shake: the hurt reaction.
     RabbitClip& Flinch(float start, float duration);
     // Slides the whole figure horizontally from one offset to another (walking in or out).
     RabbitClip& Travel(float start, float duration, float fromX, float toX);
+    // Moves the paws' hold to a point relative to the feet by a time (putting a fruit down, taking it back).
+    RabbitClip& HoldAt(float time, Vec2 local, Ease ease = Ease::InOut);
     // Swaps the pose picture at a time.
     RabbitClip& PoseAt(float time, const std::string& pose);
     RabbitClip& Event(float time, std::string operation, OperationArg arg = {});

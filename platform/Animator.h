@@ -46,7 +46,7 @@ public:
 private:
     void Enter(const std::string& state, float time);
     void FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
-    bool TryTransition(float clipTime, const AnimationClip& clip);
+    bool TryTransition(bool clipEnded);
 
     std::map<std::string, std::shared_ptr<const AnimationClip>> states_;
     std::vector<AnimatorTransition> transitions_;

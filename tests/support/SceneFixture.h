@@ -26,7 +26,7 @@ protected:
         finger = Finger{};
         EngineConfig config;
         config.seed = seed;
-        engine_.reset();  // engines nest: the one before must be gone before the next one runs
+        engine_.reset();  // engines nest: the previous one must be gone before the next begins
         engine_ = std::make_unique<Engine>(std::move(list), config);
         Object& app = engine_->CreateObject("AppManager");
         auto& sfx = app.AddComponent<AudioSource>();
