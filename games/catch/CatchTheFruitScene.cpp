@@ -4,15 +4,16 @@
 
 #include "Animator.h"
 #include "BuahGoyang.h"
-#include "Button.h"
 #include "Camera.h"
 #include "CameraHandler.h"
 #include "CatchTheFruit.h"
 #include "Collider.h"
+#include "Confetti.h"
 #include "GameManager.h"
 #include "MascotBuilder.h"
 #include "PlayerMovement.h"
 #include "Rigidbody.h"
+#include "SceneParts.h"
 #include "Slider.h"
 #include "Spawner.h"
 #include "SpriteRenderer.h"
@@ -58,21 +59,11 @@ constexpr Vec2 kZoneOffset{0, kRabbitHeight - kBasketY - kZoneSize.y / 2};
 const std::array<const char*, 9> kFruitPictures = {"apple",      "banana", "grape",      "mango", "durian",
                                                    "mangosteen", "orange", "strawberry", "pear"};
 
-Object& Picture(Scene& scene, const std::string& name, Object* parent, Vec3 at, const std::string& sprite,
-                int order) {
-    Object& o = scene.CreateObject(name, parent);
-    o.localPosition = at;
-    o.AddComponent<SpriteRenderer>(sprite, order);
-    return o;
-}
-
 void BuildCamera(Scene& scene) {
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
+    Object& camera = BuildMainCamera(scene);
     camera.localPosition = kViewCentre;
-    auto& cam = camera.AddComponent<Camera>();
     auto& framing = camera.AddComponent<CameraHandler>();
-    framing.camera = &cam;
+    framing.camera = camera.GetComponent<Camera>();
     framing.UnitsSize = kViewHeight;
     framing.constraint = Constraint::Portrait;
 }
@@ -80,7 +71,7 @@ void BuildCamera(Scene& scene) {
 // The orchard picture carries the spawner and its area, which reaches past the play area by a
 // fruit's size on each side and ends just below the bottom of the screen.
 Spawner& BuildOrchard(Scene& scene) {
-    Object& orchard = Picture(scene, "Orchard", nullptr, {kViewCentre.x, 0, 0}, "orchard_bg", kOrchardOrder);
+    Object& orchard = BuildPicture(scene, "Orchard", "orchard_bg", {kViewCentre.x, 0}, kOrchardOrder);
     orchard.AddComponent<Collider>(
         Collider::Box({Spawner::kRight - Spawner::kLeft + 3, kViewHeight + 0.8f}, {}, true));
     auto& spawner = orchard.AddComponent<Spawner>();
@@ -120,7 +111,7 @@ Object& BuildFruitTemplate(Scene& scene) {
 // (its fingertip is up and to the left of the picture's centre), beating.
 Object& BuildHintTemplate(Scene& scene) {
     Object& hint = scene.CreateTemplate("Hint");
-    Picture(scene, "Hand", &hint, {0.45f, 1.5f - 0.85f}, "hint_hand", kHintOrder);
+    BuildPicture(scene, "Hand", "hint_hand", {0.45f, 1.5f - 0.85f}, kHintOrder, &hint);
     auto beat = std::make_shared<AnimationClip>(0.8f, true);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
@@ -171,10 +162,10 @@ PlayerMovement& BuildRabbit(Scene& scene, Object& hint) {
 // The basket rides on the rabbit's figure, so it hops and sways with it; its inside is the
 // catch zone, and the game's manager lives on it.
 CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
-    Object& basket =
-        Picture(scene, "Basket", rabbit.object().Find("Figure"), {0, kBasketY}, "catch_basket", kBasketOrder);
+    Object& basket = BuildPicture(scene, "Basket", "catch_basket", {0, kBasketY}, kBasketOrder,
+                                  rabbit.object().Find("Figure"));
     basket.AddComponent<Collider>(Collider::Box(kZoneSize, kZoneOffset, true));
-    Picture(scene, "Star", &basket, {0, 0.2f}, "sparkle", kRabbitOrder + 3).SetActive(false);
+    BuildPicture(scene, "Star", "sparkle", {0, 0.2f}, kRabbitOrder + 3, &basket).SetActive(false);
     auto& cheer = basket.AddComponent<Animator>();
     cheer.AddState("Rest", std::make_shared<AnimationClip>(0, false));
     cheer.AddState(CatchTheFruit::kCheerState, CheerClip());
@@ -189,46 +180,14 @@ CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
 
 // The board of the last three catches, on the grass below the rabbit's path.
 void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
-    Object& board = Picture(scene, "CatchBoard", nullptr, {-5.3f, -4.3f, 0}, "catch_frame", kBoardOrder);
+    Object& board = BuildPicture(scene, "CatchBoard", "catch_frame", {-5.3f, -4.3f}, kBoardOrder);
     board.localScale = {0.8f, 0.8f, 1};
     for (int i = 0; i < 3; ++i) {
-        Object& slot =
-            Picture(scene, "Slot" + std::to_string(i), &board, {-1.3f + 1.3f * i, 0, 0}, "", kBoardOrder + 1);
+        Object& slot = BuildPicture(scene, "Slot" + std::to_string(i), "", {-1.3f + 1.3f * i, 0},
+                                    kBoardOrder + 1, &board);
         slot.localScale = {0.8f, 0.8f, 1};
         game.fruitSRs.emplace_back(slot.GetComponent<SpriteRenderer>());
     }
-}
-
-// Paper confetti drifting down over the whole view, each piece on its own path.
-void BuildConfetti(Scene& scene, CatchTheFruit& game) {
-    Object& confetti = scene.CreateObject("Confetti");
-    confetti.localPosition = {kViewCentre.x, 0, 0};
-    const std::array<const char*, 6> colours = {"confetti_red",  "confetti_yellow", "confetti_green",
-                                                "confetti_blue", "confetti_pink",   "confetti_purple"};
-    constexpr int kPieces = 28;
-    constexpr float kFall = 3, kTop = 6, kBottom = -6, kHalfWidth = 8.5f;
-    auto fall = std::make_shared<AnimationClip>(kFall, true);
-    for (int i = 0; i < kPieces; ++i) {
-        const std::string path = "Piece" + std::to_string(i);
-        // Spread over the width and over the loop (11 and 9 share no factor with 28).
-        const float x = kHalfWidth * (2 * (static_cast<float>((i * 11) % kPieces) + 0.5f) / kPieces - 1);
-        const float lag = kFall * static_cast<float>((i * 9) % kPieces) / kPieces;
-        Picture(scene, path, &confetti, {x, kTop, 0}, colours[i % colours.size()], kConfettiOrder);
-        // Each piece crosses the view once a loop; when the loop begins it is `lag` short of the bottom.
-        const float startY = kBottom + (kTop - kBottom) * lag / kFall;
-        fall->Key(path, Channel::PositionY, 0, startY, Ease::Linear)
-            .Key(path, Channel::PositionY, lag, kBottom, Ease::Step)
-            .Key(path, Channel::PositionY, lag + 0.001f, kTop, Ease::Linear)
-            .Key(path, Channel::PositionY, kFall, startY);
-        fall->Key(path, Channel::PositionX, 0, x)
-            .Key(path, Channel::PositionX, kFall / 2, x + (i % 2 ? 0.6f : -0.6f))
-            .Key(path, Channel::PositionX, kFall, x);
-        fall->Key(path, Channel::RotationZ, 0, 37.0f * i, Ease::Linear)
-            .Key(path, Channel::RotationZ, kFall, 37.0f * i + 720);
-    }
-    confetti.AddComponent<Animator>().AddState("Fall", fall);
-    confetti.SetActive(false);
-    game.confetti = &confetti;
 }
 
 // A picture on the canvas that lets the finger through to the orchard.
@@ -255,14 +214,15 @@ void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
     game._PointSlider = &slider;
 }
 
-// Home, like the back key. Without an app manager there is no menu to go back to.
+// Home, like the back key, in the top left corner. Without an app manager there is no menu to
+// go back to.
 void BuildMenuButton(Scene& scene, Object& canvas) {
     GameManager* app = GameManager::instance.get();
     if (!app) return;
-    Object& home = scene.CreateObject("MenuButton", &canvas);
-    home.AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{0.9f, -0.9f});
-    home.AddComponent<UiImage>("button_home", Vec2{1.4f, 1.4f});
-    home.AddComponent<Button>(Binding{&app->object(), "ReturnToMenu", {}});
+    Object& home = BuildButton(
+        scene, canvas,
+        {"MenuButton", "button_home", {1.4f, 1.4f}, {}, {&app->object(), "ReturnToMenu", {}}, nullptr});
+    home.parent()->AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{0.9f, -0.9f});
 }
 }  // namespace
 
@@ -276,7 +236,7 @@ void BuildCatchTheFruit(Scene& scene) {
     PlayerMovement& rabbit = BuildRabbit(scene, BuildHintTemplate(scene));
     CatchTheFruit& game = BuildBasket(scene, rabbit);
     BuildCatchBoard(scene, game);
-    BuildConfetti(scene, game);
+    game.confetti = &BuildConfetti(scene, {kViewCentre.x, 0}, {26, kViewHeight}, kConfettiOrder);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<UiCanvas>().referenceHeight = kViewHeight;

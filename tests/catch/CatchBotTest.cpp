@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
+#include "AppSession.h"
 #include "CatchFixture.h"
 #include "CatchTheFruitBot.h"
+#include "TourRunner.h"
 
 namespace farm {
 namespace {
@@ -22,6 +27,22 @@ TEST_F(CatchBotTest, TheBotWinsThroughTheFingerAloneDodgingDurians) {
         EXPECT_EQ(Hits(), 0u) << "seed " << seed << ": the bot ran under a durian";
         EXPECT_GE(Catches(), 20u);
     }
+}
+
+// The whole way a child goes: title, menu, the game to its win and back, with its more than a
+// minute of play.
+TEST(CatchTourTest, TheTourWinsTheCatchGame) {
+    RunnerOptions options;
+    options.headless = options.tour = true;
+    AppSession session(options);
+    std::FILE* out = std::tmpfile();
+    ASSERT_TRUE(out);
+    TourRunner(session, out).Run();
+    std::rewind(out);
+    std::string report;
+    for (int c; (c = std::fgetc(out)) != EOF;) report += static_cast<char>(c);
+    std::fclose(out);
+    EXPECT_NE(report.find("won CatchTheFruit in"), std::string::npos) << report;
 }
 
 }  // namespace

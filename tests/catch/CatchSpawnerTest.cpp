@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Button.h"
+#include "ButtonPress.h"
 #include "CatchFixture.h"
 #include "PhysicsWorld.h"
-#include "UiCanvas.h"
 
 namespace farm {
 namespace {
@@ -120,13 +119,10 @@ TEST_F(CatchSpawnerTest, TheMenuButtonGoesBackToTheMenu) {
     OpenGame();
     Object* button = Find("MenuButton");
     ASSERT_TRUE(button);
-    const Vec2 canvasSize = The<UiCanvas>().Size();
-    const Vec2 at = button->localPosition.xy();
-    const Vec2 screen{(at.x / canvasSize.x + 0.5f) * engine().screenWidth(),
-                      (0.5f - at.y / canvasSize.y) * engine().screenHeight()};
-    finger.DownOnScreen(engine(), screen);
+    ButtonPress press;
+    ASSERT_TRUE(press.Begin(engine(), *button));
     Frames(1);
-    finger.Up(engine());
+    ASSERT_TRUE(press.Finish(engine()));
     ASSERT_TRUE(RunUntil([&] { return engine().activeScene().name() == "Menu"; }, 1.5));
 }
 
