@@ -1,6 +1,5 @@
 #include "Confetti.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,10 +14,16 @@ constexpr float kFallSeconds = 3.2f;
 constexpr const char* kPieceArt[] = {"confetti_red",   "confetti_yellow", "confetti_blue",
                                      "confetti_green", "confetti_purple", "confetti_pink"};
 
-// A fixed spread, the same on every run and apart from the game's random source.
+// A fixed spread, the same on every run and apart from the game's random source. The bits are
+// mixed well, so that a piece's place and its moment in the loop do not go together (a piece's
+// values with different salts lined the confetti up along a diagonal).
 float Spread(int i, int salt) {
-    uint32_t h = static_cast<uint32_t>(i) * 0x9E3779B1u ^ static_cast<uint32_t>(salt) * 0x85EBCA77u;
-    h ^= h >> 16, h *= 0x7FEB352Du, h ^= h >> 15, h *= 0x846CA68Bu, h ^= h >> 16;
+    unsigned h = static_cast<unsigned>(i) * 0x9e3779b1u ^ static_cast<unsigned>(salt) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
     return static_cast<float>(h % 1000) / 1000.0f;
 }
 
@@ -36,11 +41,13 @@ void KeyPiece(AnimationClip& clip, const std::string& path, float x, float top, 
         .Key(path, Channel::PositionX, kFallSeconds, x, Ease::InOut);
     clip.Key(path, Channel::RotationZ, 0, 0, Ease::Linear)
         .Key(path, Channel::RotationZ, kFallSeconds, 720, Ease::Linear);
-    clip.Key(path, Channel::ScaleX, 0, 1, Ease::InOut)
-        .Key(path, Channel::ScaleX, kFallSeconds / 4, -1, Ease::InOut)
-        .Key(path, Channel::ScaleX, kFallSeconds / 2, 1, Ease::InOut)
-        .Key(path, Channel::ScaleX, 3 * kFallSeconds / 4, -1, Ease::InOut)
-        .Key(path, Channel::ScaleX, kFallSeconds, 1, Ease::InOut);
+    // Four flips a loop, each piece at its own moment, so that they never all turn edge-on at once.
+    const float quarter = kFallSeconds / 4, shift = phase * quarter;
+    const float atStart = -1 + 2 * (1 - phase);  // on its way from the last flip to the first
+    clip.Key(path, Channel::ScaleX, 0, atStart, Ease::Linear);
+    for (int k = 0; k < 4; ++k)
+        clip.Key(path, Channel::ScaleX, shift + k * quarter, k % 2 ? -1 : 1, Ease::Linear);
+    clip.Key(path, Channel::ScaleX, kFallSeconds, atStart, Ease::Linear);
 }
 }  // namespace
 

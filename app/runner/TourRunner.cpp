@@ -43,6 +43,8 @@ void TourRunner::EnteredScene() {
 
 void TourRunner::CheckTimeLimit() {
     Engine& engine = session_.engine();
+    // The scene timed has just been left: its visit is settled when the next one is entered.
+    if (engine.activeScene().name() != scene_) return;
     const double limit = InGame() ? kGameSeconds : kShellSeconds;
     if (gaveUp_) {
         // The back key did not lead out either: nothing more the tour can do.
