@@ -1,10 +1,10 @@
 #include "ConfettiBuilder.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "Animator.h"
-#include "Color.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -12,13 +12,17 @@ namespace farm {
 namespace {
 constexpr int kPieces = 36;
 constexpr float kFall = 3.2f;  // seconds from the top of the screen to the bottom
-constexpr float kTop = 6, kBottom = -6, kWidth = 18;
-constexpr Color kColours[] = {Color::Hex(0xe8463a), Color::Hex(0xffc83d), Color::Hex(0x4fb3e8),
-                              Color::Hex(0x8fd16a), Color::Hex(0xff8fb8), Color::Hex(0xb07ce8)};
+constexpr float kTop = 6, kBottom = -6, kWidth = 20;
+const char* const kPapers[] = {"confetti_red",   "confetti_yellow", "confetti_blue",
+                               "confetti_green", "confetti_pink",   "confetti_purple"};
 
 // A fixed scatter, so the shower looks the same on every run and needs no random draws.
 float Scatter(int i, int salt) {
-    return static_cast<float>((i * 7919 + salt * 104729) % 1000) / 1000.0f;
+    uint32_t h = static_cast<uint32_t>(i) * 2654435761u ^ static_cast<uint32_t>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h % 1000) / 1000.0f;
 }
 
 void KeyPiece(AnimationClip& clip, const std::string& path, int i) {
@@ -51,8 +55,7 @@ Object& BuildConfetti(Scene& scene, int sortingOrder) {
     for (int i = 0; i < kPieces; ++i) {
         const std::string name = "Piece" + std::to_string(i + 1);
         Object& piece = scene.CreateObject(name, &confetti);
-        auto& paper = piece.AddComponent<SpriteRenderer>("confetti", sortingOrder);
-        paper.color = kColours[i % std::size(kColours)];
+        piece.AddComponent<SpriteRenderer>(kPapers[i % std::size(kPapers)], sortingOrder);
         KeyPiece(*clip, name, i);
     }
     confetti.AddComponent<Animator>().AddState("Fall", clip);

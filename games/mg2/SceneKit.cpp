@@ -1,6 +1,7 @@
 #include "SceneKit.h"
 
 #include "Camera.h"
+#include "CameraHandler.h"
 
 namespace farm {
 
@@ -8,7 +9,10 @@ Object& BuildCamera(Scene& scene) {
     Object& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.localPosition = {0, 0, -10};
-    camera.AddComponent<Camera>().orthographicSize = 5;
+    camera.AddComponent<Camera>();
+    auto& framing = camera.AddComponent<CameraHandler>();
+    framing.UnitsSize = kViewHeight;
+    framing.constraint = Constraint::Portrait;
     return camera;
 }
 

@@ -1,4 +1,4 @@
-// Small builders the tuber and washing scenes share: the camera, pictures, sound-free props.
+// Small builders the tuber and washing scenes share: the camera and pictures.
 #pragma once
 
 #include <string>
@@ -11,7 +11,10 @@
 
 namespace farm {
 
-// The scene's main camera, framing 10 units of height.
+// The design view is 10.8 units tall; wider screens see more of the background at the sides.
+constexpr float kViewHeight = 10.8f;
+
+// The scene's main camera, framing the design view's height on every screen.
 Object& BuildCamera(Scene& scene);
 
 // An object showing a picture at a local position; a zero size keeps the art's own size.

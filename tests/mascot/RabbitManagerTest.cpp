@@ -101,9 +101,9 @@ TEST_F(RabbitManagerTest, HappyWithANameSoundsTheDropOncePerCallAndOnlyWhenSet) 
     rabbit().PlayHappy("fruit2");
     Frames(1);
     EXPECT_TRUE(animator().IsInState("Rabbit_Happyfruit2"));
-    EXPECT_EQ(events().Count("sfx", "drop_basket"), 1u);
+    EXPECT_EQ(events().Count("sfx", "plop"), 1u);
     rabbit().PlayHappy("fruit3");
-    EXPECT_EQ(events().Count("sfx", "drop_basket"), 2u);
+    EXPECT_EQ(events().Count("sfx", "plop"), 2u);
 
     rabbit()._dropBasket = {};
     const size_t mark = events().Mark();

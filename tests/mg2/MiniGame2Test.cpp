@@ -269,8 +269,7 @@ TEST_F(MiniGame2Test, AfterFiveIdleSecondsTheMarkerRisesOverTheOrderedTuberAndTh
     Object* hint = Find("HintMarker(Clone)");
     ASSERT_TRUE(hint);
     int markers = 0;
-    for (SpriteRenderer* r : engine().FindAll<SpriteRenderer>())
-        markers += r->object().name == "HintMarker(Clone)";
+    for (const auto& o : engine().activeScene().objects()) markers += o->name == "HintMarker(Clone)";
     EXPECT_EQ(markers, 1);
     const Vec3 tuber = OrderedTuber()->position();
     EXPECT_FLOAT_EQ(hint->position().x, tuber.x);
