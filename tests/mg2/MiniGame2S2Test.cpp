@@ -201,6 +201,20 @@ TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped)
     EXPECT_TRUE(InState("Air", "Full")) << "the water stays";
 }
 
+TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
+    FillWater();
+    PutFruitOnCart();
+    Scrub(3.2);
+    const size_t mark = events().Mark();
+    while (!Fruit() || Fruit()->parent() || Fruit()->name != "mango(Clone)") Frames(1);
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
+    Run(4.9);
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark))
+        << "the put-down restarts its count";
+    Run(0.2);
+    EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
+}
+
 TEST_F(MiniGame2S2Test, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {
     WaitForFruitPutDown();
     Press(Fruit()->position().xy());

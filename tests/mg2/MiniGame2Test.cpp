@@ -312,5 +312,11 @@ TEST_F(MiniGame2Test, TheBotWinsTheHarvest) {
     EXPECT_FALSE(events().Contains("sfx", "hmhm"));
 }
 
+TEST_F(MiniGame2Test, TheBotsWinTheHarvestAndTheWashingInARow) {
+    EXPECT_TRUE(testing::PlayOnUntil(engine(), "Menu", 120));
+    EXPECT_TRUE(events().Contains("scene", "MiniGame2-2"));
+    EXPECT_TRUE(events().Contains("anim", "Rabbit RabbitMG2S2_Win"));
+}
+
 }  // namespace
 }  // namespace farm
