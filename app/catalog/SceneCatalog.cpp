@@ -1,26 +1,28 @@
 #include "SceneCatalog.h"
 
-#include "Camera.h"
+#include "CatchTheFruitBot.h"
+#include "CatchTheFruitScene.h"
+#include "MG9Bot.h"
+#include "MG9Scene.h"
+#include "MenuBot.h"
+#include "MenuScene.h"
 #include "MiniGame2Bot.h"
 #include "MiniGame2S2Bot.h"
 #include "MiniGame2S2Scene.h"
 #include "MiniGame2Scene.h"
+#include "TitleBot.h"
+#include "TitleScene.h"
 
 namespace farm {
 
-namespace {
-void BuildPlaceholderTitle(Scene& scene) {
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
-    camera.AddComponent<Camera>();
-}
-}  // namespace
-
 SceneList MakeSceneCatalog() {
     SceneList list;
-    list.Add("Title", BuildPlaceholderTitle);
+    list.Add("Title", BuildTitle, MakeTitleBot);
+    list.Add("Menu", BuildMenu, MakeMenuBot);
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
+    list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot);
+    list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot);
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "Camera.h"
 #include "DesktopApp.h"
 #include "Engine.h"
+#include "RunFarm.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -218,10 +219,18 @@ TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
 
 TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
     setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run(3), DesktopApp::kExitNoGraphics);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
     EXPECT_TRUE(seen_.empty());
+}
+
+TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    const auto run = testing::RunFarm("");  // no --headless: the window
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, DesktopApp::kExitNoGraphics);
+    EXPECT_NE(run.output.find("farm: no display"), std::string::npos) << run.output;
 }
 
 }  // namespace

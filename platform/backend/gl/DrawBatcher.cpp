@@ -52,22 +52,15 @@ void DrawBatcher::AddQuad(const DrawItem& item, const PassMapping& m) {
     const float a = t.a * m.scaleX, b = t.b * m.scaleY, c = t.c * m.scaleX, d = t.d * m.scaleY;
     const float tx = t.tx * m.scaleX + m.offsetX, ty = t.ty * m.scaleY + m.offsetY;
 
-    UvRect uv;
-    bool flat = item.sprite.empty();
-    if (!flat) {
-        auto it = regions_.find(item.sprite);
-        if (it != regions_.end()) {
-            uv = it->second;
-        } else {
-            // A placeholder box in the tint keeps a scene readable while its art is missing.
-            flat = true;
-            ++missingSprites_;
-        }
-    }
+    const AtlasEntry* art = item.sprite.empty() ? nullptr : atlas_.Find(item.sprite);
+    // A placeholder box in the tint keeps a scene readable while its art is missing.
+    if (!art && !item.sprite.empty()) ++missingSprites_;
+    const AtlasEntry none;
+    const AtlasEntry& uv = art ? *art : none;
     const Color tint = Premultiplied(item.color);
     QuadVertex v{};
     v.r = ToByte(tint.r), v.g = ToByte(tint.g), v.b = ToByte(tint.b), v.a = ToByte(tint.a);
-    v.flat = flat ? 255 : 0;
+    v.flat = art ? 0 : 255;
 
     // Counter-clockwise from the bottom left; the texture is upright on the unit quad.
     static constexpr float kCornerX[4] = {-0.5f, 0.5f, 0.5f, -0.5f};

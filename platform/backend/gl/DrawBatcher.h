@@ -8,10 +8,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "Atlas.h"
 #include "DrawList.h"
 
 namespace farm {
@@ -22,11 +21,6 @@ struct QuadVertex {
     uint8_t r, g, b, a;  // tint, premultiplied
     uint8_t flat;        // 255: ignore the atlas and draw the tint alone
     uint8_t padding[3];
-};
-
-// A sprite's place in the atlas, in texture coordinates; v0 is the picture's top edge.
-struct UvRect {
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
 };
 
 struct RenderStep {
@@ -45,9 +39,8 @@ public:
     // 16-bit indices reach 65536 vertices, so one draw holds at most this many quads.
     static constexpr int kMaxQuadsPerDraw = 16384;
 
-    void SetRegion(const std::string& sprite, UvRect uv) { regions_[sprite] = uv; }
-    void ClearRegions() { regions_.clear(); }
-    bool HasRegion(const std::string& sprite) const { return regions_.count(sprite) > 0; }
+    // Where each sprite is in the atlas picture.
+    void SetAtlas(Atlas atlas) { atlas_ = std::move(atlas); }
 
     void Build(const DrawList& list);
 
@@ -66,7 +59,7 @@ private:
     void AddClear(bool color, Color clearColor, bool stencil);
     void AddToDraw(StencilMode stencil);
 
-    std::unordered_map<std::string, UvRect> regions_;
+    Atlas atlas_;
     std::vector<QuadVertex> vertices_;
     std::vector<RenderStep> steps_;
     bool stencilDirty_ = false;

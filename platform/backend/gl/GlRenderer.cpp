@@ -91,21 +91,6 @@ GLuint LinkProgram(const std::string& defines, std::string& error) {
     return program;
 }
 
-bool IsPowerOfTwo(int n) {
-    return n > 0 && (n & (n - 1)) == 0;
-}
-
-// Premultiplied, so filtering and mipmaps mix colours by how much of them is there.
-std::vector<uint8_t> Premultiplied(const Image& image) {
-    std::vector<uint8_t> out(image.pixels.size());
-    for (size_t i = 0; i < out.size(); i += 4) {
-        const unsigned a = image.pixels[i + 3];
-        for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((image.pixels[i + c] * a + 127) / 255);
-        out[i + 3] = static_cast<uint8_t>(a);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -122,7 +107,7 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     // Until an atlas arrives, every sprite is a flat placeholder over one white texel.
-    SetAtlas(Image{1, 1, {255, 255, 255, 255}});
+    Upload(Image{1, 1, {255, 255, 255, 255}}, Atlas{});
     const GLenum status = glGetError();
     if (status != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(status) + " while setting up the renderer";
@@ -139,29 +124,37 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlRenderer::SetAtlas(const Image& image) {
-    const std::vector<uint8_t> pixels = Premultiplied(image);
+void GlRenderer::Upload(Image picture, Atlas index) {
+    // Premultiplied, so filtering mixes colours by how much of them is there.
+    picture.Premultiply();
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    // The art is drawn larger than most screens show it, so it is sampled from mipmaps where
-    // it shrinks. WebGL 1 builds those only for power-of-two textures, and samples other
-    // sizes only clamped and unfiltered by mipmaps.
-    const bool mipmapped = IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    // No mipmaps: the art is packed at about the size screens show it, where bilinear filtering
+    // is enough, and mipmaps would add a third to the texture and, on a software driver, a
+    // quarter of a second to the start. Clamped and unmipmapped, any size works in WebGL 1.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasWidth_ = image.width;
-    atlasHeight_ = image.height;
-    batcher_.ClearRegions();
+    batcher_.SetAtlas(std::move(index));
 }
 
-void GlRenderer::SetSprite(const std::string& name, int x, int y, int width, int height) {
-    const float w = static_cast<float>(atlasWidth_), h = static_cast<float>(atlasHeight_);
-    batcher_.SetRegion(name, {x / w, y / h, (x + width) / w, (y + height) / h});
+bool GlRenderer::SetAtlas(Image picture, Atlas index, std::string& error) {
+    if (picture.width != index.Width() || picture.height != index.Height()) {
+        error = "the atlas picture is " + std::to_string(picture.width) + "x" +
+                std::to_string(picture.height) + " pixels, but its index describes " +
+                std::to_string(index.Width()) + "x" + std::to_string(index.Height());
+        return false;
+    }
+    Upload(std::move(picture), std::move(index));
+    return true;
+}
+
+bool GlRenderer::LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error) {
+    Image picture = Image::Load(pngPath, error);
+    return !picture.empty() && SetAtlas(std::move(picture), index, error);
 }
 
 void GlRenderer::Draw(const DrawList& list) {
