@@ -5,7 +5,7 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "ConfettiBuilder.h"
+#include "Confetti.h"
 #include "MG2S2AirManager.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
@@ -16,6 +16,8 @@
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneKit.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
 
 namespace farm {
 
@@ -259,11 +261,12 @@ std::shared_ptr<const AnimationClip> WaterRipple() {
 Object& BuildWater(Scene& scene, Object& cartBody) {
     Object& water = scene.CreateObject("Air", &cartBody);
     water.localPosition = {0, kPoolHeight};
-    BuildPicture(scene, "Pool", &water, {}, "water_pool", 2).SetActive(false);
+    BuildPicture(scene, "Pool", "water_pool", {}, 2, &water).SetActive(false);
     // The stream hangs from the spout and stretches down to the water.
     Object& stream = scene.CreateObject("Stream", &water);
     stream.localPosition = {kTapAt.x + kSpoutOnTap.x - kCartAt.x, kFall};
-    BuildPicture(scene, "Fall", &stream, {0, -kFall / 2}, "water", 6, {0.5f, kFall + 0.1f});
+    BuildPicture(scene, "Fall", "water", {0, -kFall / 2}, 6, &stream).GetComponent<SpriteRenderer>()->size = {
+        0.5f, kFall + 0.1f};
     stream.SetActive(false);
 
     water.AddComponent<MG2S2AirManager>().waterSFX = AudioClip{"water_run"};
@@ -313,13 +316,13 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
     cart.localPosition = kCartAt;
     scene.CreateObject("DropPoint", &cart).localPosition = kDropOnCart;  // must stay the first child
     Object& body = scene.CreateObject("Body", &cart);
-    BuildPicture(scene, "Tub", &body, {}, "cart", 1);
+    BuildPicture(scene, "Tub", "cart", {}, 1, &body);
     Object& wall = scene.CreateObject("Wall", &body);
     wall.localPosition = kMaskAt;
     wall.AddComponent<SpriteMask>("cart_mask");
     Object& fruitPoint = scene.CreateObject("FruitPoint", &body);
     // The foam rises behind the fruit, around it, and leaves the dirt in sight.
-    BuildPicture(scene, "Foam", &body, {0, kPoolHeight + 0.25f}, "bubbles", kFruitOrder - 1).SetActive(false);
+    BuildPicture(scene, "Foam", "bubbles", {0, kPoolHeight + 0.25f}, kFruitOrder - 1, &body).SetActive(false);
     Object& hintPoint = scene.CreateObject("HintPoint", &cart);
     hintPoint.localPosition = kDropOnCart;
 
@@ -338,7 +341,7 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
 // The tap answers on its wheel, on top of the post.
 void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
     constexpr Vec2 kWheel{-0.22f, 0.98f};
-    Object& tap = BuildPicture(scene, "Keran", nullptr, kTapAt, "tap", 0);
+    Object& tap = BuildPicture(scene, "Keran", "tap", kTapAt.xy(), 0);
     tap.AddComponent<Collider>(Collider::Box({1.6f, 1.5f}, kWheel));
     Object& hintPoint = scene.CreateObject("HintPoint", &tap);
     hintPoint.localPosition = kWheel;
@@ -351,8 +354,8 @@ void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
 
 void BuildMiniGame2S2(Scene& scene) {
     BuildCamera(scene);
-    BuildPicture(scene, "Background", nullptr, {0, 0}, "wash_bg", -10);
-    BuildPicture(scene, "Soap", nullptr, {5.6f, -4.3f}, "soap", 0);
+    BuildPicture(scene, "Background", "wash_bg", {0, 0}, -10);
+    BuildPicture(scene, "Soap", "soap", {5.6f, -4.3f}, 0);
     // The rabbit comes first: it takes its animator when the scene starts, before the stage
     // manager sends it walking in.
     Object& rabbit = BuildRabbit(scene);
@@ -367,7 +370,7 @@ void BuildMiniGame2S2(Scene& scene) {
     auto& stage = scene.CreateObject("MG2S2Manager").AddComponent<MG2S2Manager>();
     for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
     stage.buahPoint = rabbit.Find("Figure/Hold");
-    stage.confetti = &BuildConfetti(scene, 60);
+    stage.confetti = &BuildConfetti(scene, {}, {26, kViewHeight}, 60);
     stage.win = AudioClip{"win"};
 }
 

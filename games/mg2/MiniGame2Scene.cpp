@@ -9,6 +9,8 @@
 #include "MG2Manager.h"
 #include "MascotBuilder.h"
 #include "SceneKit.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
 #include "UmbiController.h"
 
 namespace farm {
@@ -182,8 +184,8 @@ std::shared_ptr<const AnimationClip> OrderPulse() {
 }
 
 Object& BuildBubble(Scene& scene, Object*& orderPoint) {
-    Object& bubble = BuildPicture(scene, "Bubble", nullptr, kBubbleAt, "order_bubble", 20);
-    Object& order = BuildPicture(scene, "OrderPoint", &bubble, {0, 0.2f}, "", 21);
+    Object& bubble = BuildPicture(scene, "Bubble", "order_bubble", kBubbleAt.xy(), 20);
+    Object& order = BuildPicture(scene, "OrderPoint", "", {0, 0.2f}, 21, &bubble);
     order.AddComponent<Animator>().AddState("Pulse", OrderPulse());
     orderPoint = &order;
     return bubble;
@@ -191,10 +193,10 @@ Object& BuildBubble(Scene& scene, Object*& orderPoint) {
 
 // The basket's slots: a harvested tuber lies on top of the basket, a little tilted.
 Object& BuildBasket(Scene& scene, std::vector<Handle<Object>>& slots) {
-    Object& basket = BuildPicture(scene, "Basket", nullptr, kBasketAt, "basket", 12);
+    Object& basket = BuildPicture(scene, "Basket", "basket", kBasketAt.xy(), 12);
     for (int i = 0; i < 3; ++i) {
-        Object& slot = BuildPicture(scene, kBasketSlots[i], &basket,
-                                    {-1.6f + 1.6f * static_cast<float>(i), 0.5f}, "", 13);
+        Object& slot = BuildPicture(scene, kBasketSlots[i], "", {-1.6f + 1.6f * static_cast<float>(i), 0.5f},
+                                    13, &basket);
         slot.localScale = {0.6f, 0.6f, 1};
         slot.localRotation = Quat::Euler(0, 0, 12.0f - 12.0f * static_cast<float>(i));
         slots.emplace_back(&slot);
@@ -205,7 +207,7 @@ Object& BuildBasket(Scene& scene, std::vector<Handle<Object>>& slots) {
 
 void BuildMiniGame2(Scene& scene) {
     BuildCamera(scene);
-    BuildPicture(scene, "Background", nullptr, {0, 0}, "field_bg", -10);
+    BuildPicture(scene, "Background", "field_bg", {0, 0}, -10);
 
     Object& mascot =
         BuildMascot(scene, kMascotFeet, {.slotNames = {kBasketSlots[0], kBasketSlots[1], kBasketSlots[2]}});
