@@ -137,11 +137,13 @@ void BuildHoles(Scene& scene, MG9Manager& manager) {
     for (size_t i = 0; i < std::size(kHoles); ++i) {
         const std::string n = " (" + std::to_string(i + 1) + ")";
         // The hole itself holds nothing but its bunny: the lip and the mask are objects of their own.
-        manager.Lubangs.emplace_back(&BuildPicture(scene, "Lubang" + n, "hole_back", kHoles[i], kHoleBack));
+        Object& hole = BuildPicture(scene, "Lubang" + n, "hole_back", kHoles[i], kHoleBack);
+        manager.Lubangs.emplace_back(&hole);
         BuildPicture(scene, "LubangFront" + n, "hole_front", kHoles[i], kHoleFront);
         Object& mask = scene.CreateObject("LubangMask" + n);
         mask.localPosition = kHoles[i] + Vec2{0, kMaskAbove};
-        mask.AddComponent<SpriteMask>("hole_mask");
+        // Only the bunny in this hole shows through this hole's mask, not one rising behind it.
+        mask.AddComponent<SpriteMask>("hole_mask").scope = &hole;
     }
 }
 

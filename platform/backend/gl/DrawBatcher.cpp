@@ -42,7 +42,7 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
     vertices_.reserve(vertices_.size() + pass.items.size() * 4);
     for (const DrawItem& item : pass.items) {
         AddQuad(item, mapping);
-        AddToDraw(item.stencil);
+        AddToDraw(item.stencil, item.stencilBits);
     }
 }
 
@@ -88,12 +88,13 @@ void DrawBatcher::AddClear(bool color, Color clearColor, bool stencil) {
     steps_.push_back(step);
 }
 
-void DrawBatcher::AddToDraw(StencilMode stencil) {
+void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits) {
     if (stencil == StencilMode::WriteMask) stencilDirty_ = true;
     const int quad = quadCount() - 1;
     if (!steps_.empty()) {
         RenderStep& last = steps_.back();
-        if (last.type == RenderStep::Type::Draw && last.stencil == stencil &&
+        const bool sameBits = stencil == StencilMode::None || last.stencilBits == stencilBits;
+        if (last.type == RenderStep::Type::Draw && last.stencil == stencil && sameBits &&
             last.quadCount < kMaxQuadsPerDraw) {
             ++last.quadCount;
             return;
@@ -101,6 +102,7 @@ void DrawBatcher::AddToDraw(StencilMode stencil) {
     }
     RenderStep step;
     step.stencil = stencil;
+    step.stencilBits = stencilBits;
     step.firstQuad = quad;
     step.quadCount = 1;
     steps_.push_back(step);

@@ -31,6 +31,7 @@ struct RenderStep {
     Color color;  // premultiplied
     // Draw
     StencilMode stencil = StencilMode::None;
+    uint8_t stencilBits = kSharedMaskBit;
     int firstQuad = 0, quadCount = 0;
 };
 
@@ -57,7 +58,7 @@ private:
     void BeginPass(const DrawPass& pass, bool first);
     void AddQuad(const DrawItem& item, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
-    void AddToDraw(StencilMode stencil);
+    void AddToDraw(StencilMode stencil, uint8_t stencilBits);
 
     Atlas atlas_;
     std::vector<QuadVertex> vertices_;

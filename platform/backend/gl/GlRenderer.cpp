@@ -220,14 +220,16 @@ void GlRenderer::Execute(const RenderStep& step) {
         glClear(bits);
         return;
     }
-    ApplyStencil(step.stencil);
+    ApplyStencil(step.stencil, step.stencilBits);
     // Each draw indexes from zero, so its vertices start at the draw's first quad.
     PointAttributesAt(step.firstQuad);
     glDrawElements(GL_TRIANGLES, step.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
 }
 
-void GlRenderer::ApplyStencil(StencilMode mode) {
+// Each mask owns stencil bits: a mask sets its bits where its picture is solid; a masked quad
+// shows where any of its masks' bits is set (inside) or where none is (outside).
+void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits) {
     const bool writesMask = mode == StencilMode::WriteMask;
     glUseProgram(writesMask ? maskProgram_ : spriteProgram_);
     glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
@@ -236,12 +238,12 @@ void GlRenderer::ApplyStencil(StencilMode mode) {
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(writesMask ? 0xff : 0x00);
+    glStencilMask(writesMask ? bits : 0x00);
     glStencilOp(GL_KEEP, GL_KEEP, writesMask ? GL_REPLACE : GL_KEEP);
-    const GLenum test = mode == StencilMode::WriteMask    ? GL_ALWAYS
-                        : mode == StencilMode::InsideMask ? GL_EQUAL
-                                                          : GL_NOTEQUAL;
-    glStencilFunc(test, 1, 0xff);
+    if (writesMask)
+        glStencilFunc(GL_ALWAYS, 0xff, 0xff);
+    else
+        glStencilFunc(mode == StencilMode::InsideMask ? GL_NOTEQUAL : GL_EQUAL, 0, bits);
 }
 
 void GlRenderer::PointAttributesAt(int firstQuad) {

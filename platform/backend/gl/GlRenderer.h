@@ -51,7 +51,7 @@ private:
     void UploadVertices();
     void EnsureIndices(int quads);
     void Execute(const RenderStep& step);
-    void ApplyStencil(StencilMode mode);
+    void ApplyStencil(StencilMode mode, uint8_t bits);
     void PointAttributesAt(int firstQuad);
 
     DrawBatcher batcher_;
