@@ -4,11 +4,10 @@
 #include <future>
 #include <random>
 
+#include "AppSession.h"
 #include "AssetsDirectory.h"
 #include "Atlas.h"
 #include "DesktopApp.h"
-#include "Engine.h"
-#include "SceneCatalog.h"
 #include "SoundBank.h"
 
 namespace farm {
@@ -41,11 +40,10 @@ int RunDesktop(const RunnerOptions& options) {
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
         std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
 
-    EngineConfig config;
-    config.seed = std::random_device{}();  // every visit plays a little differently
-    config.screenWidth = options.width;
-    config.screenHeight = options.height;
-    Engine engine(MakeSceneCatalog(), config);
+    RunnerOptions played = options;
+    played.seed = std::random_device{}();  // every visit plays a little differently
+    AppSession session(played);
+    Engine& engine = session.engine();
     engine.SetSpriteSizes([&atlas](const std::string& sprite) {
         const AtlasEntry* entry = atlas.Find(sprite);
         return entry ? entry->worldSize : Vec2{1, 1};
