@@ -6,8 +6,8 @@
 
 #include "AppSession.h"
 #include "AssetsDirectory.h"
-#include "Atlas.h"
 #include "DesktopApp.h"
+#include "GameArt.h"
 #include "SoundBank.h"
 
 namespace farm {
@@ -32,10 +32,8 @@ struct PictureLoad {
 
 int RunDesktop(const RunnerOptions& options) {
     const std::string assets = AssetsDirectory();
-    PictureLoad load(assets + "/atlas.png");
-    Atlas atlas;
-    if (!atlas.Load(assets + "/atlas.txt"))
-        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+    const GameArt art(assets);
+    PictureLoad load(art.picturePath());
     SoundBank sounds(SdlAudioOutput::kSampleRate);
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
         std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
@@ -43,11 +41,7 @@ int RunDesktop(const RunnerOptions& options) {
     RunnerOptions played = options;
     played.seed = std::random_device{}();  // every visit plays a little differently
     AppSession session(played);
-    Engine& engine = session.engine();
-    engine.SetSpriteSizes([&atlas](const std::string& sprite) {
-        const AtlasEntry* entry = atlas.Find(sprite);
-        return entry ? entry->worldSize : Vec2{1, 1};
-    });
+    art.SizeSprites(session.engine());
 
     DesktopOptions desktop;
     desktop.window = {options.width, options.height, options.fullscreen};
@@ -57,10 +51,10 @@ int RunDesktop(const RunnerOptions& options) {
             error = load.error;
             return false;
         }
-        return renderer.SetAtlas(std::move(picture), atlas, error);
+        return renderer.SetAtlas(std::move(picture), art.atlas(), error);
     };
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
-    return DesktopApp().Run(engine, desktop);
+    return DesktopApp().Run(session.engine(), desktop);
 }
 
 }  // namespace farm

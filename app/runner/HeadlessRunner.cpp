@@ -7,6 +7,7 @@
 #include "MenuScene.h"
 #include "Monkey.h"
 #include "SceneBench.h"
+#include "ScreenshotRun.h"
 #include "TourRunner.h"
 
 namespace farm {
@@ -16,12 +17,6 @@ constexpr int kMenuIndex = 1;
 // --autoplay without --seconds plays one game (from the title, or the scene asked for) and
 // stops shortly after it is back in the menu; this long at most.
 constexpr double kAutoplayLimitSeconds = 600, kMenuLingerSeconds = 1;
-
-bool AnswerUnavailable(const RunnerOptions& o) {
-    if (o.screenshot.empty()) return false;
-    std::fprintf(stderr, "farm: --screenshot is not available yet\n");
-    return true;
-}
 
 void RunAutoplay(AppSession& session, const RunnerOptions& options) {
     Engine& engine = session.engine();
@@ -43,7 +38,6 @@ void RunAutoplay(AppSession& session, const RunnerOptions& options) {
 int RunHeadless(const RunnerOptions& options) {
     if (options.monkeySeconds) return RunMonkey(options);
     if (options.bench) return RunSceneBench(options);
-    if (AnswerUnavailable(options)) return 2;
     if (options.tour && !options.scene.empty()) {
         std::fprintf(stderr, "farm: --tour starts at the title; leave out --scene\n");
         return 2;
@@ -54,6 +48,7 @@ int RunHeadless(const RunnerOptions& options) {
         engine.events().SetPrinter(
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
     if (options.tour) return TourRunner(session, stdout).Run();
+    if (!options.screenshot.empty()) return RunScreenshot(session, options);
 
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.
     session.Start(options.scene);
