@@ -1,60 +1,45 @@
 #include "DesktopRunner.h"
 
 #include <cstdio>
-#include <future>
 #include <random>
 
-#include "AppSession.h"
 #include "AssetsDirectory.h"
-#include "DesktopApp.h"
-#include "GameArt.h"
-#include "SoundBank.h"
 
 namespace farm {
 
-namespace {
+DesktopRunner::DesktopRunner(const RunnerOptions& options, std::string assetsDir)
+    : options_(options),
+      assets_(assetsDir.empty() ? AssetsDirectory() : std::move(assetsDir)),
+      art_(assets_),
+      sounds_(SdlAudioOutput::kSampleRate) {
+    picture_ = std::async(std::launch::async, [this] {
+        Image image = Image::Load(art_.picturePath(), pictureError_);
+        image.Premultiply();
+        return image;
+    });
+    if (sounds_.LoadDirectory(assets_ + "/sounds") == 0)
+        std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets_.c_str());
+    options_.seed = std::random_device{}();  // every visit plays a little differently
+    session_ = std::make_unique<AppSession>(options_);
+    art_.SizeSprites(session_->engine());
+}
 
-// The atlas picture is the slowest thing to load, so it decodes on a worker thread while the
-// window opens and the title scene is built.
-struct PictureLoad {
-    std::string error;
-    std::future<Image> picture;
-
-    explicit PictureLoad(std::string path)
-        : picture(std::async(std::launch::async, [this, path] {
-              Image image = Image::Load(path, error);
-              image.Premultiply();
-              return image;
-          })) {}
-};
-
-}  // namespace
-
-int RunDesktop(const RunnerOptions& options) {
-    const std::string assets = AssetsDirectory();
-    const GameArt art(assets);
-    PictureLoad load(art.picturePath());
-    SoundBank sounds(SdlAudioOutput::kSampleRate);
-    if (sounds.LoadDirectory(assets + "/sounds") == 0)
-        std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
-
-    RunnerOptions played = options;
-    played.seed = std::random_device{}();  // every visit plays a little differently
-    AppSession session(played);
-    art.SizeSprites(session.engine());
-
+int DesktopRunner::Run(long maxFrames) {
     DesktopOptions desktop;
-    desktop.window = {options.width, options.height, options.fullscreen};
-    desktop.loadArt = [&](GlRenderer& renderer, std::string& error) {
-        Image picture = load.picture.get();
-        if (picture.empty()) {
-            error = load.error;
-            return false;
-        }
-        return renderer.SetAtlas(std::move(picture), art.atlas(), error);
-    };
-    desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
-    return DesktopApp().Run(session.engine(), desktop);
+    desktop.window = {options_.width, options_.height, options_.fullscreen};
+    desktop.loadArt = [this](GlRenderer& renderer, std::string& error) { return LoadArt(renderer, error); };
+    desktop.clips = [this](const std::string& clip) { return sounds_.Pcm(clip); };
+    desktop.maxFrames = maxFrames;
+    return app_.Run(session_->engine(), desktop);
+}
+
+bool DesktopRunner::LoadArt(GlRenderer& renderer, std::string& error) {
+    Image picture = picture_.get();
+    if (picture.empty()) {
+        error = pictureError_;
+        return false;
+    }
+    return renderer.SetAtlas(std::move(picture), art_.atlas(), error);
 }
 
 }  // namespace farm

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -106,12 +107,13 @@ protected:
 };
 
 TEST_F(DesktopAppTest, OpensA16By9WindowAndRunsTheEngineAtItsSize) {
+    const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Run(3), 0);
     EXPECT_EQ(app_.framesShown(), 3);
+    EXPECT_GT(app_.firstFrameShownAt(), before);
     ASSERT_EQ(seen_.size(), 3u);
     EXPECT_EQ(seen_[0].screenWidth, 1280);
     EXPECT_EQ(seen_[0].screenHeight, 720);
-    EXPECT_GT(app_.secondsToFirstFrame(), 0);
 }
 
 TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
