@@ -219,6 +219,22 @@ TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
     EXPECT_EQ(seen_[4].screenHeight, 600);
 }
 
+TEST_F(DesktopAppTest, F11FillsTheScreenAndGivesItBack) {
+    SDL_DisplayMode display{};
+    act_ = [&display](int frame, Engine&) {
+        if (frame == 1) {
+            ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0) << SDL_GetError();
+        }
+        if (frame == 1 || frame == 3) Push(Key(SDL_KEYDOWN, SDLK_F11));
+    };
+    EXPECT_EQ(Run(5), 0);
+    ASSERT_EQ(seen_.size(), 5u);
+    EXPECT_EQ(seen_[2].screenWidth, display.w);
+    EXPECT_EQ(seen_[2].screenHeight, display.h);
+    EXPECT_EQ(seen_[4].screenWidth, 1280);
+    EXPECT_EQ(seen_[4].screenHeight, 720);
+}
+
 TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
     setenv("SDL_VIDEODRIVER", "no-such-display", 1);
     ::testing::internal::CaptureStderr();
