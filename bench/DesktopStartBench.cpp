@@ -31,13 +31,12 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        DesktopRunner runner(RunnerOptions{}, FARM_ASSETS);
-        if (runner.Run(1) != 0) {
+        DesktopApp app;
+        if (RunDesktop(RunnerOptions{}, app, 1) != 0) {
             state.SkipWithError("no window could be opened");
             return;
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(runner.app().firstFrameShownAt() - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(app.firstFrameShownAt() - start).count());
     }
     state.counters["peak_resident_MB"] = PeakResidentMb();
 }

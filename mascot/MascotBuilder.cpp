@@ -1,5 +1,7 @@
 #include "MascotBuilder.h"
 
+#include <string>
+
 #include "Animator.h"
 #include "Collider.h"
 #include "RabbitClip.h"
@@ -22,12 +24,12 @@ Object& Part(Scene& scene, const std::string& name, Object& parent, Vec3 at, con
 
 std::shared_ptr<const AnimationClip> SleepyStart() {
     auto clip = std::make_shared<AnimationClip>(1.2f, false);
-    clip->Key("Body", Channel::ScaleY, 0, 1.08f)
-        .Key("Body", Channel::ScaleY, 0.35f, 1.14f)
-        .Key("Body", Channel::ScaleY, 1.0f, 0.92f);
-    clip->Key("Body", Channel::ScaleX, 0, 0.96f)
-        .Key("Body", Channel::ScaleX, 0.35f, 0.94f)
-        .Key("Body", Channel::ScaleX, 1.0f, 1.05f);
+    clip->Key("Curl", Channel::ScaleY, 0, 1.08f)
+        .Key("Curl", Channel::ScaleY, 0.35f, 1.14f)
+        .Key("Curl", Channel::ScaleY, 1.0f, 0.92f);
+    clip->Key("Curl", Channel::ScaleX, 0, 0.96f)
+        .Key("Curl", Channel::ScaleX, 0.35f, 0.94f)
+        .Key("Curl", Channel::ScaleX, 1.0f, 1.05f);
     clip->Key("Zzz", Channel::Active, 0, 0, Ease::Step).Key("Zzz", Channel::Active, 0.8f, 1, Ease::Step);
     clip->Key("Zzz", Channel::ScaleX, 0.8f, 0.2f, Ease::OutBack).Key("Zzz", Channel::ScaleX, 1.2f, 0.6f);
     clip->Key("Zzz", Channel::ScaleY, 0.8f, 0.2f, Ease::OutBack).Key("Zzz", Channel::ScaleY, 1.2f, 0.6f);
@@ -37,12 +39,12 @@ std::shared_ptr<const AnimationClip> SleepyStart() {
 
 std::shared_ptr<const AnimationClip> SleepyIdle() {
     auto clip = std::make_shared<AnimationClip>(2.4f, true);
-    clip->Key("Body", Channel::ScaleY, 0, 0.92f)
-        .Key("Body", Channel::ScaleY, 1.2f, 0.97f)
-        .Key("Body", Channel::ScaleY, 2.4f, 0.92f);
-    clip->Key("Body", Channel::ScaleX, 0, 1.05f)
-        .Key("Body", Channel::ScaleX, 1.2f, 1.02f)
-        .Key("Body", Channel::ScaleX, 2.4f, 1.05f);
+    clip->Key("Curl", Channel::ScaleY, 0, 0.92f)
+        .Key("Curl", Channel::ScaleY, 1.2f, 0.97f)
+        .Key("Curl", Channel::ScaleY, 2.4f, 0.92f);
+    clip->Key("Curl", Channel::ScaleX, 0, 1.05f)
+        .Key("Curl", Channel::ScaleX, 1.2f, 1.02f)
+        .Key("Curl", Channel::ScaleX, 2.4f, 1.05f);
     clip->Key("Zzz", Channel::Active, 0, 1, Ease::Step);
     clip->Key("Zzz", Channel::PositionY, 0, 1.9f, Ease::Linear).Key("Zzz", Channel::PositionY, 2.4f, 2.6f);
     clip->Key("Zzz", Channel::ScaleX, 0, 0.6f).Key("Zzz", Channel::ScaleX, 2.4f, 1.1f);
@@ -55,20 +57,21 @@ std::shared_ptr<const AnimationClip> SleepyIdle() {
 
 std::shared_ptr<const AnimationClip> SleepyWake() {
     auto clip = std::make_shared<AnimationClip>(0.7f, false);
-    clip->Key("Body", Channel::ScaleY, 0, 0.92f)
-        .Key("Body", Channel::ScaleY, 0.4f, 1.2f, Ease::OutBack)
-        .Key("Body", Channel::ScaleY, 0.7f, 1);
-    clip->Key("Body", Channel::ScaleX, 0, 1.05f)
-        .Key("Body", Channel::ScaleX, 0.4f, 0.9f)
-        .Key("Body", Channel::ScaleX, 0.7f, 1);
+    clip->Key("Curl", Channel::ScaleY, 0, 0.92f)
+        .Key("Curl", Channel::ScaleY, 0.4f, 1.2f, Ease::OutBack)
+        .Key("Curl", Channel::ScaleY, 0.7f, 1);
+    clip->Key("Curl", Channel::ScaleX, 0, 1.05f)
+        .Key("Curl", Channel::ScaleX, 0.4f, 0.9f)
+        .Key("Curl", Channel::ScaleX, 0.7f, 1);
     clip->Key("Zzz", Channel::Active, 0, 0, Ease::Step);
     return clip;
 }
 
 void BuildSleeper(Scene& scene, Object& root, int order) {
     Object& sleeper = scene.CreateObject("Sleeper", &root);
-    Part(scene, "Body", sleeper, {0, 1.0f}, "rabbit_sleep", order);
-    Part(scene, "Zzz", sleeper, {1.1f, 1.9f}, "zzz", order + 2).SetActive(false);
+    Object& curl = scene.CreateObject("Curl", &sleeper);  // squashes about the feet
+    Part(scene, "Body", curl, {0, kBodyHeight}, "rabbit_asleep", order);
+    Part(scene, "Zzz", sleeper, {1.0f, 1.9f}, "sleep_z", order + 2).SetActive(false);
     auto& skeleton = sleeper.AddComponent<SkeletonAnimation>();
     skeleton.AddAnimation("sleepy start", SleepyStart());
     skeleton.AddAnimation("sleepy idle", SleepyIdle());
@@ -105,13 +108,16 @@ void AddStates(Animator& animator, const MascotOptions& options) {
     animator.AddState(
         "Rabbit_Throw",
         RabbitClip(0.8f, false, "rabbit_throw").Lean(0, 0.8f, 12).PoseAt(0.4f, "rabbit_happy").Build());
-    animator.AddState("Rabbit_Move", RabbitClip(0.4f, true, "rabbit_walk").Bob(0, 0.4f, 1, 0.15f).Build());
+    animator.AddState(
+        "Rabbit_Move",
+        RabbitClip(0.5f, true, "rabbit_walk1").PoseAt(0.25f, "rabbit_walk2").Bob(0, 0.5f, 2, 0.15f).Build());
     animator.AddState("Rabbit_Damaged", RabbitClip(0.8f, false, "rabbit_hurt").Flinch(0, 0.8f).Build());
-    animator.AddState("Rabbit_MG5StartForking",
-                      RabbitClip(0.5f, true, "rabbit_fork_walk").Bob(0, 0.5f, 1, 0.12f).Build());
-    animator.AddState("Rabbit_MG5Idle", RabbitClip(2.0f, true, "rabbit_fork").Breathe().Build());
+    animator.AddState(
+        "Rabbit_MG5StartForking",
+        RabbitClip(0.6f, true, "rabbit_walk1").PoseAt(0.3f, "rabbit_walk2").Bob(0, 0.6f, 2, 0.12f).Build());
+    animator.AddState("Rabbit_MG5Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
     animator.AddState("Rabbit_MG5StopForking",
-                      RabbitClip(0.6f, false, "rabbit_fork").Lean(0, 0.6f, -6).Build());
+                      RabbitClip(0.6f, false, "rabbit_idle").Lean(0, 0.6f, -6).Build());
     animator.AddState("Rabbit_StartSleep", RabbitClip::StartSleep().Build());
     animator.AddState("Rabbit_SleepWake", RabbitClip::SleepWake().Build());
 
@@ -144,11 +150,11 @@ Object& BuildRabbitFigure(Scene& scene, Vec3 position, int sortingOrder, const s
     Object& figure = scene.CreateObject("Figure", &root);
     Part(scene, "Hold", figure, RabbitClip::kHold, "", sortingOrder + 1);
     Part(scene, "Body", figure, {0, kBodyHeight}, "rabbit_idle", sortingOrder);
-    Part(scene, "Shadow", root, {0, 0.05f}, "shadow", sortingOrder - 1);
     Object& sparkles = Part(scene, "Sparkles", root, {0, 3.4f}, "", sortingOrder + 2);
-    Part(scene, "Star1", sparkles, {-1.0f, -0.1f}, "sparkle", sortingOrder + 2);
-    Part(scene, "Star2", sparkles, {1.0f, 0.2f}, "sparkle", sortingOrder + 2);
-    Part(scene, "Star3", sparkles, {0.1f, 0.6f}, "sparkle", sortingOrder + 2);
+    const Vec3 stars[] = {{-1.1f, -0.2f}, {1.1f, 0.1f}, {0.1f, 0.6f}};
+    for (int i = 0; i < 3; ++i)
+        Part(scene, "Star" + std::to_string(i + 1), sparkles, stars[i], "sparkle", sortingOrder + 2)
+            .localScale = {0.6f, 0.6f, 1};
     sparkles.SetActive(false);
     BuildSleeper(scene, root, sortingOrder);
     root.AddComponent<Collider>(Collider::Box({2.2f, 3.0f}, {0, 1.5f}));
@@ -162,7 +168,7 @@ Object& BuildMascot(Scene& scene, Vec3 position, const MascotOptions& options) {
     auto& rabbit = root.AddComponent<RabbitManager>();
     rabbit._animator = &animator;
     rabbit._Skeleton = root.Find("Sleeper")->GetComponent<SkeletonAnimation>();
-    rabbit._dropBasket = AudioClip{"drop_basket"};
+    rabbit._dropBasket = AudioClip{"plop"};
     return root;
 }
 

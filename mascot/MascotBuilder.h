@@ -5,10 +5,10 @@
 //   Figure        the awake rabbit; hops, squashes and leans about its feet
 //     Hold        where the paws hold a fruit (the first child of the first child)
 //     Body        the pose picture
-//   Shadow        stays on the ground
 //   Sparkles      stars over the head on happy moments
 //   Sleeper       the skeletal sleep figure ("sleepy start", "sleepy idle", "sleepy wake")
-//     Body, Zzz
+//     Curl/Body   the curled-up picture, squashing about the feet
+//     Zzz
 // The root carries the tap area (a box collider over the whole rabbit).
 #pragma once
 

@@ -19,10 +19,9 @@ constexpr Rest kRest[] = {
     {"Figure", Channel::ScaleX, 1},
     {"Figure", Channel::ScaleY, 1},
     {"Figure", Channel::RotationZ, 0},
+    {"Figure", Channel::RotationY, 0},
     {"Figure/Body", Channel::ColorG, 1},
     {"Figure/Body", Channel::ColorB, 1},
-    {"Shadow", Channel::PositionX, 0},
-    {"Shadow", Channel::ScaleX, 1},
     {"Sparkles", Channel::Active, 0},
     {"Sparkles", Channel::ScaleX, 1},
     {"Sparkles", Channel::ScaleY, 1},
@@ -73,9 +72,6 @@ RabbitClip& RabbitClip::Hop(float start, float duration, float height) {
     c.Key("Figure", Channel::PositionY, at(0.3f), 0, Ease::Out)
         .Key("Figure", Channel::PositionY, at(0.55f), height, Ease::In)
         .Key("Figure", Channel::PositionY, at(0.8f), 0);
-    c.Key("Shadow", Channel::ScaleX, at(0.3f), 1)
-        .Key("Shadow", Channel::ScaleX, at(0.55f), 0.7f)
-        .Key("Shadow", Channel::ScaleX, at(0.8f), 1);
     return *this;
 }
 
@@ -122,6 +118,8 @@ RabbitClip& RabbitClip::Lean(float start, float duration, float degrees) {
 
 RabbitClip& RabbitClip::Breathe(float depth) {
     const float half = clip_->length / 2;
+    // A blink near the end of every breath.
+    PoseAt(0, "rabbit_idle").PoseAt(half * 1.7f, "rabbit_blink").PoseAt(half * 1.85f, "rabbit_idle");
     clip_->Key("Figure", Channel::ScaleY, 0, 1)
         .Key("Figure", Channel::ScaleY, half, 1 + depth)
         .Key("Figure", Channel::ScaleY, 2 * half, 1);
@@ -171,11 +169,17 @@ RabbitClip& RabbitClip::Flinch(float start, float duration) {
     return *this;
 }
 
-RabbitClip& RabbitClip::Travel(float start, float duration, float fromX, float toX) {
-    for (const char* part : {"Figure", "Shadow"})
-        clip_->Key(part, Channel::PositionX, start, fromX, Ease::Linear)
-            .Key(part, Channel::PositionX, start + duration, toX);
-    return *this;
+RabbitClip& RabbitClip::Walk(float start, float duration, int steps, float fromX, float toX) {
+    clip_->Key("Figure", Channel::PositionX, start, fromX, Ease::Linear)
+        .Key("Figure", Channel::PositionX, start + duration, toX);
+    // The walking pictures face left; walking right is the same walk turned about the vertical axis.
+    const float facing = toX > fromX ? 180.0f : 0.0f;
+    clip_->Key("Figure", Channel::RotationY, start, facing, Ease::Step)
+        .Key("Figure", Channel::RotationY, start + duration, 0, Ease::Step);
+    const float step = duration / static_cast<float>(std::max(steps, 1));
+    for (int i = 0; i < steps; ++i)
+        PoseAt(start + static_cast<float>(i) * step, i % 2 ? "rabbit_walk2" : "rabbit_walk1");
+    return Bob(start, duration, steps, 0.12f);
 }
 
 RabbitClip RabbitClip::StartSleep() {

@@ -30,7 +30,7 @@ public:
     RabbitClip& Droop(float start, float duration);
     // Tilts towards one side (positive leans left) and back.
     RabbitClip& Lean(float start, float duration, float degrees);
-    // A slow rise and fall of the chest over the whole clip (for looping clips).
+    // A slow rise and fall of the chest over the whole clip, with a blink (standing loops).
     RabbitClip& Breathe(float depth = 0.03f);
     // A quick bob per step (walking, running).
     RabbitClip& Bob(float start, float duration, int steps, float height);
@@ -38,8 +38,9 @@ public:
     RabbitClip& Crouch(float start, float duration, float depth);
     // A red flash and a shake: the hurt reaction.
     RabbitClip& Flinch(float start, float duration);
-    // Slides the whole figure horizontally from one offset to another (walking in or out).
-    RabbitClip& Travel(float start, float duration, float fromX, float toX);
+    // Walks from one offset to another in `steps` steps, facing the way it goes, and turns
+    // back to the child at the end.
+    RabbitClip& Walk(float start, float duration, int steps, float fromX, float toX);
     // Moves the paws' hold to a point relative to the feet by a time (putting a fruit down, taking it back).
     RabbitClip& HoldAt(float time, Vec2 local, Ease ease = Ease::InOut);
     // Swaps the pose picture at a time.

@@ -22,6 +22,12 @@ float Animator::NormalizedTime() const {
     return time_ / it->second->length;
 }
 
+std::vector<std::shared_ptr<const AnimationClip>> Animator::Clips() const {
+    std::vector<std::shared_ptr<const AnimationClip>> out;
+    for (const auto& [name, clip] : states_) out.push_back(clip);
+    return out;
+}
+
 void Animator::OnCreate() {
     if (current_.empty() && !defaultState_.empty()) Enter(defaultState_, 0);
 }

@@ -1,5 +1,7 @@
 #include "SceneCatalog.h"
 
+#include "CatchTheFruitBot.h"
+#include "CatchTheFruitScene.h"
 #include "MG9Bot.h"
 #include "MG9Scene.h"
 #include "MenuBot.h"
@@ -20,6 +22,7 @@ SceneList MakeSceneCatalog() {
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot);
+    list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot);
     return list;
 }
 

@@ -3,43 +3,38 @@
 #include <cstdio>
 #include <random>
 
+#include "AppSession.h"
 #include "AssetsDirectory.h"
+#include "AtlasPicture.h"
+#include "DesktopApp.h"
+#include "SoundBank.h"
+#include "SpawnUrlOpener.h"
 
 namespace farm {
 
-DesktopRunner::DesktopRunner(const RunnerOptions& options, std::string assetsDir)
-    : options_(options),
-      assets_(assetsDir.empty() ? AssetsDirectory() : std::move(assetsDir)),
-      art_(assets_),
-      sounds_(SdlAudioOutput::kSampleRate) {
-    picture_ = std::async(std::launch::async, [this] {
-        Image image = Image::Load(art_.picturePath(), pictureError_);
-        image.Premultiply();
-        return image;
-    });
-    if (sounds_.LoadDirectory(assets_ + "/sounds") == 0)
-        std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets_.c_str());
-    options_.seed = std::random_device{}();  // every visit plays a little differently
-    session_ = std::make_unique<AppSession>(options_);
-    art_.SizeSprites(session_->engine());
+int RunDesktop(const RunnerOptions& options) {
+    DesktopApp app;
+    return RunDesktop(options, app, 0);
 }
 
-int DesktopRunner::Run(long maxFrames) {
+int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
+    const std::string assets = AssetsDirectory();
+    AtlasPicture picture(assets + "/atlas.png");  // decodes while the window opens
+    SoundBank sounds(SdlAudioOutput::kSampleRate);
+    if (sounds.LoadDirectory(assets + "/sounds") == 0)
+        std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
+
+    // Every visit plays a little differently.
+    AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    if (session.atlas().Width() == 0)
+        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+
     DesktopOptions desktop;
-    desktop.window = {options_.width, options_.height, options_.fullscreen};
-    desktop.loadArt = [this](GlRenderer& renderer, std::string& error) { return LoadArt(renderer, error); };
-    desktop.clips = [this](const std::string& clip) { return sounds_.Pcm(clip); };
+    desktop.window = {options.width, options.height, options.fullscreen};
+    desktop.loadArt = picture.Loader(session.atlas());
+    desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
     desktop.maxFrames = maxFrames;
-    return app_.Run(session_->engine(), desktop);
-}
-
-bool DesktopRunner::LoadArt(GlRenderer& renderer, std::string& error) {
-    Image picture = picture_.get();
-    if (picture.empty()) {
-        error = pictureError_;
-        return false;
-    }
-    return renderer.SetAtlas(std::move(picture), art_.atlas(), error);
+    return app.Run(session.engine(), desktop);
 }
 
 }  // namespace farm

@@ -39,7 +39,6 @@ public:
     bool isDragOnCollider() const;
     void PlaySFX();
     void StopSFX();
-    MG2S2BuahManager* boundFruit() const { return _BM.get(); }
 
 private:
     void CheckAFK();

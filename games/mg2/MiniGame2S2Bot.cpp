@@ -20,7 +20,7 @@ public:
         if (scrubbing_ > 0) return Scrub(engine, scene);
 
         if (Collider* tap = ColliderOf(scene, "Keran"); tap && tap->enabled) {
-            TapOnce(engine, tap->object().position().xy());
+            TapOnce(engine, tap->object().position().xy() + tap->offset);
             return;
         }
         if (finger_.isDown()) {

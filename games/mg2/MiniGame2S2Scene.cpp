@@ -5,7 +5,7 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "ConfettiBuilder.h"
+#include "Confetti.h"
 #include "MG2S2AirManager.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
@@ -16,64 +16,78 @@
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneKit.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
 
 namespace farm {
 
 namespace {
-// The stage, in world units: the rabbit on the left, the cart in the middle, the tap over it.
-constexpr Vec3 kRabbitFeet{-6.2f, -3.0f};
-constexpr Vec2 kPutDown{-3.7f, -3.1f};  // where the rabbit sets a dirty fruit down
-constexpr Vec3 kCartAt{1.6f, -2.2f};
-constexpr Vec3 kDropOnCart{0, 0.75f};  // the drop point, relative to the cart
-constexpr Vec3 kTapAt{3.4f, 1.4f};
-constexpr float kOffStage = -6;  // how far left the rabbit walks to fetch the next fruit
+// The yard, in world units: the rabbit on the left, the cart on the stone patch, the tap
+// standing behind the cart's left end with its spout over the tub.
+constexpr Vec3 kRabbitFeet{-6.9f, -3.8f};
+constexpr Vec2 kPutDown{-4.4f, -3.9f};  // where the rabbit sets a dirty fruit down
+constexpr Vec3 kCartAt{1.0f, -2.9f};
+// The drop point, relative to the cart: high in the tub, so that the dirt shows above the
+// tub's front wall.
+constexpr Vec3 kDropOnCart{0, 1.1f};
+constexpr float kPoolHeight = 0.95f;  // the water surface in the tub, above the cart's centre
+constexpr Vec3 kMaskAt{0, -0.1f};     // the tub's front wall
+constexpr Vec2 kSpoutOnTap{0.55f, -0.35f};
+constexpr float kFall = 1.05f;  // from the spout down to the water
+constexpr Vec3 kTapAt{kCartAt.x - 1.6f - kSpoutOnTap.x, kCartAt.y + kPoolHeight + kFall - kSpoutOnTap.y};
+constexpr float kOffStage = -6;      // how far left the rabbit walks to fetch the next fruit
+constexpr float kFruitScale = 1.4f;  // the fruit art is small for a child's finger
+constexpr int kFruitOrder = 3;       // as MG2S2BuahManager draws a resting fruit
 
 constexpr Vec2 HoldRelative(Vec2 world) {
     return {world.x - kRabbitFeet.x, world.y - kRabbitFeet.y};
 }
 
+// The dirt sits on each fruit's upper half, which shows above the tub's wall.
 struct FruitKind {
-    const char* name;
     const char* sprite;
     Vec3 dirt[3];
 };
 constexpr FruitKind kFruits[] = {
-    {"fruit_apple", "fruit_apple", {{-0.35f, 0.2f}, {0.3f, -0.25f}, {0.25f, 0.35f}}},
-    {"fruit_mango", "fruit_mango", {{-0.4f, -0.1f}, {0.35f, 0.15f}, {0, -0.4f}}},
-    {"fruit_mangosteen", "fruit_mangosteen", {{0.3f, 0.25f}, {-0.3f, -0.3f}, {-0.25f, 0.3f}}},
+    {"apple", {{-0.25f, 0.1f}, {0.22f, 0.25f}, {0.05f, -0.05f}}},
+    {"mango", {{-0.28f, 0.05f}, {0.25f, 0.2f}, {0, 0.3f}}},
+    {"mangosteen", {{0.22f, 0.05f}, {-0.25f, 0.1f}, {0, 0.28f}}},
 };
 
 // ---- the rabbit ---------------------------------------------------------------------------
 
 std::shared_ptr<const AnimationClip> ComingIn() {
-    const Vec2 putDown = HoldRelative(kPutDown);
-    return RabbitClip(2.9f, false, "rabbit_carry")
-        .Travel(0, 1.8f, kOffStage, 0)
-        .Bob(0, 1.8f, 4, 0.15f)
+    return RabbitClip(2.9f, false, "rabbit_walk1")
+        .Walk(0, 1.8f, 6, kOffStage, 0)
+        .PoseAt(1.8f, "rabbit_idle")
         .HoldAt(1.8f, RabbitClip::kHold)
-        .HoldAt(2.4f, putDown)
+        .HoldAt(2.4f, HoldRelative(kPutDown))
         .Crouch(1.8f, 0.8f, 0.12f)
         .Event(2.45f, "unbindBuah")
+        .PoseAt(2.45f, "rabbit_happy")
         .HoldAt(2.9f, RabbitClip::kHold)
-        .PoseAt(2.45f, "rabbit_idle")
         .Build();
 }
 
 // Cheers with the clean fruit, takes it off stage, comes back with the next one and puts it
 // down. The swap happens off stage, and the fruit is put down well after it: the hold must be
-// found empty after the last fruit, once the destroyed one is really gone.
+// found empty after the last fruit, once the destroyed one is really gone. The fruit is put
+// down about 4 s after the child's last scrub, before the rabbit would doze off.
 std::shared_ptr<const AnimationClip> HandingBack() {
-    const Vec2 putDown = HoldRelative(kPutDown);
-    RabbitClip clip(3.5f, false, "rabbit_happy");
-    clip.Hop(0, 0.9f, 0.6f).Sparkle(0.2f, 0.9f);
-    clip.PoseAt(0.9f, "rabbit_carry");
-    clip.clip().Key("Figure", Channel::ScaleX, 1.0f, -1).Key("Figure", Channel::ScaleX, 1.75f, -1);
-    clip.Travel(1.0f, 0.7f, 0, kOffStage).Event(1.75f, "ChangeRound");
-    clip.clip().Key("Figure", Channel::ScaleX, 1.8f, 1);
-    clip.Travel(1.8f, 0.8f, kOffStage, 0).Bob(1.8f, 0.8f, 2, 0.15f);
-    clip.HoldAt(2.6f, RabbitClip::kHold).HoldAt(3.0f, putDown).Crouch(2.6f, 0.8f, 0.12f);
-    clip.Event(3.05f, "unbindBuah").PoseAt(3.05f, "rabbit_idle").HoldAt(3.5f, RabbitClip::kHold);
-    return clip.Build();
+    return RabbitClip(3.5f, false, "rabbit_happy")
+        .Hop(0, 0.9f, 0.6f)
+        .Sparkle(0.2f, 0.9f)
+        .Walk(0.95f, 0.75f, 3, 0, kOffStage)
+        .Event(1.75f, "ChangeRound")
+        .Walk(1.8f, 0.8f, 3, kOffStage, 0)
+        .PoseAt(2.6f, "rabbit_idle")
+        .HoldAt(2.6f, RabbitClip::kHold)
+        .HoldAt(3.0f, HoldRelative(kPutDown))
+        .Crouch(2.6f, 0.8f, 0.12f)
+        .Event(3.05f, "unbindBuah")
+        .PoseAt(3.05f, "rabbit_happy")
+        .HoldAt(3.5f, RabbitClip::kHold)
+        .Build();
 }
 
 Object& BuildRabbit(Scene& scene) {
@@ -91,7 +105,7 @@ Object& BuildRabbit(Scene& scene) {
 // From the cart to the rabbit's paws in a happy arc. At its very end the fruit is handed
 // over: GoBack puts it under the hold, and the last key places it there exactly.
 std::shared_ptr<const AnimationClip> BackToBasket() {
-    constexpr float kFlight = 0.9f, kLength = 1.0f;
+    constexpr float kFlight = 0.9f, kLength = 1.0f, k = kFruitScale;
     const Vec2 from{kCartAt.x + kDropOnCart.x, kCartAt.y + kDropOnCart.y};
     const Vec2 to{kRabbitFeet.x + RabbitClip::kHold.x, kRabbitFeet.y + RabbitClip::kHold.y};
     auto clip = std::make_shared<AnimationClip>(kLength, false);
@@ -102,32 +116,34 @@ std::shared_ptr<const AnimationClip> BackToBasket() {
         .Key("", Channel::PositionY, kFlight * 0.45f, from.y + 2.2f, Ease::In)
         .Key("", Channel::PositionY, kFlight, to.y, Ease::Step)
         .Key("", Channel::PositionY, kLength, 0);
-    clip->Key("", Channel::ScaleY, 0, 1)
-        .Key("", Channel::ScaleY, 0.1f, 0.8f)
-        .Key("", Channel::ScaleY, 0.25f, 1.15f)
-        .Key("", Channel::ScaleY, kFlight, 1);
-    clip->Key("", Channel::ScaleX, 0, 1)
-        .Key("", Channel::ScaleX, 0.1f, 1.2f)
-        .Key("", Channel::ScaleX, 0.25f, 0.9f)
-        .Key("", Channel::ScaleX, kFlight, 1);
+    clip->Key("", Channel::ScaleY, 0, k)
+        .Key("", Channel::ScaleY, 0.1f, 0.8f * k)
+        .Key("", Channel::ScaleY, 0.25f, 1.15f * k)
+        .Key("", Channel::ScaleY, kFlight, k);
+    clip->Key("", Channel::ScaleX, 0, k)
+        .Key("", Channel::ScaleX, 0.1f, 1.2f * k)
+        .Key("", Channel::ScaleX, 0.25f, 0.9f * k)
+        .Key("", Channel::ScaleX, kFlight, k);
     clip->Key("", Channel::RotationZ, 0.1f, 0, Ease::InOut).Key("", Channel::RotationZ, kFlight, 360);
     clip->Event(kLength, "GoBack");
     return clip;
 }
 
 Object& BuildFruitTemplate(Scene& scene, const FruitKind& kind) {
-    Object& fruit = scene.CreateTemplate(kind.name);
-    auto& picture = fruit.AddComponent<SpriteRenderer>(kind.sprite, 3);
+    Object& fruit = scene.CreateTemplate(kind.sprite);
+    fruit.localScale = {kFruitScale, kFruitScale, 1};
+    auto& picture = fruit.AddComponent<SpriteRenderer>(kind.sprite, kFruitOrder);
     picture.maskInteraction = MaskInteraction::VisibleOutsideMask;
     auto& washing = fruit.AddComponent<MG2S2BuahManager>();
     for (int i = 0; i < 3; ++i) {
         Object& dirt = scene.CreateTemplate("Dirt" + std::to_string(i + 1), &fruit);
         dirt.localPosition = kind.dirt[i];
-        auto& spot = dirt.AddComponent<SpriteRenderer>("mud" + std::to_string(i + 1), 4);
+        dirt.localScale = {0.45f, 0.45f, 1};
+        auto& spot = dirt.AddComponent<SpriteRenderer>("dirt_" + std::to_string(i + 1), kFruitOrder + 1);
         spot.maskInteraction = MaskInteraction::VisibleOutsideMask;
         washing.dirts.emplace_back(&spot);
     }
-    fruit.AddComponent<Collider>(Collider::Circle(0.8f, {}, true));
+    fruit.AddComponent<Collider>(Collider::Circle(0.6f, {}, true));
     fruit.AddComponent<Rigidbody>().isKinematic = true;
     auto& animator = fruit.AddComponent<Animator>();
     animator.AddState("Resting", std::make_shared<AnimationClip>(0, false));
@@ -138,15 +154,20 @@ Object& BuildFruitTemplate(Scene& scene, const FruitKind& kind) {
 
 // ---- the cart, the water and the tap ------------------------------------------------------
 
+void RestCart(AnimationClip& clip) {
+    clip.Rest("Body", Channel::RotationZ, 0)
+        .Rest("Body", Channel::PositionX, 0)
+        .Rest("Body", Channel::ScaleY, 1)
+        .Rest("Body/Foam", Channel::Active, 0);
+}
+
 std::shared_ptr<const AnimationClip> CartStill() {
     auto clip = std::make_shared<AnimationClip>(1, true);
-    clip->Key("Body", Channel::RotationZ, 0, 0)
-        .Key("Body", Channel::PositionX, 0, 0)
-        .Key("Body", Channel::ScaleY, 0, 1);
+    RestCart(*clip);
     return clip;
 }
 
-// One wobble of the cart under the scrubbing hand, with its scrubbing sound.
+// One wobble of the cart under the scrubbing hand, foaming, with its scrubbing sound.
 std::shared_ptr<const AnimationClip> CartShake() {
     auto clip = std::make_shared<AnimationClip>(0.4f, true);
     clip->Key("Body", Channel::RotationZ, 0, 0)
@@ -160,7 +181,13 @@ std::shared_ptr<const AnimationClip> CartShake() {
     clip->Key("Body", Channel::ScaleY, 0, 1)
         .Key("Body", Channel::ScaleY, 0.2f, 0.97f)
         .Key("Body", Channel::ScaleY, 0.4f, 1);
+    clip->Key("Body/Foam", Channel::Active, 0, 1, Ease::Step);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("Body/Foam", axis, 0, 0.9f)
+            .Key("Body/Foam", axis, 0.2f, 1.1f)
+            .Key("Body/Foam", axis, 0.4f, 0.9f);
     clip->Event(0, "PlaySFX");
+    RestCart(*clip);
     return clip;
 }
 
@@ -170,8 +197,8 @@ std::shared_ptr<const AnimationClip> CartSettle() {
     clip->Key("Body", Channel::RotationZ, 0, 0)
         .Key("Body", Channel::RotationZ, 0.1f, 1.2f, Ease::OutBack)
         .Key("Body", Channel::RotationZ, 0.25f, 0);
-    clip->Key("Body", Channel::PositionX, 0, 0).Key("Body", Channel::ScaleY, 0, 1);
     clip->Event(0.25f, "StopSFX");
+    RestCart(*clip);
     return clip;
 }
 
@@ -186,15 +213,22 @@ void AddCartStates(Animator& animator) {
     animator.AddTransition({"GoyangEnd", "Diam", true, {}});
 }
 
-constexpr float kWaterHeight = 1.5f;
+void RestWater(AnimationClip& clip) {
+    clip.Rest("Stream", Channel::Active, 0)
+        .Rest("Stream", Channel::ScaleY, 1)
+        .Rest("Pool", Channel::Active, 1)
+        .Rest("Pool", Channel::ScaleX, 1)
+        .Rest("Pool", Channel::ScaleY, 1);
+}
 
 std::shared_ptr<const AnimationClip> WaterEmpty() {
     auto clip = std::make_shared<AnimationClip>(0, false);
-    clip->Key("Level", Channel::ScaleY, 0, 0.02f).Key("Stream", Channel::Active, 0, 0, Ease::Step);
+    clip->Key("Pool", Channel::Active, 0, 0, Ease::Step);
+    RestWater(*clip);
     return clip;
 }
 
-// The stream runs from the tap and the level rises; once full, the cart may be used.
+// The stream runs from the tap and the pool spreads in the tub; once full, the cart may be used.
 std::shared_ptr<const AnimationClip> WaterFilling() {
     auto clip = std::make_shared<AnimationClip>(2.0f, false);
     clip->Key("Stream", Channel::Active, 0, 1, Ease::Step)
@@ -203,32 +237,36 @@ std::shared_ptr<const AnimationClip> WaterFilling() {
         .Key("Stream", Channel::ScaleY, 0.25f, 1)
         .Key("Stream", Channel::ScaleY, 1.6f, 1)
         .Key("Stream", Channel::ScaleY, 1.8f, 0.1f);
-    clip->Key("Level", Channel::ScaleY, 0, 0.02f)
-        .Key("Level", Channel::ScaleY, 0.3f, 0.05f, Ease::Linear)
-        .Key("Level", Channel::ScaleY, 1.7f, 1.05f, Ease::OutBack)
-        .Key("Level", Channel::ScaleY, 2.0f, 1);
+    clip->Key("Pool", Channel::Active, 0, 0, Ease::Step).Key("Pool", Channel::Active, 0.25f, 1, Ease::Step);
+    clip->Key("Pool", Channel::ScaleX, 0.25f, 0.2f)
+        .Key("Pool", Channel::ScaleX, 1.7f, 1.04f, Ease::OutBack)
+        .Key("Pool", Channel::ScaleX, 2.0f, 1);
+    clip->Key("Pool", Channel::ScaleY, 0.25f, 0.3f)
+        .Key("Pool", Channel::ScaleY, 1.7f, 1.1f, Ease::OutBack)
+        .Key("Pool", Channel::ScaleY, 2.0f, 1);
     clip->Event(0.05f, "PlaySFX").Event(2.0f, "EnableCart");
+    RestWater(*clip);
     return clip;
 }
 
 std::shared_ptr<const AnimationClip> WaterRipple() {
     auto clip = std::make_shared<AnimationClip>(2.0f, true);
-    clip->Key("Level", Channel::ScaleY, 0, 1)
-        .Key("Level", Channel::ScaleY, 1.0f, 1.03f)
-        .Key("Level", Channel::ScaleY, 2.0f, 1);
-    clip->Key("Stream", Channel::Active, 0, 0, Ease::Step);
+    clip->Key("Pool", Channel::ScaleX, 0, 1)
+        .Key("Pool", Channel::ScaleX, 1.0f, 1.02f)
+        .Key("Pool", Channel::ScaleX, 2.0f, 1);
+    RestWater(*clip);
     return clip;
 }
 
 Object& BuildWater(Scene& scene, Object& cartBody) {
     Object& water = scene.CreateObject("Air", &cartBody);
-    water.localPosition = {0, -0.75f};  // the bottom of the tub
-    Object& level = scene.CreateObject("Level", &water);
-    BuildPicture(scene, "Water", &level, {0, kWaterHeight / 2}, "water", 2, {4.2f, kWaterHeight});
-    const Vec3 spout{kTapAt.x - 0.35f - kCartAt.x, kTapAt.y - 0.6f - kCartAt.y - water.localPosition.y};
+    water.localPosition = {0, kPoolHeight};
+    BuildPicture(scene, "Pool", "water_pool", {}, 2, &water).SetActive(false);
+    // The stream hangs from the spout and stretches down to the water.
     Object& stream = scene.CreateObject("Stream", &water);
-    stream.localPosition = spout;
-    BuildPicture(scene, "Fall", &stream, {0, -spout.y / 2}, "water_stream", 6, {0.35f, spout.y});
+    stream.localPosition = {kTapAt.x + kSpoutOnTap.x - kCartAt.x, kFall};
+    BuildPicture(scene, "Fall", "water", {0, -kFall / 2}, 6, &stream).GetComponent<SpriteRenderer>()->size = {
+        0.5f, kFall + 0.1f};
     stream.SetActive(false);
 
     water.AddComponent<MG2S2AirManager>().waterSFX = AudioClip{"water_run"};
@@ -238,6 +276,17 @@ Object& BuildWater(Scene& scene, Object& cartBody) {
     animator.AddState("Full", WaterRipple());
     animator.AddTransition({"FillWater", "Full", true, {}});
     return water;
+}
+
+// A glove whose fingertip is on the hint's point: the fingertip is up and left of the
+// picture's centre.
+Object& BuildHint(Scene& scene, const std::string& name, std::shared_ptr<const AnimationClip> motion) {
+    Object& hint = scene.CreateTemplate(name);
+    Object& glove = scene.CreateTemplate("Glove", &hint);
+    glove.localPosition = {0.45f, -0.85f};
+    glove.AddComponent<SpriteRenderer>("hint_hand", 50);
+    hint.AddComponent<Animator>().AddState("Point", std::move(motion));
+    return hint;
 }
 
 std::shared_ptr<const AnimationClip> HintSwipe() {
@@ -261,29 +310,23 @@ std::shared_ptr<const AnimationClip> HintTap() {
     return clip;
 }
 
-Object& BuildHint(Scene& scene, const std::string& name, std::shared_ptr<const AnimationClip> motion) {
-    Object& hint = scene.CreateTemplate(name);
-    hint.AddComponent<SpriteRenderer>("hint_hand", 50);
-    hint.AddComponent<Animator>().AddState("Point", std::move(motion));
-    return hint;
-}
-
 MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) {
     Object& cart = scene.CreateObject("Cart");
     cart.tag = "Cart";
     cart.localPosition = kCartAt;
     scene.CreateObject("DropPoint", &cart).localPosition = kDropOnCart;  // must stay the first child
     Object& body = scene.CreateObject("Body", &cart);
-    BuildPicture(scene, "Back", &body, {0, 0.2f}, "cart_back", 1, {4.8f, 2.4f});
-    Object& front = BuildPicture(scene, "Front", &body, {0, -0.25f}, "cart_front", 2, {5.0f, 1.9f});
-    front.AddComponent<SpriteMask>("cart_front").size = {5.0f, 1.9f};
-    BuildPicture(scene, "WheelLeft", &body, {-1.7f, -1.25f}, "wheel", 3, {1.0f, 1.0f});
-    BuildPicture(scene, "WheelRight", &body, {1.7f, -1.25f}, "wheel", 3, {1.0f, 1.0f});
+    BuildPicture(scene, "Tub", "cart", {}, 1, &body);
+    Object& wall = scene.CreateObject("Wall", &body);
+    wall.localPosition = kMaskAt;
+    wall.AddComponent<SpriteMask>("cart_mask");
     Object& fruitPoint = scene.CreateObject("FruitPoint", &body);
+    // The foam rises behind the fruit, around it, and leaves the dirt in sight.
+    BuildPicture(scene, "Foam", "bubbles", {0, kPoolHeight + 0.25f}, kFruitOrder - 1, &body).SetActive(false);
     Object& hintPoint = scene.CreateObject("HintPoint", &cart);
-    hintPoint.localPosition = {0.3f, 0.4f};
+    hintPoint.localPosition = kDropOnCart;
 
-    auto& collider = cart.AddComponent<Collider>(Collider::Box({4.8f, 2.6f}, {0, 0.1f}));
+    auto& collider = cart.AddComponent<Collider>(Collider::Box({5.0f, 3.4f}));
     collider.enabled = false;  // opened by the water once it is full
     AddCartStates(cart.AddComponent<Animator>());
     auto& manager = cart.AddComponent<MG2S2CartManager>();
@@ -295,11 +338,13 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
     return manager;
 }
 
+// The tap answers on its wheel, on top of the post.
 void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
-    Object& tap = BuildPicture(scene, "Keran", nullptr, kTapAt, "tap", 6, {1.6f, 1.6f});
-    tap.AddComponent<Collider>(Collider::Box({1.8f, 1.8f}));
+    constexpr Vec2 kWheel{-0.22f, 0.98f};
+    Object& tap = BuildPicture(scene, "Keran", "tap", kTapAt.xy(), 0);
+    tap.AddComponent<Collider>(Collider::Box({1.6f, 1.5f}, kWheel));
     Object& hintPoint = scene.CreateObject("HintPoint", &tap);
-    hintPoint.localPosition = {0.4f, -0.5f};
+    hintPoint.localPosition = kWheel;
     auto& keran = tap.AddComponent<MG2S2KeranManager>();
     keran._waterAnim = &water;
     keran._clickHint = &tapHint;
@@ -309,7 +354,8 @@ void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
 
 void BuildMiniGame2S2(Scene& scene) {
     BuildCamera(scene);
-    BuildPicture(scene, "Background", nullptr, {0, 0}, "mg2s2_bg", -10, {20, 14});
+    BuildPicture(scene, "Background", "wash_bg", {0, 0}, -10);
+    BuildPicture(scene, "Soap", "soap", {5.6f, -4.3f}, 0);
     // The rabbit comes first: it takes its animator when the scene starts, before the stage
     // manager sends it walking in.
     Object& rabbit = BuildRabbit(scene);
@@ -324,7 +370,7 @@ void BuildMiniGame2S2(Scene& scene) {
     auto& stage = scene.CreateObject("MG2S2Manager").AddComponent<MG2S2Manager>();
     for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
     stage.buahPoint = rabbit.Find("Figure/Hold");
-    stage.confetti = &BuildConfetti(scene, 60);
+    stage.confetti = &BuildConfetti(scene, {}, {26, kViewHeight}, 60);
     stage.win = AudioClip{"win"};
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Camera.h"
 #include "MascotBuilder.h"
 #include "RabbitManager.h"
 #include "SceneFixture.h"
+#include "TestEngine.h"
 
 namespace farm {
 namespace {
@@ -11,17 +11,10 @@ namespace {
 constexpr Vec3 kFeet{0, -2};
 const Vec2 kOnRabbit{0, -0.5f};
 
-void BuildStage(Scene& scene) {
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
-    camera.AddComponent<Camera>();
-    BuildMascot(scene, kFeet, {.slotNames = {"fruit1", "fruit2", "fruit3"}});
-}
-
 SceneList Stage() {
-    SceneList list;
-    list.Add("Stage", BuildStage);
-    return list;
+    return testing::ScenesOf({{"Stage", [](Scene& scene) {
+                                   BuildMascot(scene, kFeet, {.slotNames = {"fruit1", "fruit2", "fruit3"}});
+                               }}});
 }
 
 class RabbitManagerTest : public testing::SceneFixture {
@@ -101,9 +94,9 @@ TEST_F(RabbitManagerTest, HappyWithANameSoundsTheDropOncePerCallAndOnlyWhenSet) 
     rabbit().PlayHappy("fruit2");
     Frames(1);
     EXPECT_TRUE(animator().IsInState("Rabbit_Happyfruit2"));
-    EXPECT_EQ(events().Count("sfx", "drop_basket"), 1u);
+    EXPECT_EQ(events().Count("sfx", "plop"), 1u);
     rabbit().PlayHappy("fruit3");
-    EXPECT_EQ(events().Count("sfx", "drop_basket"), 2u);
+    EXPECT_EQ(events().Count("sfx", "plop"), 2u);
 
     rabbit()._dropBasket = {};
     const size_t mark = events().Mark();

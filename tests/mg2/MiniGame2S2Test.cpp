@@ -32,7 +32,7 @@ protected:
         return dirty;
     }
     Vec2 DropPoint() { return Find("DropPoint")->position().xy(); }
-    Vec2 TheTap() { return Find("Keran")->position().xy(); }
+    Vec2 TheTap() { return Find("Keran")->Find("HintPoint")->position().xy(); }  // the wheel
     bool CartOpen() { return Find("Cart")->GetComponent<Collider>()->enabled; }
 
     void WaitForFruitPutDown() {
@@ -64,11 +64,11 @@ protected:
 TEST_F(MiniGame2S2Test, TheRabbitWalksInWithTheFirstFruitAndPutsItDown) {
     EXPECT_TRUE(InState("Rabbit", "RabbitMG2S2_In"));
     ASSERT_TRUE(Fruit());
-    EXPECT_EQ(Fruit()->name, "fruit_apple(Clone)");
+    EXPECT_EQ(Fruit()->name, "apple(Clone)");
     EXPECT_EQ(Fruit()->parent(), Find("Hold"));
     WaitForFruitPutDown();
     EXPECT_NEAR(engine().time(), 2.45, 0.05);
-    EXPECT_NEAR(Fruit()->position().y, -3.1f, 0.1f) << "on the ground";
+    EXPECT_NEAR(Fruit()->position().y, -3.9f, 0.1f) << "on the ground";
     EXPECT_EQ(DirtLeft(), 3);
 }
 
@@ -187,7 +187,7 @@ TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped)
     Scrub(0.5);
     Scrub(0.6);
     EXPECT_EQ(DirtLeft(), 0) << "the count goes on across strokes";
-    EXPECT_TRUE(InState("fruit_apple(Clone)", "BackToBasket"));
+    EXPECT_TRUE(InState("apple(Clone)", "BackToBasket"));
     EXPECT_EQ(Find("FruitPoint")->childCount(), 0);
 
     Run(1.0);
@@ -195,10 +195,24 @@ TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped)
     EXPECT_TRUE(InState("Rabbit", "Rabbit_HappyDropfruit1"));
     EXPECT_TRUE(events().Contains("sfx", "chime"));
     Run(1.9);
-    EXPECT_EQ(Fruit()->name, "fruit_mango(Clone)") << "the next fruit";
+    EXPECT_EQ(Fruit()->name, "mango(Clone)") << "the next fruit";
     Run(1.2);
     EXPECT_EQ(Fruit()->parent(), nullptr);
     EXPECT_TRUE(InState("Air", "Full")) << "the water stays";
+}
+
+TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
+    FillWater();
+    PutFruitOnCart();
+    Scrub(3.2);
+    const size_t mark = events().Mark();
+    while (!Fruit() || Fruit()->parent() || Fruit()->name != "mango(Clone)") Frames(1);
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
+    Run(4.9);
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark))
+        << "the put-down restarts its count";
+    Run(0.2);
+    EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
 }
 
 TEST_F(MiniGame2S2Test, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {

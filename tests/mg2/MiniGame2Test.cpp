@@ -269,8 +269,7 @@ TEST_F(MiniGame2Test, AfterFiveIdleSecondsTheMarkerRisesOverTheOrderedTuberAndTh
     Object* hint = Find("HintMarker(Clone)");
     ASSERT_TRUE(hint);
     int markers = 0;
-    for (SpriteRenderer* r : engine().FindAll<SpriteRenderer>())
-        markers += r->object().name == "HintMarker(Clone)";
+    for (const auto& o : engine().activeScene().objects()) markers += o->name == "HintMarker(Clone)";
     EXPECT_EQ(markers, 1);
     const Vec3 tuber = OrderedTuber()->position();
     EXPECT_FLOAT_EQ(hint->position().x, tuber.x);
@@ -311,6 +310,12 @@ TEST_F(MiniGame2Test, TheBotWinsTheHarvest) {
     EXPECT_TRUE(won) << bot->Trouble();
     EXPECT_EQ(events().Count("sfx", "chime"), 9u);
     EXPECT_FALSE(events().Contains("sfx", "hmhm"));
+}
+
+TEST_F(MiniGame2Test, TheBotsWinTheHarvestAndTheWashingInARow) {
+    EXPECT_TRUE(testing::PlayOnUntil(engine(), "Menu", 120));
+    EXPECT_TRUE(events().Contains("scene", "MiniGame2-2"));
+    EXPECT_TRUE(events().Contains("anim", "Rabbit RabbitMG2S2_Win"));
 }
 
 }  // namespace

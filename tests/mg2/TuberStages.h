@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Bot.h"
 #include "Camera.h"
@@ -30,6 +31,24 @@ inline bool PlayWithBot(Engine& engine, Bot& bot, double seconds, const std::fun
         bot.Act(engine);
         engine.Frame(1.0 / 60);
         if (done()) return true;
+    }
+    return false;
+}
+
+// Lets each scene's own bot play, as the tour does, until `scene` opens; true when it did.
+inline bool PlayOnUntil(Engine& engine, const std::string& scene, double seconds) {
+    std::unique_ptr<Bot> bot;
+    int playing = -1;
+    const double until = engine.time() + seconds;
+    while (engine.time() < until) {
+        if (engine.activeScene().name() == scene) return true;
+        if (engine.activeScene().buildIndex() != playing) {
+            playing = engine.activeScene().buildIndex();
+            const BotFactory make = engine.sceneList().at(playing).makeBot;
+            bot = make ? make() : nullptr;
+        }
+        if (bot) bot->Act(engine);
+        engine.Frame(1.0 / 60);
     }
     return false;
 }

@@ -44,7 +44,9 @@ TEST_P(WinThresholdTest, TheGameIsWonPastOneHundred) {
     Frame();
     EXPECT_EQ(game().isGameOver(), GetParam().wins);
     EXPECT_EQ(ProgressShown(), !GetParam().wins);
-    if (!GetParam().wins) EXPECT_FLOAT_EQ(game().slider->value(), 1.0f);
+    if (!GetParam().wins) {
+        EXPECT_FLOAT_EQ(game().slider->value(), 1.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, WinThresholdTest,

@@ -85,6 +85,21 @@ TEST_F(AppFlowTest, MenuBackKeyLeavesATransitionIntoAGameRunning) {
     EXPECT_DOUBLE_EQ(TimeOf("scene", "MiniGame9", mark), clicked + 1.0);
 }
 
+TEST_F(AppFlowTest, TheTitleClosesItsOwnOverlayAndLoadsTheMenuHalfASecondLater) {
+    StartApp();
+    Run(1);
+    const size_t mark = engine().events().Mark();
+    TapUi("StartButton");
+    const double clicked = TimeOf("ui", "click StartButton", mark);
+    EXPECT_EQ(TimeOf("anim", "TitleTransition CutIn", mark), clicked);
+    ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 1));
+    // Loaded asynchronously through the app manager: a frame after the half second.
+    EXPECT_DOUBLE_EQ(TimeOf("scene", "Menu", mark), clicked + 0.5 + kFrame);
+    EXPECT_EQ(Count("anim", "GameManager CutIn", mark), 0u);
+    Frame();
+    EXPECT_EQ(Count("anim", "GameManager CutOut", mark), 1u) << "the menu opens the app manager's overlay";
+}
+
 TEST_F(AppFlowTest, TheTitleLoadedAgainKeepsTheOneAppManager) {
     StartApp();
     Run(1.5);

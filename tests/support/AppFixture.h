@@ -24,6 +24,7 @@ protected:
     // Starts at the title; with a scene name, goes on to it after the first frame.
     void StartApp(const std::string& scene = {}, std::unique_ptr<AdvertService> adverts = nullptr) {
         RunnerOptions options;
+        options.headless = true;
         options.fps = kFps;
         session_ = std::make_unique<AppSession>(options, std::move(adverts));
         session_->Start(scene);
