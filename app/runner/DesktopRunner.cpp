@@ -13,6 +13,11 @@
 namespace farm {
 
 int RunDesktop(const RunnerOptions& options) {
+    DesktopApp app;
+    return RunDesktop(options, app, 0);
+}
+
+int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
     const std::string assets = AssetsDirectory();
     AtlasPicture picture(assets + "/atlas.png");  // decodes while the window opens
     SoundBank sounds(SdlAudioOutput::kSampleRate);
@@ -21,13 +26,15 @@ int RunDesktop(const RunnerOptions& options) {
 
     // Every visit plays a little differently.
     AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
-    if (session.atlas().Width() == 0) std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+    if (session.atlas().Width() == 0)
+        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
 
     DesktopOptions desktop;
     desktop.window = {options.width, options.height, options.fullscreen};
     desktop.loadArt = picture.Loader(session.atlas());
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
-    return DesktopApp().Run(session.engine(), desktop);
+    desktop.maxFrames = maxFrames;
+    return app.Run(session.engine(), desktop);
 }
 
 }  // namespace farm

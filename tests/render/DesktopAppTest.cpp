@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -106,12 +107,13 @@ protected:
 };
 
 TEST_F(DesktopAppTest, OpensA16By9WindowAndRunsTheEngineAtItsSize) {
+    const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Run(3), 0);
     EXPECT_EQ(app_.framesShown(), 3);
+    EXPECT_GT(app_.firstFrameShownAt(), before);
     ASSERT_EQ(seen_.size(), 3u);
     EXPECT_EQ(seen_[0].screenWidth, 1280);
     EXPECT_EQ(seen_[0].screenHeight, 720);
-    EXPECT_GT(app_.secondsToFirstFrame(), 0);
 }
 
 TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
@@ -215,6 +217,22 @@ TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
     EXPECT_EQ(seen_[2].screenHeight, 1);
     EXPECT_EQ(seen_[4].screenWidth, 800);
     EXPECT_EQ(seen_[4].screenHeight, 600);
+}
+
+TEST_F(DesktopAppTest, F11FillsTheScreenAndGivesItBack) {
+    SDL_DisplayMode display{};
+    act_ = [&display](int frame, Engine&) {
+        if (frame == 1) {
+            ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0) << SDL_GetError();
+        }
+        if (frame == 1 || frame == 3) Push(Key(SDL_KEYDOWN, SDLK_F11));
+    };
+    EXPECT_EQ(Run(5), 0);
+    ASSERT_EQ(seen_.size(), 5u);
+    EXPECT_EQ(seen_[2].screenWidth, display.w);
+    EXPECT_EQ(seen_[2].screenHeight, display.h);
+    EXPECT_EQ(seen_[4].screenWidth, 1280);
+    EXPECT_EQ(seen_[4].screenHeight, 720);
 }
 
 TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
