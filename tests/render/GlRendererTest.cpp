@@ -108,6 +108,22 @@ TEST_F(GlRendererTest, MaskedSpritesShowOnlyOnTheirSideOfTheMask) {
     }
 }
 
+// Two masks side by side with bits of their own: each masked quad shows only through its own.
+TEST_F(GlRendererTest, ScopedMasksShowOnlyTheirOwnSprites) {
+    DrawItem leftMask = Quad("", -0.5f, 0, 1, {}, StencilMode::WriteMask);
+    DrawItem rightMask = Quad("", 0.5f, 0, 1, {}, StencilMode::WriteMask);
+    leftMask.stencilBits = 0x01;
+    rightMask.stencilBits = 0x02;
+    DrawItem ownsLeft = Quad("", 0, 0, 2, kRedTint, StencilMode::InsideMask);
+    ownsLeft.stencilBits = 0x01;
+    DrawItem outsideRight = Quad("", 0, 0, 2, {0, 0, 1, 1}, StencilMode::OutsideMask);
+    outsideRight.stencilBits = 0x02;
+    Render(List({FullPass({leftMask, rightMask, outsideRight, ownsLeft})}));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlack)) << "the other mask's area shows nothing of it";
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0.75f), kBlue)) << "outside the right mask";
+}
+
 TEST_F(GlRendererTest, MaskDrawsNoColourOfItsOwn) {
     Render(List({FullPass({Quad("", 0, 0, 2, kGreenTint), LeftHalfMask()})}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
