@@ -8,6 +8,7 @@
 
 #include "DrawBatcher.h"
 #include "GlRenderer.h"
+#include "ImagePages.h"
 #include "OffscreenGlContext.h"
 
 namespace farm {
@@ -39,9 +40,9 @@ DrawList TypicalFrame() {
 }
 
 Atlas SpriteIndex() {
-    std::string text = "atlas 256 256 1\n";
+    std::string text = "atlas 1 1\npage.png 256 256\n";
     for (const char* name : {"background", "hole_mask", "fruit", "bunny", "grass", "button", "cutout_shape"})
-        text += std::string(name) + " 0 0 32 32 32 32\n";
+        text += std::string(name) + " 0 0 0 32 32 32 32\n";
     Atlas index;
     index.Parse(text);
     return index;
@@ -69,7 +70,8 @@ void BM_DrawTypicalFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    renderer->SetAtlas(Image{256, 256, std::vector<uint8_t>(256 * 256 * 4, 200)}, SpriteIndex(), error);
+    ImagePages pages({Image{256, 256, std::vector<uint8_t>(256 * 256 * 4, 200)}});
+    renderer->SetArt(SpriteIndex(), &pages);
     const DrawList frame = TypicalFrame();
     for (auto _ : state) {
         renderer->Draw(frame);

@@ -1,23 +1,34 @@
-// Atlas: the index of the packed art texture (atlas.txt, written by the asset build), so that a
-// sprite's name gives its place in atlas.png and its size in the world. It decodes no image and
-// touches no GPU: the renderer uploads atlas.png and asks this for the rectangles.
+// Atlas: the index of the packed art (atlas.txt, written by the asset build), so that a
+// sprite's name gives its page, its place in that page's picture and its size in the world. It
+// decodes no image and touches no GPU: the renderer loads a page when it first draws from it.
 //
-// atlas.txt: a first line "atlas W H scale", then one sprite a line
-// "name x y w h designW designH": its pixel rectangle in atlas.png (origin top-left) and the
-// size its art was drawn at. One world unit is 100 design pixels.
+// atlas.txt, the one definition of the format (tools/atlaspack writes it):
+//   atlas SCALE PAGES                          SCALE atlas pixels per design pixel for most art
+//   FILE W H                                   PAGES lines: each page's picture, beside atlas.txt
+//   name page x y w h designW designH          one sprite a line
+// A sprite line gives the sprite's page (counted from 0 in the order of the page lines), its
+// pixel rectangle in that page (origin top-left) and the size its art was drawn at. One world
+// unit is 100 design pixels.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "Vec2.h"
 
 namespace farm {
 
+struct AtlasPage {
+    std::string file;  // the PNG, a name beside atlas.txt
+    int width = 0, height = 0;
+};
+
 struct AtlasEntry {
     std::string name;
-    int x = 0, y = 0, width = 0, height = 0;  // pixels in atlas.png, origin top-left
+    int page = 0;
+    int x = 0, y = 0, width = 0, height = 0;  // pixels in the page, origin top-left
     // The same rectangle in texture coordinates 0..1, v growing downwards like the image rows.
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     Vec2 designSize;  // pixels at the design size
@@ -35,8 +46,7 @@ public:
     const AtlasEntry* Find(std::string_view name) const;
     bool empty() const { return entries_.empty(); }
     size_t size() const { return entries_.size(); }
-    int Width() const { return width_; }  // atlas.png in pixels
-    int Height() const { return height_; }
+    const std::vector<AtlasPage>& pages() const { return pages_; }
     int Scale() const { return scale_; }  // atlas pixels per design pixel for most art
 
 private:
@@ -44,10 +54,12 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
+    bool ParseSprite(const std::string& line);
     void Clear();
 
     std::unordered_map<std::string, AtlasEntry, NameHash, std::equal_to<>> entries_;
-    int width_ = 0, height_ = 0, scale_ = 0;
+    std::vector<AtlasPage> pages_;
+    int scale_ = 0;
 };
 
 }  // namespace farm

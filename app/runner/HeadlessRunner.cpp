@@ -4,7 +4,7 @@
 
 #include "AppSession.h"
 #include "AssetsDirectory.h"
-#include "AtlasPicture.h"
+#include "AtlasPages.h"
 #include "BotPilot.h"
 #include "MenuScene.h"
 #include "Monkey.h"
@@ -24,15 +24,14 @@ constexpr double kAutoplayLimitSeconds = 600, kMenuLingerSeconds = 1;
 // frame offscreen into the file.
 int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
     Engine& engine = session.engine();
-    AtlasPicture picture(AssetsDirectory() + "/atlas.png");
     BotPilot pilot(MenuGames(engine.sceneList()), true);
     while (engine.time() + session.frameSeconds() / 2 < options.screenshotAt && !engine.QuitRequested()) {
         if (options.autoplay) pilot.Act(engine);
         session.Frame();
     }
+    AtlasPages pages(AssetsDirectory(), session.atlas());
     std::string error;
-    if (!RenderScreenshot(engine, options.width, options.height, options.screenshot, picture.Loader(session.atlas()),
-                          error)) {
+    if (!RenderScreenshot(engine, options.width, options.height, options.screenshot, pages.Loader(), error)) {
         std::fprintf(stderr, "farm: no screenshot: %s\n", error.c_str());
         return 1;
     }

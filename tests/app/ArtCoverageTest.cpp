@@ -31,8 +31,10 @@ std::set<std::string> SpritesNamed(const Scene& scene) {
             for (const auto& c : o->components()) {
                 if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()); r && !r->sprite.empty())
                     names.insert(r->sprite.name);
-                if (auto* i = dynamic_cast<const UiImage*>(c.get()); i && !i->sprite.empty()) names.insert(i->sprite.name);
-                if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && !m->sprite.empty()) names.insert(m->sprite.name);
+                if (auto* i = dynamic_cast<const UiImage*>(c.get()); i && !i->sprite.empty())
+                    names.insert(i->sprite.name);
+                if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && !m->sprite.empty())
+                    names.insert(m->sprite.name);
                 if (auto* a = dynamic_cast<const Animator*>(c.get()))
                     for (const auto& clip : a->Clips()) CollectClipSprites(*clip, names);
                 if (auto* s = dynamic_cast<const SkeletonAnimation*>(c.get()))
@@ -44,7 +46,7 @@ std::set<std::string> SpritesNamed(const Scene& scene) {
 TEST(ArtCoverageTest, EveryPictureEverySceneNamesIsInTheArt) {
     RunnerOptions options;
     AppSession session(options);
-    ASSERT_GT(session.atlas().Width(), 0) << "the art was not built";
+    ASSERT_FALSE(session.atlas().empty()) << "the art was not built";
     Engine& engine = session.engine();
     session.Start();
     for (int index = 0; index < engine.sceneList().size(); ++index) {
@@ -71,7 +73,8 @@ TEST(ArtCoverageTest, EverySoundTheTourPlaysHasARecipe) {
     EXPECT_EQ(TourRunner(session, quiet).Run(), 0);
     std::fclose(quiet);
     EXPECT_FALSE(played.empty());
-    for (const std::string& name : played) EXPECT_TRUE(bank.Has(name)) << "no recipe for the sound '" << name << "'";
+    for (const std::string& name : played)
+        EXPECT_TRUE(bank.Has(name)) << "no recipe for the sound '" << name << "'";
 }
 
 }  // namespace

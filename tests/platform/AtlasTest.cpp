@@ -10,21 +10,27 @@ namespace farm {
 namespace {
 
 constexpr const char* kTwoSprites =
-    "atlas 1024 512 2\n"
-    "bunny_pink 10 20 400 440 200 220\n"
-    "meadow_bg 0 0 1024 270 2560 1080\n";
+    "atlas 2 2\n"
+    "atlas-mg9.png 1024 512\n"
+    "atlas-meadow.png 1024 270\n"
+    "bunny_pink 0 10 20 400 440 200 220\n"
+    "meadow_bg 1 0 0 1024 270 2560 1080\n";
 
-TEST(AtlasTest, EntryGivesPixelRectUvAndWorldSize) {
+TEST(AtlasTest, EntryGivesPageAndPixelRectUvAndWorldSize) {
     Atlas atlas;
     ASSERT_TRUE(atlas.Parse(kTwoSprites));
-    EXPECT_EQ(atlas.Width(), 1024);
-    EXPECT_EQ(atlas.Height(), 512);
     EXPECT_EQ(atlas.Scale(), 2);
     EXPECT_EQ(atlas.size(), 2u);
+    ASSERT_EQ(atlas.pages().size(), 2u);
+    EXPECT_EQ(atlas.pages()[0].file, "atlas-mg9.png");
+    EXPECT_EQ(atlas.pages()[0].width, 1024);
+    EXPECT_EQ(atlas.pages()[0].height, 512);
+    EXPECT_EQ(atlas.pages()[1].file, "atlas-meadow.png");
 
     const AtlasEntry* bunny = atlas.Find("bunny_pink");
     ASSERT_NE(bunny, nullptr);
     EXPECT_EQ(bunny->name, "bunny_pink");
+    EXPECT_EQ(bunny->page, 0);
     EXPECT_EQ(bunny->x, 10);
     EXPECT_EQ(bunny->y, 20);
     EXPECT_EQ(bunny->width, 400);
@@ -46,7 +52,9 @@ TEST(AtlasTest, WorldSizeFollowsTheDesignSizeNotTheRasterScale) {
     ASSERT_NE(meadow, nullptr);
     EXPECT_FLOAT_EQ(meadow->worldSize.x, 25.6f);
     EXPECT_FLOAT_EQ(meadow->worldSize.y, 10.8f);
+    EXPECT_EQ(meadow->page, 1);
     EXPECT_FLOAT_EQ(meadow->u1, 1.0f);
+    EXPECT_FLOAT_EQ(meadow->v1, 1.0f) << "texture coordinates are of its own page";
 }
 
 TEST(AtlasTest, UnknownNameFindsNothing) {
@@ -64,18 +72,24 @@ TEST(AtlasTest, MalformedIndexLeavesTheAtlasEmpty) {
     };
     const Case cases[] = {
         {"empty file", ""},
-        {"wrong header word", "atlass 64 64 2\n"},
-        {"header without scale", "atlas 64 64\na 0 0 1 1 1 1\n"},
-        {"zero-sized atlas", "atlas 0 64 2\n"},
-        {"missing field", "atlas 64 64 2\na 0 0 10 10 5\n"},
-        {"extra field", "atlas 64 64 2\na 0 0 10 10 5 5 7\n"},
-        {"not a number", "atlas 64 64 2\na 0 zero 10 10 5 5\n"},
-        {"right edge outside", "atlas 64 64 2\na 60 0 10 10 5 5\n"},
-        {"bottom edge outside", "atlas 64 64 2\na 0 60 10 10 5 5\n"},
-        {"negative position", "atlas 64 64 2\na -1 0 10 10 5 5\n"},
-        {"empty rectangle", "atlas 64 64 2\na 0 0 0 10 5 5\n"},
-        {"empty design size", "atlas 64 64 2\na 0 0 10 10 0 5\n"},
-        {"duplicate name", "atlas 64 64 2\na 0 0 10 10 5 5\na 10 0 10 10 5 5\n"},
+        {"wrong header word", "atlass 2 1\np.png 64 64\n"},
+        {"header without page count", "atlas 2\np.png 64 64\na 0 0 0 1 1 1 1\n"},
+        {"no pages", "atlas 2 0\n"},
+        {"fewer page lines than counted", "atlas 2 2\np.png 64 64\n"},
+        {"zero-sized page", "atlas 2 1\np.png 0 64\n"},
+        {"page without a size", "atlas 2 1\np.png\na 0 0 0 1 1 1 1\n"},
+        {"missing field", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5\n"},
+        {"extra field", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5 7\n"},
+        {"not a number", "atlas 2 1\np.png 64 64\na 0 0 zero 10 10 5 5\n"},
+        {"page out of range", "atlas 2 1\np.png 64 64\na 1 0 0 10 10 5 5\n"},
+        {"negative page", "atlas 2 1\np.png 64 64\na -1 0 0 10 10 5 5\n"},
+        {"right edge outside", "atlas 2 1\np.png 64 64\na 0 60 0 10 10 5 5\n"},
+        {"bottom edge outside", "atlas 2 1\np.png 64 64\na 0 0 60 10 10 5 5\n"},
+        {"outside a smaller second page", "atlas 2 2\np.png 64 64\nq.png 8 8\na 1 0 0 10 10 5 5\n"},
+        {"negative position", "atlas 2 1\np.png 64 64\na 0 -1 0 10 10 5 5\n"},
+        {"empty rectangle", "atlas 2 1\np.png 64 64\na 0 0 0 0 10 5 5\n"},
+        {"empty design size", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 0 5\n"},
+        {"duplicate name", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5\na 0 10 0 10 10 5 5\n"},
     };
     for (const Case& c : cases) {
         Atlas atlas;
@@ -84,13 +98,13 @@ TEST(AtlasTest, MalformedIndexLeavesTheAtlasEmpty) {
         EXPECT_TRUE(atlas.empty()) << c.what;
         EXPECT_EQ(atlas.Find("a"), nullptr) << c.what;
         EXPECT_EQ(atlas.Find("bunny_pink"), nullptr) << c.what;
-        EXPECT_EQ(atlas.Width(), 0) << c.what;
+        EXPECT_TRUE(atlas.pages().empty()) << c.what;
     }
 }
 
 TEST(AtlasTest, ToleratesBlankLinesAndWindowsLineEnds) {
     Atlas atlas;
-    ASSERT_TRUE(atlas.Parse("atlas 64 64 2\r\n\r\na 0 0 10 10 5 5\r\n\n"));
+    ASSERT_TRUE(atlas.Parse("atlas 2 1\r\n\r\np.png 64 64\r\na 0 0 0 10 10 5 5\r\n\n"));
     ASSERT_NE(atlas.Find("a"), nullptr);
     EXPECT_EQ(atlas.Find("a")->height, 10);
 }
@@ -99,7 +113,7 @@ TEST(AtlasTest, LoadReadsAFileAndReplacesWhatWasLoaded) {
     auto path = std::filesystem::temp_directory_path() / "farm_atlas_test.txt";
     {
         std::ofstream out(path);
-        out << "atlas 128 128 2\nhint_hand 4 4 64 72 32 36\n";
+        out << "atlas 2 1\natlas-shell.png 128 128\nhint_hand 0 4 4 64 72 32 36\n";
     }
     Atlas atlas;
     ASSERT_TRUE(atlas.Parse(kTwoSprites));

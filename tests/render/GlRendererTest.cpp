@@ -217,24 +217,5 @@ TEST_F(GlRendererTest, PictureRowsRunTopDownInTheSavedFile) {
     EXPECT_EQ(saved.At(kSize / 2, kSize - 3)[2], 255);  // bottom row blue
 }
 
-TEST_F(GlRendererTest, AtlasPictureIsLoadedOnlyWhenItMatchesItsIndex) {
-    const std::string path = (std::filesystem::temp_directory_path() / "farm_render_atlas.png").string();
-    std::string error;
-    ASSERT_TRUE(TestAtlas().Save(path, error)) << error;
-    Atlas index;
-    ASSERT_TRUE(index.Parse("atlas 32 8 1\nart 0 0 4 8 4 8\n"));
-    Atlas stale;
-    ASSERT_TRUE(stale.Parse("atlas 64 8 1\nart 0 0 4 8 4 8\n"));
-
-    EXPECT_FALSE(renderer_->LoadAtlas(index, path + ".missing", error));
-    EXPECT_FALSE(renderer_->LoadAtlas(stale, path, error));
-    EXPECT_NE(error.find("32x8"), std::string::npos) << error;
-    ASSERT_TRUE(renderer_->LoadAtlas(index, path, error)) << error;
-    std::filesystem::remove(path);
-
-    Render(List({FullPass({Quad("art", 0, 0, 1)})}));
-    EXPECT_TRUE(Near(PixelAt(0, 0), kGreen));
-}
-
 }  // namespace
 }  // namespace farm

@@ -37,12 +37,13 @@ void RenderFixture::SetUp() {
 void RenderFixture::LoadTestArt(GlRenderer& renderer) {
     Atlas index;
     ASSERT_TRUE(
-        index.Parse("atlas 32 8 1\n"
-                    "green_blue 0 0 8 8 8 8\n"
-                    "left_solid 8 0 8 8 8 8\n"
-                    "half_red 16 0 8 8 8 8\n"));
-    std::string error;
-    ASSERT_TRUE(renderer.SetAtlas(TestAtlas(), index, error)) << error;
+        index.Parse("atlas 1 1\n"
+                    "test.png 32 8\n"
+                    "green_blue 0 0 0 8 8 8 8\n"
+                    "left_solid 0 8 0 8 8 8 8\n"
+                    "half_red 0 16 0 8 8 8 8\n"));
+    static ImagePages pages({TestAtlas()});
+    renderer.SetArt(index, &pages);
 }
 
 DrawItem RenderFixture::Quad(std::string sprite, float x, float y, float size, Color color,

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GlRenderer.h"
+#include "ImagePages.h"
 #include "OffscreenGlContext.h"
 
 namespace farm {

@@ -49,10 +49,7 @@ TEST(ScreenshotTest, EngineFrameIsSavedAsThePlayerWouldSeeIt) {
 
     const std::string path = (std::filesystem::temp_directory_path() / "farm_screenshot_test.png").string();
     std::string error;
-    const ArtLoader art = [](GlRenderer& renderer, std::string&) {
-        RenderFixture::LoadTestArt(renderer);
-        return true;
-    };
+    const ArtLoader art = [](GlRenderer& renderer) { RenderFixture::LoadTestArt(renderer); };
     ASSERT_TRUE(RenderScreenshot(engine, 320, 180, path, art, error)) << error;
     const Image shot = Image::Load(path, error);
     std::filesystem::remove(path);

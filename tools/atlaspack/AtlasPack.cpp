@@ -1,16 +1,25 @@
-// atlaspack: packs the rasterized art into one texture atlas and writes its index.
+// atlaspack: packs the rasterized art into atlas pages and writes their index.
 //
-//   atlaspack --inputs LIST --png OUT.png --txt OUT.txt --scale S --max N [--catalog README.md]
+//   atlaspack --inputs LIST --txt OUT/atlas.txt --scale S --page N [--catalog README.md]
 //
 // LIST has one sprite a line: "name svgPath pngPath". The design size comes from the SVG's own
 // width and height; the PNG is that art rasterized (at S times, or at the scale its SVG asks for).
 // With --catalog, every sprite must appear in the catalog's table and every catalog entry must
 // have an art file, so the documented sprite list and the art never drift apart.
 //
+// Sprites are packed by group, one group to a page (or several, when it does not fit in one
+// N x N page), so that a scene needs the pages of its own groups only and the game loads no
+// more than that. A sprite's group is its folder's name, or the one its SVG names with
+// data-atlas-page="group" on its root element. Each page is cropped to the art it holds and
+// written beside the index as atlas-GROUP.png (atlas-GROUP-2.png, ... for more pages); page
+// files of earlier builds that the index no longer names are removed. The index format is
+// described in platform/Atlas.h.
+//
 // Every failure names the file at fault and exits non-zero, which fails the build.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -34,17 +43,23 @@ namespace {
 constexpr int kPadding = 2;
 
 struct Options {
-    std::string inputs, png, txt, catalog;
+    std::string inputs, txt, catalog;
     int scale = 2;
-    int maxSize = 4096;
+    int pageSize = 2048;
 };
 
 struct Sprite {
-    std::string name, svgPath, pngPath;
+    std::string name, svgPath, pngPath, group;
     int designW = 0, designH = 0;
     int w = 0, h = 0;
     std::vector<unsigned char> rgba;
-    int x = 0, y = 0;  // placement of the pixels (inside the padding) in the atlas
+    int page = 0, x = 0, y = 0;  // placement of the pixels (inside the padding) in its page
+};
+
+struct Page {
+    std::string file;  // beside the index
+    int width = 0, height = 0;
+    std::vector<Sprite*> sprites;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -60,21 +75,19 @@ Options ParseOptions(int argc, char** argv) {
         std::string value = argv[++i];
         if (flag == "--inputs")
             options.inputs = value;
-        else if (flag == "--png")
-            options.png = value;
         else if (flag == "--txt")
             options.txt = value;
         else if (flag == "--catalog")
             options.catalog = value;
         else if (flag == "--scale")
             options.scale = std::atoi(value.c_str());
-        else if (flag == "--max")
-            options.maxSize = std::atoi(value.c_str());
+        else if (flag == "--page")
+            options.pageSize = std::atoi(value.c_str());
         else
             Fail("unknown option " + flag);
     }
-    if (options.inputs.empty() || options.png.empty() || options.txt.empty())
-        Fail("--inputs, --png and --txt are required");
+    if (options.inputs.empty() || options.txt.empty()) Fail("--inputs and --txt are required");
+    if (options.pageSize < 256) Fail("--page must be at least 256");
     return options;
 }
 
@@ -86,8 +99,9 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// The design size is the root element's width and height in plain pixels.
-void ReadDesignSize(Sprite& sprite) {
+// The design size is the root element's width and height in plain pixels; the page group is
+// the root's data-atlas-page, or else the folder's name.
+void ReadRootElement(Sprite& sprite) {
     std::string text = ReadFile(sprite.svgPath);
     std::smatch root;
     if (!std::regex_search(text, root, std::regex("<svg\\b[^>]*>")))
@@ -103,6 +117,12 @@ void ReadDesignSize(Sprite& sprite) {
     sprite.designW = attribute("width");
     sprite.designH = attribute("height");
     if (sprite.designW <= 0 || sprite.designH <= 0) Fail(sprite.svgPath + ": empty design size");
+    std::smatch group;
+    if (std::regex_search(tag, group, std::regex("\\sdata-atlas-page=\"([A-Za-z0-9_]+)\"")))
+        sprite.group = group[1].str();
+    else
+        sprite.group = std::filesystem::path(sprite.svgPath).parent_path().filename().string();
+    if (sprite.group.empty()) Fail(sprite.svgPath + ": no folder or data-atlas-page to group it by");
 }
 
 void LoadPixels(Sprite& sprite) {
@@ -157,7 +177,7 @@ std::vector<Sprite> ReadInputs(const Options& options) {
         auto [it, fresh] = seen.emplace(sprite.name, sprite.svgPath);
         if (!fresh)
             Fail("two art files are named " + sprite.name + ": " + it->second + " and " + sprite.svgPath);
-        ReadDesignSize(sprite);
+        ReadRootElement(sprite);
         LoadPixels(sprite);
         BleedColourIntoTransparency(sprite, kPadding);
         sprites.push_back(std::move(sprite));
@@ -191,57 +211,135 @@ void CheckCatalog(const std::vector<Sprite>& sprites, const std::string& catalog
     if (!problems.empty()) Fail("art and catalog disagree:" + problems);
 }
 
-// Candidate atlas sizes, smallest area first; phones want powers of two.
-std::vector<std::pair<int, int>> CandidateSizes(int maxSize) {
-    std::vector<std::pair<int, int>> sizes;
-    for (int side = 256; side <= maxSize; side *= 2) {
-        sizes.emplace_back(side, side);
-        if (side * 2 <= maxSize) sizes.emplace_back(side * 2, side);
-    }
-    return sizes;
-}
-
-bool TryPack(std::vector<Sprite>& sprites, int width, int height) {
+// Packs as many of the sprites as fit into width x height, in the order given; those placed get
+// their x and y. Returns how many were placed: the packer is stable, so the same sprites in the
+// same order always land in the same places.
+size_t PackInto(const std::vector<Sprite*>& sprites, int width, int height, std::vector<bool>& placed) {
     std::vector<stbrp_rect> rects(sprites.size());
     for (size_t i = 0; i < sprites.size(); ++i) {
         rects[i].id = int(i);
-        rects[i].w = sprites[i].w + 2 * kPadding;
-        rects[i].h = sprites[i].h + 2 * kPadding;
+        rects[i].w = sprites[i]->w + 2 * kPadding;
+        rects[i].h = sprites[i]->h + 2 * kPadding;
     }
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, height, nodes.data(), int(nodes.size()));
-    if (!stbrp_pack_rects(&context, rects.data(), int(rects.size()))) return false;
+    stbrp_pack_rects(&context, rects.data(), int(rects.size()));
+    placed.assign(sprites.size(), false);
+    size_t count = 0;
     for (const stbrp_rect& rect : rects) {
-        sprites[rect.id].x = rect.x + kPadding;
-        sprites[rect.id].y = rect.y + kPadding;
+        if (!rect.was_packed) continue;
+        sprites[rect.id]->x = rect.x + kPadding;
+        sprites[rect.id]->y = rect.y + kPadding;
+        placed[rect.id] = true;
+        ++count;
     }
-    return true;
+    return count;
+}
+
+// The page cropped to the placed sprites, in whole multiples of 4 pixels (which some GPUs
+// upload faster). Pages need not be powers of two: the renderer neither mipmaps nor repeats them.
+std::pair<int, int> CroppedSize(const std::vector<Sprite*>& sprites, const std::vector<bool>& placed) {
+    int width = 0, height = 0;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        if (!placed[i]) continue;
+        width = std::max(width, sprites[i]->x + sprites[i]->w + kPadding);
+        height = std::max(height, sprites[i]->y + sprites[i]->h + kPadding);
+    }
+    return {(width + 3) / 4 * 4, (height + 3) / 4 * 4};
+}
+
+// The packing width whose cropped page holding all the sprites is smallest; 0 when they need
+// more than one page.
+int SmallestFittingWidth(const std::vector<Sprite*>& sprites, int pageSize) {
+    int best = 0;
+    long long bestArea = 0;
+    std::vector<bool> placed;
+    for (int width = 256; width <= pageSize; width *= 2) {
+        if (PackInto(sprites, width, pageSize, placed) < sprites.size()) continue;
+        auto [w, h] = CroppedSize(sprites, placed);
+        if (best == 0 || (long long)w * h < bestArea) best = width, bestArea = (long long)w * h;
+    }
+    return best;
+}
+
+// Fills pages with one group: all of it in the smallest page that holds it or, when it needs
+// more than one, full pages until the rest fits in one.
+void PackGroup(const std::string& group, std::vector<Sprite*> rest, int pageSize, std::vector<Page>& pages) {
+    for (int part = 1; !rest.empty(); ++part) {
+        const int width = SmallestFittingWidth(rest, pageSize);
+        std::vector<bool> placed;
+        if (PackInto(rest, width ? width : pageSize, pageSize, placed) == 0)
+            Fail(rest.front()->svgPath + " does not fit in a " + std::to_string(pageSize) + "x" +
+                 std::to_string(pageSize) + " page: make it smaller or lower its raster scale");
+        Page page;
+        page.file = "atlas-" + group + (part > 1 ? "-" + std::to_string(part) : "") + ".png";
+        std::tie(page.width, page.height) = CroppedSize(rest, placed);
+        std::vector<Sprite*> next;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (!placed[i]) {
+                next.push_back(rest[i]);
+                continue;
+            }
+            rest[i]->page = int(pages.size());
+            page.sprites.push_back(rest[i]);
+        }
+        rest = std::move(next);
+        pages.push_back(std::move(page));
+    }
+}
+
+std::vector<Page> PackPages(std::vector<Sprite>& sprites, int pageSize) {
+    std::map<std::string, std::vector<Sprite*>> groups;  // by name, so the page order is stable
+    for (Sprite& sprite : sprites) groups[sprite.group].push_back(&sprite);
+    std::vector<Page> pages;
+    for (auto& [group, members] : groups) PackGroup(group, members, pageSize, pages);
+    return pages;
 }
 
 // Copies the sprite and stretches its outermost pixels into the padding around it.
-void Blit(const Sprite& sprite, std::vector<unsigned char>& atlas, int atlasW) {
+void Blit(const Sprite& sprite, std::vector<unsigned char>& page, int pageW) {
     for (int dy = -kPadding; dy < sprite.h + kPadding; ++dy) {
         int sy = std::clamp(dy, 0, sprite.h - 1);
         for (int dx = -kPadding; dx < sprite.w + kPadding; ++dx) {
             int sx = std::clamp(dx, 0, sprite.w - 1);
             const unsigned char* from = &sprite.rgba[(size_t(sy) * sprite.w + sx) * 4];
-            unsigned char* to = &atlas[(size_t(sprite.y + dy) * atlasW + sprite.x + dx) * 4];
+            unsigned char* to = &page[(size_t(sprite.y + dy) * pageW + sprite.x + dx) * 4];
             std::copy(from, from + 4, to);
         }
     }
 }
 
-void WriteIndex(const std::vector<Sprite>& sprites, const Options& options, int width, int height) {
+void WritePage(const Page& page, const std::filesystem::path& dir) {
+    std::vector<unsigned char> pixels(size_t(page.width) * page.height * 4, 0);
+    for (const Sprite* sprite : page.sprites) Blit(*sprite, pixels, page.width);
+    const std::string path = (dir / page.file).string();
+    if (!stbi_write_png(path.c_str(), page.width, page.height, 4, pixels.data(), page.width * 4))
+        Fail("cannot write " + path);
+}
+
+// Page files of an earlier build, which a stale reader could otherwise still find.
+void RemoveOtherPages(const std::vector<Page>& pages, const std::filesystem::path& dir) {
+    std::set<std::string> current;
+    for (const Page& page : pages) current.insert(page.file);
+    std::regex pageFile("atlas.*\\.png");
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, pageFile) && !current.count(name)) std::filesystem::remove(entry.path());
+    }
+}
+
+void WriteIndex(const std::vector<Sprite>& sprites, const std::vector<Page>& pages, const Options& options) {
     std::vector<const Sprite*> byName;
     for (const Sprite& sprite : sprites) byName.push_back(&sprite);
     std::sort(byName.begin(), byName.end(),
               [](const Sprite* a, const Sprite* b) { return a->name < b->name; });
     std::ofstream out(options.txt);
-    out << "atlas " << width << ' ' << height << ' ' << options.scale << '\n';
+    out << "atlas " << options.scale << ' ' << pages.size() << '\n';
+    for (const Page& page : pages) out << page.file << ' ' << page.width << ' ' << page.height << '\n';
     for (const Sprite* s : byName)
-        out << s->name << ' ' << s->x << ' ' << s->y << ' ' << s->w << ' ' << s->h << ' ' << s->designW << ' '
-            << s->designH << '\n';
+        out << s->name << ' ' << s->page << ' ' << s->x << ' ' << s->y << ' ' << s->w << ' ' << s->h << ' '
+            << s->designW << ' ' << s->designH << '\n';
     if (!out) Fail("cannot write " + options.txt);
 }
 
@@ -249,27 +347,23 @@ void WriteIndex(const std::vector<Sprite>& sprites, const Options& options, int 
 
 int main(int argc, char** argv) {
     Options options = ParseOptions(argc, argv);
-    // stb's deflate at its default level takes seconds on a big atlas; the file is only a build
+    // stb's deflate at its default level takes seconds on big pages; the files are only a build
     // product, so a quick level keeps rebuilds fast.
     stbi_write_png_compression_level = 2;
     stbi_write_force_png_filter = 1;  // "sub": cheap, and flat art compresses well with it
     std::vector<Sprite> sprites = ReadInputs(options);
     if (!options.catalog.empty()) CheckCatalog(sprites, options.catalog);
 
-    for (auto [width, height] : CandidateSizes(options.maxSize)) {
-        if (!TryPack(sprites, width, height)) continue;
-        std::vector<unsigned char> atlas(size_t(width) * height * 4, 0);
-        for (const Sprite& sprite : sprites) Blit(sprite, atlas, width);
-        if (!stbi_write_png(options.png.c_str(), width, height, 4, atlas.data(), width * 4))
-            Fail("cannot write " + options.png);
-        WriteIndex(sprites, options, width, height);
-        long long used = 0;
-        for (const Sprite& s : sprites) used += (long long)(s.w + 2 * kPadding) * (s.h + 2 * kPadding);
-        std::printf("atlaspack: %zu sprites in %dx%d (%.0f%% used)\n", sprites.size(), width, height,
-                    100.0 * used / (double(width) * height));
-        return 0;
-    }
-    Fail("the art does not fit in a " + std::to_string(options.maxSize) + "x" +
-         std::to_string(options.maxSize) +
-         " atlas: make sprites smaller or lower the raster scale of backgrounds");
+    const std::vector<Page> pages = PackPages(sprites, options.pageSize);
+    const std::filesystem::path dir = std::filesystem::path(options.txt).parent_path();
+    for (const Page& page : pages) WritePage(page, dir);
+    RemoveOtherPages(pages, dir);
+    WriteIndex(sprites, pages, options);
+
+    long long used = 0, area = 0;
+    for (const Sprite& s : sprites) used += (long long)(s.w + 2 * kPadding) * (s.h + 2 * kPadding);
+    for (const Page& page : pages) area += (long long)page.width * page.height;
+    std::printf("atlaspack: %zu sprites on %zu pages, %.1f Mpixels (%.0f%% used)\n", sprites.size(),
+                pages.size(), area / 1e6, 100.0 * used / double(area));
+    return 0;
 }

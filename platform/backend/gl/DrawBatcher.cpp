@@ -19,10 +19,16 @@ constexpr Color kOpaqueBlack{0, 0, 0, 1};
 
 }  // namespace
 
+void DrawBatcher::SetAtlas(Atlas atlas) {
+    atlas_ = std::move(atlas);
+    pageArt_.assign(atlas_.pages().size(), PageArt::Shown);
+}
+
 void DrawBatcher::Build(const DrawList& list) {
     vertices_.clear();
     steps_.clear();
-    missingSprites_ = 0;
+    missingSprites_ = pendingSprites_ = 0;
+    pagesDrawn_.assign(pageArt_.size(), false);
     // Whatever the previous frame left behind is unknown, so the frame starts from a clean slate.
     stencilDirty_ = true;
     for (size_t i = 0; i < list.passes.size(); ++i) BeginPass(list.passes[i], i == 0);
@@ -41,20 +47,35 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
                               -1 - 2 * pass.bottom / height};
     vertices_.reserve(vertices_.size() + pass.items.size() * 4);
     for (const DrawItem& item : pass.items) {
-        AddQuad(item, mapping);
-        AddToDraw(item.stencil, item.stencilBits);
+        const AtlasEntry* art = nullptr;
+        if (!FindArt(item, art)) continue;
+        AddQuad(item, art, mapping);
+        AddToDraw(item.stencil, item.stencilBits, art ? art->page : -1);
     }
 }
 
-void DrawBatcher::AddQuad(const DrawItem& item, const PassMapping& m) {
+bool DrawBatcher::FindArt(const DrawItem& item, const AtlasEntry*& art) {
+    if (item.sprite.empty()) return true;  // a flat tint by design
+    art = atlas_.Find(item.sprite);
+    if (art) {
+        pagesDrawn_[art->page] = true;
+        if (pageArt_[art->page] == PageArt::Pending) {
+            ++pendingSprites_;
+            return false;
+        }
+        if (pageArt_[art->page] == PageArt::Missing) art = nullptr;
+    }
+    // A placeholder box in the tint keeps a scene readable while its art is missing.
+    if (!art) ++missingSprites_;
+    return true;
+}
+
+void DrawBatcher::AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& m) {
     const Affine2& t = item.transform;
     // The item's affine followed by the pass's mapping, as one affine into clip space.
     const float a = t.a * m.scaleX, b = t.b * m.scaleY, c = t.c * m.scaleX, d = t.d * m.scaleY;
     const float tx = t.tx * m.scaleX + m.offsetX, ty = t.ty * m.scaleY + m.offsetY;
 
-    const AtlasEntry* art = item.sprite.empty() ? nullptr : atlas_.Find(item.sprite);
-    // A placeholder box in the tint keeps a scene readable while its art is missing.
-    if (!art && !item.sprite.empty()) ++missingSprites_;
     const AtlasEntry none;
     const AtlasEntry& uv = art ? *art : none;
     const Color tint = Premultiplied(item.color);
@@ -88,15 +109,18 @@ void DrawBatcher::AddClear(bool color, Color clearColor, bool stencil) {
     steps_.push_back(step);
 }
 
-void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits) {
+void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page) {
     if (stencil == StencilMode::WriteMask) stencilDirty_ = true;
     const int quad = quadCount() - 1;
     if (!steps_.empty()) {
         RenderStep& last = steps_.back();
         const bool sameBits = stencil == StencilMode::None || last.stencilBits == stencilBits;
-        if (last.type == RenderStep::Type::Draw && last.stencil == stencil && sameBits &&
+        // Placeholders ignore the texture, so they join a draw of any page.
+        const bool samePage = page < 0 || last.page < 0 || last.page == page;
+        if (last.type == RenderStep::Type::Draw && last.stencil == stencil && sameBits && samePage &&
             last.quadCount < kMaxQuadsPerDraw) {
             ++last.quadCount;
+            if (page >= 0) last.page = page;
             return;
         }
     }
@@ -105,6 +129,7 @@ void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits) {
     step.stencilBits = stencilBits;
     step.firstQuad = quad;
     step.quadCount = 1;
+    step.page = page;
     steps_.push_back(step);
 }
 

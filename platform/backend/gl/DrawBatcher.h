@@ -2,9 +2,9 @@
 //
 // All quads of a frame land in one vertex array, already in clip space (each pass's rectangle
 // is folded into the vertices), so passes do not cost a state change. Neighbouring quads that
-// meet the stencil the same way share one draw; a frame of world and UI quads with a mask or
-// two thus costs a handful of draws. This half knows no OpenGL, so it is measured and tested
-// on its own.
+// meet the stencil the same way and draw from the same atlas page share one draw; a frame of
+// world and UI quads with a mask or two thus costs a handful of draws. This half knows no OpenGL, so it is
+// measured and tested on its own.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,10 @@ struct QuadVertex {
     uint8_t padding[3];
 };
 
+// How the sprites of an atlas page are drawn: with their art, left out while it is on its
+// way, or as placeholders when it cannot be had.
+enum class PageArt : uint8_t { Shown, Pending, Missing };
+
 struct RenderStep {
     enum class Type { Clear, Draw };
     Type type = Type::Draw;
@@ -33,6 +37,7 @@ struct RenderStep {
     StencilMode stencil = StencilMode::None;
     uint8_t stencilBits = kSharedMaskBit;
     int firstQuad = 0, quadCount = 0;
+    int page = -1;  // the atlas page it samples; -1 when it draws placeholders only
 };
 
 class DrawBatcher {
@@ -40,8 +45,10 @@ public:
     // 16-bit indices reach 65536 vertices, so one draw holds at most this many quads.
     static constexpr int kMaxQuadsPerDraw = 16384;
 
-    // Where each sprite is in the atlas picture.
-    void SetAtlas(Atlas atlas) { atlas_ = std::move(atlas); }
+    // Where each sprite is in the atlas pages; every page starts Shown.
+    void SetAtlas(Atlas atlas);
+    void SetPageArt(int page, PageArt art) { pageArt_[page] = art; }
+    const Atlas& atlas() const { return atlas_; }
 
     void Build(const DrawList& list);
 
@@ -50,21 +57,29 @@ public:
     int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
     // Sprites of the last frame that the atlas does not hold; they were drawn as flat quads.
     int missingSprites() const { return missingSprites_; }
+    // Sprites of the last frame left out because their page is Pending.
+    int pendingSprites() const { return pendingSprites_; }
+    // The pages the last frame drew from or would have, by page number.
+    const std::vector<bool>& pagesDrawn() const { return pagesDrawn_; }
 
 private:
     struct PassMapping {
         float scaleX, scaleY, offsetX, offsetY;  // pass units to clip space
     };
     void BeginPass(const DrawPass& pass, bool first);
-    void AddQuad(const DrawItem& item, const PassMapping& mapping);
+    // The sprite's art, or null for a placeholder; false when it is left out.
+    bool FindArt(const DrawItem& item, const AtlasEntry*& art);
+    void AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
-    void AddToDraw(StencilMode stencil, uint8_t stencilBits);
+    void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page);
 
     Atlas atlas_;
+    std::vector<PageArt> pageArt_;
+    std::vector<bool> pagesDrawn_;
     std::vector<QuadVertex> vertices_;
     std::vector<RenderStep> steps_;
     bool stencilDirty_ = false;
-    int missingSprites_ = 0;
+    int missingSprites_ = 0, pendingSprites_ = 0;
 };
 
 }  // namespace farm

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 namespace farm {
@@ -91,6 +92,16 @@ GLuint LinkProgram(const std::string& defines, std::string& error) {
     return program;
 }
 
+// No mipmaps: the art is packed at about the size screens show it, where bilinear filtering is
+// enough, and mipmaps would add a third to every page and, on a software driver, time to the
+// start. Clamped and unmipmapped, any page size works in WebGL 1.
+void SetTextureParameters() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -103,11 +114,14 @@ bool GlRenderer::Init(std::string& error) {
     spriteProgram_ = LinkProgram("", error);
     maskProgram_ = spriteProgram_ ? LinkProgram("#define MASK 1\n", error) : 0;
     if (!maskProgram_) return false;
-    glGenTextures(1, &texture_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
-    // Until an atlas arrives, every sprite is a flat placeholder over one white texel.
-    Upload(Image{1, 1, {255, 255, 255, 255}}, Atlas{});
+    // Bound for draws of placeholders alone, which ignore the texture but must sample one.
+    glGenTextures(1, &blankTexture_);
+    glBindTexture(GL_TEXTURE_2D, blankTexture_);
+    SetTextureParameters();
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     const GLenum status = glGetError();
     if (status != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(status) + " while setting up the renderer";
@@ -117,52 +131,48 @@ bool GlRenderer::Init(std::string& error) {
 }
 
 GlRenderer::~GlRenderer() {
+    SetArt(Atlas{}, nullptr);
     glDeleteProgram(spriteProgram_);
     glDeleteProgram(maskProgram_);
-    glDeleteTextures(1, &texture_);
+    glDeleteTextures(1, &blankTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlRenderer::Upload(Image picture, Atlas index) {
+void GlRenderer::SetArt(Atlas index, AtlasPageSource* pages) {
+    for (const PageTexture& page : pages_) glDeleteTextures(1, &page.texture);
+    pages_.assign(index.pages().size(), PageTexture{});
+    source_ = pages;
+    boundPage_ = -1;
+    batcher_.SetAtlas(std::move(index));
+    for (size_t p = 0; p < pages_.size(); ++p)
+        SetPageState(static_cast<int>(p), pages ? PageState::Absent : PageState::Failed);
+}
+
+bool GlRenderer::FillBoundTexture(Image picture, const AtlasPage& page, std::string& error) {
+    if (picture.width != page.width || picture.height != page.height) {
+        error = page.file + " is " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+                " pixels, but the atlas index describes " + std::to_string(page.width) + "x" +
+                std::to_string(page.height);
+        return false;
+    }
     // Premultiplied, so filtering mixes colours by how much of them is there.
     picture.Premultiply();
-    glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-    // No mipmaps: the art is packed at about the size screens show it, where bilinear filtering
-    // is enough, and mipmaps would add a third to the texture and, on a software driver, a
-    // quarter of a second to the start. Clamped and unmipmapped, any size works in WebGL 1.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    batcher_.SetAtlas(std::move(index));
-}
-
-bool GlRenderer::SetAtlas(Image picture, Atlas index, std::string& error) {
-    if (picture.width != index.Width() || picture.height != index.Height()) {
-        error = "the atlas picture is " + std::to_string(picture.width) + "x" +
-                std::to_string(picture.height) + " pixels, but its index describes " +
-                std::to_string(index.Width()) + "x" + std::to_string(index.Height());
-        return false;
-    }
-    Upload(std::move(picture), std::move(index));
     return true;
-}
-
-bool GlRenderer::LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error) {
-    Image picture = Image::Load(pngPath, error);
-    return !picture.empty() && SetAtlas(std::move(picture), index, error);
 }
 
 void GlRenderer::Draw(const DrawList& list) {
     stats_ = {};
     if (list.viewportWidth <= 0 || list.viewportHeight <= 0) return;
+    ++frame_;
     batcher_.Build(list);
+    if (BringInPages()) batcher_.Build(list);
     stats_.quads = batcher_.quadCount();
     stats_.missingSprites = batcher_.missingSprites();
+    stats_.pendingSprites = batcher_.pendingSprites();
 
     glViewport(0, 0, list.viewportWidth, list.viewportHeight);
     glDisable(GL_CULL_FACE);  // mirrored sprites turn their quads around
@@ -171,13 +181,76 @@ void GlRenderer::Draw(const DrawList& list) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    boundPage_ = -1;
+    glBindTexture(GL_TEXTURE_2D, blankTexture_);
     UploadVertices();
     EnsureIndices(std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw));
     for (GLuint a : {kPosition, kUv, kColor, kFlat}) glEnableVertexAttribArray(a);
     for (const RenderStep& step : batcher_.steps()) Execute(step);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
+    ReleaseIdlePages();
+}
+
+bool GlRenderer::BringInPages() {
+    const std::vector<bool>& wanted = batcher_.pagesDrawn();
+    // Every page is asked for before any is waited for, so that they arrive side by side.
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        if (!wanted[p]) continue;
+        pages_[p].lastDrawn = frame_;
+        if (pages_[p].state != PageState::Absent) continue;
+        source_->Fetch(static_cast<int>(p));
+        pages_[p].state = PageState::Fetching;
+    }
+    bool changed = false;
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        if (!wanted[p] || pages_[p].state != PageState::Fetching || !source_->Await(static_cast<int>(p)))
+            continue;
+        Upload(static_cast<int>(p));
+        changed = true;
+    }
+    return changed;
+}
+
+void GlRenderer::Upload(int page) {
+    PageTexture& slot = pages_[page];
+    glGenTextures(1, &slot.texture);
+    glBindTexture(GL_TEXTURE_2D, slot.texture);
+    std::string error;
+    if (source_->Upload(page, batcher_.atlas().pages()[page], error)) {
+        SetTextureParameters();
+        SetPageState(page, PageState::Held);
+        return;
+    }
+    std::fprintf(stderr, "farm: %s; drawing placeholders for its sprites\n", error.c_str());
+    glDeleteTextures(1, &slot.texture);
+    slot.texture = 0;
+    SetPageState(page, PageState::Failed);
+}
+
+void GlRenderer::SetPageState(int page, PageState state) {
+    pages_[page].state = state;
+    batcher_.SetPageArt(page, state == PageState::Held     ? PageArt::Shown
+                              : state == PageState::Failed ? PageArt::Missing
+                                                           : PageArt::Pending);
+}
+
+void GlRenderer::ReleaseIdlePages() {
+    for (size_t p = 0; p < pages_.size(); ++p) {
+        PageTexture& page = pages_[p];
+        if (page.state == PageState::Held && frame_ - page.lastDrawn >= idleFramesBeforeRelease_) {
+            glDeleteTextures(1, &page.texture);
+            page.texture = 0;
+            SetPageState(static_cast<int>(p), PageState::Absent);
+        }
+        if (page.state == PageState::Held) ++stats_.pagesHeld;
+    }
+}
+
+void GlRenderer::BindPage(int page) {
+    if (page < 0 || page == boundPage_) return;  // placeholders draw with whatever is bound
+    glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
+    boundPage_ = page;
 }
 
 void GlRenderer::UploadVertices() {
@@ -221,6 +294,7 @@ void GlRenderer::Execute(const RenderStep& step) {
         return;
     }
     ApplyStencil(step.stencil, step.stencilBits);
+    BindPage(step.page);
     // Each draw indexes from zero, so its vertices start at the draw's first quad.
     PointAttributesAt(step.firstQuad);
     glDrawElements(GL_TRIANGLES, step.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);

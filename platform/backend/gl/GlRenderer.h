@@ -1,15 +1,22 @@
 // GlRenderer: draws DrawLists with OpenGL ES 2.0, and so with WebGL 1 in the browser.
 //
-// One atlas texture, one vertex layout, two programs (the mask one discards the sprite's
-// see-through pixels so only its solid shape reaches the stencil). The atlas is stored with
-// premultiplied alpha, so filtered edges blend without dark fringes. Needs a current context
-// with 8 stencil bits; it draws into whatever framebuffer is bound.
+// One texture per atlas page, one vertex layout, two programs (the mask one discards the
+// sprite's see-through pixels so only its solid shape reaches the stencil). Pages are stored
+// with premultiplied alpha, so filtered edges blend without dark fringes. Needs a current
+// context with 8 stencil bits; it draws into whatever framebuffer is bound.
+//
+// Pages are loaded when a frame first draws from them and released when no frame has for a
+// while, so the game holds the art of the scenes it shows, not all of it. A frame whose page
+// has not arrived yet leaves that page's sprites out (lastFrame().pendingSprites); a page
+// that cannot be had is drawn as placeholders.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "AtlasPageSource.h"
 #include "DrawBatcher.h"
 #include "Image.h"
 #include "Renderer.h"
@@ -20,11 +27,13 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     int missingSprites = 0;
+    int pendingSprites = 0;  // left out: their page is on its way
+    int pagesHeld = 0;       // atlas pages in textures after the frame
 };
 
 class GlRenderer;
-// Fills a renderer's atlas with the game's art; false, with the reason, when it cannot.
-using ArtLoader = std::function<bool(GlRenderer& renderer, std::string& error)>;
+// Gives a renderer the game's art (GlRenderer::SetArt).
+using ArtLoader = std::function<void(GlRenderer& renderer)>;
 
 class GlRenderer : public Renderer {
 public:
@@ -34,20 +43,38 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Replaces the art: the atlas picture and its index (which says where each sprite is).
-    // The picture may come premultiplied, which a loading thread can do ahead.
-    // False, with the reason, when the picture is not the one the index describes.
-    bool SetAtlas(Image picture, Atlas index, std::string& error);
-    // The same with the picture read from a PNG file.
-    bool LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error);
+    // A page no frame has drawn from for this many frames is released (about 10 s at 60 fps).
+    static constexpr long kIdleFramesBeforeRelease = 600;
+
+    // Replaces the art: the index (which says where each sprite is) and where its pages come
+    // from, which must outlive the renderer or the next SetArt. Without a source, every
+    // sprite of the index is drawn as a placeholder.
+    void SetArt(Atlas index, AtlasPageSource* pages);
+    // For a source's Upload: fills the bound texture with the picture (premultiplying it, if
+    // it is not yet). False, with the reason, when it is not the page the index describes.
+    static bool FillBoundTexture(Image picture, const AtlasPage& page, std::string& error);
+    void SetIdleFramesBeforeRelease(long frames) { idleFramesBeforeRelease_ = frames; }
 
     void Draw(const DrawList& list) override;
     const RenderStats& lastFrame() const { return stats_; }
 
 private:
+    enum class PageState { Absent, Fetching, Held, Failed };
+    struct PageTexture {
+        unsigned texture = 0;
+        PageState state = PageState::Absent;
+        long lastDrawn = 0;
+    };
+
     GlRenderer() = default;
     bool Init(std::string& error);
-    void Upload(Image picture, Atlas index);
+    // Fetches the pages the batched frame wants and uploads those that have arrived; true
+    // when any changed, so that the frame must be batched again.
+    bool BringInPages();
+    void Upload(int page);
+    void SetPageState(int page, PageState state);
+    void ReleaseIdlePages();
+    void BindPage(int page);
     void UploadVertices();
     void EnsureIndices(int quads);
     void Execute(const RenderStep& step);
@@ -56,8 +83,12 @@ private:
 
     DrawBatcher batcher_;
     RenderStats stats_;
+    AtlasPageSource* source_ = nullptr;
+    std::vector<PageTexture> pages_;
+    long frame_ = 0, idleFramesBeforeRelease_ = kIdleFramesBeforeRelease;
+    int boundPage_ = -1;
     unsigned spriteProgram_ = 0, maskProgram_ = 0;
-    unsigned texture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned blankTexture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     int indexedQuads_ = 0;
     size_t vertexBufferBytes_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "Screenshot.h"
 
-#include <cstdio>
-
 #include "Engine.h"
 #include "OffscreenGlContext.h"
 
@@ -13,9 +11,7 @@ bool RenderScreenshot(const Engine& engine, int width, int height, const std::st
     if (!context) return false;
     auto renderer = GlRenderer::Create(error);
     if (!renderer) return false;
-    std::string artError;
-    if (loadArt && !loadArt(*renderer, artError))
-        std::fprintf(stderr, "farm: %s; drawing placeholders instead\n", artError.c_str());
+    if (loadArt) loadArt(*renderer);
     DrawList list = engine.BuildDrawList();
     list.viewportWidth = width;
     list.viewportHeight = height;

@@ -28,8 +28,7 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
-    if (options.loadArt && !options.loadArt(*renderer_, error))
-        std::fprintf(stderr, "farm: %s; drawing placeholders instead\n", error.c_str());
+    if (options.loadArt) options.loadArt(*renderer_);
     audio_ = std::make_unique<SdlAudioOutput>(options.clips);
     input_ = std::make_unique<SdlInputBridge>(engine.input(), *window_);
     pacer_ = std::make_unique<FramePacer>(window_->vsync());

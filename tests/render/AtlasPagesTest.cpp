@@ -1,0 +1,165 @@
+// Atlas pages: loaded when a frame first draws from them, side by side, drawn from their own
+// textures, released when unused, and read from their PNG files by the desktop's source.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AtlasPages.h"
+#include "RenderFixture.h"
+
+namespace farm {
+namespace {
+
+// Two pages of 8 x 8 pixels: "green" fills the first and "blue" the second.
+constexpr const char* kTwoPages =
+    "atlas 1 2\n"
+    "atlas-a.png 8 8\n"
+    "atlas-b.png 8 8\n"
+    "green 0 0 0 8 8 8 8\n"
+    "blue 1 0 0 8 8 8 8\n";
+
+Image Filled(int width, int height, Rgba c) {
+    Image image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(c[i % 4]);
+    return image;
+}
+
+DrawList LeftAndRight(const char* left, const char* right) {
+    return RenderFixture::List({RenderFixture::FullPass(
+        {RenderFixture::Quad(left, -0.5f, 0, 1), RenderFixture::Quad(right, 0.5f, 0, 1)})});
+}
+
+Atlas Index(const char* text) {
+    Atlas index;
+    EXPECT_TRUE(index.Parse(text));
+    return index;
+}
+
+// A browser's way: a page arrives some frames after it was asked for.
+class SlowPages : public ImagePages {
+public:
+    using ImagePages::ImagePages;
+    bool Await(int) override { return arrived; }
+    bool arrived = false;
+};
+
+class AtlasPagesTest : public RenderFixture {
+protected:
+    AtlasPagesTest() : pages_({Filled(8, 8, kGreen), Filled(8, 8, kBlue)}) {}
+    void SetUp() override {
+        RenderFixture::SetUp();
+        renderer_->SetArt(Index(kTwoPages), &pages_);
+    }
+    ImagePages pages_;
+};
+
+TEST_F(AtlasPagesTest, APageIsFetchedOnlyWhenAFrameDrawsFromIt) {
+    Render(LeftAndRight("green", "green"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kGreen));
+    EXPECT_EQ(pages_.fetches(0), 1);
+    EXPECT_EQ(pages_.fetches(1), 0) << "nothing on the second page was drawn";
+    EXPECT_EQ(renderer_->lastFrame().pagesHeld, 1);
+
+    Render(LeftAndRight("green", "blue"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
+    EXPECT_EQ(pages_.fetches(0), 1) << "a page once held is not fetched again";
+    EXPECT_EQ(pages_.fetches(1), 1);
+    EXPECT_EQ(renderer_->lastFrame().pagesHeld, 2);
+}
+
+TEST_F(AtlasPagesTest, EachRunOfQuadsFromOnePageIsOneDraw) {
+    struct Case {
+        std::vector<const char*> sprites;
+        int draws;
+    };
+    const Case cases[] = {
+        {{"green", "green", "green"}, 1},
+        {{"green", "blue", "green"}, 3},
+        {{"green", "green", "blue", "blue"}, 2},
+        {{"green", "", "no_such_art", "green"}, 1},  // placeholders join any page's draw
+        {{"", "blue"}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawItem> items;
+        for (const char* sprite : c.sprites) items.push_back(Quad(sprite, 0, 0, 0.5f));
+        Render(List({FullPass(items)}));
+        EXPECT_EQ(renderer_->lastFrame().drawCalls, c.draws) << c.sprites.size() << " sprites, " << c.draws;
+    }
+}
+
+TEST_F(AtlasPagesTest, APageNoFrameDrewFromForAWhileIsReleasedAndComesBackWhenDrawnAgain) {
+    renderer_->SetIdleFramesBeforeRelease(3);
+    Render(LeftAndRight("green", "blue"));
+    for (int i = 0; i < 3; ++i) Render(LeftAndRight("green", "green"));
+    EXPECT_EQ(renderer_->lastFrame().pagesHeld, 1) << "the blue page was released";
+    Render(LeftAndRight("green", "blue"));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
+    EXPECT_EQ(pages_.fetches(1), 2);
+    EXPECT_EQ(pages_.fetches(0), 1) << "the page drawn every frame stayed";
+}
+
+TEST_F(AtlasPagesTest, SpritesOfAPageOnItsWayAreLeftOutUntilItArrives) {
+    SlowPages slow({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
+    renderer_->SetArt(Index(kTwoPages), &slow);
+    for (int frame = 0; frame < 2; ++frame) {
+        Render(LeftAndRight("green", ""));
+        EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kBlack)) << "no placeholder flashes up in its place";
+        EXPECT_TRUE(Near(PixelAt(0.5f, 0), kWhite)) << "the rest of the frame is drawn";
+        EXPECT_EQ(renderer_->lastFrame().pendingSprites, 1);
+    }
+    EXPECT_EQ(slow.fetches(0), 1) << "asked for once, not every frame";
+    slow.arrived = true;
+    Render(LeftAndRight("green", ""));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
+    EXPECT_EQ(renderer_->lastFrame().pendingSprites, 0);
+}
+
+TEST_F(AtlasPagesTest, APageOfTheWrongSizeIsDrawnAsPlaceholdersAndTheOthersStillShow) {
+    ImagePages stale({Filled(8, 8, kGreen), Filled(16, 8, kBlue)});
+    renderer_->SetArt(Index(kTwoPages), &stale);
+    Render(List({FullPass({Quad("green", -0.5f, 0, 1), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kRed)) << "a placeholder in its tint";
+    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+}
+
+// The desktop's source, from PNG files beside the index.
+class PngPagesTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        dir_ = std::filesystem::temp_directory_path() / "farm_png_pages";
+        std::filesystem::create_directories(dir_);
+        std::string error;
+        ASSERT_TRUE(Filled(8, 8, {0, 255, 0, 128}).Save((dir_ / "atlas-a.png").string(), error)) << error;
+        ASSERT_TRUE(Filled(8, 8, kBlue).Save((dir_ / "atlas-b.png").string(), error)) << error;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(PngPagesTest, PagesAreDecodedPremultipliedAndDrawn) {
+    const Atlas index = Index(kTwoPages);
+    AtlasPages pages(dir_.string(), index);
+    pages.Loader()(*renderer_);
+    Render(LeftAndRight("green", "blue"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255})) << "half-see-through green over black";
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
+}
+
+TEST_F(PngPagesTest, AMissingPageFileIsDrawnAsPlaceholdersAndTheOthersStillShow) {
+    std::filesystem::remove(dir_ / "atlas-b.png");
+    const Atlas index = Index(kTwoPages);
+    AtlasPages pages(dir_.string(), index);
+    pages.Loader()(*renderer_);
+    Render(
+        List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kRed));
+    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+}
+
+}  // namespace
+}  // namespace farm
