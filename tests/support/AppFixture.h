@@ -26,6 +26,8 @@ protected:
         RunnerOptions options;
         options.headless = true;
         options.fps = kFps;
+        options.width = screenWidth_;
+        options.height = screenHeight_;
         session_ = std::make_unique<AppSession>(options, std::move(adverts));
         session_->Start(scene);
         if (!scene.empty()) Frame();
@@ -80,6 +82,8 @@ protected:
     }
 
     Finger finger_;
+    // The screen the app is started on, in pixels.
+    int screenWidth_ = RunnerOptions{}.width, screenHeight_ = RunnerOptions{}.height;
 
 private:
     std::unique_ptr<AppSession> session_;

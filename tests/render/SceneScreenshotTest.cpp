@@ -1,0 +1,246 @@
+// The real scenes drawn offscreen with the real art, as a player would see them: the picture
+// is full of colour, and the colours of a bunny, the score bar and the meadow stand where the
+// scene puts those things; the transition covers everything but its hole; and the play area
+// stays on screen from 4:3 to 21:9. Points are worked out from the scene (world positions
+// through the camera, UI elements through their canvas) and looked at in small neighbourhoods
+// against the art's own palette, so the checks hold whatever the exact pixels.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "AppFixture.h"
+#include "AssetsDirectory.h"
+#include "AtlasPages.h"
+#include "MG9Manager.h"
+#include "MG9RabbitManager.h"
+#include "OffscreenGlContext.h"
+
+namespace farm {
+namespace {
+
+using testing::AppFixture;
+
+// The art's fills, by what they are (see the SVGs under assets/art).
+using Palette = std::vector<uint32_t>;
+const Palette kSky{0xbfe8ff};
+const Palette kGrass{0x8fd16a, 0x84c761};
+const Palette kPinkBunny{0xffc2d4, 0xffe1ea};
+const Palette kWhiteBunny{0xffffff, 0xf4f4f4};
+const Palette kBrownBunny{0xc48a58};
+const Palette kRabbit{0xfff3d6};
+const Palette kScoreTrack{0xe6d3b0};
+const Palette kScoreFill{0xa6e07f, 0x6cc04a};
+const Palette kStartButton{0x6cc04a};
+const Palette kHoleInside{0x3b2418, 0x4a2f1c};
+const Palette kOverlay{0xffb65c};
+
+// How far a drawn pixel may be from its fill on any channel (filtering, blending, rounding).
+constexpr int kTolerance = 24;
+// A neighbourhood of (2 * kRadius + 1)^2 pixels, of which this share must match.
+constexpr int kRadius = 2;
+constexpr double kShare = 0.8;
+
+bool Matches(const uint8_t* pixel, const Palette& palette) {
+    for (uint32_t colour : palette) {
+        const int want[3] = {int(colour >> 16 & 0xff), int(colour >> 8 & 0xff), int(colour & 0xff)};
+        bool near = true;
+        for (int c = 0; c < 3; ++c) near = near && std::abs(pixel[c] - want[c]) <= kTolerance;
+        if (near) return true;
+    }
+    return false;
+}
+
+class SceneScreenshotTest : public AppFixture {
+protected:
+    // The app on a screen of that size (going on to `scene` after the title's first frame),
+    // and an offscreen frame of the same size drawn with the art beside the binary.
+    void Open(const std::string& scene, int width = 1280, int height = 720) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+        StartApp(scene);
+        std::string error;
+        context_ = OffscreenGlContext::Create(width, height, error);
+        ASSERT_TRUE(context_) << error;
+        renderer_ = GlRenderer::Create(error);
+        ASSERT_TRUE(renderer_) << error;
+        ASSERT_FALSE(session().atlas().empty()) << "the art was not built";
+        pages_ = std::make_unique<AtlasPages>(AssetsDirectory(), session().atlas());
+        pages_->Loader()(*renderer_);
+    }
+
+    void Shoot() {
+        context_->Bind();
+        renderer_->Draw(engine().BuildDrawList());
+        shot_ = context_->ReadPixels();
+        EXPECT_EQ(renderer_->lastFrame().missingSprites, 0) << "every picture of the scene has its art";
+        EXPECT_EQ(renderer_->lastFrame().pendingSprites, 0);
+    }
+
+    size_t DistinctColours() const {
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i < shot_.pixels.size(); i += 4)
+            colours.insert(shot_.pixels[i] << 16 | shot_.pixels[i + 1] << 8 | shot_.pixels[i + 2]);
+        return colours.size();
+    }
+
+    // Whether most of the neighbourhood of a screen point (pixels, y down) has colours of the
+    // palette; on failure, says what is there instead.
+    ::testing::AssertionResult Shows(const Palette& palette, Vec2 screen) {
+        const int cx = static_cast<int>(screen.x), cy = static_cast<int>(screen.y);
+        if (cx < kRadius || cy < kRadius || cx >= shot_.width - kRadius || cy >= shot_.height - kRadius)
+            return ::testing::AssertionFailure() << "(" << cx << ", " << cy << ") is off the screen";
+        int matching = 0, all = 0;
+        for (int y = cy - kRadius; y <= cy + kRadius; ++y)
+            for (int x = cx - kRadius; x <= cx + kRadius; ++x, ++all)
+                matching += Matches(shot_.At(x, y), palette);
+        if (matching >= kShare * all) return ::testing::AssertionSuccess();
+        const uint8_t* p = shot_.At(cx, cy);
+        std::ostringstream hex;
+        hex << std::hex << (p[0] << 16 | p[1] << 8 | p[2]);
+        return ::testing::AssertionFailure() << "(" << cx << ", " << cy << ") shows #" << hex.str() << ", "
+                                             << matching << " of " << all << " pixels around it match";
+    }
+    ::testing::AssertionResult ShowsAtWorld(const Palette& palette, Vec2 world) {
+        return Shows(palette, engine().WorldToScreen(world));
+    }
+
+    Object& Find(const std::string& name) {
+        Object* o = engine().activeScene().FindObject(name);
+        if (!o) o = engine().persistentScene()->FindObject(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    // Screen pixels per canvas (and world) unit: the view is the design height tall.
+    float PixelsPerUnit() const { return screenHeight_ / kDesignHeight; }
+
+    static constexpr float kDesignHeight = 10.8f;
+
+    std::unique_ptr<OffscreenGlContext> context_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<AtlasPages> pages_;
+    Image shot_;
+};
+
+TEST_F(SceneScreenshotTest, TitleShowsItsFarmRabbitAndStartButton) {
+    Open("");
+    Run(1);  // the title's own overlay has opened
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u) << "the art, not an empty screen";
+    EXPECT_TRUE(ShowsAtWorld(kSky, {0, 4.6f}));
+    EXPECT_TRUE(ShowsAtWorld(kGrass, {5, -3.5f}));
+    EXPECT_TRUE(ShowsAtWorld(kRabbit, Find("Rabbit").position().xy()));
+    // Left of the play triangle; the button breathes by a few percent, which stays inside.
+    const Vec2 button = *UiCanvas::ScreenPointOf(Find("StartButton"));
+    EXPECT_TRUE(Shows(kStartButton, button + Vec2{-0.7f * PixelsPerUnit(), 0}));
+}
+
+TEST_F(SceneScreenshotTest, MenuShowsEveryGameButtonOverItsFarm) {
+    Open("Menu");
+    Run(1.5);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    EXPECT_TRUE(ShowsAtWorld(kSky, {0, 5.0f}));
+    // The whack-a-rabbit button's picture: the bunny's face in the middle, sky behind its ears.
+    const Vec2 whack = *UiCanvas::ScreenPointOf(Find("Play MiniGame9"));
+    EXPECT_TRUE(Shows(kPinkBunny, whack));
+    EXPECT_TRUE(Shows(kSky, whack + Vec2{-0.6f, -0.5f} * PixelsPerUnit()));
+}
+
+TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
+    Open("MiniGame9");
+    auto bunniesUp = [&] {
+        std::vector<const MG9RabbitManager*> up;
+        for (const MG9RabbitManager* b : engine().FindAll<MG9RabbitManager>())
+            if (b->GetComponent<Animator>()->IsInState("Up")) up.push_back(b);
+        return up;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !bunniesUp().empty(); }, 10)) << "no bunny came up";
+    MG9Manager::instance->score = 50;  // the bar half full
+    Frame();
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+
+    const std::vector<const MG9RabbitManager*> up = bunniesUp();
+    ASSERT_FALSE(up.empty());
+    const Palette* colourOf[] = {nullptr, &kPinkBunny, &kWhiteBunny, &kBrownBunny};
+    for (const MG9RabbitManager* bunny : up) {
+        // On its cheek, right of its eyes and above its blush.
+        const Vec2 body = bunny->object().Find("Body")->position().xy();
+        EXPECT_TRUE(ShowsAtWorld(*colourOf[bunny->index], body + Vec2{0.45f, 0.1f}))
+            << bunny->object().name << " index " << bunny->index;
+    }
+
+    const Vec2 bar = *UiCanvas::ScreenPointOf(MG9Manager::instance->slider->object());
+    const float quarter = 1.55f * PixelsPerUnit();  // a quarter of the fill's length
+    EXPECT_TRUE(Shows(kScoreFill, bar - Vec2{quarter, 0})) << "filled up to the middle";
+    EXPECT_TRUE(Shows(kScoreTrack, bar + Vec2{quarter, 0})) << "empty beyond it";
+
+    EXPECT_TRUE(ShowsAtWorld(kSky, {-5, 3.2f}));
+    EXPECT_TRUE(ShowsAtWorld(kGrass, {0, -1.8f}));
+}
+
+TEST_F(SceneScreenshotTest, TransitionCoversTheScreenButItsHoleBothWays) {
+    Open("Menu");
+    Run(1.5);
+    TapUi("Play MiniGame9");
+    Object& iris = Find("Iris");
+    const Vec2 corners[] = {{4, 4}, {1276, 4}, {4, 716}, {1276, 716}};
+    // Around the peek, the hole is a rabbit's head a few units across in the screen's middle.
+    auto checkCover = [&](const char* when) {
+        Shoot();
+        const Vec2 centre = *UiCanvas::ScreenPointOf(iris);
+        const float size = iris.localScale.x * PixelsPerUnit();  // the hole's picture is one unit
+        EXPECT_FALSE(Shows(kOverlay, centre)) << when << ": the scene shows through the hole";
+        for (Vec2 beside : {Vec2{-size, 0}, Vec2{size, 0}, Vec2{0, size}})
+            EXPECT_TRUE(Shows(kOverlay, centre + beside)) << when;
+        for (Vec2 corner : corners) EXPECT_TRUE(Shows(kOverlay, corner)) << when;
+    };
+    const float peek = 3.2f;
+    ASSERT_TRUE(RunUntil([&] { return iris.localScale.x <= peek * 1.1f; }, 1)) << "the cut-in never peeked";
+    checkCover("closing");
+
+    ASSERT_TRUE(RunUntil([&] { return sceneName() == "MiniGame9"; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return iris.localScale.x >= peek; }, 0.5)) << "the cut-out never opened";
+    checkCover("opening");
+}
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+class FramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame9", c.width, c.height);
+    Run(1);
+    Shoot();
+    const auto onScreen = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height; };
+    const std::vector<Handle<Object>>& holes = MG9Manager::instance->Lubangs;
+    ASSERT_EQ(holes.size(), 7u);
+    for (const Handle<Object>& hole : holes) {
+        const Vec2 at = hole->position().xy(), half = engine().SpriteSize("hole_back") / 2;
+        EXPECT_TRUE(onScreen(engine().WorldToScreen(at - half)) &&
+                    onScreen(engine().WorldToScreen(at + half)))
+            << hole->name;
+        EXPECT_TRUE(ShowsAtWorld(kHoleInside, at)) << hole->name;
+    }
+    const Vec2 bar = *UiCanvas::ScreenPointOf(MG9Manager::instance->slider->object());
+    const float halfBar = 3.2f * PixelsPerUnit();
+    EXPECT_TRUE(onScreen(bar - Vec2{halfBar, 0}) && onScreen(bar + Vec2{halfBar, 0}));
+    EXPECT_TRUE(Shows(kScoreTrack, bar));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace farm
