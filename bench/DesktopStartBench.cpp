@@ -1,7 +1,9 @@
 // The desktop game's start: from the moment the runner begins loading until its first frame is
 // on screen, with the real art, sounds and title scene; and the memory the process holds then.
 // Runs on SDL's offscreen driver when no display is named, so it works on a CI machine. Run it
-// alone (--benchmark_filter=DesktopStart) for a cold start.
+// alone (--benchmark_filter=DesktopStart) for a cold start. For scale: with Mesa's llvmpipe, a
+// bare SDL window with an OpenGL ES context holds about 70 MB, and compiling and first using
+// the renderer's two programs about 25 MB more, before any art.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,7 +16,8 @@
 namespace farm {
 namespace {
 
-// The most resident memory the process has held, in MB: the window, the atlas and the title.
+// The most resident memory the process has held, in MB: the window and its GL context, the
+// title and the atlas pages it draws from.
 double PeakResidentMb() {
     FILE* status = std::fopen("/proc/self/status", "r");
     if (!status) return 0;
