@@ -15,7 +15,7 @@ farm_library(farm_web DIRS platform/backend/web DEPS farm_gl)
 
 file(GLOB web_sources CONFIGURE_DEPENDS ${web_dir}/*.cpp)
 add_executable(farm ${web_sources})
-target_link_libraries(farm PRIVATE farm_app farm_web)
+target_link_libraries(farm PRIVATE farm_catalog farm_web)
 set_target_properties(farm PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${release_dir})
 
 file(GLOB js_libraries CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/backend/web/*.js)

@@ -9,7 +9,7 @@
 namespace farm {
 
 namespace {
-constexpr const char* kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 Key KeyOf(const EmscriptenKeyboardEvent& e) {
     if (std::strcmp(e.key, "Escape") == 0) return Key::Back;

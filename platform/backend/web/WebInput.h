@@ -5,6 +5,10 @@
 // is the back key. Positions are canvas pixels: CSS pixels times the device pixel ratio.
 #pragma once
 
+struct EmscriptenTouchEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenKeyboardEvent;
+
 namespace farm {
 
 class Input;
@@ -21,9 +25,9 @@ public:
     void SetPixelRatio(double ratio) { pixelRatio_ = ratio; }
 
 private:
-    static int OnTouch(int type, const struct EmscriptenTouchEvent* e, void* self);
-    static int OnMouse(int type, const struct EmscriptenMouseEvent* e, void* self);
-    static int OnKey(int type, const struct EmscriptenKeyboardEvent* e, void* self);
+    static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
+    static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
+    static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
 
     Input& input_;
     const char* canvas_;

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+struct EmscriptenVisibilityChangeEvent;
+
 namespace farm {
 
 class WebPage {
@@ -25,7 +27,7 @@ public:
     void ShowNotice(const char* kind);
 
 private:
-    static int OnVisibility(int type, const struct EmscriptenVisibilityChangeEvent* e, void* self);
+    static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
 
     std::function<void(bool)> onVisibility_;
 };
