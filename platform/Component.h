@@ -13,6 +13,7 @@
 // is made by T's copy constructor, and keep references to scene things in Handle<> fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ namespace farm {
 class Object;
 class Collider;
 class Engine;
+
+// The engine's own types that the frame loop and the drawing visit every frame; tagged once at
+// registration so the hot loops need no dynamic_cast.
+enum class EngineKind : uint8_t { Other, SpriteRenderer, SpriteMask, Animator, Skeleton, Camera, Canvas };
 
 class Component {
 public:
@@ -67,6 +72,7 @@ public:
     bool isStarted() const { return started_; }
     // Creation order across the app: start order, update order and the draw-order tiebreak.
     uint64_t serial() const { return serial_; }
+    EngineKind kind() const { return kind_; }
 
 private:
     friend class Object;
@@ -76,6 +82,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     uint64_t serial_ = 0;
+    EngineKind kind_ = EngineKind::Other;
 };
 
 template <class Derived, class Base = Component>

@@ -43,14 +43,14 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
     pass.clearColor = true;
 
     auto sized = [&](const Sprite& sprite, Vec2 size) { return size.x > 0 ? size : engine_.SpriteSize(sprite.name); };
-    for (const SpriteMask* mask : engine_.FindAll<SpriteMask>()) {
+    for (const SpriteMask* mask : engine_.AllOfKind<SpriteMask>(EngineKind::SpriteMask)) {
         if (!mask->enabled || mask->sprite.empty()) continue;
         const Vec2 s = sized(mask->sprite, mask->size);
         pass.items.push_back(
             {mask->sprite.name, QuadTransform(mask->object().localToWorld(), s.x, s.y), {}, StencilMode::WriteMask});
     }
     std::vector<const SpriteRenderer*> renderers;
-    for (const SpriteRenderer* r : engine_.FindAll<SpriteRenderer>())
+    for (const SpriteRenderer* r : engine_.AllOfKind<SpriteRenderer>(EngineKind::SpriteRenderer))
         if (r->enabled && !r->sprite.empty() && r->color.a > 0) renderers.push_back(r);
     std::sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return DrawOrderKey{a->sortingLayer, a->sortingOrder, a->serial()} <

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <stdexcept>
 
 #include "Animator.h"
@@ -27,6 +28,7 @@
 #include "DrawListBuilder.h"
 #include "PhysicsWorld.h"
 #include "Renderer.h"
+#include "SpriteRenderer.h"
 #include "SkeletonAnimation.h"
 #include "UiCanvas.h"
 
@@ -109,6 +111,7 @@ void Engine::SwapScene(int buildIndex) {
     pressed_ = nullptr;
 
     const SceneEntry& entry = scenes_.at(buildIndex);
+    const auto started = std::chrono::steady_clock::now();
     active_ = std::make_unique<Scene>(entry.name, buildIndex);
     building_ = active_.get();
     try {
@@ -124,6 +127,7 @@ void Engine::SwapScene(int buildIndex) {
         Object& o = *active_->objects()[i];
         if (!o.parent()) CreateComponents(o);
     }
+    lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Engine::ValidateBindings(const Scene& scene) const {
@@ -220,6 +224,13 @@ void Engine::DestroyNow(Object& object) {
 size_t Engine::LiveObjectCount() const { return active_->objects().size() + persistent_->objects().size(); }
 
 void Engine::Register(Component& component) {
+    component.kind_ = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
+                      : dynamic_cast<SpriteMask*>(&component)        ? EngineKind::SpriteMask
+                      : dynamic_cast<Animator*>(&component)          ? EngineKind::Animator
+                      : dynamic_cast<SkeletonAnimation*>(&component) ? EngineKind::Skeleton
+                      : dynamic_cast<Camera*>(&component)            ? EngineKind::Camera
+                      : dynamic_cast<UiCanvas*>(&component)          ? EngineKind::Canvas
+                                                                     : EngineKind::Other;
     component.serial_ = components_.size();
     components_.push_back(&component);
 }
@@ -258,6 +269,7 @@ void Engine::Frame(double dt) {
     deltaTime_ = std::clamp(dt, 0.0, config_.maxDeltaTime);
     time_ += deltaTime_;
     ++frame_;
+    routines_.SetClock(time_, frame_);
 
     input_.BeginFrame();
     RunPhysics();
@@ -340,11 +352,12 @@ void Engine::AdvanceAnimators() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (!c || !c->created_ || !c->enabled || !c->object().activeInHierarchy()) continue;
-        if (auto* animator = dynamic_cast<Animator*>(c))
-            animator->Advance(static_cast<float>(deltaTime_));
-        else if (auto* skeleton = dynamic_cast<SkeletonAnimation*>(c))
-            skeleton->Advance(static_cast<float>(deltaTime_));
+        if (!c || (c->kind_ != EngineKind::Animator && c->kind_ != EngineKind::Skeleton)) continue;
+        if (!c->created_ || !c->enabled || !c->object().activeInHierarchy()) continue;
+        if (c->kind_ == EngineKind::Animator)
+            static_cast<Animator*>(c)->Advance(static_cast<float>(deltaTime_));
+        else
+            static_cast<SkeletonAnimation*>(c)->Advance(static_cast<float>(deltaTime_));
     }
 }
 
@@ -380,8 +393,8 @@ void Engine::SetScreenSize(int width, int height) {
 
 Camera* Engine::mainCamera() const {
     Camera* first = nullptr;
-    for (Component* c : components_)
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->enabled && cam->object().activeInHierarchy()) {
+    for (Camera* cam : AllOfKind<Camera>(EngineKind::Camera))
+        if (cam->enabled) {
             if (cam->object().tag == "MainCamera") return cam;
             if (!first) first = cam;
         }

@@ -35,7 +35,7 @@ class Renderer;
 struct EngineConfig {
     uint64_t seed = 1;
     int screenWidth = 1280, screenHeight = 720;
-    double maxDeltaTime = 0.1;  // a phone waking from sleep must not jump the games forward
+    double maxDeltaTime = 1.0 / 3;  // a phone waking from sleep must not jump the games forward
 };
 
 class Engine {
@@ -54,8 +54,11 @@ public:
     void LoadScene(std::string_view name, bool async = false);
     void LoadScene(int buildIndex, bool async = false);
     Scene& activeScene() { return *active_; }
+    const Scene& activeScene() const { return *active_; }
     const SceneList& sceneList() const { return scenes_; }
     void DontDestroyOnLoad(Object& object);
+    // Wall time the last scene load took to build and bring its objects to life.
+    double lastBuildSeconds() const { return lastBuildSeconds_; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     // For platforms where quitting may not happen (a web page with nowhere to go back to):
@@ -78,6 +81,15 @@ public:
                 out.push_back(t);
         return out;
     }
+    // The live components of one of the engine's own kinds, cast to their type.
+    template <class T>
+    std::vector<T*> AllOfKind(EngineKind kind, bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && c->kind() == kind && (includeInactive || c->object().activeInHierarchy()))
+                out.push_back(static_cast<T*>(c));
+        return out;
+    }
     size_t LiveObjectCount() const;
 
     // The frame.
@@ -91,6 +103,7 @@ public:
     EventLog& events() { return events_; }
     PhysicsWorld& physics() { return *physics_; }
     RoutineScheduler& routines() { return routines_; }
+    const RoutineScheduler& routines() const { return routines_; }
     // An observable event ("sfx bonk", "anim Rabbit Rabbit_Win") stamped with the frame's time.
     void Record(std::string_view kind, std::string text) { events_.Add(time_, kind, std::move(text)); }
     // The diagnostic log.
@@ -161,6 +174,7 @@ private:
     int pendingLoadDelay_ = 0;
     Handle<Object> pressed_;
     double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
+    double lastBuildSeconds_ = 0;
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
     int screenWidth_, screenHeight_;

@@ -122,8 +122,10 @@ void PhysicsWorld::SyncBody(BodyEntry& e) {
     const Object& o = rb->object();
     if (!e.body) {
         b2BodyDef def;
+        def.type = rb->isKinematic ? b2_kinematicBody : b2_dynamicBody;
         def.position = B2(o.position().xy());
         def.angle = AngleOf(o);
+        def.allowSleep = false;  // a resting body must still answer a gravity or velocity change
         e.body = world_->CreateBody(&def);
         rb->body_ = e.body;
         e.body->SetLinearVelocity(B2(rb->velocity_));

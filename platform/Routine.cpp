@@ -102,3 +102,12 @@ size_t RoutineScheduler::CountOwnedBy(const LifeToken* owner) const {
 }
 
 }  // namespace farm
+
+namespace farm {
+
+size_t RoutineScheduler::OrphanCount() const {
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const auto& e) { return e->handle && !e->owner->target; });
+}
+
+}  // namespace farm

@@ -59,12 +59,16 @@ public:
     RoutineScheduler();
     ~RoutineScheduler();
 
+    // The frame's clock, set when a frame begins: waits started during it count from here.
+    void SetClock(double now, uint64_t frame) { now_ = now, frame_ = frame; }
     void Start(std::shared_ptr<LifeToken> owner, Routine routine);
     void StopAll(const LifeToken* owner);
     // Resumes every routine whose wait has run out by `now`, in the order they were started.
     void Tick(double now, uint64_t frame);
     size_t RunningCount() const;
     size_t CountOwnedBy(const LifeToken* owner) const;
+    // Routines still held for an owner that is gone; always 0 after a frame.
+    size_t OrphanCount() const;
 
     double Now() const { return now_; }
     uint64_t Frame() const { return frame_; }

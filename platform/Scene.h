@@ -16,6 +16,8 @@
 
 namespace farm {
 
+class Engine;
+
 class Scene {
 public:
     Scene(std::string name, int buildIndex);
@@ -50,17 +52,22 @@ private:
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// A scene's own promises, checked after every frame by the monkey: "" while they hold,
+// otherwise what broke.
+using InvariantCheck = std::string (*)(const Engine&);
+
 struct SceneEntry {
     std::string name;
     SceneBuilder build;
     BotFactory makeBot = nullptr;  // the scene's scripted player, for --autoplay and --tour
+    InvariantCheck checkInvariants = nullptr;
 };
 
 // The build list: a scene's build index is its position here.
 class SceneList {
 public:
-    void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr) {
-        entries_.push_back({std::move(name), std::move(build), makeBot});
+    void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr, InvariantCheck check = nullptr) {
+        entries_.push_back({std::move(name), std::move(build), makeBot, check});
     }
     int IndexOf(std::string_view name) const;
     int size() const { return static_cast<int>(entries_.size()); }

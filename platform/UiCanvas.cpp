@@ -49,7 +49,7 @@ std::vector<UiCanvas::Element> UiCanvas::Elements() const {
 
 std::vector<const UiCanvas*> UiCanvas::InDrawOrder(const Engine& engine) {
     std::vector<const UiCanvas*> canvases;
-    for (const UiCanvas* c : engine.FindAll<UiCanvas>())
+    for (const UiCanvas* c : engine.AllOfKind<UiCanvas>(EngineKind::Canvas))
         if (c->enabled) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -24,7 +24,9 @@ const char* Usage() {
     return "usage: farm [--fullscreen] [--size WxH]\n"
            "       farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]\n"
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
-           "            [--size WxH]\n";
+           "            [--size WxH]\n"
+           "       farm --headless --monkey SECONDS [--seed N]\n"
+           "       farm --headless --bench [--seconds S]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -43,6 +45,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--tour") o.tour = true;
         else if (a == "--trace") o.trace = true;
+        else if (a == "--bench") o.bench = true;
         else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--seed") {
@@ -53,6 +56,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number of seconds");
             o.seconds = s;
+        } else if (a == "--monkey") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || s <= 0) return fail("--monkey needs a number of seconds per scene");
+            o.monkeySeconds = s;
         } else if (a == "--ads") {
             if (!value(o.ads) || (o.ads != "local" && o.ads != "fail-init" && o.ads != "fail-load" && o.ads != "fail-show"))
                 return fail("--ads takes local, fail-init, fail-load or fail-show");

@@ -3,6 +3,8 @@
 //   farm [--fullscreen] [--size WxH]                                  the game in a window
 //   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]
 //        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
+//   farm --headless --monkey SECONDS [--seed N]                    random play over every scene
+//   farm --headless --bench [--seconds S]                          frame and build times per scene
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,8 @@ struct RunnerOptions {
     std::string screenshot;
     double screenshotAt = 0;
     int width = 1280, height = 720;
+    std::optional<double> monkeySeconds;  // per scene
+    bool bench = false;
 };
 
 struct ParsedCommandLine {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Engine.h"
+#include "Monkey.h"
+#include "SceneBench.h"
 #include "SceneCatalog.h"
 
 namespace farm {
@@ -18,6 +20,8 @@ bool AnswerUnavailable(const RunnerOptions& o) {
 }  // namespace
 
 int RunHeadless(const RunnerOptions& options) {
+    if (options.monkeySeconds) return RunMonkey(options);
+    if (options.bench) return RunSceneBench(options);
     if (AnswerUnavailable(options)) return 2;
     EngineConfig config;
     config.seed = options.seed;

@@ -1,0 +1,44 @@
+// Monkey: a child banging on the screen with both hands. Random taps, drags, swipes, up to
+// five fingers at once, back-key presses, pauses and very long frames (a tablet put to sleep
+// mid-game), over every scene of the build list in turn. After every frame it checks what
+// must hold in every scene, and each scene's own promises; the first broken one ends the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Bot.h"
+#include "CommandLine.h"
+#include "Random.h"
+
+namespace farm {
+
+class Engine;
+
+// What must hold in every scene after any frame; "" when all is well.
+std::string CheckCommonInvariants(const Engine& engine);
+
+class Monkey {
+public:
+    explicit Monkey(uint64_t seed);
+    // Acts for the coming frame and returns how long that frame should be.
+    double Act(Engine& engine);
+
+private:
+    struct Hand {
+        Finger finger;
+        int framesLeft = 0;
+        Vec2 velocity;  // screen pixels per frame while it drags
+    };
+    void PressSomewhere(Engine& engine, int fingers, bool dragging, float speed);
+    Vec2 RandomScreenPoint(const Engine& engine);
+
+    Random random_;
+    std::vector<Hand> hands_;
+    int pauseFrames_ = 0;
+};
+
+// --monkey: returns the exit code (1 on a broken invariant, with the seed, scene and time).
+int RunMonkey(const RunnerOptions& options);
+
+}  // namespace farm

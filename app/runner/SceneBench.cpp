@@ -1,0 +1,68 @@
+#include "SceneBench.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Bot.h"
+#include "Engine.h"
+#include "SceneCatalog.h"
+
+namespace farm {
+
+namespace {
+double ThreadCpuSeconds() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+struct SceneFigures {
+    std::string name;
+    double medianUs = 0, worstUs = 0, buildMs = 0;
+    size_t frames = 0;
+};
+
+SceneFigures Measure(const RunnerOptions& options, int index, double seconds) {
+    EngineConfig config;
+    config.seed = options.seed;
+    Engine engine(MakeSceneCatalog(), config);
+    engine.Start(0);
+    engine.LoadScene(index);
+    engine.Frame(1.0 / options.fps);
+    SceneFigures f;
+    f.name = engine.sceneList().at(index).name;
+    f.buildMs = engine.lastBuildSeconds() * 1000;
+
+    const BotFactory makeBot = engine.sceneList().at(index).makeBot;
+    std::unique_ptr<Bot> bot = makeBot ? makeBot() : nullptr;
+    std::vector<double> times;
+    const double until = engine.time() + seconds;
+    while (engine.time() < until && engine.activeScene().buildIndex() == index) {
+        if (bot) bot->Act(engine);
+        const double before = ThreadCpuSeconds();
+        engine.Frame(1.0 / options.fps);
+        times.push_back((ThreadCpuSeconds() - before) * 1e6);
+    }
+    if (times.empty()) return f;
+    std::sort(times.begin(), times.end());
+    f.medianUs = times[times.size() / 2];
+    f.worstUs = times.back();
+    f.frames = times.size();
+    return f;
+}
+}  // namespace
+
+int RunSceneBench(const RunnerOptions& options) {
+    const SceneList catalog = MakeSceneCatalog();
+    std::printf("%-16s %8s %12s %12s %10s\n", "scene", "frames", "median us", "worst us", "build ms");
+    for (int i = 0; i < catalog.size(); ++i) {
+        const SceneFigures f = Measure(options, i, options.seconds.value_or(30));
+        std::printf("%-16s %8zu %12.1f %12.1f %10.2f\n", f.name.c_str(), f.frames, f.medianUs, f.worstUs, f.buildMs);
+    }
+    return 0;
+}
+
+}  // namespace farm

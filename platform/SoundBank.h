@@ -1,0 +1,38 @@
+// SoundBank: the game's sound effects by name. It reads the recipe texts of a folder
+// (<dir>/<name>.sfx) up front, which is cheap, and synthesizes each clip the first time it is
+// asked for, keeping the samples for every later play.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace farm {
+
+class SoundBank {
+public:
+    explicit SoundBank(int sampleRate) : sampleRate_(sampleRate) {}
+
+    // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many.
+    int LoadDirectory(const std::string& dir);
+    void AddRecipe(const std::string& name, std::string recipe);
+
+    // The clip's mono samples at SampleRate(), or none for an unknown name or a broken recipe.
+    const std::vector<int16_t>* Pcm(const std::string& name);
+
+    bool Has(const std::string& name) const { return sounds_.count(name) > 0; }
+    std::vector<std::string> Names() const;
+    int SampleRate() const { return sampleRate_; }
+
+private:
+    struct Sound {
+        std::string recipe;
+        std::optional<std::vector<int16_t>> pcm;  // set once synthesized (empty when broken)
+    };
+    int sampleRate_;
+    std::map<std::string, Sound> sounds_;
+};
+
+}  // namespace farm

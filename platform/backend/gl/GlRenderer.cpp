@@ -1,0 +1,263 @@
+#include "GlRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace farm {
+
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor, kFlat };
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+attribute float a_flat;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_flat;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_flat = a_flat;
+    gl_Position = vec4(a_position, 0.0, 1.0);
+}
+)";
+
+// The mask program is the same with MASK defined: a mask's shape is where its alpha is solid.
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_atlas;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying float v_flat;
+void main() {
+    vec4 texel = mix(texture2D(u_atlas, v_uv), vec4(1.0), v_flat);
+    vec4 color = texel * v_color;
+#ifdef MASK
+    if (color.a <= 0.5) discard;
+#endif
+    gl_FragColor = color;
+}
+)";
+
+GLuint CompileShader(GLenum type, const std::string& source, std::string& error) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string("shader does not compile: ") + log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+GLuint LinkProgram(const std::string& defines, std::string& error) {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, defines + kFragmentShader, error) : 0;
+    if (!fragment) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kUv, "a_uv");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kFlat, "a_flat");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        error = std::string("shader program does not link: ") + log;
+        glDeleteProgram(program);
+        return 0;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_atlas"), 0);
+    return program;
+}
+
+bool IsPowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+// Premultiplied, so filtering and mipmaps mix colours by how much of them is there.
+std::vector<uint8_t> Premultiplied(const Image& image) {
+    std::vector<uint8_t> out(image.pixels.size());
+    for (size_t i = 0; i < out.size(); i += 4) {
+        const unsigned a = image.pixels[i + 3];
+        for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((image.pixels[i + c] * a + 127) / 255);
+        out[i + 3] = static_cast<uint8_t>(a);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer);
+    if (!renderer->Init(error)) return nullptr;
+    return renderer;
+}
+
+bool GlRenderer::Init(std::string& error) {
+    spriteProgram_ = LinkProgram("", error);
+    maskProgram_ = spriteProgram_ ? LinkProgram("#define MASK 1\n", error) : 0;
+    if (!maskProgram_) return false;
+    glGenTextures(1, &texture_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    // Until an atlas arrives, every sprite is a flat placeholder over one white texel.
+    SetAtlas(Image{1, 1, {255, 255, 255, 255}});
+    const GLenum status = glGetError();
+    if (status != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(status) + " while setting up the renderer";
+        return false;
+    }
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteProgram(spriteProgram_);
+    glDeleteProgram(maskProgram_);
+    glDeleteTextures(1, &texture_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void GlRenderer::SetAtlas(const Image& image) {
+    const std::vector<uint8_t> pixels = Premultiplied(image);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    // The art is drawn larger than most screens show it, so it is sampled from mipmaps where
+    // it shrinks. WebGL 1 builds those only for power-of-two textures, and samples other
+    // sizes only clamped and unfiltered by mipmaps.
+    const bool mipmapped = IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height);
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlasWidth_ = image.width;
+    atlasHeight_ = image.height;
+    batcher_.ClearRegions();
+}
+
+void GlRenderer::SetSprite(const std::string& name, int x, int y, int width, int height) {
+    const float w = static_cast<float>(atlasWidth_), h = static_cast<float>(atlasHeight_);
+    batcher_.SetRegion(name, {x / w, y / h, (x + width) / w, (y + height) / h});
+}
+
+void GlRenderer::Draw(const DrawList& list) {
+    stats_ = {};
+    if (list.viewportWidth <= 0 || list.viewportHeight <= 0) return;
+    batcher_.Build(list);
+    stats_.quads = batcher_.quadCount();
+    stats_.missingSprites = batcher_.missingSprites();
+
+    glViewport(0, 0, list.viewportWidth, list.viewportHeight);
+    glDisable(GL_CULL_FACE);  // mirrored sprites turn their quads around
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    UploadVertices();
+    EnsureIndices(std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw));
+    for (GLuint a : {kPosition, kUv, kColor, kFlat}) glEnableVertexAttribArray(a);
+    for (const RenderStep& step : batcher_.steps()) Execute(step);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void GlRenderer::UploadVertices() {
+    const auto& vertices = batcher_.vertices();
+    const size_t bytes = vertices.size() * sizeof(QuadVertex);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    if (bytes > vertexBufferBytes_) {
+        vertexBufferBytes_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, vertexBufferBytes_, nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+}
+
+void GlRenderer::EnsureIndices(int quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    if (quads <= indexedQuads_) return;
+    std::vector<uint16_t> indices;
+    indices.reserve(static_cast<size_t>(quads) * 6);
+    for (int q = 0; q < quads; ++q) {
+        const auto base = static_cast<uint16_t>(q * 4);
+        for (int corner : {0, 1, 2, 2, 3, 0}) indices.push_back(static_cast<uint16_t>(base + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    indexedQuads_ = quads;
+}
+
+void GlRenderer::Execute(const RenderStep& step) {
+    if (step.type == RenderStep::Type::Clear) {
+        GLbitfield bits = 0;
+        if (step.clearColor) {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(step.color.r, step.color.g, step.color.b, step.color.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        if (step.clearStencil) {
+            glStencilMask(0xff);
+            glClearStencil(0);
+            bits |= GL_STENCIL_BUFFER_BIT;
+        }
+        glClear(bits);
+        return;
+    }
+    ApplyStencil(step.stencil);
+    // Each draw indexes from zero, so its vertices start at the draw's first quad.
+    PointAttributesAt(step.firstQuad);
+    glDrawElements(GL_TRIANGLES, step.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::ApplyStencil(StencilMode mode) {
+    const bool writesMask = mode == StencilMode::WriteMask;
+    glUseProgram(writesMask ? maskProgram_ : spriteProgram_);
+    glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
+    if (mode == StencilMode::None) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(writesMask ? 0xff : 0x00);
+    glStencilOp(GL_KEEP, GL_KEEP, writesMask ? GL_REPLACE : GL_KEEP);
+    const GLenum test = mode == StencilMode::WriteMask    ? GL_ALWAYS
+                        : mode == StencilMode::InsideMask ? GL_EQUAL
+                                                          : GL_NOTEQUAL;
+    glStencilFunc(test, 1, 0xff);
+}
+
+void GlRenderer::PointAttributesAt(int firstQuad) {
+    const auto* base = reinterpret_cast<const char*>(static_cast<size_t>(firstQuad) * 4 * sizeof(QuadVertex));
+    constexpr GLsizei stride = sizeof(QuadVertex);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, x));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(QuadVertex, u));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(QuadVertex, r));
+    glVertexAttribPointer(kFlat, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(QuadVertex, flat));
+}
+
+}  // namespace farm

@@ -1,0 +1,62 @@
+// GlRenderer: draws DrawLists with OpenGL ES 2.0, and so with WebGL 1 in the browser.
+//
+// One atlas texture, one vertex layout, two programs (the mask one discards the sprite's
+// see-through pixels so only its solid shape reaches the stencil). The atlas is stored with
+// premultiplied alpha, so filtered edges blend without dark fringes. Needs a current context
+// with 8 stencil bits; it draws into whatever framebuffer is bound.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DrawBatcher.h"
+#include "Image.h"
+#include "Renderer.h"
+
+namespace farm {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int quads = 0;
+    int missingSprites = 0;
+};
+
+class GlRenderer;
+// Fills a renderer's atlas with the game's art; false, with the reason, when it cannot.
+using ArtLoader = std::function<bool(GlRenderer& renderer, std::string& error)>;
+
+class GlRenderer : public Renderer {
+public:
+    // Null, with the reason in `error`, when the context cannot run the shaders.
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Replaces the atlas picture; its sprites are then placed with SetSprite in its pixels.
+    void SetAtlas(const Image& image);
+    void SetSprite(const std::string& name, int x, int y, int width, int height);
+
+    void Draw(const DrawList& list) override;
+    const RenderStats& lastFrame() const { return stats_; }
+
+private:
+    GlRenderer() = default;
+    bool Init(std::string& error);
+    void UploadVertices();
+    void EnsureIndices(int quads);
+    void Execute(const RenderStep& step);
+    void ApplyStencil(StencilMode mode);
+    void PointAttributesAt(int firstQuad);
+
+    DrawBatcher batcher_;
+    RenderStats stats_;
+    unsigned spriteProgram_ = 0, maskProgram_ = 0;
+    unsigned texture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    int atlasWidth_ = 1, atlasHeight_ = 1;
+    int indexedQuads_ = 0;
+    size_t vertexBufferBytes_ = 0;
+};
+
+}  // namespace farm

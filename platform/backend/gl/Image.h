@@ -1,0 +1,21 @@
+// Image: 8-bit RGBA pixels, rows top to bottom, as PNG files store them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace farm {
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes, straight (not premultiplied) alpha
+
+    static Image Load(const std::string& pngPath, std::string& error);
+    bool Save(const std::string& pngPath, std::string& error) const;
+
+    bool empty() const { return pixels.empty(); }
+    const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+}  // namespace farm

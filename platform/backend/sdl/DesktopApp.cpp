@@ -1,0 +1,114 @@
+#include "DesktopApp.h"
+
+#include <cstdio>
+
+#include "Engine.h"
+
+namespace farm {
+
+int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
+    *this = DesktopApp();
+    started_ = std::chrono::steady_clock::now();
+    if (!Open(engine, options)) {
+        Close(engine);
+        return kExitNoGraphics;
+    }
+    FollowDrawableSize(engine);
+    engine.Start(0);
+    Loop(engine, options.maxFrames);
+    Close(engine);
+    return 0;
+}
+
+bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
+    SdlInputBridge::PrepareHints();
+    std::string error;
+    window_ = SdlWindow::Open(options.window, error);
+    if (window_) renderer_ = GlRenderer::Create(error);
+    if (!renderer_) {
+        std::fprintf(stderr, "farm: %s\n", error.c_str());
+        return false;
+    }
+    if (options.loadArt && !options.loadArt(*renderer_, error))
+        std::fprintf(stderr, "farm: %s; drawing placeholders instead\n", error.c_str());
+    audio_ = std::make_unique<SdlAudioOutput>(options.clips);
+    input_ = std::make_unique<SdlInputBridge>(engine.input(), *window_);
+    pacer_ = std::make_unique<FramePacer>(window_->vsync());
+    engine.SetRenderer(renderer_.get());
+    engine.SetAudioOutput(audio_.get());
+    return true;
+}
+
+void DesktopApp::Loop(Engine& engine, long maxFrames) {
+    while (PumpEvents() && !engine.QuitRequested() && (maxFrames <= 0 || framesShown_ < maxFrames)) {
+        if (paused_) continue;
+        FollowDrawableSize(engine);
+        engine.Frame(pacer_->BeginFrame());
+        window_->Swap();
+        if (framesShown_++ == 0)
+            secondsToFirstFrame_ =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        pacer_->EndFrame();
+    }
+}
+
+bool DesktopApp::PumpEvents() {
+    SDL_Event event;
+    // Paused, the loop sleeps until something happens to the window.
+    if (paused_ && SDL_WaitEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event)) Handle(event);
+    return !closed_;
+}
+
+void DesktopApp::Handle(const SDL_Event& event) {
+    input_->Handle(event);
+    audio_->HandleEvent(event);
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        window_->ToggleFullscreen();
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id())
+        HandleWindowEvent(event.window);
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPaused(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopApp::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    audio_->SetMuted(paused);
+    // The time away is not game time.
+    if (!paused) pacer_->Reset();
+}
+
+void DesktopApp::FollowDrawableSize(Engine& engine) {
+    const SdlWindow::PixelSize size = window_->drawableSize();
+    if (size == screen_) return;
+    screen_ = size;
+    engine.SetScreenSize(size.width, size.height);
+}
+
+void DesktopApp::Close(Engine& engine) {
+    engine.SetRenderer(nullptr);
+    engine.SetAudioOutput(nullptr);
+    // The renderer's objects belong to the context, which goes with the window.
+    renderer_.reset();
+    audio_.reset();
+    input_.reset();
+    window_.reset();
+}
+
+}  // namespace farm

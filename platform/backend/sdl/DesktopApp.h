@@ -1,0 +1,68 @@
+// DesktopApp: the game in a desktop window. It owns the window, the renderer, the sound and
+// the loop; the engine it is given does the rest.
+//
+// Each turn of the loop hands SDL's events to the engine's input, runs one engine frame
+// (which draws through the renderer) and shows it. A minimised window is muted and the loop
+// sleeps on the event queue until the window comes back.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "FramePacer.h"
+#include "GlRenderer.h"
+#include "SdlAudioOutput.h"
+#include "SdlInputBridge.h"
+#include "SdlWindow.h"
+
+namespace farm {
+
+class Engine;
+
+struct DesktopOptions {
+    SdlWindow::Settings window;
+    // Without art (or when it fails to load) sprites are drawn as placeholders.
+    ArtLoader loadArt;
+    SdlAudioOutput::ClipLookup clips;
+    // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
+    long maxFrames = 0;
+};
+
+class DesktopApp {
+public:
+    static constexpr int kExitNoGraphics = 3;
+
+    // Opens the window, starts the engine at build index 0 at the window's size and runs until
+    // the window is closed or the engine asks to quit. Returns the process exit code.
+    int Run(Engine& engine, const DesktopOptions& options);
+
+    // Seconds from Run's start until the first frame was on screen.
+    double secondsToFirstFrame() const { return secondsToFirstFrame_; }
+    long framesShown() const { return framesShown_; }
+
+private:
+    bool Open(Engine& engine, const DesktopOptions& options);
+    void Loop(Engine& engine, long maxFrames);
+    // False once the player has closed the window.
+    bool PumpEvents();
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    void FollowDrawableSize(Engine& engine);
+    void Close(Engine& engine);
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<SdlAudioOutput> audio_;
+    std::unique_ptr<SdlInputBridge> input_;
+    std::unique_ptr<FramePacer> pacer_;
+    SdlWindow::PixelSize screen_;
+    std::chrono::steady_clock::time_point started_;
+    bool paused_ = false;
+    bool closed_ = false;
+    double secondsToFirstFrame_ = 0;
+    long framesShown_ = 0;
+};
+
+}  // namespace farm

@@ -1,0 +1,113 @@
+#include "SdlInputBridge.h"
+
+#include <algorithm>
+
+namespace farm {
+
+namespace {
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_F11:
+            return Key::Fullscreen;
+        case SDLK_SPACE:
+            return Key::Space;
+        default:
+            return Key::Other;
+    }
+}
+
+}  // namespace
+
+void SdlInputBridge::PrepareHints() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+void SdlInputBridge::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            HandleMouse(event);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            HandleFinger(event);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
+        case SDL_WINDOWEVENT:
+            // Whatever was held when the window lost focus will never see its release.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInputBridge::HandleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
+        input_.PushPointerMove(Input::kMouse, window_.WindowToDrawable(event.motion.x, event.motion.y));
+        return;
+    }
+    const SDL_MouseButtonEvent& b = event.button;
+    if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
+    const Vec2 at = window_.WindowToDrawable(b.x, b.y);
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down == mouseHeld_) return;
+    mouseHeld_ = down;
+    if (down)
+        input_.PushPointerDown(Input::kMouse, at);
+    else
+        input_.PushPointerUp(Input::kMouse, at);
+}
+
+void SdlInputBridge::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& f = event.tfinger;
+    const Vec2 at = window_.NormalizedToDrawable(f.x, f.y);
+    if (event.type == SDL_FINGERDOWN) {
+        if (fingers_.count(f.fingerId)) return;
+        input_.PushPointerDown(FingerId(f.fingerId), at);
+        return;
+    }
+    auto it = fingers_.find(f.fingerId);
+    if (it == fingers_.end()) return;
+    if (event.type == SDL_FINGERMOTION) {
+        input_.PushPointerMove(it->second, at);
+    } else {
+        input_.PushPointerUp(it->second, at);
+        fingers_.erase(it);
+    }
+}
+
+void SdlInputBridge::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    if (key.type == SDL_KEYDOWN)
+        input_.PushKeyDown(KeyOf(key.keysym.sym));
+    else
+        input_.PushKeyUp(KeyOf(key.keysym.sym));
+}
+
+void SdlInputBridge::ReleaseAll() {
+    mouseHeld_ = false;
+    fingers_.clear();
+    input_.PushReleaseAll();
+}
+
+int SdlInputBridge::FingerId(SDL_FingerID finger) {
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+        ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+}  // namespace farm

@@ -1,0 +1,74 @@
+#include "SdlWindow.h"
+
+#include <algorithm>
+
+namespace farm {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
+    std::unique_ptr<SdlWindow> window(new SdlWindow);
+    if (!window->Init(settings, error)) return nullptr;
+    return window;
+}
+
+bool SdlWindow::Init(const Settings& settings, std::string& error) {
+    auto fail = [&](const char* what) {
+        error = std::string(what) + ": " + SDL_GetError();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+    videoUp_ = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(settings.width, 1), std::max(settings.height, 1), flags);
+    if (!window_) return fail("cannot open a window with OpenGL ES 2.0");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return fail("no OpenGL ES 2.0 context");
+    int stencilBits = 0;
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
+    if (stencilBits < 8) {
+        error = "the OpenGL ES 2.0 context has no 8-bit stencil buffer";
+        return false;
+    }
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    return true;
+}
+
+SdlWindow::~SdlWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindow::PixelSize SdlWindow::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
+}
+
+Vec2 SdlWindow::WindowToDrawable(float x, float y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return {x, y};
+    const PixelSize pixels = drawableSize();
+    return {x * pixels.width / ww, y * pixels.height / wh};
+}
+
+Vec2 SdlWindow::NormalizedToDrawable(float x, float y) const {
+    const PixelSize pixels = drawableSize();
+    return {x * pixels.width, y * pixels.height};
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace farm

@@ -1,0 +1,54 @@
+// SdlWindow: the desktop window with its OpenGL ES 2 context (8 stencil bits, vsync asked for).
+//
+// On a high-DPI screen the window's size (in points, where the mouse is reported) differs
+// from its drawable size (in pixels, where we draw); pointer positions are scaled across.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "Vec2.h"
+
+namespace farm {
+
+class SdlWindow {
+public:
+    struct Settings {
+        int width = 1280, height = 720;
+        bool fullscreen = false;
+    };
+
+    // Null, with the reason in `error`, when there is no display or no OpenGL ES 2.
+    static std::unique_ptr<SdlWindow> Open(const Settings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    struct PixelSize {
+        int width = 0, height = 0;
+        bool operator==(const PixelSize&) const = default;
+    };
+    PixelSize drawableSize() const;
+    // A point in window coordinates (mouse events) in drawable pixels.
+    Vec2 WindowToDrawable(float x, float y) const;
+    // A touch's normalized window position in drawable pixels.
+    Vec2 NormalizedToDrawable(float x, float y) const;
+
+    void ToggleFullscreen();
+    void Swap() { SDL_GL_SwapWindow(window_); }
+    bool vsync() const { return vsync_; }
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+
+private:
+    SdlWindow() = default;
+    bool Init(const Settings& settings, std::string& error);
+
+    bool videoUp_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,209 @@
+#include "platform/SoundSynth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/SoundBank.h"
+
+namespace farm {
+namespace {
+
+const std::filesystem::path kSoundsDir =
+    std::filesystem::path(__FILE__).parent_path() / "../../assets/sounds";
+constexpr int kRate = 44100;
+
+std::map<std::string, std::string> ShippedRecipes() {
+    std::map<std::string, std::string> recipes;
+    for (const auto& file : std::filesystem::directory_iterator(kSoundsDir)) {
+        if (file.path().extension() != ".sfx") continue;
+        std::ifstream in(file.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        recipes[file.path().stem().string()] = text.str();
+    }
+    return recipes;
+}
+
+int Peak(const std::vector<int16_t>& pcm) {
+    int peak = 0;
+    for (int16_t s : pcm) peak = std::max(peak, std::abs(int(s)));
+    return peak;
+}
+
+// Pitch from upward zero crossings between two times.
+double MeasuredFrequency(const std::vector<int16_t>& pcm, double from, double to) {
+    size_t begin = size_t(from * kRate), end = size_t(to * kRate);
+    int crossings = 0;
+    for (size_t i = begin + 1; i < end; ++i)
+        if (pcm[i - 1] < 0 && pcm[i] >= 0) ++crossings;
+    return crossings / (to - from);
+}
+
+double Seconds(const std::vector<int16_t>& pcm) {
+    return double(pcm.size()) / kRate;
+}
+
+TEST(SoundSynthTest, EveryGameSoundHasARecipe) {
+    auto recipes = ShippedRecipes();
+    for (const char* name :
+         {"bonk",   "win",   "pop",    "boing", "plop",   "chime",     "hmhm",  "kaget",
+          "rustle", "click", "whoosh", "pull",  "splash", "water_run", "scrub", "cart_shake",
+          "catch",  "ouch",  "yawn",   "snore", "hop",    "sparkle"})
+        EXPECT_TRUE(recipes.count(name)) << name << ".sfx is missing";
+}
+
+TEST(SoundSynthTest, ShippedSoundsAreShortEquallyLoudAndClean) {
+    const int expectedPeak = int(std::lround(kSoundPeak * 32767));
+    for (int rate : {kRate, 22050}) {
+        for (const auto& [name, recipe] : ShippedRecipes()) {
+            SCOPED_TRACE(name + " at " + std::to_string(rate) + " Hz");
+            std::string error;
+            std::vector<int16_t> pcm = Synthesize(recipe, rate, &error);
+            ASSERT_FALSE(pcm.empty()) << error;
+            double seconds = double(pcm.size()) / rate;
+            if (name == "win") {
+                EXPECT_GE(seconds, 3.0);
+                EXPECT_LE(seconds, 5.0);
+            } else {
+                EXPECT_LE(seconds, 3.0);
+            }
+            EXPECT_GE(seconds, 0.02);
+            // Same peak for all (none louder than another), far from clipping.
+            EXPECT_NEAR(Peak(pcm), expectedPeak, 1);
+            EXPECT_LT(Peak(pcm), 32767);
+            // Silent at both ends, so no clip starts or stops with a click.
+            EXPECT_LE(std::abs(pcm.front()), 64);
+            EXPECT_LE(std::abs(pcm.back()), 64);
+        }
+    }
+}
+
+TEST(SoundSynthTest, ToneLastsItsHeldTimePlusReleaseAtItsPitch) {
+    auto pcm = Synthesize("sine freq=440 len=0.5 attack=0.01 decay=0.01 sustain=1 release=0.1", kRate);
+    EXPECT_NEAR(Seconds(pcm), 0.6, 0.001);
+    EXPECT_NEAR(MeasuredFrequency(pcm, 0.1, 0.4), 440, 5);
+}
+
+TEST(SoundSynthTest, GlideMovesThePitchFromFreqToTo) {
+    auto pcm = Synthesize("triangle freq=200 to=800 len=1 sustain=1 release=0.01", kRate);
+    EXPECT_NEAR(MeasuredFrequency(pcm, 0.0, 0.1), 215, 20);
+    EXPECT_NEAR(MeasuredFrequency(pcm, 0.9, 1.0), 760, 40);
+    auto linear = Synthesize("triangle freq=200 to=800 len=1 glide=lin sustain=1 release=0.01", kRate);
+    EXPECT_NEAR(MeasuredFrequency(linear, 0.45, 0.55), 500, 20);
+}
+
+TEST(SoundSynthTest, TunePlaysEachNoteInTurnAndRestsAreSilent) {
+    auto pcm = Synthesize("sine beat=0.2 legato=1 sustain=1 release=0.01 notes=A4:1,-:1,A5:2", kRate);
+    EXPECT_NEAR(Seconds(pcm), 0.81, 0.002);
+    EXPECT_NEAR(MeasuredFrequency(pcm, 0.02, 0.18), 440, 15);
+    EXPECT_EQ(Peak(std::vector<int16_t>(pcm.begin() + int(0.23 * kRate), pcm.begin() + int(0.38 * kRate))),
+              0);
+    EXPECT_NEAR(MeasuredFrequency(pcm, 0.45, 0.75), 880, 15);
+}
+
+TEST(SoundSynthTest, RepeatsStartEveryInterval) {
+    auto pcm = Synthesize("sine freq=1000 len=0.05 sustain=1 release=0.01 repeat=3 every=0.2", kRate);
+    EXPECT_NEAR(Seconds(pcm), 0.46, 0.002);
+    auto loudAt = [&](double t) {
+        return std::abs(pcm[size_t(t * kRate)]) > 0 || std::abs(pcm[size_t(t * kRate) + 5]) > 0;
+    };
+    EXPECT_TRUE(loudAt(0.03) && loudAt(0.23) && loudAt(0.43));
+    EXPECT_FALSE(loudAt(0.1) || loudAt(0.3));
+}
+
+TEST(SoundSynthTest, SameRecipeGivesTheSameSamples) {
+    const char* recipe =
+        "noise len=0.2 filter=bandpass cutoff=2000 q=2\nsine freq=900 len=0.02 repeat=5 jitter=0.3 "
+        "scatter=0.05";
+    EXPECT_EQ(Synthesize(recipe, kRate), Synthesize(recipe, kRate));
+}
+
+TEST(SoundSynthTest, MalformedRecipesSayWhatIsWrong) {
+    struct Case {
+        const char* recipe;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"", "no layer"},
+        {"# only a comment\n", "no layer"},
+        {"organ freq=440", "waveform"},
+        {"sine\nsine freq=abc", "line 2"},
+        {"sine freq=440 loudness=3", "loudness"},
+        {"sine freq", "key=value"},
+        {"sine freq=0", "freq"},
+        {"sine sustain=2", "sustain"},
+        {"sine repeat=2.5", "repeat"},
+        {"sine filter=comb", "comb"},
+        {"sine glide=fast", "glide"},
+        {"sine notes=H4:1", "H4"},
+        {"sine notes=C4:0", "notes"},
+        {"sine notes=C4:x", "notes"},
+        {"sine gain=0", "silent"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_TRUE(Synthesize(c.recipe, kRate, &error).empty()) << c.recipe;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.recipe << " -> " << error;
+    }
+}
+
+class SoundBankTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / "farm_soundbank_test";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Write("beep.sfx", "sine freq=880 len=0.1");
+        Write("broken.sfx", "kazoo freq=1");
+        Write("notes.txt", "sine freq=440");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(SoundBankTest, LoadsRecipesByNameAndSynthesizesOnceOnFirstUse) {
+    SoundBank bank(22050);
+    EXPECT_EQ(bank.LoadDirectory(dir_.string()), 2);
+    EXPECT_EQ(bank.Names(), (std::vector<std::string>{"beep", "broken"}));
+    EXPECT_FALSE(bank.Has("notes"));
+
+    const std::vector<int16_t>* beep = bank.Pcm("beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(*beep, Synthesize("sine freq=880 len=0.1", 22050));
+    EXPECT_EQ(bank.Pcm("beep"), beep);  // cached, not made again
+
+    EXPECT_EQ(bank.Pcm("broken"), nullptr);
+    EXPECT_EQ(bank.Pcm("missing"), nullptr);
+}
+
+TEST_F(SoundBankTest, ANewRecipeReplacesTheOldClip) {
+    SoundBank bank(22050);
+    bank.LoadDirectory(dir_.string());
+    size_t before = bank.Pcm("beep")->size();
+    bank.AddRecipe("beep", "sine freq=880 len=0.5");
+    ASSERT_NE(bank.Pcm("beep"), nullptr);
+    EXPECT_GT(bank.Pcm("beep")->size(), before);
+}
+
+TEST_F(SoundBankTest, MissingFolderLoadsNothing) {
+    SoundBank bank(22050);
+    EXPECT_EQ(bank.LoadDirectory((dir_ / "nowhere").string()), 0);
+    EXPECT_TRUE(bank.Names().empty());
+}
+
+TEST(SoundBankShippedTest, ShippedFolderPlaysEveryRecipe) {
+    SoundBank bank(kRate);
+    ASSERT_GT(bank.LoadDirectory(kSoundsDir.string()), 0);
+    for (const std::string& name : bank.Names()) EXPECT_NE(bank.Pcm(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace farm

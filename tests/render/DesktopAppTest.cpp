@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Camera.h"
+#include "DesktopApp.h"
+#include "Engine.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+namespace {
+
+// Runs a callback in every frame of the scene, to act and look from inside the loop.
+class FrameProbe : public ComponentOf<FrameProbe> {
+public:
+    std::function<void(Engine&)> onFrame;
+    void Update() override {
+        if (onFrame) onFrame(engine());
+    }
+};
+
+class DesktopAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    // A title scene with a camera, one sprite and the probe.
+    SceneList Scenes() {
+        SceneList scenes;
+        scenes.Add("Title", [this](Scene& scene) {
+            Object& camera = scene.CreateObject("Main Camera");
+            camera.tag = "MainCamera";
+            camera.AddComponent<Camera>();
+            scene.CreateObject("Sprite").AddComponent<SpriteRenderer>("some_art");
+            scene.CreateObject("Probe").AddComponent<FrameProbe>().onFrame = [this](Engine& e) {
+                OnFrame(e);
+            };
+        });
+        return scenes;
+    }
+
+    int Run(long frames) {
+        Engine engine(Scenes());
+        DesktopOptions options;
+        options.maxFrames = frames;
+        return app_.Run(engine, options);
+    }
+
+    // What each frame saw, and what it does next.
+    struct Seen {
+        int screenWidth, screenHeight;
+        std::vector<Touch> touches;
+        bool primaryDown, backPressed;
+        double deltaTime;
+    };
+    void OnFrame(Engine& e) {
+        const Input& in = e.input();
+        bool down = false;
+        for (const PointerEdge& edge : in.PrimaryEdges()) down = down || edge.down;
+        seen_.push_back(
+            {e.screenWidth(), e.screenHeight(), in.Touches(), down, in.BackPressed(), e.deltaTime()});
+        if (act_) act_(static_cast<int>(seen_.size()), e);
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.which = which;
+        e.button.x = x, e.button.y = y;
+        e.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x, e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event Key(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.type = type;
+        e.key.keysym.sym = key;
+        return e;
+    }
+    static SDL_Event WindowEvent(Uint8 what, Uint32 windowId = SDL_GetWindowID(SDL_GL_GetCurrentWindow())) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = windowId;
+        return e;
+    }
+
+    DesktopApp app_;
+    std::vector<Seen> seen_;
+    std::function<void(int frame, Engine&)> act_;
+};
+
+TEST_F(DesktopAppTest, OpensA16By9WindowAndRunsTheEngineAtItsSize) {
+    EXPECT_EQ(Run(3), 0);
+    EXPECT_EQ(app_.framesShown(), 3);
+    ASSERT_EQ(seen_.size(), 3u);
+    EXPECT_EQ(seen_[0].screenWidth, 1280);
+    EXPECT_EQ(seen_[0].screenHeight, 720);
+    EXPECT_GT(app_.secondsToFirstFrame(), 0);
+}
+
+TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
+    act_ = [](int frame, Engine&) {
+        if (frame == 1) {
+            Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+            // What SDL makes of a touch for programs that only read the mouse: not a second press.
+            Push(MouseButton(SDL_MOUSEBUTTONDOWN, 600, 600, SDL_TOUCH_MOUSEID));
+            Push(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+            Push(Finger(SDL_FINGERDOWN, 78, 0.75f, 0.5f));
+        }
+        if (frame == 2) {
+            Push(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
+            Push(MouseButton(SDL_MOUSEBUTTONUP, 100, 200));
+        }
+    };
+    EXPECT_EQ(Run(4), 0);
+    ASSERT_EQ(seen_.size(), 4u);
+    EXPECT_TRUE(seen_[1].primaryDown);
+    ASSERT_EQ(seen_[1].touches.size(), 3u);
+    EXPECT_EQ(seen_[1].touches[0].fingerId, Input::kMouse);
+    EXPECT_EQ(seen_[1].touches[0].position, Vec2(100, 200));
+    EXPECT_EQ(seen_[1].touches[1].fingerId, 1);
+    EXPECT_EQ(seen_[1].touches[1].position, Vec2(640, 180));
+    EXPECT_EQ(seen_[1].touches[2].fingerId, 2);
+    EXPECT_EQ(seen_[1].touches[2].position, Vec2(960, 360));
+    ASSERT_EQ(seen_[3].touches.size(), 1u);
+    EXPECT_EQ(seen_[3].touches[0].fingerId, 2);
+}
+
+TEST_F(DesktopAppTest, EscapeIsTheBackKey) {
+    act_ = [](int frame, Engine&) {
+        if (frame == 1) Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+    };
+    Run(3);
+    ASSERT_EQ(seen_.size(), 3u);
+    EXPECT_FALSE(seen_[0].backPressed);
+    EXPECT_TRUE(seen_[1].backPressed);
+    EXPECT_FALSE(seen_[2].backPressed);
+}
+
+TEST_F(DesktopAppTest, LosingFocusLetsGoOfEverything) {
+    act_ = [](int frame, Engine&) {
+        if (frame == 1) Push(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+        if (frame == 2) Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    };
+    Run(5);
+    ASSERT_EQ(seen_.size(), 5u);
+    EXPECT_EQ(seen_[1].touches.size(), 1u);
+    EXPECT_TRUE(seen_[4].touches.empty());
+}
+
+TEST_F(DesktopAppTest, EngineQuitAndWindowCloseEndTheLoopCleanly) {
+    act_ = [](int frame, Engine& e) {
+        if (frame == 2) e.Quit();
+    };
+    EXPECT_EQ(Run(100), 0);
+    EXPECT_EQ(app_.framesShown(), 2);
+
+    seen_.clear();
+    act_ = [](int frame, Engine&) {
+        if (frame == 2) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            Push(quit);
+        }
+    };
+    EXPECT_EQ(Run(100), 0);
+    EXPECT_EQ(app_.framesShown(), 2);
+}
+
+TEST_F(DesktopAppTest, MinimisedWindowPausesAndTheTimeAwayIsNotGameTime) {
+    act_ = [](int frame, Engine&) {
+        if (frame != 2) return;
+        Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        // Comes back a while later, from outside the loop.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+        static Uint32 windowId;
+        windowId = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        SDL_AddTimer(
+            300,
+            [](Uint32, void*) -> Uint32 {
+                Push(WindowEvent(SDL_WINDOWEVENT_RESTORED, windowId));
+                return 0;
+            },
+            nullptr);
+    };
+    EXPECT_EQ(Run(4), 0);
+    ASSERT_EQ(seen_.size(), 4u);
+    EXPECT_LE(seen_[2].deltaTime, FramePacer::kCappedFrameSeconds + 1e-9);
+}
+
+TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
+    act_ = [](int frame, Engine&) {
+        if (frame == 1) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1, 1);
+        if (frame == 3) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 600);
+    };
+    EXPECT_EQ(Run(5), 0);
+    ASSERT_EQ(seen_.size(), 5u);
+    EXPECT_EQ(seen_[2].screenWidth, 1);
+    EXPECT_EQ(seen_[2].screenHeight, 1);
+    EXPECT_EQ(seen_[4].screenWidth, 800);
+    EXPECT_EQ(seen_[4].screenHeight, 600);
+}
+
+TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(3), DesktopApp::kExitNoGraphics);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
+    EXPECT_TRUE(seen_.empty());
+}
+
+}  // namespace
+}  // namespace farm

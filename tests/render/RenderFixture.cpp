@@ -1,0 +1,94 @@
+#include "RenderFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace farm {
+
+namespace {
+
+void Fill(Image& image, int x0, int y0, int w, int h, Rgba c) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            for (int k = 0; k < 4; ++k)
+                image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + k] = static_cast<uint8_t>(c[k]);
+}
+
+}  // namespace
+
+Image RenderFixture::TestAtlas() {
+    Image atlas{32, 8, std::vector<uint8_t>(32 * 8 * 4, 0)};
+    Fill(atlas, 0, 0, 4, 8, kGreen);
+    Fill(atlas, 4, 0, 4, 8, kBlue);
+    Fill(atlas, 8, 0, 4, 8, kWhite);
+    Fill(atlas, 16, 0, 8, 8, {255, 0, 0, 128});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) Fill(atlas, 24 + x, y, 1, 1, (x + y) % 2 ? kWhite : kBlack);
+    return atlas;
+}
+
+void RenderFixture::SetUp() {
+    std::string error;
+    context_ = OffscreenGlContext::Create(kSize, kSize, error);
+    ASSERT_TRUE(context_) << error;
+    renderer_ = GlRenderer::Create(error);
+    ASSERT_TRUE(renderer_) << error;
+    LoadTestArt(*renderer_);
+}
+
+void RenderFixture::LoadTestArt(GlRenderer& renderer) {
+    renderer.SetAtlas(TestAtlas());
+    renderer.SetSprite("green_blue", 0, 0, 8, 8);
+    renderer.SetSprite("left_solid", 8, 0, 8, 8);
+    renderer.SetSprite("half_red", 16, 0, 8, 8);
+    renderer.SetSprite("checker", 24, 0, 8, 8);
+}
+
+DrawItem RenderFixture::Quad(std::string sprite, float x, float y, float size, Color color,
+                             StencilMode stencil) {
+    return {std::move(sprite), {size, 0, 0, size, x, y}, color, stencil};
+}
+
+DrawPass RenderFixture::FullPass(std::vector<DrawItem> items) {
+    DrawPass pass;
+    pass.clear = {0, 0, 0, 1};
+    pass.clearColor = true;
+    pass.items = std::move(items);
+    return pass;
+}
+
+DrawList RenderFixture::List(std::vector<DrawPass> passes) {
+    return {kSize, kSize, std::move(passes)};
+}
+
+void RenderFixture::Render(const DrawList& list) {
+    context_->Bind();
+    renderer_->Draw(list);
+    frame_ = context_->ReadPixels();
+}
+
+Rgba RenderFixture::PixelAt(float x, float y) const {
+    // y up in the pass, rows top-down in the picture.
+    const int px = static_cast<int>(std::floor((x + 1) * 0.5f * kSize));
+    const int py = static_cast<int>(std::floor((1 - y) * 0.5f * kSize));
+    const uint8_t* p = frame_.At(px, py);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void PrintTo(const Rgba& c, std::ostream* os) {
+    *os << "rgba(" << c[0] << ", " << c[1] << ", " << c[2] << ", " << c[3] << ")";
+}
+
+::testing::AssertionResult Near(const Rgba& actual, const Rgba& expected) {
+    for (int k = 0; k < 4; ++k)
+        if (std::abs(actual[k] - expected[k]) > 1) {
+            std::ostringstream text;
+            PrintTo(actual, &text);
+            text << " is not ";
+            PrintTo(expected, &text);
+            return ::testing::AssertionFailure() << text.str();
+        }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace farm

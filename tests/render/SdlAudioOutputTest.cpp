@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "SdlAudioOutput.h"
+
+namespace farm {
+namespace {
+
+// Clips long enough to outlast any test, so voices are still sounding when looked at.
+class SdlAudioOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    SdlAudioOutput::ClipLookup Clips() {
+        return [this](const std::string& name) -> const std::vector<int16_t>* {
+            auto it = clips_.find(name);
+            return it == clips_.end() ? nullptr : &it->second;
+        };
+    }
+    std::map<std::string, std::vector<int16_t>> clips_{
+        {"moo", std::vector<int16_t>(SdlAudioOutput::kSampleRate * 60, 1000)},
+    };
+};
+
+TEST_F(SdlAudioOutputTest, PlaysKnownClipsPerSourceAndStopsThem) {
+    SdlAudioOutput out(Clips());
+    ASSERT_TRUE(out.HasDevice());
+    out.Play("moo", 1, 1);
+    out.Play("moo", 1, 1);
+    out.Play("moo", 2, 1);
+    out.Play("no_such_clip", 1, 1);
+    EXPECT_EQ(out.VoiceCount(), 3u);
+    out.Stop(1);
+    EXPECT_EQ(out.VoiceCount(), 1u);
+    out.SetMuted(true);
+    out.Play("moo", 2, 1);
+    EXPECT_EQ(out.VoiceCount(), 2u);
+}
+
+TEST_F(SdlAudioOutputTest, WithoutADeviceTheGameGoesOnSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing::internal::CaptureStderr();
+    SdlAudioOutput out(Clips());
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(out.HasDevice());
+    out.Play("moo", 1, 1);
+    out.Stop(1);
+    out.SetMuted(true);
+    EXPECT_EQ(out.VoiceCount(), 0u);
+}
+
+TEST_F(SdlAudioOutputTest, UnpluggedDeviceGoesSilentAndANewOneIsTakenUp) {
+    SdlAudioOutput out(Clips());
+    ASSERT_TRUE(out.HasDevice());
+    out.Play("moo", 1, 1);
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.which = out.deviceId();
+    testing::internal::CaptureStderr();
+    out.HandleEvent(removed);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(out.HasDevice());
+    EXPECT_EQ(out.VoiceCount(), 0u);
+    out.Play("moo", 1, 1);
+    EXPECT_EQ(out.VoiceCount(), 0u);
+
+    SDL_Event added{};
+    added.type = SDL_AUDIODEVICEADDED;
+    out.HandleEvent(added);
+    EXPECT_TRUE(out.HasDevice());
+    out.Play("moo", 1, 1);
+    EXPECT_EQ(out.VoiceCount(), 1u);
+}
+
+}  // namespace
+}  // namespace farm
