@@ -3,7 +3,8 @@
 #
 #   index.html, manifest.webmanifest, icons/   the page, copied and rendered from app/web/
 #   farm.js, farm.wasm                         the game
-#   farm.data                                  the art atlas and the sound recipes
+#   atlas.png                                  the art, decoded by the browser
+#   farm.data                                  the atlas index and the sound recipes
 #   sw.js                                      the service worker, listing every file above
 #                                              under a cache named after their contents
 
@@ -17,6 +18,36 @@ file(GLOB web_sources CONFIGURE_DEPENDS ${web_dir}/*.cpp)
 add_executable(farm ${web_sources})
 target_link_libraries(farm PRIVATE farm_catalog farm_web)
 set_target_properties(farm PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${release_dir})
+# Debian's emscripten finds its JavaScript parser (node-acorn) among Debian's node modules;
+# set here, a plain `cmake --build build-web` links as well as scripts/build-web does.
+set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+# The art: the atlas beside the page, where the browser decodes it (see WebArt.h), through
+# pngquant first: flat art in 256 colours looks the same and downloads at a fifth of the
+# size (ShrinkPng.cmake sends it as it is should pngquant lose too much). What the game
+# reads at start is packed into farm.data: the atlas index and the sound recipes.
+find_program(PNGQUANT pngquant REQUIRED)
+set(atlas_png ${CMAKE_BINARY_DIR}/assets/atlas.png)
+add_custom_command(OUTPUT ${release_dir}/atlas.png
+  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${atlas_png} -DOUT=${release_dir}/atlas.png
+          -P ${web_dir}/ShrinkPng.cmake
+  DEPENDS farm_assets ${atlas_png} ${web_dir}/ShrinkPng.cmake
+  COMMENT "Shrinking the atlas for the web" VERBATIM)
+set(game_files ${CMAKE_BINARY_DIR}/web-assets)
+add_custom_command(OUTPUT ${game_files}/atlas.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/assets/atlas.txt ${game_files}/atlas.txt
+  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt VERBATIM)
+set(game_file_list ${game_files}/atlas.txt)
+file(GLOB sound_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.sfx)
+foreach(recipe ${sound_recipes})
+  get_filename_component(name ${recipe} NAME)
+  add_custom_command(OUTPUT ${game_files}/sounds/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${recipe} ${game_files}/sounds/${name}
+    DEPENDS ${recipe} VERBATIM)
+  list(APPEND game_file_list ${game_files}/sounds/${name})
+endforeach()
+add_custom_target(farm_web_assets DEPENDS ${game_file_list} ${release_dir}/atlas.png)
+add_dependencies(farm farm_web_assets)
 
 file(GLOB js_libraries CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/backend/web/*.js)
 foreach(library ${js_libraries})
@@ -28,13 +59,8 @@ target_link_options(farm PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_farm_web_targets
   -sEXPORTED_RUNTIME_METHODS=ccall
-  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets")
-set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries})
-if(TARGET farm_assets)
-  add_dependencies(farm farm_assets)
-  set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/assets/atlas.png
-                                                        ${CMAKE_BINARY_DIR}/assets/atlas.txt)
-endif()
+  "SHELL:--preload-file ${game_files}@/assets")
+set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_file_list})
 
 # The page and its pictures.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -56,6 +82,6 @@ endforeach()
 
 add_custom_command(OUTPUT ${release_dir}/sw.js
   COMMAND ${NODE} ${web_dir}/release.mjs ${web_dir}/sw.js ${release_dir}
-  DEPENDS farm ${page_files} ${web_dir}/release.mjs ${web_dir}/sw.js
+  DEPENDS farm ${release_dir}/atlas.png ${page_files} ${web_dir}/release.mjs ${web_dir}/sw.js
   COMMENT "Listing the release for the service worker" VERBATIM)
 add_custom_target(farm_web_release ALL DEPENDS ${release_dir}/sw.js)

@@ -2,32 +2,37 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "GlRenderer.h"
-#include "Image.h"
 #include "SceneCatalog.h"
 
 namespace farm {
 
 namespace {
 constexpr const char* kCanvas = "#canvas";
+constexpr const char* kAtlasPicture = "atlas.png";  // beside the page
 constexpr const char* kAtlasIndex = "/assets/atlas.txt";
-constexpr const char* kAtlasPicture = "/assets/atlas.png";
+constexpr const char* kSounds = "/assets/sounds";
+// Web Audio plays any rate; half the desktop's is plenty for these sounds and synthesizes in half the time.
+constexpr int kSampleRate = 22050;
 
 double Now() { return emscripten_get_now() / 1000.0; }
 }  // namespace
 
 WebApp::WebApp()
     : page_([this](bool hidden) {
-          // The page may get no more animation frames once hidden, so this cannot wait for one.
-          if (hidden && engine_) Pause(true);
+          // A hidden page may get no more animation frames, so this cannot wait for one.
+          if (hidden && engine_) SetPaused(true);
       }),
       canvas_(kCanvas, {[this] { DropRenderer(); },
                         [this] {
                             if (!MakeRenderer()) std::fprintf(stderr, "farm: the graphics did not come back\n");
-                        }}) {}
+                        }}),
+      sounds_(kSampleRate),
+      audio_(sounds_) {}
 
 WebApp::~WebApp() = default;
 
@@ -37,7 +42,10 @@ bool WebApp::Start() {
         page_.ShowNotice("no-webgl");
         return false;
     }
+    art_.Fetch(kAtlasPicture);
     if (!atlas_.Load(kAtlasIndex)) std::fprintf(stderr, "farm: %s is missing or broken\n", kAtlasIndex);
+    sounds_.LoadDirectory(kSounds);
+    soundsToPrepare_ = sounds_.Names();
 
     EngineConfig config;
     config.seed = static_cast<uint64_t>(std::time(nullptr)) ^ static_cast<uint64_t>(Now() * 1e6);
@@ -66,10 +74,9 @@ void WebApp::Frame() {
     canvas_.FollowPageSize();
     input_->SetPixelRatio(canvas_.pixelRatio());
     const int backPresses = page_.TakeBackPresses();
-    const bool pause = page_.hidden() || canvas_.portrait();
-    if (pause != paused_) Pause(pause);
+    SetPaused(page_.hidden() || canvas_.portrait() || !GraphicsReady());
     if (paused_) {
-        lastFrameTime_ = now;
+        lastFrameTime_ = now;  // the time away is not game time
         return;
     }
 
@@ -81,17 +88,20 @@ void WebApp::Frame() {
     }
     engine_->Frame(now - lastFrameTime_);
     lastFrameTime_ = now;
-    if (renderer_ && !drawnOnce_) {
+    if (!drawnOnce_) {
         drawnOnce_ = true;
         page_.FirstFrameDrawn();
+    } else {
+        PrepareOneSound();
     }
     if (engine_->TakeQuitRequest()) page_.Leave();
 }
 
-void WebApp::Pause(bool paused) {
+void WebApp::SetPaused(bool paused) {
+    if (paused == paused_) return;
     paused_ = paused;
     audio_.SetMuted(paused);
-    // Fingers on the screen when the page went away will never be seen lifting.
+    // Fingers on the screen when the game stopped will never be seen lifting.
     if (paused) engine_->input().PushReleaseAll();
 }
 
@@ -102,20 +112,42 @@ bool WebApp::MakeRenderer() {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
-    const Image picture = Image::Load(kAtlasPicture, error);
-    if (picture.empty()) {
-        std::fprintf(stderr, "farm: %s\n", error.c_str());
-    } else {
-        renderer_->SetAtlas(picture);
-        atlas_.ForEach([&](const AtlasEntry& e) { renderer_->SetSprite(e.name, e.x, e.y, e.width, e.height); });
-    }
-    engine_->SetRenderer(renderer_.get());
+    if (artInRenderer_) art_.Fetch(kAtlasPicture);  // the lost context took the first copy
+    artInRenderer_ = false;
     return true;
 }
 
 void WebApp::DropRenderer() {
+    std::fprintf(stderr, "farm: the graphics were lost\n");
     if (engine_) engine_->SetRenderer(nullptr);
     renderer_.reset();
+}
+
+bool WebApp::GraphicsReady() {
+    if (!renderer_) return false;
+    if (artInRenderer_) return true;
+    switch (art_.state()) {
+        case WebArt::State::Loading:
+            return false;
+        case WebArt::State::Ready:
+            art_.UploadInto(*renderer_);
+            atlas_.ForEach([&](const AtlasEntry& e) { renderer_->SetSprite(e.name, e.x, e.y, e.width, e.height); });
+            break;
+        case WebArt::State::Failed:
+            std::fprintf(stderr, "farm: drawing placeholders for the missing art\n");
+            break;
+    }
+    artInRenderer_ = true;
+    engine_->SetRenderer(renderer_.get());
+    return true;
+}
+
+// Synthesizing every sound at start would hold back the first frame; one a frame after it
+// keeps each frame short, and the sounds are ready long before a child gets to them.
+void WebApp::PrepareOneSound() {
+    if (soundsToPrepare_.empty()) return;
+    audio_.Prepare(soundsToPrepare_.back());
+    soundsToPrepare_.pop_back();
 }
 
 }  // namespace farm

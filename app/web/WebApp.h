@@ -1,14 +1,20 @@
 // WebApp: the game in a browser tab. It owns the engine and the browser's side of it (canvas,
-// input, audio, the page) and runs one engine frame per animation frame of the page.
+// input, audio, art, the page) and runs one engine frame per animation frame of the page.
 //
-// The loop pauses while the page is hidden or held upright (the page then shows its "turn me"
-// picture): a child who turns the phone away finds the game where it was, and silent.
+// The game waits (no frames, no sound) while the page is hidden, while it is held upright
+// (the page then shows its "turn me" picture) and while the graphics are not there (the art
+// still decoding, or the context lost): a child who turns the phone away finds the game
+// where it was.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Atlas.h"
 #include "Engine.h"
+#include "SoundBank.h"
+#include "WebArt.h"
 #include "WebAudioOutput.h"
 #include "WebCanvas.h"
 #include "WebInput.h"
@@ -34,18 +40,24 @@ public:
     const WebCanvas& canvas() const { return canvas_; }
 
 private:
-    void Pause(bool paused);
+    void SetPaused(bool paused);
     bool MakeRenderer();
     void DropRenderer();
-    void Draw();
+    // True once the renderer has its art (or the art failed and placeholders will do).
+    bool GraphicsReady();
+    void PrepareOneSound();
 
     WebPage page_;
     WebCanvas canvas_;
+    SoundBank sounds_;
     WebAudioOutput audio_;
+    WebArt art_;
+    Atlas atlas_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<GlRenderer> renderer_;
-    Atlas atlas_;
+    bool artInRenderer_ = false;
+    std::vector<std::string> soundsToPrepare_;
     double lastFrameTime_ = 0;
     bool paused_ = false;
     bool drawnOnce_ = false;

@@ -141,21 +141,27 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::SetAtlas(const Image& image) {
     const std::vector<uint8_t> pixels = Premultiplied(image);
+    SetAtlas(image.width, image.height, [&] {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+    });
+}
+
+void GlRenderer::SetAtlas(int width, int height, const std::function<void()>& upload) {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    upload();
     // The art is drawn larger than most screens show it, so it is sampled from mipmaps where
     // it shrinks. WebGL 1 builds those only for power-of-two textures, and samples other
     // sizes only clamped and unfiltered by mipmaps.
-    const bool mipmapped = IsPowerOfTwo(image.width) && IsPowerOfTwo(image.height);
+    const bool mipmapped = IsPowerOfTwo(width) && IsPowerOfTwo(height);
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasWidth_ = image.width;
-    atlasHeight_ = image.height;
+    atlasWidth_ = width;
+    atlasHeight_ = height;
     batcher_.ClearRegions();
 }
 

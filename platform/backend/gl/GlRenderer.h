@@ -36,6 +36,10 @@ public:
 
     // Replaces the atlas picture; its sprites are then placed with SetSprite in its pixels.
     void SetAtlas(const Image& image);
+    // The same with pixels the platform puts in itself (a browser decodes and premultiplies a
+    // PNG far faster than wasm can): `upload` runs with the atlas texture bound and fills its
+    // level 0 with premultiplied RGBA of this size.
+    void SetAtlas(int width, int height, const std::function<void()>& upload);
     void SetSprite(const std::string& name, int x, int y, int width, int height);
 
     void Draw(const DrawList& list) override;

@@ -1,5 +1,9 @@
 #include "WebAudioOutput.h"
 
+#include <vector>
+
+#include "SoundBank.h"
+
 extern "C" {
 void farm_audio_init();
 int farm_audio_add_clip(const float* samples, int count, int sampleRate);
@@ -10,15 +14,21 @@ void farm_audio_set_muted(int muted);
 
 namespace farm {
 
-WebAudioOutput::WebAudioOutput() { farm_audio_init(); }
+WebAudioOutput::WebAudioOutput(SoundBank& sounds) : sounds_(sounds) { farm_audio_init(); }
 
-void WebAudioOutput::AddClip(const std::string& name, const float* samples, size_t count, int sampleRate) {
-    const int clip = farm_audio_add_clip(samples, static_cast<int>(count), sampleRate);
-    if (clip >= 0) clips_[name] = clip;
+bool WebAudioOutput::Prepare(const std::string& clipName) {
+    auto [it, added] = clips_.try_emplace(clipName, -1);
+    if (!added) return it->second >= 0;
+    if (const std::vector<int16_t>* pcm = sounds_.Pcm(clipName)) {
+        std::vector<float> samples(pcm->size());
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = (*pcm)[i] / 32768.0f;
+        it->second = farm_audio_add_clip(samples.data(), static_cast<int>(samples.size()), sounds_.SampleRate());
+    }
+    return it->second >= 0;
 }
 
 void WebAudioOutput::Play(const std::string& clipName, int sourceId, float volume) {
-    if (auto it = clips_.find(clipName); it != clips_.end()) farm_audio_play(it->second, sourceId, volume);
+    if (Prepare(clipName)) farm_audio_play(clips_[clipName], sourceId, volume);
 }
 
 void WebAudioOutput::Stop(int sourceId) { farm_audio_stop(sourceId); }

@@ -1,11 +1,12 @@
-// WebAudioOutput: sound effects through the browser's Web Audio. Clips are handed over once
-// as samples and kept by the browser; each AudioSource is a voice group that Stop cuts.
+// WebAudioOutput: sound effects through the browser's Web Audio. A clip is synthesized by the
+// sound bank and handed to the browser the first time it is needed (or earlier, through
+// Prepare); each AudioSource is a voice group that Stop cuts. Its browser half is
+// WebAudioOutput.js.
 //
 // Browsers keep audio asleep until the first touch or key; until then sounds are dropped,
-// not saved up to burst out all at once at the first tap. Its browser half is WebAudioOutput.js.
+// not saved up to burst out all at once at the first tap.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -13,20 +14,23 @@
 
 namespace farm {
 
+class SoundBank;
+
 class WebAudioOutput : public AudioOutput {
 public:
-    WebAudioOutput();
+    // The bank must outlive this.
+    explicit WebAudioOutput(SoundBank& sounds);
 
-    // Mono samples in [-1, 1]; a clip added again under the same name replaces the first.
-    void AddClip(const std::string& name, const float* samples, size_t count, int sampleRate);
-    bool HasClip(const std::string& name) const { return clips_.count(name) > 0; }
+    // Hands a clip to the browser ahead of its first play; false for an unknown clip.
+    bool Prepare(const std::string& clipName);
 
     void Play(const std::string& clipName, int sourceId, float volume) override;
     void Stop(int sourceId) override;
     void SetMuted(bool muted) override;
 
 private:
-    std::unordered_map<std::string, int> clips_;  // name -> the browser's buffer number
+    SoundBank& sounds_;
+    std::unordered_map<std::string, int> clips_;  // name -> the browser's buffer, -1 when it has none
 };
 
 }  // namespace farm

@@ -10,16 +10,30 @@ mergeInto(LibraryManager.library, {
     waking: false,
 
     // Browsers start audio only from the gestures that count as a user's (a touch ending, a
-    // click, a key); every such gesture tries again, because a phone may suspend the context
-    // on its own (a call, another app's sound).
+    // click, a key), so the context is made at the first of them; every later one wakes it
+    // again, because a phone may suspend it on its own (a call, another app's sound).
     wake: function() {
       var a = FarmAudio;
+      if (!a.context) a.open();
       if (!a.context || a.muted || a.waking || a.context.state === 'running' || a.context.state === 'closed') return;
       a.waking = true;
       var done = function() {
         a.waking = false;
       };
       a.context.resume().then(done, done);
+    },
+
+    open: function() {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;  // no Web Audio: the games play silently
+      try {
+        FarmAudio.context = new Context({latencyHint: 'interactive'});
+      } catch (e) {
+        return;
+      }
+      FarmAudio.master = FarmAudio.context.createGain();
+      FarmAudio.master.gain.value = FarmAudio.muted ? 0 : 1;
+      FarmAudio.master.connect(FarmAudio.context.destination);
     },
 
     // Sounds of the tap that wakes the audio start as soon as it is awake.
@@ -36,15 +50,6 @@ mergeInto(LibraryManager.library, {
 
   farm_audio_init__deps: ['$FarmAudio'],
   farm_audio_init: function() {
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return;  // no Web Audio: the games play silently
-    try {
-      FarmAudio.context = new Context({latencyHint: 'interactive'});
-    } catch (e) {
-      return;
-    }
-    FarmAudio.master = FarmAudio.context.createGain();
-    FarmAudio.master.connect(FarmAudio.context.destination);
     ['mousedown', 'pointerup', 'touchend', 'keydown'].forEach(function(type) {
       window.addEventListener(type, FarmAudio.wake, true);
     });
@@ -52,12 +57,16 @@ mergeInto(LibraryManager.library, {
 
   farm_audio_add_clip__deps: ['$FarmAudio'],
   farm_audio_add_clip: function(samples, count, sampleRate) {
-    var a = FarmAudio;
-    if (!a.context || count <= 0) return -1;
-    var buffer = a.context.createBuffer(1, count, sampleRate);
+    if (count <= 0 || typeof AudioBuffer === 'undefined') return -1;
+    var buffer;
+    try {
+      buffer = new AudioBuffer({numberOfChannels: 1, length: count, sampleRate: sampleRate});
+    } catch (e) {
+      return -1;  // an old browser: no sound rather than no game
+    }
     buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
-    a.clips.push(buffer);
-    return a.clips.length - 1;
+    FarmAudio.clips.push(buffer);
+    return FarmAudio.clips.length - 1;
   },
 
   farm_audio_play__deps: ['$FarmAudio'],
