@@ -4,21 +4,13 @@
 #include <vector>
 
 #include "Engine.h"
+#include "JsonText.h"
 
 namespace farm {
 
 namespace {
 std::string PathOf(const Object& object) {
     return object.parent() ? PathOf(*object.parent()) + "/" + object.name : object.name;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        if (static_cast<unsigned char>(c) >= 0x20) out += c;
-    }
-    return out + "\"";
 }
 
 Vec2 NearestTo(const std::vector<Vec2>& points, Vec2 target) {
@@ -48,7 +40,7 @@ std::string ScanTargets(const Engine& engine, double step, double pixelRatio) {
         for (Vec2 p : points) middle += p;
         const Vec2 at = NearestTo(points, middle / static_cast<float>(points.size())) / static_cast<float>(pixelRatio);
         if (json.size() > 1) json += ",";
-        json += "{\"path\":" + Quoted(PathOf(*target)) + ",\"x\":" + std::to_string(at.x) +
+        json += "{\"path\":" + JsonText(PathOf(*target)) + ",\"x\":" + std::to_string(at.x) +
                 ",\"y\":" + std::to_string(at.y) + "}";
     }
     return json + "]";

@@ -57,7 +57,7 @@ target_link_options(farm PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_farm_web_targets
+  -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status
   -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--preload-file ${game_files}@/assets")
 set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_file_list})

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "GlRenderer.h"
+#include "JsonText.h"
 #include "SceneCatalog.h"
 
 namespace farm {
@@ -95,6 +96,11 @@ void WebApp::Frame() {
         PrepareOneSound();
     }
     if (engine_->TakeQuitRequest()) page_.Leave();
+}
+
+std::string WebApp::StatusJson() const {
+    return "{\"time\":" + std::to_string(engine_->time()) + ",\"scene\":" + JsonText(engine_->activeScene().name()) +
+           ",\"paused\":" + (paused_ ? "true" : "false") + "}";
 }
 
 void WebApp::SetPaused(bool paused) {

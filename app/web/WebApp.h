@@ -38,6 +38,8 @@ public:
 
     Engine& engine() { return *engine_; }
     const WebCanvas& canvas() const { return canvas_; }
+    // {"time": game seconds, "scene": name, "paused": waiting?}, for the browser test.
+    std::string StatusJson() const;
 
 private:
     void SetPaused(bool paused);

@@ -16,6 +16,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* farm_web_targets(double step) {
     return json.c_str();
 }
 
+// For the browser test: the game's clock, its scene and whether it is waiting, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* farm_web_status() {
+    static std::string json;
+    json = app ? app->StatusJson() : "{}";
+    return json.c_str();
+}
+
 int main() {
     app = new farm::WebApp();
     if (!app->Start()) {  // the page shows why
