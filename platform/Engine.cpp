@@ -77,6 +77,7 @@ Engine& Engine::Current() {
 void Engine::Start(int buildIndex) {
     routines_.Tick(time_, frame_);
     SwapScene(buildIndex);
+    DestroyPending();
 }
 
 void Engine::LoadScene(std::string_view name, bool async) {
@@ -123,10 +124,12 @@ void Engine::SwapScene(int buildIndex) {
     }
     building_ = nullptr;
     Record("scene", entry.name);
-    for (size_t i = 0; i < active_->objects().size(); ++i) {
-        Object& o = *active_->objects()[i];
-        if (!o.parent()) CreateComponents(o);
-    }
+    // The roots are taken first: an object that survives loads leaves the list as it is created.
+    std::vector<Handle<Object>> roots;
+    for (const auto& o : active_->objects())
+        if (!o->parent()) roots.emplace_back(o.get());
+    for (const auto& root : roots)
+        if (Object* o = root.get()) CreateComponents(*o);
     lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -362,6 +365,22 @@ void Engine::AdvanceAnimators() {
 }
 
 void Engine::EndFrame() {
+    DestroyPending();
+    if (pendingLoad_ >= 0) {
+        if (pendingLoadDelay_ > 0) {
+            --pendingLoadDelay_;
+        } else {
+            const int index = pendingLoad_;
+            pendingLoad_ = -1;
+            SwapScene(index);
+            // What destroyed itself while the scene came to life (a second app manager) never
+            // sees a frame.
+            DestroyPending();
+        }
+    }
+}
+
+void Engine::DestroyPending() {
     std::vector<Handle<Object>> doomed;
     doomed.swap(pendingDestroy_);
     for (const auto& h : doomed)
@@ -372,16 +391,6 @@ void Engine::EndFrame() {
     }
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->serial_ = i;
-
-    if (pendingLoad_ >= 0) {
-        if (pendingLoadDelay_ > 0) {
-            --pendingLoadDelay_;
-        } else {
-            const int index = pendingLoad_;
-            pendingLoad_ = -1;
-            SwapScene(index);
-        }
-    }
 }
 
 // ---- screen -------------------------------------------------------------------------------

@@ -154,6 +154,7 @@ private:
     void UpdateComponents();
     void AdvanceAnimators();
     void EndFrame();
+    void DestroyPending();
     void DestroyNow(Object& object);
     void SwapScene(int buildIndex);
     void ValidateBindings(const Scene& scene) const;

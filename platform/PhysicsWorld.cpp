@@ -191,6 +191,18 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     e.fixtureBody = body;
 }
 
+std::vector<b2Fixture*> PhysicsWorld::FixturesIn(const b2AABB& box) const {
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    } query;
+    world_->QueryAABB(&query, box);
+    return query.found;
+}
+
 Collider* PhysicsWorld::ColliderOf(b2Fixture* fixture) const {
     return reinterpret_cast<ColliderEntry*>(fixture->GetUserData().pointer)->collider.get();
 }
@@ -216,15 +228,7 @@ void PhysicsWorld::DispatchTriggers(const TriggerCallback& callback) {
     for (auto& e : colliders_) {
         Collider* trigger = e->collider.get();
         if (!e->fixture || !trigger || !trigger->isTrigger) continue;
-        struct Query : b2QueryCallback {
-            std::vector<b2Fixture*> found;
-            bool ReportFixture(b2Fixture* f) override {
-                found.push_back(f);
-                return true;
-            }
-        } query;
-        world_->QueryAABB(&query, e->fixture->GetAABB(0));
-        for (b2Fixture* f : query.found) {
+        for (b2Fixture* f : FixturesIn(e->fixture->GetAABB(0))) {
             if (f == e->fixture) continue;
             Collider* other = ColliderOf(f);
             if (!other || (!HasBody(trigger->object()) && !HasBody(other->object()))) continue;
@@ -251,22 +255,14 @@ void PhysicsWorld::DispatchTriggers(const TriggerCallback& callback) {
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(Vec2 point) {
     Sync();
-    struct Query : b2QueryCallback {
-        b2Vec2 p;
-        std::vector<b2Fixture*> hits;
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->TestPoint(p)) hits.push_back(f);
-            return true;
-        }
-    } query;
-    query.p = B2(point);
+    const b2Vec2 p = B2(point);
     b2AABB box;
-    box.lowerBound = query.p - b2Vec2(0.001f, 0.001f);
-    box.upperBound = query.p + b2Vec2(0.001f, 0.001f);
-    world_->QueryAABB(&query, box);
+    box.lowerBound = p - b2Vec2(0.001f, 0.001f);
+    box.upperBound = p + b2Vec2(0.001f, 0.001f);
     std::vector<Collider*> out;
-    for (b2Fixture* f : query.hits)
-        if (Collider* c = ColliderOf(f)) out.push_back(c);
+    for (b2Fixture* f : FixturesIn(box))
+        if (f->TestPoint(p))
+            if (Collider* c = ColliderOf(f)) out.push_back(c);
     return out;
 }
 
@@ -275,19 +271,11 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, bo
     b2CircleShape circle;
     circle.m_radius = radius;
     const b2Transform at(B2(centre), b2Rot(0));
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
-            return true;
-        }
-    } query;
     b2AABB box;
     box.lowerBound = B2(centre) - b2Vec2(radius, radius);
     box.upperBound = B2(centre) + b2Vec2(radius, radius);
-    world_->QueryAABB(&query, box);
     std::vector<Collider*> out;
-    for (b2Fixture* f : query.found) {
+    for (b2Fixture* f : FixturesIn(box)) {
         if (!hitTriggers && f->IsSensor()) continue;
         if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform()))
             if (Collider* c = ColliderOf(f)) out.push_back(c);
@@ -340,17 +328,8 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, 
     box.ComputeAABB(&from, start, 0);
     box.ComputeAABB(&to, b2Transform(start.p + travel, start.q), 0);
     swept.Combine(from, to);
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* f) override {
-            found.push_back(f);
-            return true;
-        }
-    } query;
-    world_->QueryAABB(&query, swept);
-
     std::vector<std::pair<float, Hit>> hits;
-    for (b2Fixture* f : query.found) {
+    for (b2Fixture* f : FixturesIn(swept)) {
         if (!hitTriggers && f->IsSensor()) continue;
         b2ShapeCastInput in;
         in.proxyA.Set(f->GetShape(), 0);

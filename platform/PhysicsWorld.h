@@ -21,6 +21,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+struct b2AABB;
 
 namespace farm {
 
@@ -69,6 +70,8 @@ private:
     void SyncCollider(ColliderEntry& entry);
     void DropFixture(ColliderEntry& entry);
     Collider* ColliderOf(b2Fixture* fixture) const;
+    // Every fixture whose bounding box meets `box`, in no particular order.
+    std::vector<b2Fixture*> FixturesIn(const b2AABB& box) const;
 
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;

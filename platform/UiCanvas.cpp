@@ -19,6 +19,21 @@ Vec2 UiCanvas::ScreenToCanvas(Vec2 screen) const {
     return {(screen.x / e.screenWidth() - 0.5f) * size.x, (0.5f - screen.y / e.screenHeight()) * size.y};
 }
 
+Vec2 UiCanvas::CanvasToScreen(Vec2 canvas) const {
+    const Engine& e = engine();
+    const Vec2 size = Size();
+    return {(canvas.x / size.x + 0.5f) * e.screenWidth(), (0.5f - canvas.y / size.y) * e.screenHeight()};
+}
+
+std::optional<Vec2> UiCanvas::ScreenPointOf(const Object& element) {
+    Vec3 point;
+    for (const Object* o = &element; o; o = o->parent()) {
+        if (const UiCanvas* canvas = o->GetComponent<UiCanvas>()) return canvas->CanvasToScreen(point.xy());
+        point = o->localPosition + o->localRotation.Rotate(point.Scaled(o->localScale));
+    }
+    return std::nullopt;
+}
+
 std::vector<UiCanvas::Element> UiCanvas::Elements() const {
     std::vector<Element> out;
     std::vector<size_t> maskStack;

@@ -4,6 +4,7 @@
 // Canvases draw after the world, lowest sortingOrder first.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Component.h"
@@ -23,6 +24,10 @@ public:
 
     Vec2 Size() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;
+    // Where a UI object's origin shows on the screen, through the canvas above it (bots press
+    // buttons there); none when no canvas is above it.
+    static std::optional<Vec2> ScreenPointOf(const Object& element);
 
     struct Element {
         const UiImage* image;

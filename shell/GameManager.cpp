@@ -17,8 +17,15 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::Update() {
-    if (engine().input().BackPressed()) ReturnToMenu();
+    // While an advert is on the screen the back key belongs to it, as on a phone: the game
+    // behind it must not move on underneath.
+    if (engine().input().BackPressed() && !AdvertOnScreen()) ReturnToMenu();
     TickAdvertTimer();
+}
+
+bool GameManager::AdvertOnScreen() const {
+    const auto* ads = GetComponent<InterstitialAds>();
+    return ads && ads->isShowingAd();
 }
 
 void GameManager::TickAdvertTimer() {
@@ -85,7 +92,8 @@ void GameManager::LoadScene(std::string sceneName) { engine().LoadScene(sceneNam
 void GameManager::ReloadScene() { LoadScene(engine().activeScene().name()); }
 
 Routine GameManager::Transisi(std::string scene) {
-    if (_anim) _anim->Play("CutIn", 0);
+    // An overlay already closing (a transition abandoned by the back key) goes on closing.
+    if (_anim) _anim->Play("CutIn");
     co_await Wait{1.0};
     engine().LoadScene(scene);
     CutOut();

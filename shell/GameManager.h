@@ -44,6 +44,7 @@ private:
     Routine Transisi(std::string scene);
     Routine DoCutOut();
     void TickAdvertTimer();
+    bool AdvertOnScreen() const;
 
     Handle<Animator> _anim;
     float timerAds_ = 0;

@@ -1,20 +1,19 @@
 #include "SceneCatalog.h"
 
-#include "Camera.h"
+#include "MG9Bot.h"
+#include "MG9Scene.h"
+#include "MenuBot.h"
+#include "MenuScene.h"
+#include "TitleBot.h"
+#include "TitleScene.h"
 
 namespace farm {
 
-namespace {
-void BuildPlaceholderTitle(Scene& scene) {
-    Object& camera = scene.CreateObject("Main Camera");
-    camera.tag = "MainCamera";
-    camera.AddComponent<Camera>();
-}
-}  // namespace
-
 SceneList MakeSceneCatalog() {
     SceneList list;
-    list.Add("Title", BuildPlaceholderTitle);
+    list.Add("Title", BuildTitle, MakeTitleBot);
+    list.Add("Menu", BuildMenu, MakeMenuBot);
+    list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot);
     return list;
 }
 

@@ -26,7 +26,8 @@ const char* Usage() {
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
            "            [--size WxH]\n"
            "       farm --headless --monkey SECONDS [--seed N]\n"
-           "       farm --headless --bench [--seconds S]\n";
+           "       farm --headless --bench [--seconds S]\n"
+           "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -63,6 +64,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--ads") {
             if (!value(o.ads) || (o.ads != "local" && o.ads != "fail-init" && o.ads != "fail-load" && o.ads != "fail-show"))
                 return fail("--ads takes local, fail-init, fail-load or fail-show");
+        } else if (a == "--game-id") {
+            if (!value(o.settings.gameId) || !AppSettings::IsGameId(o.settings.gameId))
+                return fail("--game-id needs the seven digits of the game's advertising id");
+        } else if (a == "--ad-unit") {
+            if (!value(o.settings.adUnit) || !AppSettings::IsAdUnit(o.settings.adUnit))
+                return fail("--ad-unit needs a unit name of letters, digits, '_' and '-'");
+        } else if (a == "--social-handle") {
+            if (!value(o.settings.socialHandle) || !AppSettings::IsPlainHandle(o.settings.socialHandle))
+                return fail("--social-handle needs a plain handle: up to 30 letters, digits, '.' and '_'");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
         } else if (a == "--at") {

@@ -5,12 +5,15 @@
 //        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
 //   farm --headless --monkey SECONDS [--seed N]                    random play over every scene
 //   farm --headless --bench [--seconds S]                          frame and build times per scene
+// Settings, with either: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "AppSettings.h"
 
 namespace farm {
 
@@ -30,6 +33,7 @@ struct RunnerOptions {
     int width = 1280, height = 720;
     std::optional<double> monkeySeconds;  // per scene
     bool bench = false;
+    AppSettings settings;
 };
 
 struct ParsedCommandLine {

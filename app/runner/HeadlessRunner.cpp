@@ -2,20 +2,41 @@
 
 #include <cstdio>
 
-#include "Engine.h"
+#include "AppSession.h"
+#include "BotPilot.h"
+#include "MenuScene.h"
 #include "Monkey.h"
 #include "SceneBench.h"
-#include "SceneCatalog.h"
+#include "TourRunner.h"
 
 namespace farm {
 
 namespace {
+constexpr int kMenuIndex = 1;
+// --autoplay without --seconds plays one game (from the title, or the scene asked for) and
+// stops shortly after it is back in the menu; this long at most.
+constexpr double kAutoplayLimitSeconds = 600, kMenuLingerSeconds = 1;
+
 bool AnswerUnavailable(const RunnerOptions& o) {
-    const char* missing = o.autoplay ? "--autoplay" : o.tour ? "--tour" : !o.screenshot.empty() ? "--screenshot"
-                          : o.ads != "local" ? "--ads" : nullptr;
-    if (!missing) return false;
-    std::fprintf(stderr, "farm: %s is not available yet\n", missing);
+    if (o.screenshot.empty()) return false;
+    std::fprintf(stderr, "farm: --screenshot is not available yet\n");
     return true;
+}
+
+void RunAutoplay(AppSession& session, const RunnerOptions& options) {
+    Engine& engine = session.engine();
+    BotPilot pilot(MenuGames(engine.sceneList()), true);
+    const double until = options.seconds.value_or(kAutoplayLimitSeconds);
+    double backInMenuAt = -1;
+    while (engine.time() < until && !engine.QuitRequested()) {
+        pilot.Act(engine);
+        session.Frame();
+        if (options.seconds) continue;
+        const bool playedAGame = pilot.gamesChosen() > 0 || !options.scene.empty();
+        if (backInMenuAt < 0 && playedAGame && engine.activeScene().buildIndex() == kMenuIndex)
+            backInMenuAt = engine.time();
+        if (backInMenuAt >= 0 && engine.time() - backInMenuAt >= kMenuLingerSeconds) break;
+    }
 }
 }  // namespace
 
@@ -23,21 +44,24 @@ int RunHeadless(const RunnerOptions& options) {
     if (options.monkeySeconds) return RunMonkey(options);
     if (options.bench) return RunSceneBench(options);
     if (AnswerUnavailable(options)) return 2;
-    EngineConfig config;
-    config.seed = options.seed;
-    config.screenWidth = options.width;
-    config.screenHeight = options.height;
-    Engine engine(MakeSceneCatalog(), config);
+    if (options.tour && !options.scene.empty()) {
+        std::fprintf(stderr, "farm: --tour starts at the title; leave out --scene\n");
+        return 2;
+    }
+    AppSession session(options);
+    Engine& engine = session.engine();
     if (options.trace)
-        engine.events().SetPrinter([](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
+        engine.events().SetPrinter(
+            [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
+    if (options.tour) return TourRunner(session, stdout).Run();
 
-    engine.Start(0);
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.
-    if (!options.scene.empty()) engine.LoadScene(options.scene);
-
-    const double dt = 1.0 / options.fps;
-    const long frames = static_cast<long>(options.seconds.value_or(10.0) * options.fps + 0.5);
-    for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Frame(dt);
+    session.Start(options.scene);
+    if (!options.scene.empty()) session.Frame();
+    if (options.autoplay)
+        RunAutoplay(session, options);
+    else
+        session.RunFor(options.seconds.value_or(10.0));
     std::fflush(stdout);
     return 0;
 }

@@ -1,0 +1,95 @@
+#include "TourRunner.h"
+
+#include <chrono>
+
+#include "MenuScene.h"
+
+namespace farm {
+
+namespace {
+constexpr int kFirstGameIndex = 2;
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", s);
+    return text;
+}
+}  // namespace
+
+TourRunner::TourRunner(AppSession& session, std::FILE* out)
+    : session_(session), out_(out), pilot_(MenuGames(session.engine().sceneList()), false) {}
+
+bool TourRunner::InGame() const {
+    return session_.engine().activeScene().buildIndex() >= kFirstGameIndex;
+}
+
+void TourRunner::Report(const std::string& line) {
+    std::fprintf(out_, "%s\n", line.c_str());
+    std::fflush(out_);
+}
+
+void TourRunner::EnteredScene() {
+    Engine& engine = session_.engine();
+    // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
+    if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_) {
+        ++played_, ++won_;
+        Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s");
+    }
+    scene_ = engine.activeScene().name();
+    enteredAt_ = engine.time();
+    gaveUp_ = false;
+    if (pilot_.planPlayedOut()) done_ = true;
+}
+
+void TourRunner::CheckTimeLimit() {
+    Engine& engine = session_.engine();
+    const double limit = InGame() ? kGameSeconds : kShellSeconds;
+    if (gaveUp_) {
+        // The back key did not lead out either: nothing more the tour can do.
+        if (engine.time() - enteredAt_ > limit + kShellSeconds) done_ = true;
+        return;
+    }
+    if (engine.time() - enteredAt_ < limit) return;
+    const Bot* bot = pilot_.sceneBot();
+    const std::string why =
+        bot && !bot->Trouble().empty() ? bot->Trouble() : "not won within " + Seconds(limit) + " s";
+    ++played_;
+    Report("FAILED " + scene_ + ": " + why);
+    gaveUp_ = true;
+    if (!InGame()) {
+        done_ = true;
+        return;
+    }
+    // On to the next game, as a child would leave one it cannot finish.
+    engine.input().PushKeyDown(Key::Back);
+    engine.input().PushKeyUp(Key::Back);
+}
+
+void TourRunner::Step() {
+    Engine& engine = session_.engine();
+    pilot_.Act(engine);
+    if (pilot_.visit() != visit_) {
+        visit_ = pilot_.visit();
+        EnteredScene();
+        if (done_) return;
+    }
+    session_.Frame();
+    CheckTimeLimit();
+    if (engine.QuitRequested()) done_ = true;
+}
+
+int TourRunner::Run() {
+    const auto wallStart = std::chrono::steady_clock::now();
+    session_.Start();
+    while (!done_) Step();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double simulated = session_.engine().time();
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "tour: %d/%d games won, %.1f s simulated in %.1f s wall (%.0f x real time)", won_, played_,
+                  simulated, wall, wall > 0 ? simulated / wall : 0.0);
+    Report(line);
+    return won_ == played_ ? 0 : 1;
+}
+
+}  // namespace farm

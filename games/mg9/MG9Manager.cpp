@@ -1,0 +1,97 @@
+#include "MG9Manager.h"
+
+#include <algorithm>
+
+#include "Engine.h"
+#include "GameManager.h"
+#include "MG9RabbitManager.h"
+
+namespace farm {
+
+void MG9Manager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void MG9Manager::OnStart() {
+    GameManager::instance->CutOut();
+    _isPinkReady = _isWhiteReady = _isBrownReady = true;
+    _isGameOver = false;
+    score = 0;
+    StartRoutine(ReducePointLoop());
+}
+
+const OperationTable& MG9Manager::Operations() const {
+    static const OperationTable table = {Op("AddScore", &MG9Manager::AddScore),
+                                         Op("ReducePoint", &MG9Manager::ReducePoint)};
+    return table;
+}
+
+void MG9Manager::Update() {
+    if (_isGameOver) return;
+    auto spawnIfReady = [this](bool& ready, const Handle<MG9RabbitManager>& bunny) {
+        if (!ready) return;
+        ready = false;
+        if (bunny) Spawn(*bunny);
+    };
+    spawnIfReady(_isPinkReady, Pink);
+    spawnIfReady(_isBrownReady, Brown);
+    spawnIfReady(_isWhiteReady, White);
+    if (slider) slider->SetValue(static_cast<float>(score) / 100.0f);
+    if (score > kWinAbove) StartRoutine(Win());
+}
+
+std::vector<int> MG9Manager::GenerateRandomList(int count) {
+    std::vector<int> order;
+    if (count <= 0) return order;
+    std::vector<bool> taken(count, false);
+    while (static_cast<int>(order.size()) < count) {
+        const int pick = engine().random().Range(0, count);
+        if (taken[pick]) continue;
+        taken[pick] = true;
+        order.push_back(pick);
+    }
+    return order;
+}
+
+void MG9Manager::Spawn(const MG9RabbitManager& bunny) {
+    for (int i : GenerateRandomList(static_cast<int>(Lubangs.size()))) {
+        Object* hole = Lubangs[i].get();
+        if (!hole || hole->childCount() > 0) continue;
+        engine().Instantiate(bunny.object(), hole);
+        return;
+    }
+}
+
+void MG9Manager::SetBunnyReady(int index) {
+    if (index == 1)
+        _isPinkReady = true;
+    else if (index == 2)
+        _isWhiteReady = true;
+    else if (index == 3)
+        _isBrownReady = true;
+}
+
+void MG9Manager::ReducePoint() {
+    if (score > 4) score -= 5;
+}
+
+Routine MG9Manager::ReducePointLoop() {
+    while (!_isGameOver) {
+        if (score > 4) score -= 1;
+        co_await Wait{2.0};
+    }
+}
+
+Routine MG9Manager::Win() {
+    for (MG9RabbitManager* bunny : engine().FindAll<MG9RabbitManager>())
+        if (!bunny->_isWhacked) engine().Destroy(bunny->object());
+    _isGameOver = true;
+    if (slider) slider->object().SetActive(false);
+    co_await Wait{1.0};
+    if (confetti) confetti->SetActive(true);
+    GameManager::instance->PlaySFX(win);
+    co_await Wait{3.0};
+    GameManager::instance->BackToSelectMenu();
+}
+
+}  // namespace farm

@@ -1,0 +1,51 @@
+// MG9Manager: the whack-a-rabbit game. One bunny of each colour at a time pops out of a random
+// free hole; whacks earn points, the points drain slowly, and the progress bar shows them. Past
+// 100 points the game is won: the bunnies still up vanish, confetti and the win tune, and back
+// to the menu (or an advert first).
+#pragma once
+
+#include <vector>
+
+#include "Assets.h"
+#include "Component.h"
+#include "Slider.h"
+
+namespace farm {
+
+class MG9RabbitManager;
+
+class MG9Manager : public ComponentOf<MG9Manager> {
+public:
+    static constexpr int kWhackPoints = 4;
+    static constexpr int kWinAbove = 100;
+    static inline Handle<MG9Manager> instance;
+
+    Handle<MG9RabbitManager> Pink, White, Brown;  // templates, index 1, 2 and 3
+    std::vector<Handle<Object>> Lubangs;          // free while they have no child
+    Handle<Slider> slider;
+    Handle<Object> confetti;
+    AudioClip win;
+    int score = 0;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    const OperationTable& Operations() const override;
+
+    std::vector<int> GenerateRandomList(int count);
+    void SetBunnyReady(int index);
+    void AddScore() { score += kWhackPoints; }
+    void ReducePoint();
+
+    bool isGameOver() const { return _isGameOver; }
+
+private:
+    void Spawn(const MG9RabbitManager& bunny);
+    Routine ReducePointLoop();
+    Routine Win();
+
+    bool _isPinkReady = false, _isWhiteReady = false, _isBrownReady = false;
+    bool _isGameOver = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,31 @@
+// MG9RabbitManager: a bunny of the whack-a-rabbit game, on each colour's template and so on every
+// copy. It comes up a second after it enters its hole; a tap whacks it (once) for points, and a
+// bunny left alone goes back down by its own animation. Either way it is gone a second later,
+// and its colour is ready to come up again.
+#pragma once
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Component.h"
+
+namespace farm {
+
+class MG9RabbitManager : public ComponentOf<MG9RabbitManager> {
+public:
+    int index = 0;  // 1 pink, 2 white, 3 brown
+    AudioClip bonk;
+    bool _isWhacked = false;
+
+    void OnStart() override;
+    void OnPointerDown() override;
+    void Update() override;
+
+private:
+    Routine StartJump();
+    Routine DelayDestroy();
+
+    Handle<Animator> _anim;
+    bool _isLeaving = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,184 @@
+#include "MG9Scene.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "Animator.h"
+#include "Collider.h"
+#include "Confetti.h"
+#include "MG9Manager.h"
+#include "MG9RabbitManager.h"
+#include "SceneParts.h"
+#include "Slider.h"
+#include "SpriteRenderer.h"
+#include "UiCanvas.h"
+#include "UiImage.h"
+
+namespace farm {
+
+namespace {
+// Sorting: hole back, bunny, front lip, then the whack's burst and hammer over everything.
+constexpr int kHoleBack = 0, kBunny = 1, kStars = 2, kHoleFront = 3, kBurst = 4, kHammer = 5, kConfetti = 50;
+// The bunny's height relative to its hole: down out of sight, and up.
+constexpr float kDown = -1.7f, kUp = 0.95f;
+// The mask of a hole (its art) sits this far above the hole's centre.
+constexpr float kMaskAbove = 1.6f;
+
+constexpr Vec2 kHoles[] = {{-3.4f, -0.4f}, {0, -0.4f},    {3.4f, -0.4f}, {-5.1f, -3.2f},
+                           {-1.7f, -3.2f}, {1.7f, -3.2f}, {5.1f, -3.2f}};
+
+std::shared_ptr<AnimationClip> Clip(float length) {
+    return std::make_shared<AnimationClip>(length, false);
+}
+
+// Pieces that only the whack shows start hidden in every other state.
+void HideWhackPieces(AnimationClip& clip) {
+    for (const char* piece : {"Stars", "Burst", "Hammer"}) clip.Key(piece, Channel::Active, 0, 0, Ease::Step);
+}
+
+void KeyBodyScale(AnimationClip& clip, std::initializer_list<std::tuple<float, float, float, Ease>> keys) {
+    for (const auto& [t, sx, sy, ease] : keys)
+        clip.Key("Body", Channel::ScaleX, t, sx, ease).Key("Body", Channel::ScaleY, t, sy, ease);
+}
+
+void AddBunnyStates(Animator& anim, const std::string& colour) {
+    const std::string sprite = "bunny_" + colour, dizzy = sprite + "_dizzy";
+
+    auto hidden = Clip(1);
+    hidden->Key("", Channel::PositionY, 0, kDown, Ease::Step).SpriteAt("Body", 0, sprite);
+    KeyBodyScale(*hidden, {{0, 1, 1, Ease::Step}});
+    HideWhackPieces(*hidden);
+
+    // Up with a stretch, a little overshoot, and a squash as it settles.
+    auto jump = Clip(0.35f);
+    jump->Key("", Channel::PositionY, 0, kDown, Ease::Out)
+        .Key("", Channel::PositionY, 0.22f, kUp + 0.22f, Ease::InOut)
+        .Key("", Channel::PositionY, 0.35f, kUp);
+    jump->SpriteAt("Body", 0, sprite);
+    KeyBodyScale(
+        *jump,
+        {{0, 0.88f, 1.18f, Ease::InOut}, {0.24f, 1.08f, 0.9f, Ease::OutBack}, {0.35f, 1, 1, Ease::Step}});
+    HideWhackPieces(*jump);
+
+    // Up for a while, looking about; then it escapes on its own.
+    auto up = Clip(1.15f);
+    up->Key("", Channel::PositionY, 0, kUp, Ease::Step);
+    up->Key("Body", Channel::RotationZ, 0, 0, Ease::InOut)
+        .Key("Body", Channel::RotationZ, 0.35f, 6, Ease::InOut)
+        .Key("Body", Channel::RotationZ, 0.8f, -6, Ease::InOut)
+        .Key("Body", Channel::RotationZ, 1.15f, 0);
+    KeyBodyScale(*up, {{0, 1, 1, Ease::InOut}, {0.55f, 1, 1.04f, Ease::InOut}, {1.15f, 1, 1, Ease::Step}});
+
+    auto escape = Clip(0.35f);
+    escape->Key("", Channel::PositionY, 0, kUp, Ease::Out)
+        .Key("", Channel::PositionY, 0.1f, kUp + 0.15f, Ease::In)
+        .Key("", Channel::PositionY, 0.35f, kDown);
+    escape->Key("Body", Channel::RotationZ, 0, 0, Ease::Step);
+    KeyBodyScale(*escape,
+                 {{0, 1, 1, Ease::Out}, {0.1f, 0.94f, 1.1f, Ease::InOut}, {0.35f, 1, 1, Ease::Step}});
+
+    // Bonk: the toy hammer swings, a burst, a squash, dizzy stars; then down it goes.
+    auto whack = Clip(0.85f);
+    whack->Key("", Channel::PositionY, 0, kUp, Ease::Step)
+        .Key("", Channel::PositionY, 0.45f, kUp, Ease::In)
+        .Key("", Channel::PositionY, 0.85f, kDown);
+    whack->SpriteAt("Body", 0, dizzy).Key("Body", Channel::RotationZ, 0, 0, Ease::Step);
+    KeyBodyScale(*whack, {{0, 1.3f, 0.62f, Ease::OutBack}, {0.28f, 1, 1, Ease::Step}});
+    whack->Key("Stars", Channel::Active, 0, 1, Ease::Step);
+    whack->Key("Stars", Channel::RotationZ, 0, 0, Ease::Linear).Key("Stars", Channel::RotationZ, 0.85f, 40);
+    whack->Key("Burst", Channel::Active, 0, 1, Ease::Step)
+        .Key("Burst", Channel::Active, 0.25f, 0, Ease::Step);
+    for (Channel c : {Channel::ScaleX, Channel::ScaleY})
+        whack->Key("Burst", c, 0, 0.4f, Ease::Out).Key("Burst", c, 0.2f, 1.2f);
+    whack->Key("Hammer", Channel::Active, 0, 1, Ease::Step)
+        .Key("Hammer", Channel::Active, 0.32f, 0, Ease::Step);
+    whack->Key("Hammer", Channel::RotationZ, 0, 45, Ease::In)
+        .Key("Hammer", Channel::RotationZ, 0.1f, -15, Ease::OutBack)
+        .Key("Hammer", Channel::RotationZ, 0.32f, 0);
+
+    anim.AddState("Hidden", hidden);
+    anim.AddState("Jump", jump);
+    anim.AddState("Up", up);
+    anim.AddState("Escape", escape);
+    anim.AddState("Whack", whack);
+    anim.AddTransition({"Jump", "Up", true, {}});
+    anim.AddTransition({"Up", "Escape", true, {}});
+}
+
+MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, const std::string& colour,
+                                     int index) {
+    Object& bunny = scene.CreateTemplate(name);
+    bunny.localPosition = {0, kDown, 0};
+    bunny.AddComponent<Collider>(Collider::Box({1.7f, 2.0f}, {0, 0.1f}));
+    AddBunnyStates(bunny.AddComponent<Animator>(), colour);
+    MG9RabbitManager& manager = bunny.AddComponent<MG9RabbitManager>();
+    manager.index = index;
+    manager.bonk = {"bonk"};
+
+    // What rises out of the hole shows only above the lip; the burst and the hammer show anywhere.
+    auto piece = [&](const char* pieceName, const std::string& sprite, Vec2 at, int order, bool masked,
+                     bool shown) {
+        Object& o = scene.CreateTemplate(pieceName, &bunny);
+        o.localPosition = at;
+        SpriteRenderer& r = o.AddComponent<SpriteRenderer>(sprite, order);
+        if (masked) r.maskInteraction = MaskInteraction::VisibleInsideMask;
+        o.SetActive(shown);
+    };
+    piece("Body", "bunny_" + colour, {0, 0}, kBunny, true, true);
+    piece("Stars", "dizzy_stars", {0, 1.25f}, kStars, true, false);
+    piece("Burst", "bonk_burst", {0, 0.6f}, kBurst, false, false);
+    piece("Hammer", "toy_hammer", {0.95f, 1.55f}, kHammer, false, false);
+    return manager;
+}
+
+void BuildHoles(Scene& scene, MG9Manager& manager) {
+    for (size_t i = 0; i < std::size(kHoles); ++i) {
+        const std::string n = " (" + std::to_string(i + 1) + ")";
+        // The hole itself holds nothing but its bunny: the lip and the mask are objects of their own.
+        manager.Lubangs.emplace_back(&BuildPicture(scene, "Lubang" + n, "hole_back", kHoles[i], kHoleBack));
+        BuildPicture(scene, "LubangFront" + n, "hole_front", kHoles[i], kHoleFront);
+        Object& mask = scene.CreateObject("LubangMask" + n);
+        mask.localPosition = kHoles[i] + Vec2{0, kMaskAbove};
+        mask.AddComponent<SpriteMask>("hole_mask");
+    }
+}
+
+Slider& BuildProgressBar(Scene& scene) {
+    Object& canvas = scene.CreateObject("HUD");
+    canvas.AddComponent<UiCanvas>();
+    Object& bar = scene.CreateObject("Progress", &canvas);
+    bar.AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{0, -0.8f});
+    Slider& slider = bar.AddComponent<Slider>();
+    bar.AddComponent<UiImage>("progress_back", Vec2{8, 0.9f}).raycastTarget = false;
+    Object& fill = scene.CreateObject("Fill", &bar);
+    fill.localPosition = {-3.8f, 0, 0};
+    UiImage& fillImage = fill.AddComponent<UiImage>("progress_fill", Vec2{7.6f, 0.6f});
+    fillImage.pivot = {0, 0.5f};
+    fillImage.raycastTarget = false;
+    Object& goal = scene.CreateObject("Goal", &bar);
+    goal.localPosition = {4.2f, 0, 0};
+    goal.AddComponent<UiImage>("progress_goal", Vec2{1.2f, 1.2f}).raycastTarget = false;
+    slider.fill = &fill;
+    slider.SetValue(0);
+    return slider;
+}
+}  // namespace
+
+void BuildMiniGame9(Scene& scene) {
+    BuildMainCamera(scene);
+    BuildPicture(scene, "Background", "meadow_bg", {0, 0}, -10);
+
+    Object& managerObject = scene.CreateObject("MG9Manager");
+    MG9Manager& manager = managerObject.AddComponent<MG9Manager>();
+    manager.Pink = &BuildBunnyTemplate(scene, "BunnyPink", "pink", 1);
+    manager.White = &BuildBunnyTemplate(scene, "BunnyWhite", "white", 2);
+    manager.Brown = &BuildBunnyTemplate(scene, "BunnyBrown", "brown", 3);
+    manager.win = {"win"};
+    BuildHoles(scene, manager);
+    manager.slider = &BuildProgressBar(scene);
+    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, 10}, kConfetti);
+}
+
+}  // namespace farm

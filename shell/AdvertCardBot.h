@@ -1,0 +1,24 @@
+// AdvertCardBot: watches for the advert card, and presses its close button once it appears.
+// It uses a finger of its own, so it can watch over any scene's bot.
+#pragma once
+
+#include <memory>
+
+#include "ButtonPress.h"
+
+namespace farm {
+
+class AdvertCardBot : public Bot {
+public:
+    AdvertCardBot() : press_(kFinger) {}
+    void Act(Engine& engine) override;
+
+private:
+    static constexpr int kFinger = 9;
+    ButtonPress press_;
+    double offeredAt_ = -1;
+};
+
+std::unique_ptr<Bot> MakeAdvertCardBot();
+
+}  // namespace farm

@@ -1,0 +1,98 @@
+#include "AppManagerObject.h"
+
+#include <memory>
+
+#include "AdsManager.h"
+#include "AdvertCard.h"
+#include "Animator.h"
+#include "AppSettings.h"
+#include "AudioSource.h"
+#include "Button.h"
+#include "GameManager.h"
+#include "InterstitialAds.h"
+#include "SceneParts.h"
+#include "TransitionOverlay.h"
+#include "UiCanvas.h"
+#include "UiImage.h"
+
+namespace farm {
+
+namespace {
+constexpr int kOverlayOrder = 1000;  // above every scene's own canvases
+constexpr int kAdvertOrder = 2000;   // and the advert card above the overlay
+
+std::shared_ptr<AnimationClip> HopClip() {
+    auto clip = std::make_shared<AnimationClip>(0.5f, true);
+    clip->Key("", Channel::PositionY, 0, 0, Ease::Out)
+        .Key("", Channel::PositionY, 0.25f, 0.6f, Ease::In)
+        .Key("", Channel::PositionY, 0.5f, 0);
+    clip->Key("", Channel::ScaleY, 0, 0.85f, Ease::Out)
+        .Key("", Channel::ScaleY, 0.12f, 1.08f, Ease::InOut)
+        .Key("", Channel::ScaleY, 0.42f, 1, Ease::In)
+        .Key("", Channel::ScaleY, 0.5f, 0.85f);
+    return clip;
+}
+
+void BuildLoadingBunny(Scene& scene, Object& root) {
+    Object& canvas = scene.CreateObject("LoadingCanvas", &root);
+    canvas.AddComponent<UiCanvas>().sortingOrder = kOverlayOrder + 1;
+    Object& bunny = scene.CreateObject("LoadingBunny", &canvas);
+    bunny.AddComponent<UiImage>("rabbit_hop", Vec2{2.6f, 3.2f}).raycastTarget = false;
+    bunny.AddComponent<Animator>().AddState("Hop", HopClip());
+    bunny.SetActive(false);
+}
+
+std::shared_ptr<AnimationClip> PopClip(float seconds, float from) {
+    auto clip = std::make_shared<AnimationClip>(seconds, false);
+    for (Channel c : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("", c, 0, from, Ease::OutBack).Key("", c, seconds, 1);
+    return clip;
+}
+
+void BuildAdvertCard(Scene& scene, Object& root) {
+    Object& canvas = scene.CreateObject("AdvertCanvas", &root);
+    canvas.AddComponent<UiCanvas>().sortingOrder = kAdvertOrder;
+    AdvertCard& presenter = canvas.AddComponent<AdvertCard>();
+
+    Object& card = scene.CreateObject("Card", &canvas);
+    auto show = PopClip(0.35f, 0.7f);
+    show->Key("Backdrop", Channel::ColorA, 0, 0).Key("Backdrop", Channel::ColorA, 0.25f, 0.6f);
+    card.AddComponent<Animator>().AddState("Show", show);
+    Object& backdrop = scene.CreateObject("Backdrop", &card);
+    backdrop.AddComponent<UiImage>("", Vec2{60, 60}).color = Color::Hex(0x000000, 0.6f);
+    BuildButton(scene, card, {"Picture", "advert_card", {12, 7}, {0, 0}, {&canvas, "Click", {}}, nullptr});
+
+    Object& closeSlot = scene.CreateObject("CloseSlot", &card);
+    closeSlot.localPosition = {5.6f, 3.1f, 0};
+    closeSlot.AddComponent<Animator>().AddState("Pop", PopClip(0.3f, 0));
+    Object& close = scene.CreateObject("Close", &closeSlot);
+    close.AddComponent<UiImage>("close_button", Vec2{1.4f, 1.4f});
+    close.AddComponent<Button>(Binding{&canvas, "Close", {}});
+
+    presenter.card = &card;
+    presenter.closeSlot = &closeSlot;
+    closeSlot.SetActive(false);
+    card.SetActive(false);
+}
+}  // namespace
+
+Object& BuildAppManager(Scene& scene) {
+    const AppSettings& settings = AppSettings::Current();
+    Object& root = scene.CreateObject("GameManager");
+    // GameManager first: a second copy removes itself before its advert components wake up.
+    GameManager& manager = root.AddComponent<GameManager>();
+    root.AddComponent<AdsManager>().gameId = settings.gameId;
+    root.AddComponent<InterstitialAds>(settings.adUnit);
+    Animator& overlay = root.AddComponent<Animator>();
+
+    BuildLoadingBunny(scene, root);
+    BuildTransitionOverlay(scene, root, overlay, {kOverlayOrder, 0.8f, "LoadingCanvas/LoadingBunny"});
+    BuildAdvertCard(scene, root);
+    Object& sfx = scene.CreateObject("SFX", &root);
+    manager.sfx = &sfx.AddComponent<AudioSource>();
+    Object& bgm = scene.CreateObject("BGM", &root);
+    manager.bgm = &bgm.AddComponent<AudioSource>();
+    return root;
+}
+
+}  // namespace farm

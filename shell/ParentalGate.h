@@ -1,0 +1,32 @@
+// ParentalGate: a button for grown-ups. It acts only after being held down for a few seconds
+// without sliding off, which a small child tapping around does not do; a ring fills up while it
+// is held. Used in front of anything that leaves the app.
+#pragma once
+
+#include "Component.h"
+
+namespace farm {
+
+class ParentalGate : public ComponentOf<ParentalGate> {
+public:
+    Binding onUnlocked;
+    float holdSeconds = 3;
+    Handle<Object> ring;  // scaled from 0 to 1 as the hold goes on
+
+    ParentalGate() = default;
+    explicit ParentalGate(Binding unlocked) : onUnlocked(std::move(unlocked)) {}
+
+    void OnPointerDown() override;
+    void OnPointerUp() override { Reset(); }
+    void Update() override;
+    void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onUnlocked); }
+
+private:
+    void Reset();
+    bool PointerStillOver() const;
+
+    bool holding_ = false;
+    float heldFor_ = 0;
+};
+
+}  // namespace farm

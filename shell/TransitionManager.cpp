@@ -1,0 +1,27 @@
+#include "TransitionManager.h"
+
+#include "GameManager.h"
+
+namespace farm {
+
+void TransitionManager::OnStart() {
+    _anim = GetComponent<Animator>();
+    if (_anim) _anim->Play("CutOut");
+}
+
+const OperationTable& TransitionManager::Operations() const {
+    static const OperationTable table = {Op("ChangeScene", &TransitionManager::ChangeScene)};
+    return table;
+}
+
+void TransitionManager::ChangeScene(std::string scene) {
+    StartRoutine(Transition(std::move(scene)));
+}
+
+Routine TransitionManager::Transition(std::string scene) {
+    if (_anim) _anim->Play("CutIn");
+    co_await Wait{kCloseSeconds};
+    GameManager::instance->LoadScene(scene);
+}
+
+}  // namespace farm
