@@ -1,7 +1,7 @@
 // A small static server for a web release: node serve.mjs DIR [--host H] [--port P]
 // (also imported by the browser test). Files are served with their right types (browsers
-// compile .wasm while it streams in only when it comes as application/wasm), and with a
-// Last-Modified date, so that the service worker's check for a new release costs a 304.
+// compile .wasm while it streams in only when it comes as application/wasm), and with an
+// ETag, so that the service worker's check for a new release costs a 304.
 import {createReadStream, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -33,14 +33,15 @@ export function serve(dir, {host = '127.0.0.1', port = 8000} = {}) {
     } catch {
       return answer(response, 404);
     }
-    const modified = new Date(Math.floor(stat.mtimeMs / 1000) * 1000);
-    const since = Date.parse(request.headers['if-modified-since'] || '');
+    // An ETag of size and modification time to the millisecond: a release rebuilt within the
+    // same second is still a new one (Last-Modified counts whole seconds).
+    const tag = `"${stat.size}-${stat.mtimeMs}"`;
     const headers = {
       'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Last-Modified': modified.toUTCString(),
+      'ETag': tag,
       'Cache-Control': 'no-cache',
     };
-    if (!Number.isNaN(since) && modified.getTime() <= since) return answer(response, 304, headers);
+    if (request.headers['if-none-match'] === tag) return answer(response, 304, headers);
     response.writeHead(200, {...headers, 'Content-Length': stat.size});
     if (request.method === 'HEAD') return response.end();
     createReadStream(file).pipe(response);

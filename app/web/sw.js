@@ -9,8 +9,9 @@ const FILES = @FILES@;
 const CACHE = 'farm-' + RELEASE;
 
 self.addEventListener('install', (event) => {
-  // 'reload': the files themselves, never a copy that the browser's own cache kept.
-  const requests = FILES.map((file) => new Request(file, {cache: 'reload'}));
+  // 'no-cache': the browser may reuse what it has just loaded, but only once the server has
+  // said it is still the same file.
+  const requests = FILES.map((file) => new Request(file, {cache: 'no-cache'}));
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests)));
 });
 

@@ -9,7 +9,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {GamePage, launchBrowser, phone, releaseDir, startServer} from './session.mjs';
+import {GamePage, launchBrowser, phone, releaseDir, startServer, until} from './session.mjs';
 
 const event = GamePage.event;
 const shots = process.env.FARM_WEB_SHOTS || tmpdir();
@@ -35,8 +35,9 @@ async function gameTimeOver(game, ms) {
   return (await status(game)).time - before;
 }
 
-function assertDrawn(look, what) {
-  assert.ok(look.colours > 50 && look.commonest < 0.9,
+// A scene covers the screen with art; one of the page's pictures sits on a plain background.
+function assertDrawn(look, what, {background = 0.9} = {}) {
+  assert.ok(look.colours > 50 && look.commonest < background,
             `${what} looks blank: ${look.colours} colours, the commonest covers ${(look.commonest * 100).toFixed(0)}%`);
 }
 
@@ -120,7 +121,7 @@ describe('the game on a phone', () => {
     await game.page.waitForFunction(() => getComputedStyle(document.getElementById('turn')).display === 'flex');
     assert.equal((await status(game)).paused, true);
     assert.equal(await gameTimeOver(game, 400), 0);
-    assertDrawn(await game.look(join(shots, 'web-turn-me.png')), 'the turn-me picture');
+    assertDrawn(await game.look(join(shots, 'web-turn-me.png')), 'the turn-me picture', {background: 0.97});
 
     await game.page.setViewportSize(phone.viewport);
     assert.ok(await gameTimeOver(game, 500) > 0.2);
@@ -222,6 +223,7 @@ describe('offline and releases', () => {
   });
 
   const cacheNames = (game) => game.page.evaluate(() => caches.keys());
+  const releaseOf = (game) => game.page.evaluate(() => document.querySelector('meta[name=release]')?.content ?? null);
   const activeWorker = (game) =>
       game.page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.active.scriptURL));
 
@@ -233,22 +235,27 @@ describe('offline and releases', () => {
 
     // A new release: a changed page, listed again.
     const page = join(copy, 'index.html');
-    await writeFile(page, (await readFile(page, 'utf8')) + '\n<!-- next release -->\n');
+    await writeFile(page, (await readFile(page, 'utf8')).replace('</head>', '<meta name="release" content="next">\n</head>'));
     execFileSync('node', [join(import.meta.dirname, '../../app/web/release.mjs'),
                           join(import.meta.dirname, '../../app/web/sw.js'), copy]);
-    await game.reload();
-    await game.page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting));
+    // The page looks for it when put away (and at every start, which a busy software
+    // renderer can hold up for a minute).
+    await setHidden(game, true);
+    await until(() => game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting)),
+                {what: 'a waiting new release'});
+    await setHidden(game, false);
+    await game.reload();  // a reload keeps the release: its page never quite closes
     const both = await cacheNames(game);
     assert.ok(both.length === 2 && both.includes(oldCache), `the new release fills its own cache: ${both}`);
-    assert.doesNotMatch(await game.page.content(), /next release/, 'the open page keeps its release');
+    assert.equal(await releaseOf(game), null, 'the open page keeps its release');
     await game.page.close();
 
     const next = await GamePage.open(context, site.url);
-    await next.page.waitForFunction(() => caches.keys().then((names) => names.length === 1));
+    await until(async () => (await cacheNames(next)).length === 1, {what: 'the old cache deleted'});
     const [newCache] = await cacheNames(next);
     assert.notEqual(newCache, oldCache);
     await next.reload();
-    assert.match(await next.page.content(), /next release/);
+    assert.equal(await releaseOf(next), 'next');
     await next.page.close();
   });
 
@@ -282,7 +289,7 @@ describe('a browser without WebGL', () => {
     await page.goto(site.url);
     await page.waitForFunction(() => document.body.classList.contains('no-webgl'));
     assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('no-webgl')).display), 'flex');
-    assertDrawn(await new GamePage(page).look(join(shots, 'web-no-webgl.png')), 'the no-WebGL picture');
+    assertDrawn(await new GamePage(page).look(join(shots, 'web-no-webgl.png')), 'the no-WebGL picture', {background: 0.97});
     assert.ok(!fetched.includes('/farm.wasm'), 'the game is not downloaded for nothing');
     await context.close();
     await site.close();

@@ -34,6 +34,17 @@ export function launchBrowser(extraArgs = []) {
   return chromium.launch({executablePath, args, headless: true});
 }
 
+// Polls until `check` (which may be async) gives a truthy value, and returns it.
+export async function until(check, {timeout = 20000, every = 100, what = 'the condition'} = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`${what} did not come true within ${timeout} ms`);
+    await new Promise((done) => setTimeout(done, every));
+  }
+}
+
 export class GamePage {
   constructor(page) {
     this.page = page;
