@@ -38,7 +38,8 @@ std::string ScanTargets(const Engine& engine, double step, double pixelRatio) {
         const std::vector<Vec2>& points = hits[target];
         Vec2 middle;
         for (Vec2 p : points) middle += p;
-        const Vec2 at = NearestTo(points, middle / static_cast<float>(points.size())) / static_cast<float>(pixelRatio);
+        const Vec2 at =
+            NearestTo(points, middle / static_cast<float>(points.size())) / static_cast<float>(pixelRatio);
         if (json.size() > 1) json += ",";
         json += "{\"path\":" + JsonText(PathOf(*target)) + ",\"x\":" + std::to_string(at.x) +
                 ",\"y\":" + std::to_string(at.y) + "}";

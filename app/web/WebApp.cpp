@@ -20,7 +20,9 @@ constexpr const char* kSounds = "/assets/sounds";
 // Web Audio plays any rate; half the desktop's is plenty for these sounds and synthesizes in half the time.
 constexpr int kSampleRate = 22050;
 
-double Now() { return emscripten_get_now() / 1000.0; }
+double Now() {
+    return emscripten_get_now() / 1000.0;
+}
 }  // namespace
 
 WebApp::WebApp()
@@ -30,7 +32,8 @@ WebApp::WebApp()
       }),
       canvas_(kCanvas, {[this] { DropRenderer(); },
                         [this] {
-                            if (!MakeRenderer()) std::fprintf(stderr, "farm: the graphics did not come back\n");
+                            if (!MakeRenderer())
+                                std::fprintf(stderr, "farm: the graphics did not come back\n");
                         }}),
       sounds_(kSampleRate),
       audio_(sounds_) {}
@@ -54,7 +57,8 @@ bool WebApp::Start() {
     config.screenWidth = std::max(canvas_.width(), canvas_.height());
     config.screenHeight = std::min(canvas_.width(), canvas_.height());
     engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
-    engine_->events().SetPrinter([](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
+    engine_->events().SetPrinter(
+        [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
     engine_->SetAudioOutput(&audio_);
     engine_->SetSpriteSizes([this](const std::string& sprite) {
         const AtlasEntry* entry = atlas_.Find(sprite);
@@ -99,7 +103,8 @@ void WebApp::Frame() {
 }
 
 std::string WebApp::StatusJson() const {
-    return "{\"time\":" + std::to_string(engine_->time()) + ",\"scene\":" + JsonText(engine_->activeScene().name()) +
+    return "{\"time\":" + std::to_string(engine_->time()) +
+           ",\"scene\":" + JsonText(engine_->activeScene().name()) +
            ",\"paused\":" + (paused_ ? "true" : "false") + "}";
 }
 
@@ -137,7 +142,8 @@ bool WebApp::GraphicsReady() {
             return false;
         case WebArt::State::Ready:
             art_.UploadInto(*renderer_);
-            atlas_.ForEach([&](const AtlasEntry& e) { renderer_->SetSprite(e.name, e.x, e.y, e.width, e.height); });
+            atlas_.ForEach(
+                [&](const AtlasEntry& e) { renderer_->SetSprite(e.name, e.x, e.y, e.width, e.height); });
             break;
         case WebArt::State::Failed:
             std::fprintf(stderr, "farm: drawing placeholders for the missing art\n");

@@ -193,16 +193,32 @@ describe('the game on a phone', () => {
     await game.page.close();
   });
 
-  test('the back gesture is the back key: from the menu to the title', async () => {
+  for (const [name, press] of [['the back gesture', (page) => page.goBack()],
+                               ['Escape on a keyboard', (page) => page.keyboard.press('Escape')]]) {
+    test(`${name} is the back key: from the menu to the title`, async () => {
+      const game = await GamePage.open(context, site.url);
+      await sleep(1000);
+      await startToMenu(game);
+      await sleep(1500);
+      const mark = game.mark();
+      await press(game.page);
+      await game.waitFor(event('scene Title'), {since: mark});
+      // Still the game's page, and the next back works the same.
+      assert.equal(new URL(game.page.url()).origin, new URL(site.url).origin);
+      await sleep(1000);
+      await startToMenu(game);
+      await game.page.close();
+    });
+  }
+
+  test('a crash shows the try-again picture, and a tap starts the game again', async () => {
     const game = await GamePage.open(context, site.url);
-    await sleep(1000);
-    await startToMenu(game);
-    await sleep(1500);
+    await game.page.evaluate(() => setTimeout(() => abort('a test crash')));
+    await game.page.waitForFunction(() => getComputedStyle(document.getElementById('broken')).display === 'flex');
+    assertDrawn(await game.look(join(shots, 'web-broken.png')), 'the try-again picture', {background: 0.97});
     const mark = game.mark();
-    await game.page.goBack();
-    await game.waitFor(event('scene Title'), {since: mark});
-    // The page is still there, and the next back gesture works the same.
-    assert.equal(new URL(game.page.url()).origin, new URL(site.url).origin);
+    await game.tap(450, 200);
+    await game.waitFor(/^first frame /, {since: mark});
     await game.page.close();
   });
 });

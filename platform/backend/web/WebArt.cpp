@@ -12,7 +12,9 @@ void farm_art_upload();
 
 namespace farm {
 
-void WebArt::Fetch(const std::string& url) { farm_art_fetch(url.c_str()); }
+void WebArt::Fetch(const std::string& url) {
+    farm_art_fetch(url.c_str());
+}
 
 WebArt::State WebArt::state() const {
     const int state = farm_art_state();

@@ -8,7 +8,8 @@
 
 namespace farm {
 
-WebCanvas::WebCanvas(const char* selector, Callbacks callbacks) : selector_(selector), callbacks_(std::move(callbacks)) {
+WebCanvas::WebCanvas(const char* selector, Callbacks callbacks)
+    : selector_(selector), callbacks_(std::move(callbacks)) {
     emscripten_set_webglcontextlost_callback(selector_, this, false, OnLost);
     emscripten_set_webglcontextrestored_callback(selector_, this, false, OnRestored);
 }
@@ -31,7 +32,8 @@ bool WebCanvas::CreateContext() {
     attributes.premultipliedAlpha = true;
     attributes.preserveDrawingBuffer = false;
     context_ = emscripten_webgl_create_context(selector_, &attributes);
-    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS)
+        return false;
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     return stencilBits > 0;

@@ -26,7 +26,7 @@ public:
 
     // Reads the page's size and resizes the drawing buffer when it changed.
     void FollowPageSize();
-    int width() const { return width_; }    // drawing buffer, pixels
+    int width() const { return width_; }  // drawing buffer, pixels
     int height() const { return height_; }
     double pixelRatio() const { return pixelRatio_; }
     // The page is at least as tall as it is wide (a phone held upright).

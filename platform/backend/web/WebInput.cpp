@@ -51,11 +51,18 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!t.isChanged) continue;
         const int finger = static_cast<int>(t.identifier) + 1;
         // The canvas fills the page from its top-left corner, so client and canvas coordinates agree.
-        const Vec2 at{static_cast<float>(t.clientX * me.pixelRatio_), static_cast<float>(t.clientY * me.pixelRatio_)};
+        const Vec2 at{static_cast<float>(t.clientX * me.pixelRatio_),
+                      static_cast<float>(t.clientY * me.pixelRatio_)};
         switch (type) {
-            case EMSCRIPTEN_EVENT_TOUCHSTART: me.input_.PushPointerDown(finger, at); break;
-            case EMSCRIPTEN_EVENT_TOUCHMOVE: me.input_.PushPointerMove(finger, at); break;
-            default: me.input_.PushPointerUp(finger, at); break;
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                me.input_.PushPointerDown(finger, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                me.input_.PushPointerMove(finger, at);
+                break;
+            default:
+                me.input_.PushPointerUp(finger, at);
+                break;
         }
     }
     return true;
@@ -64,7 +71,8 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 int WebInput::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return false;
-    const Vec2 at{static_cast<float>(e->clientX * me.pixelRatio_), static_cast<float>(e->clientY * me.pixelRatio_)};
+    const Vec2 at{static_cast<float>(e->clientX * me.pixelRatio_),
+                  static_cast<float>(e->clientY * me.pixelRatio_)};
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             me.mouseDown_ = true;
