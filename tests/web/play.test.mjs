@@ -211,6 +211,17 @@ describe('the game on a phone', () => {
     });
   }
 
+  test('the back gesture on the title leaves the game for the page before it', async () => {
+    const page = await context.newPage();
+    await page.goto('about:blank');
+    const game = new GamePage(page);
+    await game.load(site.url);
+    await sleep(500);
+    await page.goBack();
+    await page.waitForURL('about:blank');
+    await page.close();
+  });
+
   test('a crash shows the try-again picture, and a tap starts the game again', async () => {
     const game = await GamePage.open(context, site.url);
     await game.page.evaluate(() => setTimeout(() => abort('a test crash')));
