@@ -174,6 +174,17 @@ describe('the game on a phone', () => {
     await first.page.close();
   });
 
+  test('a desktop browser plays with the mouse', async () => {
+    const desktop = await browser.newContext({viewport: {width: 1280, height: 720}});
+    const game = await GamePage.open(desktop, site.url);
+    await sleep(1000);
+    const [start] = await game.find(/(^|\/)StartButton$/);
+    const mark = game.mark();
+    await game.page.mouse.click(start.x, start.y);
+    await game.waitFor(event('scene Menu'), {since: mark});
+    await desktop.close();
+  });
+
   test('a whole hand on the screen does no more than taps would', async () => {
     const game = await GamePage.open(context, site.url);
     await sleep(1000);
@@ -284,6 +295,18 @@ describe('offline and releases', () => {
     await next.reload();
     assert.equal(await releaseOf(next), 'next');
     await next.page.close();
+  });
+
+  test('the page can be added to the home screen', async () => {
+    const game = await GamePage.open(context, site.url);
+    await activeWorker(game);
+    const cdp = await context.newCDPSession(game.page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    // A test browser's profile is always a private one; nothing else may stand in the way.
+    assert.deepEqual(installabilityErrors.map((e) => e.errorId).filter((id) => id !== 'in-incognito'), []);
+    await game.page.close();
   });
 
   test('with the network gone after the first visit, the game still starts and plays', async () => {
