@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "DesktopRunner.h"
 #include "HeadlessRunner.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options->headless) return farm::RunHeadless(*parsed.options);
-    std::fprintf(stderr, "farm: the window is not available yet; try --headless\n");
-    return 2;
+    return farm::RunDesktop(*parsed.options);
 }

@@ -38,14 +38,18 @@ DrawList TypicalFrame() {
     return list;
 }
 
-void AddSprites(DrawBatcher& batcher) {
+Atlas SpriteIndex() {
+    std::string text = "atlas 256 256 1\n";
     for (const char* name : {"background", "hole_mask", "fruit", "bunny", "grass", "button", "cutout_shape"})
-        batcher.SetRegion(name, {0, 0, 0.1f, 0.1f});
+        text += std::string(name) + " 0 0 32 32 32 32\n";
+    Atlas index;
+    index.Parse(text);
+    return index;
 }
 
 void BM_BatchTypicalFrame(benchmark::State& state) {
     DrawBatcher batcher;
-    AddSprites(batcher);
+    batcher.SetAtlas(SpriteIndex());
     const DrawList frame = TypicalFrame();
     for (auto _ : state) {
         batcher.Build(frame);
@@ -65,10 +69,7 @@ void BM_DrawTypicalFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Image atlas{256, 256, std::vector<uint8_t>(256 * 256 * 4, 200)};
-    renderer->SetAtlas(atlas);
-    for (const char* name : {"background", "hole_mask", "fruit", "bunny", "grass", "button", "cutout_shape"})
-        renderer->SetSprite(name, 0, 0, 32, 32);
+    renderer->SetAtlas(Image{256, 256, std::vector<uint8_t>(256 * 256 * 4, 200)}, SpriteIndex(), error);
     const DrawList frame = TypicalFrame();
     for (auto _ : state) {
         renderer->Draw(frame);

@@ -36,6 +36,13 @@ AnimationClip& AnimationClip::Event(float time, std::string operation, Operation
     return *this;
 }
 
+AnimationClip& AnimationClip::Rest(const std::string& path, Channel channel, float value) {
+    const bool keyed = std::any_of(curves.begin(), curves.end(),
+                                   [&](const Curve& c) { return c.path == path && c.channel == channel; });
+    if (!keyed) Key(path, channel, 0, value, channel == Channel::Active ? Ease::Step : Ease::InOut);
+    return *this;
+}
+
 float AnimationClip::Eased(Ease ease, float u) {
     u = Clamp01(u);
     switch (ease) {

@@ -63,9 +63,13 @@ public:
     std::vector<ClipEvent> events;
 
     // Builder helpers, so a scene reads as a list of keys.
-    AnimationClip& Key(const std::string& path, Channel channel, float time, float value, Ease ease = Ease::InOut);
+    AnimationClip& Key(const std::string& path, Channel channel, float time, float value,
+                       Ease ease = Ease::InOut);
     AnimationClip& SpriteAt(const std::string& path, float time, std::string sprite);
     AnimationClip& Event(float time, std::string operation, OperationArg arg = {});
+    // Holds a channel at a resting value, unless the clip keys it already: a state that leaves
+    // a part alone still puts it back where the other states expect it.
+    AnimationClip& Rest(const std::string& path, Channel channel, float value);
 
     // Applies the clip's values at time t (seconds from the start, already wrapped or clamped).
     void Sample(Object& root, float t) const;

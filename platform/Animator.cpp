@@ -22,6 +22,12 @@ float Animator::NormalizedTime() const {
     return time_ / it->second->length;
 }
 
+std::vector<std::shared_ptr<const AnimationClip>> Animator::Clips() const {
+    std::vector<std::shared_ptr<const AnimationClip>> out;
+    for (const auto& [name, clip] : states_) out.push_back(clip);
+    return out;
+}
+
 void Animator::OnCreate() {
     if (current_.empty() && !defaultState_.empty()) Enter(defaultState_, 0);
 }
@@ -69,7 +75,11 @@ void Animator::Advance(float dt) {
     // An event may have played another state; then that state's clip takes over next frame.
     if (current_ != it->first) return;
     clip.Sample(object(), sampleAt);
-    TryTransition(time_, clip);
+    // A looping clip ends once per cycle: in the frame that crosses a cycle's end.
+    const bool ended =
+        clip.length <= 0 || (clip.loop ? std::floor(time_ / clip.length) > std::floor(before / clip.length)
+                                       : time_ >= clip.length);
+    TryTransition(ended);
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart) {
@@ -91,12 +101,11 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
     }
 }
 
-bool Animator::TryTransition(float clipTime, const AnimationClip& clip) {
-    const bool ended = clip.length <= 0 || clipTime >= clip.length;
+bool Animator::TryTransition(bool clipEnded) {
     for (const AnimatorTransition& t : transitions_) {
         if (!t.from.empty() && t.from != current_) continue;
         if (t.from.empty() && t.to == current_) continue;
-        if (t.atEnd && !ended) continue;
+        if (t.atEnd && !clipEnded) continue;
         bool holds = true;
         for (const auto& [name, value] : t.conditions) holds = holds && GetBool(name) == value;
         if (!holds) continue;

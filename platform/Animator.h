@@ -38,6 +38,8 @@ public:
     const std::string& CurrentState() const { return current_; }
     float NormalizedTime() const;
     bool HasState(const std::string& state) const { return states_.count(state) > 0; }
+    // Every state's clip, for checks over a whole scene's art.
+    std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
 
     void OnCreate() override;
     void Advance(float dt);
@@ -46,7 +48,7 @@ public:
 private:
     void Enter(const std::string& state, float time);
     void FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
-    bool TryTransition(float clipTime, const AnimationClip& clip);
+    bool TryTransition(bool clipEnded);
 
     std::map<std::string, std::shared_ptr<const AnimationClip>> states_;
     std::vector<AnimatorTransition> transitions_;

@@ -38,11 +38,6 @@ public:
     int Width() const { return width_; }  // atlas.png in pixels
     int Height() const { return height_; }
     int Scale() const { return scale_; }  // atlas pixels per design pixel for most art
-    // Every sprite, in no particular order.
-    template <class Visit>
-    void ForEach(Visit visit) const {
-        for (const auto& entry : entries_) visit(entry.second);
-    }
 
 private:
     struct NameHash {

@@ -2,6 +2,7 @@
 // knows objects and sorting rules; the renderer knows only quads, the atlas and the stencil.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
 
+// The stencil bit that masks without a scope share; scoped masks each get one of the others.
+constexpr uint8_t kSharedMaskBit = 0x80;
+
 struct DrawItem {
     std::string sprite;  // atlas entry, named after its art file; empty draws a flat colour
     Affine2 transform;
     Color color;
     StencilMode stencil = StencilMode::None;
+    // WriteMask: the bit(s) this mask writes. Inside/OutsideMask: the bits of the masks that
+    // apply to this quad (inside any of them, or outside all of them).
+    uint8_t stencilBits = kSharedMaskBit;
 };
 
 // One pass per space, drawn in order: the world through the camera, then the UI over it.

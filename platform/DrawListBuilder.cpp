@@ -43,12 +43,30 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
     pass.clearColor = true;
 
     auto sized = [&](const Sprite& sprite, Vec2 size) { return size.x > 0 ? size : engine_.SpriteSize(sprite.name); };
+    struct ScopedMask {
+        const Object* scope;
+        uint8_t bit;
+    };
+    std::vector<ScopedMask> scoped;
     for (const SpriteMask* mask : engine_.AllOfKind<SpriteMask>(EngineKind::SpriteMask)) {
         if (!mask->enabled || mask->sprite.empty()) continue;
+        uint8_t bit = kSharedMaskBit;
+        if (const Object* scope = mask->scope.get()) {
+            bit = static_cast<uint8_t>(1u << (scoped.size() % 7));
+            scoped.push_back({scope, bit});
+        }
         const Vec2 s = sized(mask->sprite, mask->size);
-        pass.items.push_back(
-            {mask->sprite.name, QuadTransform(mask->object().localToWorld(), s.x, s.y), {}, StencilMode::WriteMask});
+        pass.items.push_back({mask->sprite.name, QuadTransform(mask->object().localToWorld(), s.x, s.y), {},
+                              StencilMode::WriteMask, bit});
     }
+    // A masked renderer answers to the scoped masks above it, or else to the shared ones.
+    auto masksOf = [&](const Object& o) {
+        uint8_t bits = 0;
+        for (const ScopedMask& m : scoped)
+            for (const Object* at = &o; at; at = at->parent())
+                if (at == m.scope) bits |= m.bit;
+        return bits ? bits : kSharedMaskBit;
+    };
     std::vector<const SpriteRenderer*> renderers;
     for (const SpriteRenderer* r : engine_.AllOfKind<SpriteRenderer>(EngineKind::SpriteRenderer))
         if (r->enabled && !r->sprite.empty() && r->color.a > 0) renderers.push_back(r);
@@ -61,7 +79,9 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
         const StencilMode stencil = r->maskInteraction == MaskInteraction::VisibleInsideMask    ? StencilMode::InsideMask
                                     : r->maskInteraction == MaskInteraction::VisibleOutsideMask ? StencilMode::OutsideMask
                                                                                                 : StencilMode::None;
-        pass.items.push_back({r->sprite.name, QuadTransform(r->object().localToWorld(), s.x, s.y), r->color, stencil});
+        const uint8_t bits = stencil == StencilMode::None ? kSharedMaskBit : masksOf(r->object());
+        pass.items.push_back(
+            {r->sprite.name, QuadTransform(r->object().localToWorld(), s.x, s.y), r->color, stencil, bits});
     }
     list.passes.push_back(std::move(pass));
 }

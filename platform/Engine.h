@@ -55,6 +55,8 @@ public:
     void LoadScene(int buildIndex, bool async = false);
     Scene& activeScene() { return *active_; }
     const Scene& activeScene() const { return *active_; }
+    // The objects that survive loads (the app manager and what it holds).
+    const Scene* persistentScene() const { return persistent_.get(); }
     const SceneList& sceneList() const { return scenes_; }
     void DontDestroyOnLoad(Object& object);
     // Wall time the last scene load took to build and bring its objects to life.

@@ -8,7 +8,7 @@ void EventLog::Add(double time, std::string_view kind, std::string text) {
     LoggedEvent e{time, std::string(kind), std::move(text), next_++};
     if (printer_) printer_(e);
     recent_.push_back(std::move(e));
-    if (recent_.size() > kKept) recent_.pop_front();
+    while (recent_.size() > capacity_) recent_.pop_front();
 }
 
 std::vector<LoggedEvent> EventLog::Since(size_t mark, std::string_view kind) const {

@@ -23,6 +23,8 @@ class EventLog {
 public:
     void Add(double time, std::string_view kind, std::string text);
     void SetPrinter(std::function<void(const LoggedEvent&)> printer) { printer_ = std::move(printer); }
+    // How many recent events are kept for reading; older ones are let go.
+    void SetCapacity(size_t events) { capacity_ = events; }
 
     // The most recent events are kept (bounded, so an afternoon-long run does not grow).
     const std::deque<LoggedEvent>& Recent() const { return recent_; }
@@ -35,7 +37,7 @@ public:
     static std::string Format(const LoggedEvent& e);
 
 private:
-    static constexpr size_t kKept = 20000;
+    size_t capacity_ = 20000;
     std::deque<LoggedEvent> recent_;
     size_t next_ = 0;
     std::function<void(const LoggedEvent&)> printer_;

@@ -24,6 +24,12 @@ std::string SkeletonAnimation::CurrentAnimation(int track) const {
     return it == tracks_.end() ? std::string{} : it->second.name;
 }
 
+std::vector<std::shared_ptr<const AnimationClip>> SkeletonAnimation::Clips() const {
+    std::vector<std::shared_ptr<const AnimationClip>> out;
+    for (const auto& [name, clip] : animations_) out.push_back(clip);
+    return out;
+}
+
 bool SkeletonAnimation::IsComplete(int track) const {
     auto it = tracks_.find(track);
     if (it == tracks_.end()) return true;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AnimationClip.h"
 #include "Component.h"
@@ -20,6 +21,7 @@ public:
     // The animation set on a track ("" when none), and whether a non-looping one is over.
     std::string CurrentAnimation(int track) const;
     bool IsComplete(int track) const;
+    std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
 
     void Advance(float dt);
     void CollectBindings(std::vector<Binding>& out) const override;

@@ -27,10 +27,15 @@ public:
     explicit SpriteRenderer(std::string spriteName, int order = 0) : sprite{std::move(spriteName)}, sortingOrder(order) {}
 };
 
+// A mask without a scope applies to every masked renderer; with one, only to the masked
+// renderers under the scope object (a hole's mask for the bunny in that hole), so masks side
+// by side do not show each other's sprites. Scoped masks get stencil bits of their own: seven
+// of them can work apart at once, more share bits.
 class SpriteMask : public ComponentOf<SpriteMask> {
 public:
     Sprite sprite;
     Vec2 size;  // as SpriteRenderer::size
+    Handle<Object> scope;
 
     SpriteMask() = default;
     explicit SpriteMask(std::string spriteName) : sprite{std::move(spriteName)} {}

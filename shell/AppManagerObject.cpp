@@ -12,7 +12,6 @@
 #include "InterstitialAds.h"
 #include "SceneParts.h"
 #include "TransitionOverlay.h"
-#include "UiCanvas.h"
 #include "UiImage.h"
 
 namespace farm {
@@ -34,8 +33,7 @@ std::shared_ptr<AnimationClip> HopClip() {
 }
 
 void BuildLoadingBunny(Scene& scene, Object& root) {
-    Object& canvas = scene.CreateObject("LoadingCanvas", &root);
-    canvas.AddComponent<UiCanvas>().sortingOrder = kOverlayOrder + 1;
+    Object& canvas = BuildCanvas(scene, "LoadingCanvas", kOverlayOrder + 1, &root);
     Object& bunny = scene.CreateObject("LoadingBunny", &canvas);
     bunny.AddComponent<UiImage>("rabbit_hop", Vec2{2.6f, 3.2f}).raycastTarget = false;
     bunny.AddComponent<Animator>().AddState("Hop", HopClip());
@@ -50,8 +48,7 @@ std::shared_ptr<AnimationClip> PopClip(float seconds, float from) {
 }
 
 void BuildAdvertCard(Scene& scene, Object& root) {
-    Object& canvas = scene.CreateObject("AdvertCanvas", &root);
-    canvas.AddComponent<UiCanvas>().sortingOrder = kAdvertOrder;
+    Object& canvas = BuildCanvas(scene, "AdvertCanvas", kAdvertOrder, &root);
     AdvertCard& presenter = canvas.AddComponent<AdvertCard>();
 
     Object& card = scene.CreateObject("Card", &canvas);
@@ -60,13 +57,13 @@ void BuildAdvertCard(Scene& scene, Object& root) {
     card.AddComponent<Animator>().AddState("Show", show);
     Object& backdrop = scene.CreateObject("Backdrop", &card);
     backdrop.AddComponent<UiImage>("", Vec2{60, 60}).color = Color::Hex(0x000000, 0.6f);
-    BuildButton(scene, card, {"Picture", "advert_card", {12, 7}, {0, 0}, {&canvas, "Click", {}}, nullptr});
+    BuildButton(scene, card, {"Picture", "ad_card", {12, 8}, {0, 0}, {&canvas, "Click", {}}, nullptr});
 
     Object& closeSlot = scene.CreateObject("CloseSlot", &card);
-    closeSlot.localPosition = {5.6f, 3.1f, 0};
+    closeSlot.localPosition = {5.4f, 3.4f, 0};  // the card's top right corner
     closeSlot.AddComponent<Animator>().AddState("Pop", PopClip(0.3f, 0));
     Object& close = scene.CreateObject("Close", &closeSlot);
-    close.AddComponent<UiImage>("close_button", Vec2{1.4f, 1.4f});
+    close.AddComponent<UiImage>("ad_close", Vec2{1.4f, 1.4f});
     close.AddComponent<Button>(Binding{&canvas, "Close", {}});
 
     presenter.card = &card;

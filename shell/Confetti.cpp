@@ -9,15 +9,22 @@
 namespace farm {
 
 namespace {
-constexpr int kPieces = 36;
+constexpr int kPieces = 48;
 constexpr float kFallSeconds = 3.2f;
-constexpr Color kColors[] = {Color::Hex(0xff5a5f), Color::Hex(0xffc93c), Color::Hex(0x5ac8fa),
-                             Color::Hex(0x7ed957), Color::Hex(0xc77dff), Color::Hex(0xff8fb0)};
+constexpr const char* kPieceArt[] = {"confetti_red",   "confetti_yellow", "confetti_blue",
+                                     "confetti_green", "confetti_purple", "confetti_pink"};
 
-// A fixed spread, the same on every run and apart from the game's random source.
+// A fixed spread, the same on every run and apart from the game's random source. The bits are
+// mixed well, so that a piece's place and its moment in the loop do not go together (a piece's
+// values with different salts lined the confetti up along a diagonal).
 float Spread(int i, int salt) {
-    const unsigned h = static_cast<unsigned>(i * 2654435761u + salt * 40503u);
-    return static_cast<float>((h >> 8) % 1000) / 1000.0f;
+    unsigned h = static_cast<unsigned>(i) * 0x9e3779b1u ^ static_cast<unsigned>(salt) * 0x85ebca77u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    h ^= h >> 15;
+    return static_cast<float>(h % 1000) / 1000.0f;
 }
 
 // One piece falls from the top to the bottom once per loop, starting at its own phase, swaying
@@ -34,11 +41,13 @@ void KeyPiece(AnimationClip& clip, const std::string& path, float x, float top, 
         .Key(path, Channel::PositionX, kFallSeconds, x, Ease::InOut);
     clip.Key(path, Channel::RotationZ, 0, 0, Ease::Linear)
         .Key(path, Channel::RotationZ, kFallSeconds, 720, Ease::Linear);
-    clip.Key(path, Channel::ScaleX, 0, 1, Ease::InOut)
-        .Key(path, Channel::ScaleX, kFallSeconds / 4, -1, Ease::InOut)
-        .Key(path, Channel::ScaleX, kFallSeconds / 2, 1, Ease::InOut)
-        .Key(path, Channel::ScaleX, 3 * kFallSeconds / 4, -1, Ease::InOut)
-        .Key(path, Channel::ScaleX, kFallSeconds, 1, Ease::InOut);
+    // Four flips a loop, each piece at its own moment, so that they never all turn edge-on at once.
+    const float quarter = kFallSeconds / 4, shift = phase * quarter;
+    const float atStart = -1 + 2 * (1 - phase);  // on its way from the last flip to the first
+    clip.Key(path, Channel::ScaleX, 0, atStart, Ease::Linear);
+    for (int k = 0; k < 4; ++k)
+        clip.Key(path, Channel::ScaleX, shift + k * quarter, k % 2 ? -1 : 1, Ease::Linear);
+    clip.Key(path, Channel::ScaleX, kFallSeconds, atStart, Ease::Linear);
 }
 }  // namespace
 
@@ -50,9 +59,9 @@ Object& BuildConfetti(Scene& scene, Vec2 centre, Vec2 area, int sortingOrder) {
     for (int i = 0; i < kPieces; ++i) {
         const std::string name = "Piece" + std::to_string(i);
         Object& piece = scene.CreateObject(name, &root);
-        SpriteRenderer& r = piece.AddComponent<SpriteRenderer>("confetti", sortingOrder);
-        r.color = kColors[i % std::size(kColors)];
-        r.size = {0.22f + 0.12f * Spread(i, 1), 0.34f + 0.12f * Spread(i, 2)};
+        const float size = 0.3f + 0.2f * Spread(i, 1);
+        piece.AddComponent<SpriteRenderer>(kPieceArt[i % std::size(kPieceArt)], sortingOrder).size = {size,
+                                                                                                      size};
         KeyPiece(*fall, name, (Spread(i, 3) - 0.5f) * area.x, top, bottom, Spread(i, 4));
     }
     root.AddComponent<Animator>().AddState("Fall", fall);

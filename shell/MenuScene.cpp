@@ -13,6 +13,7 @@
 #include "SceneParts.h"
 #include "SkeletonAnimation.h"
 #include "SkeletonMenuManager.h"
+#include "Slider.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
@@ -27,24 +28,24 @@ struct MenuGame {
 
 // The menu's order: one button per first stage. Second stages are reached from their first.
 constexpr MenuGame kGames[] = {
-    {"MiniGame2", "button_tubers"},        {"MiniGame3", "button_picking"},
-    {"MiniGame3-2", "button_fruit_gauge"}, {"CatchTheFruit", "button_catch"},
-    {"MiniGame5", "button_hay"},           {"MiniGame6", "button_mill"},
-    {"MiniGame7", "button_cows"},          {"MiniGame7-2", "button_cow_gauge"},
-    {"MiniGame8", "button_juice"},         {"MiniGame8-2", "button_notes"},
-    {"MiniGame9", "button_whack"},         {"MiniGame10", "button_roast"},
-    {"MatchShape", "button_shapes"},
+    {"MiniGame2", "icon_tuber"},     {"MiniGame3", "icon_picking"},     {"MiniGame3-2", "icon_fruit_gauge"},
+    {"CatchTheFruit", "icon_catch"}, {"MiniGame5", "icon_hay"},         {"MiniGame6", "icon_mill"},
+    {"MiniGame7", "icon_cows"},      {"MiniGame7-2", "icon_cow_gauge"}, {"MiniGame8", "icon_juice"},
+    {"MiniGame8-2", "icon_notes"},   {"MiniGame9", "icon_whack"},       {"MiniGame10", "icon_roast"},
+    {"MatchShape", "icon_shapes"},
 };
 
+// The buttons fill the band between the sky's top and the grass, centred row by row.
 constexpr int kColumns = 5;
-constexpr float kButtonSize = 1.75f, kButtonGap = 0.3f, kGridTop = 4.3f;
+constexpr float kButtonSize = 2.0f, kButtonPitch = 2.35f, kBandTop = 4.6f, kBandBottom = -2.1f;
+constexpr float kGroundY = -2.6f;  // where the trees stand, a little in front of the horizon
 
-// The grid is centred row by row, so a short last row sits in the middle.
 Vec2 GridPosition(int index, int count) {
+    const int rows = (count + kColumns - 1) / kColumns;
     const int row = index / kColumns, column = index % kColumns;
     const int inRow = std::min(kColumns, count - row * kColumns);
-    const float pitch = kButtonSize + kButtonGap;
-    return {(column - (inRow - 1) / 2.0f) * pitch, kGridTop - kButtonSize / 2 - row * pitch};
+    const float middle = (kBandTop + kBandBottom) / 2;
+    return {(column - (inRow - 1) / 2.0f) * kButtonPitch, middle + ((rows - 1) / 2.0f - row) * kButtonPitch};
 }
 
 void BuildGameButtons(Scene& scene, Object& canvas, Object& gameManager) {
@@ -94,7 +95,7 @@ std::shared_ptr<AnimationClip> RabbitKagetClip() {
 
 Object& BuildMenuRabbit(Scene& scene) {
     Object& rabbit = scene.CreateObject("MenuRabbit");
-    rabbit.localPosition = {-3.6f, -3.35f, 0};
+    rabbit.localPosition = {-3.8f, -3.7f, 0};
     rabbit.localScale = {0.9f, 0.9f, 1};
     rabbit.AddComponent<Collider>(Collider::Box({2.2f, 3.0f}));
     Animator& anim = rabbit.AddComponent<Animator>();
@@ -105,6 +106,10 @@ Object& BuildMenuRabbit(Scene& scene) {
     BuildPicture(scene, "Body", "rabbit_idle", {0, 0}, 10, &rabbit);
     return rabbit;
 }
+
+// The tree's parts, from its foot: the trunk stands on the ground, the crown 2.6 above the
+// trunk's centre.
+constexpr float kTrunkY = 1.5f, kCrownY = kTrunkY + 2.6f;
 
 std::shared_ptr<AnimationClip> ShakeClip() {
     auto clip = std::make_shared<AnimationClip>(0.8f, false);
@@ -120,13 +125,14 @@ std::shared_ptr<AnimationClip> ShakeClip() {
 }
 
 // The fruit drops from the crown, bounces on the grass, lies there a moment and fades away.
-std::shared_ptr<AnimationClip> FruitFallClip(float crownY, float groundY) {
+std::shared_ptr<AnimationClip> FruitFallClip() {
+    constexpr float from = kCrownY - 0.6f, ground = 0.4f;
     auto clip = std::make_shared<AnimationClip>(2.0f, false);
     clip->Key("Fruit", Channel::Active, 0, 1, Ease::Step).Key("Fruit", Channel::Active, 2.0f, 0, Ease::Step);
-    clip->Key("Fruit", Channel::PositionY, 0, crownY, Ease::In)
-        .Key("Fruit", Channel::PositionY, 0.45f, groundY, Ease::Out)
-        .Key("Fruit", Channel::PositionY, 0.6f, groundY + 0.45f, Ease::In)
-        .Key("Fruit", Channel::PositionY, 0.75f, groundY);
+    clip->Key("Fruit", Channel::PositionY, 0, from, Ease::In)
+        .Key("Fruit", Channel::PositionY, 0.45f, ground, Ease::Out)
+        .Key("Fruit", Channel::PositionY, 0.6f, ground + 0.45f, Ease::In)
+        .Key("Fruit", Channel::PositionY, 0.75f, ground);
     clip->Key("Fruit", Channel::ScaleY, 0, 1, Ease::Step)
         .Key("Fruit", Channel::ScaleY, 0.45f, 0.7f, Ease::OutBack)
         .Key("Fruit", Channel::ScaleY, 0.6f, 1);
@@ -144,41 +150,38 @@ std::shared_ptr<AnimationClip> FruitHiddenClip() {
 
 struct TreeSpec {
     const char* name;
-    Vec2 position;
-    const char* crown;
-    float crownY;
+    Vec2 foot;
+    float scale;
     std::vector<Sprite> fruits;
 };
 
 void BuildTree(Scene& scene, const TreeSpec& spec) {
-    constexpr float kGroundY = -2.6f;  // relative to the tree's foot
     Object& tree = scene.CreateObject(spec.name);
-    tree.localPosition = spec.position;
-    tree.AddComponent<Collider>(
-        Collider::Box({2.8f, spec.crownY + 1.6f}, {0, (spec.crownY + 1.6f) / 2 - 0.8f}));
+    tree.localPosition = spec.foot;
+    tree.localScale = {spec.scale, spec.scale, 1};
+    tree.AddComponent<Collider>(Collider::Box({4.4f, kCrownY + 2}, {0, (kCrownY + 2) / 2}));
     tree.AddComponent<SkeletonAnimation>().AddAnimation("animation", ShakeClip());
     Animator& anim = tree.AddComponent<Animator>();
     anim.AddState("Idle", FruitHiddenClip());
-    anim.AddState("BuahJatuh", FruitFallClip(spec.crownY, kGroundY + 0.9f));
+    anim.AddState("BuahJatuh", FruitFallClip());
     tree.AddComponent<SkeletonMenuManager>().buahs = spec.fruits;
-    // The falling fruit is the first child, in front of the crown.
-    Object& fruit = BuildPicture(scene, "Fruit", spec.fruits.empty() ? "" : spec.fruits[0].name,
-                                 {0.7f, spec.crownY}, 4, &tree);
-    fruit.SetActive(false);
-    BuildPicture(scene, "Trunk", "tree_trunk", {0, 0.6f}, 2, &tree);
-    BuildPicture(scene, "Crown", spec.crown, {0, spec.crownY}, 3, &tree);
+    // The falling fruit is the first child, drawn in front of the crown.
+    const std::string firstFruit = spec.fruits.empty() ? "" : spec.fruits[0].name;
+    BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 4, &tree).SetActive(false);
+    BuildPicture(scene, "Trunk", "tree_trunk", {0, kTrunkY}, 2, &tree);
+    BuildPicture(scene, "Crown", "tree_crown", {0, kCrownY}, 3, &tree);
 }
 
+// The grown-ups' button: a padlock in the corner that opens the makers' page after a hold.
 void BuildParentalButton(Scene& scene, Object& canvas, Object& rabbit) {
-    Object& gate = scene.CreateObject("ProfileButton", &canvas);
-    gate.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-1.0f, 1.0f});
-    gate.AddComponent<UiImage>("profile_button", Vec2{1.3f, 1.3f});
-    ParentalGate& lock = gate.AddComponent<ParentalGate>(Binding{&rabbit, "OpenIG", {}});
-    Object& ring = scene.CreateObject("Ring", &gate);
-    UiImage& ringImage = ring.AddComponent<UiImage>("gate_ring", Vec2{1.6f, 1.6f});
-    ringImage.raycastTarget = false;
-    ring.localScale = {0, 0, 1};
-    lock.ring = &ring;
+    Object& lock = scene.CreateObject("ProfileButton", &canvas);
+    lock.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
+    lock.AddComponent<UiImage>("parent_lock", Vec2{1.2f, 1.2f});
+    ParentalGate& gate = lock.AddComponent<ParentalGate>(Binding{&rabbit, "OpenIG", {}});
+    Slider& bar = BuildScoreBar(scene, lock, "Hold", 0.25f, false);
+    bar.object().localPosition = {-0.1f, 0.95f, 0};
+    bar.object().SetActive(false);
+    gate.progress = &bar;
 }
 }  // namespace
 
@@ -193,17 +196,14 @@ void BuildMenu(Scene& scene) {
     BuildMainCamera(scene);
     BuildPicture(scene, "Background", "menu_bg", {0, 0}, -10);
     scene.CreateObject("MenuManager").AddComponent<MenuManager>();
-    BuildTree(scene, {"MangoTree", {-7.2f, -2.2f}, "tree_crown", 3.0f, {{"mango"}, {"orange"}, {"pear"}}});
-    BuildTree(scene,
-              {"AppleTree", {7.2f, -2.2f}, "tree_crown", 3.0f, {{"apple"}, {"banana"}, {"strawberry"}}});
-    BuildTree(scene, {"YoungTree", {3.8f, -3.3f}, "bush", 0.9f, {}});
+    // The trees stand in the front corners, where even a 4:3 screen shows most of them.
+    BuildTree(scene, {"MangoTree", {-6.9f, kGroundY - 0.8f}, 0.8f, {{"mango"}, {"orange"}, {"pear"}}});
+    BuildTree(scene, {"AppleTree", {6.9f, kGroundY - 0.8f}, 0.8f, {{"apple"}, {"banana"}, {"strawberry"}}});
+    BuildTree(scene, {"YoungTree", {2.6f, kGroundY - 1.0f}, 0.45f, {}});
     Object& rabbit = BuildMenuRabbit(scene);
 
-    Object& canvas = scene.CreateObject("MenuCanvas");
-    canvas.AddComponent<UiCanvas>();
-    Object* gameManager = nullptr;
-    if (GameManager* gm = GameManager::instance.get()) gameManager = &gm->object();
-    if (gameManager) BuildGameButtons(scene, canvas, *gameManager);
+    Object& canvas = BuildCanvas(scene, "MenuCanvas", 0);
+    if (GameManager* gm = GameManager::instance.get()) BuildGameButtons(scene, canvas, gm->object());
     BuildParentalButton(scene, canvas, rabbit);
 }
 

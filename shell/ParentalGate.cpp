@@ -1,7 +1,5 @@
 #include "ParentalGate.h"
 
-#include <algorithm>
-
 #include "Engine.h"
 #include "UiCanvas.h"
 
@@ -10,12 +8,16 @@ namespace farm {
 void ParentalGate::OnPointerDown() {
     holding_ = true;
     heldFor_ = 0;
+    if (Slider* bar = progress.get()) {
+        bar->SetValue(0);
+        bar->object().SetActive(true);
+    }
 }
 
 void ParentalGate::Reset() {
     holding_ = false;
     heldFor_ = 0;
-    if (Object* r = ring.get()) r->localScale = {0, 0, 1};
+    if (Slider* bar = progress.get()) bar->object().SetActive(false);
 }
 
 bool ParentalGate::PointerStillOver() const {
@@ -30,8 +32,7 @@ void ParentalGate::Update() {
         return;
     }
     heldFor_ += static_cast<float>(engine().deltaTime());
-    const float progress = std::min(heldFor_ / holdSeconds, 1.0f);
-    if (Object* r = ring.get()) r->localScale = {progress, progress, 1};
+    if (Slider* bar = progress.get()) bar->SetValue(heldFor_ / holdSeconds);
     if (heldFor_ < holdSeconds) return;
     Reset();
     engine().Record("ui", "unlock " + object().name);

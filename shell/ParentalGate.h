@@ -1,9 +1,10 @@
 // ParentalGate: a button for grown-ups. It acts only after being held down for a few seconds
-// without sliding off, which a small child tapping around does not do; a ring fills up while it
+// without sliding off, which a small child tapping around does not do; a bar fills up while it
 // is held. Used in front of anything that leaves the app.
 #pragma once
 
 #include "Component.h"
+#include "Slider.h"
 
 namespace farm {
 
@@ -11,7 +12,7 @@ class ParentalGate : public ComponentOf<ParentalGate> {
 public:
     Binding onUnlocked;
     float holdSeconds = 3;
-    Handle<Object> ring;  // scaled from 0 to 1 as the hold goes on
+    Handle<Slider> progress;  // shown while held
 
     ParentalGate() = default;
     explicit ParentalGate(Binding unlocked) : onUnlocked(std::move(unlocked)) {}

@@ -3,7 +3,10 @@
 #include "Animator.h"
 #include "Button.h"
 #include "Camera.h"
+#include "CameraHandler.h"
+#include "Slider.h"
 #include "SpriteRenderer.h"
+#include "UiCanvas.h"
 #include "UiImage.h"
 
 namespace farm {
@@ -12,8 +15,20 @@ Object& BuildMainCamera(Scene& scene) {
     Object& camera = scene.CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.localPosition = {0, 0, -10};
-    camera.AddComponent<Camera>();
+    Camera& cam = camera.AddComponent<Camera>();
+    CameraHandler& framing = camera.AddComponent<CameraHandler>();
+    framing.camera = &cam;
+    framing.UnitsSize = kDesignHeight;
+    framing.constraint = Constraint::Portrait;
     return camera;
+}
+
+Object& BuildCanvas(Scene& scene, const std::string& name, int sortingOrder, Object* parent) {
+    Object& o = scene.CreateObject(name, parent);
+    UiCanvas& canvas = o.AddComponent<UiCanvas>();
+    canvas.referenceHeight = kDesignHeight;
+    canvas.sortingOrder = sortingOrder;
+    return o;
 }
 
 Object& BuildPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 position,
@@ -32,6 +47,26 @@ Object& BuildButton(Scene& scene, Object& canvas, const ButtonSpec& spec) {
     button.AddComponent<UiImage>(spec.sprite, spec.size);
     button.AddComponent<Button>(spec.onClick);
     return button;
+}
+
+Slider& BuildScoreBar(Scene& scene, Object& parent, const std::string& name, float scale, bool goal) {
+    Object& bar = scene.CreateObject(name, &parent);
+    bar.localScale = {scale, scale, 1};
+    Slider& slider = bar.AddComponent<Slider>();
+    bar.AddComponent<UiImage>("slider_track", Vec2{6.4f, 0.8f}).raycastTarget = false;
+    Object& fill = scene.CreateObject("Fill", &bar);
+    fill.localPosition = {-3.1f, 0, 0};  // inside the track, 0.1 units in from its left end
+    UiImage& fillImage = fill.AddComponent<UiImage>("slider_fill", Vec2{6.2f, 0.6f});
+    fillImage.pivot = {0, 0.5f};
+    fillImage.raycastTarget = false;
+    if (goal) {
+        Object& star = scene.CreateObject("Goal", &bar);
+        star.localPosition = {3.3f, 0, 0};
+        star.AddComponent<UiImage>("slider_star", Vec2{1.3f, 1.3f}).raycastTarget = false;
+    }
+    slider.fill = &fill;
+    slider.SetValue(0);
+    return slider;
 }
 
 std::shared_ptr<AnimationClip> BreathingClip(float seconds, float amount) {

@@ -13,7 +13,14 @@
 
 namespace farm {
 
+class Slider;
+
+// The design view is 19.2 x 10.8 world units; its height is kept on every screen, and canvases
+// use the same units, so UI art is as large as the same art in the world.
+constexpr float kDesignHeight = 10.8f;
+
 Object& BuildMainCamera(Scene& scene);
+Object& BuildCanvas(Scene& scene, const std::string& name, int sortingOrder, Object* parent = nullptr);
 Object& BuildPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 position,
                      int order, Object* parent = nullptr);
 
@@ -27,6 +34,10 @@ struct ButtonSpec {
 };
 // Returns the button object; its parent is the slot.
 Object& BuildButton(Scene& scene, Object& canvas, const ButtonSpec& spec);
+
+// The shared score bar (track, fill and, with `goal`, the star at its full end), `scale` times
+// the art's size; it reads 0 at first.
+Slider& BuildScoreBar(Scene& scene, Object& parent, const std::string& name, float scale, bool goal);
 
 // A gentle looping swell of scale, for things a child may press; give neighbours slightly
 // different periods so that they do not swell in step.

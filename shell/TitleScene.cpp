@@ -7,20 +7,21 @@
 #include "SceneParts.h"
 #include "TransitionManager.h"
 #include "TransitionOverlay.h"
-#include "UiCanvas.h"
 
 namespace farm {
 
 namespace {
 constexpr int kTitleOverlayOrder = 900;  // below the app manager's overlay
+constexpr Vec2 kRabbitAt{-4.4f, -2.5f};  // on the grass, beside the path
 
 std::shared_ptr<AnimationClip> HappyHopClip() {
     auto clip = std::make_shared<AnimationClip>(1.6f, true);
     clip->SpriteAt("", 0, "rabbit_happy").SpriteAt("", 1.0f, "rabbit_hop").SpriteAt("", 1.4f, "rabbit_happy");
-    clip->Key("", Channel::PositionY, 0, -2.2f, Ease::Step)
-        .Key("", Channel::PositionY, 1.0f, -2.2f, Ease::Out)
-        .Key("", Channel::PositionY, 1.2f, -1.5f, Ease::In)
-        .Key("", Channel::PositionY, 1.4f, -2.2f);
+    const float y = kRabbitAt.y;
+    clip->Key("", Channel::PositionY, 0, y, Ease::Step)
+        .Key("", Channel::PositionY, 1.0f, y, Ease::Out)
+        .Key("", Channel::PositionY, 1.2f, y + 0.7f, Ease::In)
+        .Key("", Channel::PositionY, 1.4f, y);
     clip->Key("", Channel::ScaleY, 0, 1, Ease::Step)
         .Key("", Channel::ScaleY, 0.9f, 1, Ease::Out)
         .Key("", Channel::ScaleY, 1.0f, 0.86f, Ease::Out)
@@ -30,22 +31,12 @@ std::shared_ptr<AnimationClip> HappyHopClip() {
     return clip;
 }
 
-std::shared_ptr<AnimationClip> FloatClip(float seconds, float height) {
-    auto clip = std::make_shared<AnimationClip>(seconds, true);
-    clip->Key("", Channel::PositionY, 0, 2.1f, Ease::InOut)
-        .Key("", Channel::PositionY, seconds / 2, 2.1f + height)
-        .Key("", Channel::PositionY, seconds, 2.1f);
-    return clip;
-}
 }  // namespace
 
 void BuildTitle(Scene& scene) {
     BuildMainCamera(scene);
     BuildPicture(scene, "Background", "title_bg", {0, 0}, -10);
-    BuildPicture(scene, "Logo", "title_logo", {0, 2.1f}, 5)
-        .AddComponent<Animator>()
-        .AddState("Float", FloatClip(3, 0.2f));
-    BuildPicture(scene, "Rabbit", "rabbit_happy", {-5.2f, -2.2f}, 6)
+    BuildPicture(scene, "Rabbit", "rabbit_happy", kRabbitAt, 6)
         .AddComponent<Animator>()
         .AddState("Hop", HappyHopClip());
 
@@ -57,13 +48,12 @@ void BuildTitle(Scene& scene) {
     overlay.AddComponent<TransitionManager>();
     BuildTransitionOverlay(scene, overlay, overlayAnim, {kTitleOverlayOrder, 0.45f, ""});
 
-    Object& canvas = scene.CreateObject("TitleCanvas");
-    canvas.AddComponent<UiCanvas>();
+    Object& canvas = BuildCanvas(scene, "TitleCanvas", 0);
     BuildButton(scene, canvas,
                 {"StartButton",
-                 "play_button",
+                 "start_button",
                  {3.2f, 3.2f},
-                 {0, -2.4f},
+                 {0, -2.6f},
                  {&overlay, "ChangeScene", std::string("Menu")},
                  BreathingClip(1.2f, 0.08f)});
 

@@ -1,6 +1,8 @@
 #include "AppSession.h"
 
+#include "AssetsDirectory.h"
 #include "LocalAdvertService.h"
+#include "RecordingUrlOpener.h"
 #include "SceneCatalog.h"
 #include "ScriptedAdvertService.h"
 
@@ -12,18 +14,26 @@ std::unique_ptr<AdvertService> MakeAdvertService(const std::string& name) {
     return std::make_unique<LocalAdvertService>();
 }
 
-AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts)
+AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts,
+                       std::unique_ptr<UrlOpener> urlOpener, uint64_t seed)
     : settings_(options.settings),
       adverts_(adverts ? std::move(adverts) : MakeAdvertService(options.ads)),
+      urlOpener_(urlOpener ? std::move(urlOpener) : std::make_unique<RecordingUrlOpener>()),
       frameSeconds_(1.0 / options.fps) {
+    // Headless runs know the art's sizes too, so a screenshot frames what the window shows.
+    atlas_.Load(AssetsDirectory() + "/atlas.txt");
     EngineConfig config;
-    config.seed = options.seed;
+    config.seed = seed ? seed : options.seed;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
     engine_->Provide<AppSettings>(&settings_);
     engine_->Provide<AdvertService>(adverts_.get());
-    engine_->Provide<UrlOpener>(&urlOpener_);
+    engine_->Provide<UrlOpener>(urlOpener_.get());
+    engine_->SetSpriteSizes([this](const std::string& sprite) {
+        const AtlasEntry* entry = atlas_.Find(sprite);
+        return entry ? entry->worldSize : Vec2{1, 1};
+    });
 }
 
 void AppSession::Start(const std::string& scene) {

@@ -1,6 +1,7 @@
-// AppSession: the app as the headless runner and the tests run it: the build list, the
-// settings, the advert service and the URL opener provided to one engine. The services outlive
-// the engine, so no answer of theirs can reach a component that is gone.
+// AppSession: the app as every entry point runs it (the window, the headless runner, the
+// tests): the build list, the settings, the art index (sprite sizes), the advert service and
+// the URL opener provided to one engine. The services outlive the engine, so no answer of
+// theirs can reach a component that is gone.
 #pragma once
 
 #include <memory>
@@ -8,9 +9,10 @@
 
 #include "AdvertService.h"
 #include "AppSettings.h"
+#include "Atlas.h"
 #include "CommandLine.h"
 #include "Engine.h"
-#include "RecordingUrlOpener.h"
+#include "UrlOpener.h"
 
 namespace farm {
 
@@ -19,8 +21,10 @@ std::unique_ptr<AdvertService> MakeAdvertService(const std::string& name);
 
 class AppSession {
 public:
-    // Without an advert service of its own, the session makes the one the options name.
-    explicit AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts = nullptr);
+    // Without an advert service of its own, the session makes the one the options name; without
+    // a URL opener, addresses are only recorded ("open <url>" events), as headless runs want.
+    explicit AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts = nullptr,
+                        std::unique_ptr<UrlOpener> urlOpener = nullptr, uint64_t seed = 0);
 
     // Opens the title; with a scene name, goes straight on to that scene after the first frame.
     void Start(const std::string& scene = {});
@@ -30,12 +34,15 @@ public:
     Engine& engine() { return *engine_; }
     AppSettings& settings() { return settings_; }
     AdvertService& adverts() { return *adverts_; }
+    // The art index beside the binary; empty when the art was not built.
+    const Atlas& atlas() const { return atlas_; }
     double frameSeconds() const { return frameSeconds_; }
 
 private:
     AppSettings settings_;
     std::unique_ptr<AdvertService> adverts_;
-    RecordingUrlOpener urlOpener_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    Atlas atlas_;
     double frameSeconds_;
     std::unique_ptr<Engine> engine_;
 };

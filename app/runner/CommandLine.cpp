@@ -25,6 +25,7 @@ const char* Usage() {
            "       farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]\n"
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
            "            [--size WxH]\n"
+           "       farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--ads ...]\n"
            "       farm --headless --monkey SECONDS [--seed N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n";
@@ -57,6 +58,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number of seconds");
             o.seconds = s;
+        } else if (a == "--laps") {
+            if (!value(v) || !ParseNumber(v, o.laps) || o.laps < 1 || o.laps > 100) return fail("--laps needs 1 to 100");
+        } else if (a == "--stall") {
+            if (!value(v) || !ParseNumber(v, o.stallSeconds) || o.stallSeconds < 0) return fail("--stall needs seconds");
         } else if (a == "--monkey") {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s <= 0) return fail("--monkey needs a number of seconds per scene");

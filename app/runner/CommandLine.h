@@ -33,6 +33,8 @@ struct RunnerOptions {
     int width = 1280, height = 720;
     std::optional<double> monkeySeconds;  // per scene
     bool bench = false;
+    int laps = 1;             // --tour: times round every game
+    double stallSeconds = 0;  // --tour: one frame this long in the middle of each game
     AppSettings settings;
 };
 

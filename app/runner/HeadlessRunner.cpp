@@ -3,10 +3,13 @@
 #include <cstdio>
 
 #include "AppSession.h"
+#include "AssetsDirectory.h"
+#include "AtlasPicture.h"
 #include "BotPilot.h"
 #include "MenuScene.h"
 #include "Monkey.h"
 #include "SceneBench.h"
+#include "Screenshot.h"
 #include "TourRunner.h"
 
 namespace farm {
@@ -17,10 +20,23 @@ constexpr int kMenuIndex = 1;
 // stops shortly after it is back in the menu; this long at most.
 constexpr double kAutoplayLimitSeconds = 600, kMenuLingerSeconds = 1;
 
-bool AnswerUnavailable(const RunnerOptions& o) {
-    if (o.screenshot.empty()) return false;
-    std::fprintf(stderr, "farm: --screenshot is not available yet\n");
-    return true;
+// --screenshot: plays on (with the bots under --autoplay) up to the asked time, then draws that
+// frame offscreen into the file.
+int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
+    Engine& engine = session.engine();
+    AtlasPicture picture(AssetsDirectory() + "/atlas.png");
+    BotPilot pilot(MenuGames(engine.sceneList()), true);
+    while (engine.time() + session.frameSeconds() / 2 < options.screenshotAt && !engine.QuitRequested()) {
+        if (options.autoplay) pilot.Act(engine);
+        session.Frame();
+    }
+    std::string error;
+    if (!RenderScreenshot(engine, options.width, options.height, options.screenshot, picture.Loader(session.atlas()),
+                          error)) {
+        std::fprintf(stderr, "farm: no screenshot: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 void RunAutoplay(AppSession& session, const RunnerOptions& options) {
@@ -43,7 +59,6 @@ void RunAutoplay(AppSession& session, const RunnerOptions& options) {
 int RunHeadless(const RunnerOptions& options) {
     if (options.monkeySeconds) return RunMonkey(options);
     if (options.bench) return RunSceneBench(options);
-    if (AnswerUnavailable(options)) return 2;
     if (options.tour && !options.scene.empty()) {
         std::fprintf(stderr, "farm: --tour starts at the title; leave out --scene\n");
         return 2;
@@ -53,11 +68,12 @@ int RunHeadless(const RunnerOptions& options) {
     if (options.trace)
         engine.events().SetPrinter(
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
-    if (options.tour) return TourRunner(session, stdout).Run();
+    if (options.tour) return TourRunner(session, stdout, {options.laps, options.stallSeconds}).Run();
 
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.
     session.Start(options.scene);
     if (!options.scene.empty()) session.Frame();
+    if (!options.screenshot.empty()) return TakeScreenshot(session, options);
     if (options.autoplay)
         RunAutoplay(session, options);
     else

@@ -1,5 +1,6 @@
 #include "TourRunner.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "MenuScene.h"
@@ -16,8 +17,19 @@ std::string Seconds(double s) {
 }
 }  // namespace
 
-TourRunner::TourRunner(AppSession& session, std::FILE* out)
-    : session_(session), out_(out), pilot_(MenuGames(session.engine().sceneList()), false) {}
+namespace {
+std::vector<std::string> Laps(std::vector<std::string> games, int laps) {
+    std::vector<std::string> plan;
+    for (int i = 0; i < laps; ++i) plan.insert(plan.end(), games.begin(), games.end());
+    return plan;
+}
+}  // namespace
+
+TourRunner::TourRunner(AppSession& session, std::FILE* out, TourPlan plan)
+    : session_(session),
+      out_(out),
+      pilot_(Laps(MenuGames(session.engine().sceneList()), std::max(plan.laps, 1)), false),
+      plan_(plan) {}
 
 bool TourRunner::InGame() const {
     return session_.engine().activeScene().buildIndex() >= kFirstGameIndex;
@@ -33,16 +45,21 @@ void TourRunner::EnteredScene() {
     // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
     if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_) {
         ++played_, ++won_;
-        Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s");
+        Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
+               (advertFailed_ ? " (its advert failed; left by the back key)" : ""));
     }
+    advertFailed_ = false;
     scene_ = engine.activeScene().name();
     enteredAt_ = engine.time();
     gaveUp_ = false;
+    stalled_ = false;
     if (pilot_.planPlayedOut()) done_ = true;
 }
 
 void TourRunner::CheckTimeLimit() {
     Engine& engine = session_.engine();
+    // The scene timed has just been left: its visit is settled when the next one is entered.
+    if (engine.activeScene().name() != scene_) return;
     const double limit = InGame() ? kGameSeconds : kShellSeconds;
     if (gaveUp_) {
         // The back key did not lead out either: nothing more the tour can do.
@@ -65,6 +82,17 @@ void TourRunner::CheckTimeLimit() {
     engine.input().PushKeyUp(Key::Back);
 }
 
+void TourRunner::WatchForFailedAdvert() {
+    Engine& engine = session_.engine();
+    for (const LoggedEvent& e : engine.events().Since(eventsSeen_, "ad"))
+        if (InGame() && !advertFailed_ && e.text.rfind("show-failed", 0) == 0) {
+            advertFailed_ = true;
+            engine.input().PushKeyDown(Key::Back);
+            engine.input().PushKeyUp(Key::Back);
+        }
+    eventsSeen_ = engine.events().Mark();
+}
+
 void TourRunner::Step() {
     Engine& engine = session_.engine();
     pilot_.Act(engine);
@@ -73,7 +101,13 @@ void TourRunner::Step() {
         EnteredScene();
         if (done_) return;
     }
-    session_.Frame();
+    if (plan_.stallSeconds > 0 && !stalled_ && InGame() && engine.time() - enteredAt_ >= plan_.stallAfter) {
+        stalled_ = true;
+        engine.Frame(plan_.stallSeconds);
+    } else {
+        session_.Frame();
+    }
+    WatchForFailedAdvert();
     CheckTimeLimit();
     if (engine.QuitRequested()) done_ = true;
 }

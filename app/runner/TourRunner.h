@@ -12,12 +12,20 @@
 
 namespace farm {
 
+struct TourPlan {
+    int laps = 1;  // times round every game; more than one lap reaches the advert timer
+    // With a value, one frame that long in the middle of each game: a tablet put to sleep
+    // mid-game and woken later.
+    double stallSeconds = 0;
+    double stallAfter = 8;  // seconds into the game
+};
+
 class TourRunner {
 public:
     // A game not won in this much simulated time has failed; so has a title or menu that does not move on.
     static constexpr double kGameSeconds = 300, kShellSeconds = 60;
 
-    TourRunner(AppSession& session, std::FILE* out);
+    TourRunner(AppSession& session, std::FILE* out, TourPlan plan = {});
     // Returns the exit code: 0 only if every scene played was won.
     int Run();
 
@@ -25,6 +33,7 @@ private:
     void Step();
     void EnteredScene();
     void CheckTimeLimit();
+    void WatchForFailedAdvert();
     void Report(const std::string& line);
     bool InGame() const;
 
@@ -35,6 +44,12 @@ private:
     std::string scene_;
     double enteredAt_ = 0;
     bool gaveUp_ = false;  // the tour pressed back on this scene
+    bool stalled_ = false;  // this visit had its long frame
+    // The game was won but its advert could not be shown: the child stays on the finished game
+    // and leaves by the back key, which then counts as the game's own way out.
+    bool advertFailed_ = false;
+    size_t eventsSeen_ = 0;
+    TourPlan plan_;
     bool done_ = false;
     int played_ = 0, won_ = 0;
 };

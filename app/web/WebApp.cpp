@@ -59,6 +59,9 @@ bool WebApp::Start() {
     engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
     engine_->events().SetPrinter(
         [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
+    engine_->Provide<AppSettings>(&settings_);
+    engine_->Provide<AdvertService>(&adverts_);
+    engine_->Provide<UrlOpener>(&urlOpener_);
     engine_->SetAudioOutput(&audio_);
     engine_->SetSpriteSizes([this](const std::string& sprite) {
         const AtlasEntry* entry = atlas_.Find(sprite);
@@ -140,11 +143,12 @@ bool WebApp::GraphicsReady() {
     switch (art_.state()) {
         case WebArt::State::Loading:
             return false;
-        case WebArt::State::Ready:
-            art_.UploadInto(*renderer_);
-            atlas_.ForEach(
-                [&](const AtlasEntry& e) { renderer_->SetSprite(e.name, e.x, e.y, e.width, e.height); });
+        case WebArt::State::Ready: {
+            std::string error;
+            if (!art_.UploadInto(*renderer_, atlas_, error))
+                std::fprintf(stderr, "farm: %s; drawing placeholders instead\n", error.c_str());
             break;
+        }
         case WebArt::State::Failed:
             std::fprintf(stderr, "farm: drawing placeholders for the missing art\n");
             break;

@@ -1,5 +1,7 @@
-// WebApp: the game in a browser tab. It owns the engine and the browser's side of it (canvas,
-// input, audio, art, the page) and runs one engine frame per animation frame of the page.
+// WebApp: the game in a browser tab. It owns the engine, the services the app provides it (the
+// settings, the local adverts, the URL opener, as AppSession does for the other entry points)
+// and the browser's side of it (canvas, input, audio, art, the page), and runs one engine frame
+// per animation frame of the page.
 //
 // The game waits (no frames, no sound) while the page is hidden, while it is held upright
 // (the page then shows its "turn me" picture) and while the graphics are not there (the art
@@ -11,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "AppSettings.h"
 #include "Atlas.h"
 #include "Engine.h"
+#include "LocalAdvertService.h"
 #include "SoundBank.h"
 #include "WebArt.h"
 #include "WebAudioOutput.h"
 #include "WebCanvas.h"
 #include "WebInput.h"
 #include "WebPage.h"
+#include "WebUrlOpener.h"
 
 namespace farm {
 
@@ -49,6 +54,10 @@ private:
     bool GraphicsReady();
     void PrepareOneSound();
 
+    // The services outlive the engine, so no answer of theirs can reach a component that is gone.
+    AppSettings settings_;
+    LocalAdvertService adverts_;
+    WebUrlOpener urlOpener_;
     WebPage page_;
     WebCanvas canvas_;
     SoundBank sounds_;

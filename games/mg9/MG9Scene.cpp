@@ -14,7 +14,6 @@
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
-#include "UiImage.h"
 
 namespace farm {
 
@@ -91,7 +90,7 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     whack->Key("Burst", Channel::Active, 0, 1, Ease::Step)
         .Key("Burst", Channel::Active, 0.25f, 0, Ease::Step);
     for (Channel c : {Channel::ScaleX, Channel::ScaleY})
-        whack->Key("Burst", c, 0, 0.4f, Ease::Out).Key("Burst", c, 0.2f, 1.2f);
+        whack->Key("Burst", c, 0, 0.3f, Ease::Out).Key("Burst", c, 0.2f, 0.85f);
     whack->Key("Hammer", Channel::Active, 0, 1, Ease::Step)
         .Key("Hammer", Channel::Active, 0.32f, 0, Ease::Step);
     whack->Key("Hammer", Channel::RotationZ, 0, 45, Ease::In)
@@ -128,8 +127,9 @@ MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, cons
     };
     piece("Body", "bunny_" + colour, {0, 0}, kBunny, true, true);
     piece("Stars", "dizzy_stars", {0, 1.25f}, kStars, true, false);
-    piece("Burst", "bonk_burst", {0, 0.6f}, kBurst, false, false);
+    piece("Burst", "bonk_burst", {0, 1.0f}, kBurst, false, false);
     piece("Hammer", "toy_hammer", {0.95f, 1.55f}, kHammer, false, false);
+    bunny.Find("Hammer")->localScale = {0.75f, 0.75f, 1};
     return manager;
 }
 
@@ -137,32 +137,21 @@ void BuildHoles(Scene& scene, MG9Manager& manager) {
     for (size_t i = 0; i < std::size(kHoles); ++i) {
         const std::string n = " (" + std::to_string(i + 1) + ")";
         // The hole itself holds nothing but its bunny: the lip and the mask are objects of their own.
-        manager.Lubangs.emplace_back(&BuildPicture(scene, "Lubang" + n, "hole_back", kHoles[i], kHoleBack));
+        Object& hole = BuildPicture(scene, "Lubang" + n, "hole_back", kHoles[i], kHoleBack);
+        manager.Lubangs.emplace_back(&hole);
         BuildPicture(scene, "LubangFront" + n, "hole_front", kHoles[i], kHoleFront);
         Object& mask = scene.CreateObject("LubangMask" + n);
         mask.localPosition = kHoles[i] + Vec2{0, kMaskAbove};
-        mask.AddComponent<SpriteMask>("hole_mask");
+        // Only the bunny in this hole shows through this hole's mask, not one rising behind it.
+        mask.AddComponent<SpriteMask>("hole_mask").scope = &hole;
     }
 }
 
 Slider& BuildProgressBar(Scene& scene) {
-    Object& canvas = scene.CreateObject("HUD");
-    canvas.AddComponent<UiCanvas>();
-    Object& bar = scene.CreateObject("Progress", &canvas);
-    bar.AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{0, -0.8f});
-    Slider& slider = bar.AddComponent<Slider>();
-    bar.AddComponent<UiImage>("progress_back", Vec2{8, 0.9f}).raycastTarget = false;
-    Object& fill = scene.CreateObject("Fill", &bar);
-    fill.localPosition = {-3.8f, 0, 0};
-    UiImage& fillImage = fill.AddComponent<UiImage>("progress_fill", Vec2{7.6f, 0.6f});
-    fillImage.pivot = {0, 0.5f};
-    fillImage.raycastTarget = false;
-    Object& goal = scene.CreateObject("Goal", &bar);
-    goal.localPosition = {4.2f, 0, 0};
-    goal.AddComponent<UiImage>("progress_goal", Vec2{1.2f, 1.2f}).raycastTarget = false;
-    slider.fill = &fill;
-    slider.SetValue(0);
-    return slider;
+    Object& canvas = BuildCanvas(scene, "HUD", 0);
+    Slider& bar = BuildScoreBar(scene, canvas, "Progress", 1, true);
+    bar.object().AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{-0.3f, -0.8f});
+    return bar;
 }
 }  // namespace
 
@@ -178,7 +167,7 @@ void BuildMiniGame9(Scene& scene) {
     manager.win = {"win"};
     BuildHoles(scene, manager);
     manager.slider = &BuildProgressBar(scene);
-    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, 10}, kConfetti);
+    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
 }
 
 }  // namespace farm

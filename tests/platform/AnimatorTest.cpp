@@ -90,6 +90,17 @@ TEST(AnimatorTest, AParameterTransitionFromAnyStateAndAnEventAtTheVeryStart) {
     EXPECT_TRUE(b.anim->IsInState("Hurt")) << "never from a state into itself";
 }
 
+TEST(AnimatorTest, ALoopingClipEndsOnlyAtTheEndOfACycle) {
+    Bunny b;
+    b.anim->AddTransition({"Idle", "Jump", true, {{"tired", true}}});
+    RunFor(b.engine, 1.4);  // past the first cycle's end
+    b.anim->SetBool("tired", true);
+    RunFor(b.engine, 0.5);
+    EXPECT_TRUE(b.anim->IsInState("Idle")) << "the second cycle plays to its end";
+    RunFor(b.engine, 0.15);
+    EXPECT_TRUE(b.anim->IsInState("Jump"));
+}
+
 TEST(AnimatorTest, TheSkeletonPlaysOnceOrLooping) {
     Handle<SkeletonAnimation> skel;
     Engine engine(ScenesOf({{"A", [&](Scene& s) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "Camera.h"
 #include "DesktopApp.h"
 #include "Engine.h"
+#include "RunFarm.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -105,12 +107,13 @@ protected:
 };
 
 TEST_F(DesktopAppTest, OpensA16By9WindowAndRunsTheEngineAtItsSize) {
+    const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Run(3), 0);
     EXPECT_EQ(app_.framesShown(), 3);
+    EXPECT_GT(app_.firstFrameShownAt(), before);
     ASSERT_EQ(seen_.size(), 3u);
     EXPECT_EQ(seen_[0].screenWidth, 1280);
     EXPECT_EQ(seen_[0].screenHeight, 720);
-    EXPECT_GT(app_.secondsToFirstFrame(), 0);
 }
 
 TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
@@ -216,12 +219,36 @@ TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
     EXPECT_EQ(seen_[4].screenHeight, 600);
 }
 
+TEST_F(DesktopAppTest, F11FillsTheScreenAndGivesItBack) {
+    SDL_DisplayMode display{};
+    act_ = [&display](int frame, Engine&) {
+        if (frame == 1) {
+            ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0) << SDL_GetError();
+        }
+        if (frame == 1 || frame == 3) Push(Key(SDL_KEYDOWN, SDLK_F11));
+    };
+    EXPECT_EQ(Run(5), 0);
+    ASSERT_EQ(seen_.size(), 5u);
+    EXPECT_EQ(seen_[2].screenWidth, display.w);
+    EXPECT_EQ(seen_[2].screenHeight, display.h);
+    EXPECT_EQ(seen_[4].screenWidth, 1280);
+    EXPECT_EQ(seen_[4].screenHeight, 720);
+}
+
 TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
     setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run(3), DesktopApp::kExitNoGraphics);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
     EXPECT_TRUE(seen_.empty());
+}
+
+TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    const auto run = testing::RunFarm("");  // no --headless: the window
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, DesktopApp::kExitNoGraphics);
+    EXPECT_NE(run.output.find("farm: no display"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -67,15 +67,12 @@ TEST_F(GlRendererTest, HalfTransparentArtAndTintsBlendOverWhatIsBelow) {
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), {128, 0, 127, 255}));
 }
 
-TEST_F(GlRendererTest, ShrunkArtShowsItsAverageNotOneOfItsPixels) {
-    // Eight texels to one pixel, placed so the pixel's centre falls on a texel's centre: without
-    // mipmaps it would show that one texel, black or white, and flicker as the sprite moves.
-    const float pixelCentre = 1.0f / 64, offTexelEdges = 0.0625f / 32;
-    const float centre = pixelCentre - offTexelEdges;
-    Render(List({FullPass({Quad("checker", centre, centre, 1.0f / 32)})}));
-    const Rgba seen = PixelAt(pixelCentre, pixelCentre);
-    EXPECT_NEAR(seen[0], 128, 12);
-    EXPECT_NEAR(seen[1], 128, 12);
+TEST_F(GlRendererTest, SeeThroughPictureKeepsItsColoursInTheFile) {
+    DrawPass pass = FullPass({Quad("half_red", 0, 0, 1)});
+    pass.clear = {0, 0, 0, 0};
+    Render(List({pass}));
+    EXPECT_TRUE(Near(PixelAt(0, 0), {255, 0, 0, 128}));
+    EXPECT_TRUE(Near(PixelAt(0.75f, 0.75f), {0, 0, 0, 0}));
 }
 
 TEST_F(GlRendererTest, LaterItemsAndLaterPassesDrawOnTop) {
@@ -109,6 +106,22 @@ TEST_F(GlRendererTest, MaskedSpritesShowOnlyOnTheirSideOfTheMask) {
         EXPECT_TRUE(Near(PixelAt(-0.5f, 0), c.left)) << static_cast<int>(c.mode);
         EXPECT_TRUE(Near(PixelAt(0.5f, 0), c.right)) << static_cast<int>(c.mode);
     }
+}
+
+// Two masks side by side with bits of their own: each masked quad shows only through its own.
+TEST_F(GlRendererTest, ScopedMasksShowOnlyTheirOwnSprites) {
+    DrawItem leftMask = Quad("", -0.5f, 0, 1, {}, StencilMode::WriteMask);
+    DrawItem rightMask = Quad("", 0.5f, 0, 1, {}, StencilMode::WriteMask);
+    leftMask.stencilBits = 0x01;
+    rightMask.stencilBits = 0x02;
+    DrawItem ownsLeft = Quad("", 0, 0, 2, kRedTint, StencilMode::InsideMask);
+    ownsLeft.stencilBits = 0x01;
+    DrawItem outsideRight = Quad("", 0, 0, 2, {0, 0, 1, 1}, StencilMode::OutsideMask);
+    outsideRight.stencilBits = 0x02;
+    Render(List({FullPass({leftMask, rightMask, outsideRight, ownsLeft})}));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlack)) << "the other mask's area shows nothing of it";
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0.75f), kBlue)) << "outside the right mask";
 }
 
 TEST_F(GlRendererTest, MaskDrawsNoColourOfItsOwn) {
@@ -202,6 +215,25 @@ TEST_F(GlRendererTest, PictureRowsRunTopDownInTheSavedFile) {
     std::filesystem::remove(path);
     EXPECT_EQ(saved.At(kSize / 2, 2)[0], 255);          // top row red
     EXPECT_EQ(saved.At(kSize / 2, kSize - 3)[2], 255);  // bottom row blue
+}
+
+TEST_F(GlRendererTest, AtlasPictureIsLoadedOnlyWhenItMatchesItsIndex) {
+    const std::string path = (std::filesystem::temp_directory_path() / "farm_render_atlas.png").string();
+    std::string error;
+    ASSERT_TRUE(TestAtlas().Save(path, error)) << error;
+    Atlas index;
+    ASSERT_TRUE(index.Parse("atlas 32 8 1\nart 0 0 4 8 4 8\n"));
+    Atlas stale;
+    ASSERT_TRUE(stale.Parse("atlas 64 8 1\nart 0 0 4 8 4 8\n"));
+
+    EXPECT_FALSE(renderer_->LoadAtlas(index, path + ".missing", error));
+    EXPECT_FALSE(renderer_->LoadAtlas(stale, path, error));
+    EXPECT_NE(error.find("32x8"), std::string::npos) << error;
+    ASSERT_TRUE(renderer_->LoadAtlas(index, path, error)) << error;
+    std::filesystem::remove(path);
+
+    Render(List({FullPass({Quad("art", 0, 0, 1)})}));
+    EXPECT_TRUE(Near(PixelAt(0, 0), kGreen));
 }
 
 }  // namespace

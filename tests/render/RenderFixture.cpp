@@ -22,8 +22,6 @@ Image RenderFixture::TestAtlas() {
     Fill(atlas, 4, 0, 4, 8, kBlue);
     Fill(atlas, 8, 0, 4, 8, kWhite);
     Fill(atlas, 16, 0, 8, 8, {255, 0, 0, 128});
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) Fill(atlas, 24 + x, y, 1, 1, (x + y) % 2 ? kWhite : kBlack);
     return atlas;
 }
 
@@ -37,11 +35,14 @@ void RenderFixture::SetUp() {
 }
 
 void RenderFixture::LoadTestArt(GlRenderer& renderer) {
-    renderer.SetAtlas(TestAtlas());
-    renderer.SetSprite("green_blue", 0, 0, 8, 8);
-    renderer.SetSprite("left_solid", 8, 0, 8, 8);
-    renderer.SetSprite("half_red", 16, 0, 8, 8);
-    renderer.SetSprite("checker", 24, 0, 8, 8);
+    Atlas index;
+    ASSERT_TRUE(
+        index.Parse("atlas 32 8 1\n"
+                    "green_blue 0 0 8 8 8 8\n"
+                    "left_solid 8 0 8 8 8 8\n"
+                    "half_red 16 0 8 8 8 8\n"));
+    std::string error;
+    ASSERT_TRUE(renderer.SetAtlas(TestAtlas(), index, error)) << error;
 }
 
 DrawItem RenderFixture::Quad(std::string sprite, float x, float y, float size, Color color,

@@ -22,8 +22,7 @@ public:
     // The test atlas, 8 x 8 pixels each:
     //   "green_blue": green left half, blue right half (tells a mirrored sprite);
     //   "left_solid": white, solid on its left half and see-through on its right (a mask shape);
-    //   "half_red":   red at half opacity (tells correct blending);
-    //   "checker":    black and white pixels (tells how shrunk art is sampled).
+    //   "half_red":   red at half opacity (tells correct blending).
     static Image TestAtlas();
     static void LoadTestArt(GlRenderer& renderer);
 

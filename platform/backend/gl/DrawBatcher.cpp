@@ -42,7 +42,7 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
     vertices_.reserve(vertices_.size() + pass.items.size() * 4);
     for (const DrawItem& item : pass.items) {
         AddQuad(item, mapping);
-        AddToDraw(item.stencil);
+        AddToDraw(item.stencil, item.stencilBits);
     }
 }
 
@@ -52,22 +52,15 @@ void DrawBatcher::AddQuad(const DrawItem& item, const PassMapping& m) {
     const float a = t.a * m.scaleX, b = t.b * m.scaleY, c = t.c * m.scaleX, d = t.d * m.scaleY;
     const float tx = t.tx * m.scaleX + m.offsetX, ty = t.ty * m.scaleY + m.offsetY;
 
-    UvRect uv;
-    bool flat = item.sprite.empty();
-    if (!flat) {
-        auto it = regions_.find(item.sprite);
-        if (it != regions_.end()) {
-            uv = it->second;
-        } else {
-            // A placeholder box in the tint keeps a scene readable while its art is missing.
-            flat = true;
-            ++missingSprites_;
-        }
-    }
+    const AtlasEntry* art = item.sprite.empty() ? nullptr : atlas_.Find(item.sprite);
+    // A placeholder box in the tint keeps a scene readable while its art is missing.
+    if (!art && !item.sprite.empty()) ++missingSprites_;
+    const AtlasEntry none;
+    const AtlasEntry& uv = art ? *art : none;
     const Color tint = Premultiplied(item.color);
     QuadVertex v{};
     v.r = ToByte(tint.r), v.g = ToByte(tint.g), v.b = ToByte(tint.b), v.a = ToByte(tint.a);
-    v.flat = flat ? 255 : 0;
+    v.flat = art ? 0 : 255;
 
     // Counter-clockwise from the bottom left; the texture is upright on the unit quad.
     static constexpr float kCornerX[4] = {-0.5f, 0.5f, 0.5f, -0.5f};
@@ -95,12 +88,13 @@ void DrawBatcher::AddClear(bool color, Color clearColor, bool stencil) {
     steps_.push_back(step);
 }
 
-void DrawBatcher::AddToDraw(StencilMode stencil) {
+void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits) {
     if (stencil == StencilMode::WriteMask) stencilDirty_ = true;
     const int quad = quadCount() - 1;
     if (!steps_.empty()) {
         RenderStep& last = steps_.back();
-        if (last.type == RenderStep::Type::Draw && last.stencil == stencil &&
+        const bool sameBits = stencil == StencilMode::None || last.stencilBits == stencilBits;
+        if (last.type == RenderStep::Type::Draw && last.stencil == stencil && sameBits &&
             last.quadCount < kMaxQuadsPerDraw) {
             ++last.quadCount;
             return;
@@ -108,6 +102,7 @@ void DrawBatcher::AddToDraw(StencilMode stencil) {
     }
     RenderStep step;
     step.stencil = stencil;
+    step.stencilBits = stencilBits;
     step.firstQuad = quad;
     step.quadCount = 1;
     steps_.push_back(step);

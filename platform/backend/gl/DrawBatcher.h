@@ -8,10 +8,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "Atlas.h"
 #include "DrawList.h"
 
 namespace farm {
@@ -24,11 +23,6 @@ struct QuadVertex {
     uint8_t padding[3];
 };
 
-// A sprite's place in the atlas, in texture coordinates; v0 is the picture's top edge.
-struct UvRect {
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-};
-
 struct RenderStep {
     enum class Type { Clear, Draw };
     Type type = Type::Draw;
@@ -37,6 +31,7 @@ struct RenderStep {
     Color color;  // premultiplied
     // Draw
     StencilMode stencil = StencilMode::None;
+    uint8_t stencilBits = kSharedMaskBit;
     int firstQuad = 0, quadCount = 0;
 };
 
@@ -45,9 +40,8 @@ public:
     // 16-bit indices reach 65536 vertices, so one draw holds at most this many quads.
     static constexpr int kMaxQuadsPerDraw = 16384;
 
-    void SetRegion(const std::string& sprite, UvRect uv) { regions_[sprite] = uv; }
-    void ClearRegions() { regions_.clear(); }
-    bool HasRegion(const std::string& sprite) const { return regions_.count(sprite) > 0; }
+    // Where each sprite is in the atlas picture.
+    void SetAtlas(Atlas atlas) { atlas_ = std::move(atlas); }
 
     void Build(const DrawList& list);
 
@@ -64,9 +58,9 @@ private:
     void BeginPass(const DrawPass& pass, bool first);
     void AddQuad(const DrawItem& item, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
-    void AddToDraw(StencilMode stencil);
+    void AddToDraw(StencilMode stencil, uint8_t stencilBits);
 
-    std::unordered_map<std::string, UvRect> regions_;
+    Atlas atlas_;
     std::vector<QuadVertex> vertices_;
     std::vector<RenderStep> steps_;
     bool stencilDirty_ = false;

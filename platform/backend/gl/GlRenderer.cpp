@@ -91,21 +91,6 @@ GLuint LinkProgram(const std::string& defines, std::string& error) {
     return program;
 }
 
-bool IsPowerOfTwo(int n) {
-    return n > 0 && (n & (n - 1)) == 0;
-}
-
-// Premultiplied, so filtering and mipmaps mix colours by how much of them is there.
-std::vector<uint8_t> Premultiplied(const Image& image) {
-    std::vector<uint8_t> out(image.pixels.size());
-    for (size_t i = 0; i < out.size(); i += 4) {
-        const unsigned a = image.pixels[i + 3];
-        for (int c = 0; c < 3; ++c) out[i + c] = static_cast<uint8_t>((image.pixels[i + c] * a + 127) / 255);
-        out[i + 3] = static_cast<uint8_t>(a);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
@@ -122,7 +107,7 @@ bool GlRenderer::Init(std::string& error) {
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     // Until an atlas arrives, every sprite is a flat placeholder over one white texel.
-    SetAtlas(Image{1, 1, {255, 255, 255, 255}});
+    Upload(Image{1, 1, {255, 255, 255, 255}}, Atlas{});
     const GLenum status = glGetError();
     if (status != GL_NO_ERROR) {
         error = "OpenGL error " + std::to_string(status) + " while setting up the renderer";
@@ -139,35 +124,43 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlRenderer::SetAtlas(const Image& image) {
-    const std::vector<uint8_t> pixels = Premultiplied(image);
-    SetAtlas(image.width, image.height, [&] {
+void GlRenderer::Upload(Image picture, Atlas index) {
+    // Premultiplied, so filtering mixes colours by how much of them is there.
+    picture.Premultiply();
+    SetAtlas(std::move(index), [&] {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.pixels.data());
     });
 }
 
-void GlRenderer::SetAtlas(int width, int height, const std::function<void()>& upload) {
+void GlRenderer::SetAtlas(Atlas index, const std::function<void()>& upload) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     upload();
-    // The art is drawn larger than most screens show it, so it is sampled from mipmaps where
-    // it shrinks. WebGL 1 builds those only for power-of-two textures, and samples other
-    // sizes only clamped and unfiltered by mipmaps.
-    const bool mipmapped = IsPowerOfTwo(width) && IsPowerOfTwo(height);
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // No mipmaps: the art is packed at about the size screens show it, where bilinear filtering
+    // is enough, and mipmaps would add a third to the texture and, on a software driver, a
+    // quarter of a second to the start. Clamped and unmipmapped, any size works in WebGL 1.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    atlasWidth_ = width;
-    atlasHeight_ = height;
-    batcher_.ClearRegions();
+    batcher_.SetAtlas(std::move(index));
 }
 
-void GlRenderer::SetSprite(const std::string& name, int x, int y, int width, int height) {
-    const float w = static_cast<float>(atlasWidth_), h = static_cast<float>(atlasHeight_);
-    batcher_.SetRegion(name, {x / w, y / h, (x + width) / w, (y + height) / h});
+bool GlRenderer::SetAtlas(Image picture, Atlas index, std::string& error) {
+    if (picture.width != index.Width() || picture.height != index.Height()) {
+        error = "the atlas picture is " + std::to_string(picture.width) + "x" +
+                std::to_string(picture.height) + " pixels, but its index describes " +
+                std::to_string(index.Width()) + "x" + std::to_string(index.Height());
+        return false;
+    }
+    Upload(std::move(picture), std::move(index));
+    return true;
+}
+
+bool GlRenderer::LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error) {
+    Image picture = Image::Load(pngPath, error);
+    return !picture.empty() && SetAtlas(std::move(picture), index, error);
 }
 
 void GlRenderer::Draw(const DrawList& list) {
@@ -233,14 +226,16 @@ void GlRenderer::Execute(const RenderStep& step) {
         glClear(bits);
         return;
     }
-    ApplyStencil(step.stencil);
+    ApplyStencil(step.stencil, step.stencilBits);
     // Each draw indexes from zero, so its vertices start at the draw's first quad.
     PointAttributesAt(step.firstQuad);
     glDrawElements(GL_TRIANGLES, step.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
 }
 
-void GlRenderer::ApplyStencil(StencilMode mode) {
+// Each mask owns stencil bits: a mask sets its bits where its picture is solid; a masked quad
+// shows where any of its masks' bits is set (inside) or where none is (outside).
+void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits) {
     const bool writesMask = mode == StencilMode::WriteMask;
     glUseProgram(writesMask ? maskProgram_ : spriteProgram_);
     glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
@@ -249,12 +244,12 @@ void GlRenderer::ApplyStencil(StencilMode mode) {
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(writesMask ? 0xff : 0x00);
+    glStencilMask(writesMask ? bits : 0x00);
     glStencilOp(GL_KEEP, GL_KEEP, writesMask ? GL_REPLACE : GL_KEEP);
-    const GLenum test = mode == StencilMode::WriteMask    ? GL_ALWAYS
-                        : mode == StencilMode::InsideMask ? GL_EQUAL
-                                                          : GL_NOTEQUAL;
-    glStencilFunc(test, 1, 0xff);
+    if (writesMask)
+        glStencilFunc(GL_ALWAYS, 0xff, 0xff);
+    else
+        glStencilFunc(mode == StencilMode::InsideMask ? GL_NOTEQUAL : GL_EQUAL, 0, bits);
 }
 
 void GlRenderer::PointAttributesAt(int firstQuad) {

@@ -34,13 +34,17 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Replaces the atlas picture; its sprites are then placed with SetSprite in its pixels.
-    void SetAtlas(const Image& image);
-    // The same with pixels the platform puts in itself (a browser decodes and premultiplies a
-    // PNG far faster than wasm can): `upload` runs with the atlas texture bound and fills its
-    // level 0 with premultiplied RGBA of this size.
-    void SetAtlas(int width, int height, const std::function<void()>& upload);
-    void SetSprite(const std::string& name, int x, int y, int width, int height);
+    // Replaces the art: the atlas picture and its index (which says where each sprite is).
+    // The picture may come premultiplied, which a loading thread can do ahead.
+    // False, with the reason, when the picture is not the one the index describes.
+    bool SetAtlas(Image picture, Atlas index, std::string& error);
+    // The same with the picture read from a PNG file.
+    bool LoadAtlas(const Atlas& index, const std::string& pngPath, std::string& error);
+    // The same with a picture the platform puts in itself (a browser decodes and premultiplies
+    // a PNG far faster than wasm can, and the pixels never pass through wasm memory): `upload`
+    // runs with the atlas texture bound and fills its level 0 with premultiplied RGBA of the
+    // size the index describes.
+    void SetAtlas(Atlas index, const std::function<void()>& upload);
 
     void Draw(const DrawList& list) override;
     const RenderStats& lastFrame() const { return stats_; }
@@ -48,17 +52,17 @@ public:
 private:
     GlRenderer() = default;
     bool Init(std::string& error);
+    void Upload(Image picture, Atlas index);
     void UploadVertices();
     void EnsureIndices(int quads);
     void Execute(const RenderStep& step);
-    void ApplyStencil(StencilMode mode);
+    void ApplyStencil(StencilMode mode, uint8_t bits);
     void PointAttributesAt(int firstQuad);
 
     DrawBatcher batcher_;
     RenderStats stats_;
     unsigned spriteProgram_ = 0, maskProgram_ = 0;
     unsigned texture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    int atlasWidth_ = 1, atlasHeight_ = 1;
     int indexedQuads_ = 0;
     size_t vertexBufferBytes_ = 0;
 };

@@ -9,10 +9,15 @@ namespace farm {
 
 struct Image {
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels;  // width * height * 4 bytes, straight (not premultiplied) alpha
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes
+    bool premultiplied = false;   // colour already multiplied by alpha (files hold straight alpha)
 
     static Image Load(const std::string& pngPath, std::string& error);
     bool Save(const std::string& pngPath, std::string& error) const;
+
+    // In place: the atlas is large, and a second copy would double the start's memory peak.
+    void Premultiply();
+    void Unpremultiply();
 
     bool empty() const { return pixels.empty(); }
     const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -21,17 +21,6 @@ EGLDisplay SurfacelessDisplay() {
     return eglGetDisplay(EGL_DEFAULT_DISPLAY);
 }
 
-// The renderer blends premultiplied colour; a PNG holds straight alpha.
-void Unpremultiply(Image& image) {
-    for (size_t i = 0; i < image.pixels.size(); i += 4) {
-        const unsigned a = image.pixels[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c)
-            image.pixels[i + c] =
-                static_cast<uint8_t>(std::min(255u, (image.pixels[i + c] * 255u + a / 2) / a));
-    }
-}
-
 std::string EglError(const char* what) {
     return std::string(what) + " failed (EGL error " + std::to_string(eglGetError()) + ")";
 }
@@ -130,7 +119,9 @@ Image OffscreenGlContext::ReadPixels() {
     for (int y = 0; y < height_ / 2; ++y)
         std::swap_ranges(image.pixels.begin() + y * row, image.pixels.begin() + (y + 1) * row,
                          image.pixels.begin() + (height_ - 1 - y) * row);
-    Unpremultiply(image);
+    // The renderer blends premultiplied colour; a PNG holds straight alpha.
+    image.premultiplied = true;
+    image.Unpremultiply();
     return image;
 }
 

@@ -8,7 +8,6 @@ namespace farm {
 
 int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
     *this = DesktopApp();
-    started_ = std::chrono::steady_clock::now();
     if (!Open(engine, options)) {
         Close(engine);
         return kExitNoGraphics;
@@ -45,9 +44,7 @@ void DesktopApp::Loop(Engine& engine, long maxFrames) {
         FollowDrawableSize(engine);
         engine.Frame(pacer_->BeginFrame());
         window_->Swap();
-        if (framesShown_++ == 0)
-            secondsToFirstFrame_ =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        if (framesShown_++ == 0) firstFrameShownAt_ = std::chrono::steady_clock::now();
         pacer_->EndFrame();
     }
 }

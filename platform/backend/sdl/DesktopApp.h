@@ -37,8 +37,8 @@ public:
     // the window is closed or the engine asks to quit. Returns the process exit code.
     int Run(Engine& engine, const DesktopOptions& options);
 
-    // Seconds from Run's start until the first frame was on screen.
-    double secondsToFirstFrame() const { return secondsToFirstFrame_; }
+    // When the first frame was handed to the display.
+    std::chrono::steady_clock::time_point firstFrameShownAt() const { return firstFrameShownAt_; }
     long framesShown() const { return framesShown_; }
 
 private:
@@ -58,10 +58,9 @@ private:
     std::unique_ptr<SdlInputBridge> input_;
     std::unique_ptr<FramePacer> pacer_;
     SdlWindow::PixelSize screen_;
-    std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point firstFrameShownAt_;
     bool paused_ = false;
     bool closed_ = false;
-    double secondsToFirstFrame_ = 0;
     long framesShown_ = 0;
 };
 

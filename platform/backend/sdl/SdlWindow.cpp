@@ -67,8 +67,12 @@ Vec2 SdlWindow::NormalizedToDrawable(float x, float y) const {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool fullscreen =
+        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager (or with some) the window keeps the screen's size on the way back.
+    if (fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 }  // namespace farm

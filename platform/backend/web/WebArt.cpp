@@ -1,5 +1,6 @@
 #include "WebArt.h"
 
+#include "Atlas.h"
 #include "GlRenderer.h"
 
 extern "C" {
@@ -21,8 +22,16 @@ WebArt::State WebArt::state() const {
     return state > 0 ? State::Ready : state < 0 ? State::Failed : State::Loading;
 }
 
-void WebArt::UploadInto(GlRenderer& renderer) {
-    renderer.SetAtlas(farm_art_width(), farm_art_height(), [] { farm_art_upload(); });
+bool WebArt::UploadInto(GlRenderer& renderer, const Atlas& index, std::string& error) {
+    const int width = farm_art_width(), height = farm_art_height();
+    if (width != index.Width() || height != index.Height()) {
+        error = "the atlas picture is " + std::to_string(width) + "x" + std::to_string(height) +
+                " pixels, but its index describes " + std::to_string(index.Width()) + "x" +
+                std::to_string(index.Height());
+        return false;
+    }
+    renderer.SetAtlas(index, [] { farm_art_upload(); });
+    return true;
 }
 
 }  // namespace farm

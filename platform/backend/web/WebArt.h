@@ -8,6 +8,7 @@
 
 namespace farm {
 
+class Atlas;
 class GlRenderer;
 
 class WebArt {
@@ -17,8 +18,9 @@ public:
     // Starts fetching and decoding the picture (again, after the graphics were lost).
     void Fetch(const std::string& url);
     State state() const;
-    // Puts the decoded picture into the renderer's atlas; then the browser lets it go.
-    void UploadInto(GlRenderer& renderer);
+    // Puts the decoded picture into the renderer with its index; then the browser lets the
+    // picture go. False, with the reason, when the picture is not the one the index describes.
+    bool UploadInto(GlRenderer& renderer, const Atlas& index, std::string& error);
 };
 
 }  // namespace farm

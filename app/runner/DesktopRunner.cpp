@@ -1,0 +1,40 @@
+#include "DesktopRunner.h"
+
+#include <cstdio>
+#include <random>
+
+#include "AppSession.h"
+#include "AssetsDirectory.h"
+#include "AtlasPicture.h"
+#include "DesktopApp.h"
+#include "SoundBank.h"
+#include "SpawnUrlOpener.h"
+
+namespace farm {
+
+int RunDesktop(const RunnerOptions& options) {
+    DesktopApp app;
+    return RunDesktop(options, app, 0);
+}
+
+int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
+    const std::string assets = AssetsDirectory();
+    AtlasPicture picture(assets + "/atlas.png");  // decodes while the window opens
+    SoundBank sounds(SdlAudioOutput::kSampleRate);
+    if (sounds.LoadDirectory(assets + "/sounds") == 0)
+        std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
+
+    // Every visit plays a little differently.
+    AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    if (session.atlas().Width() == 0)
+        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+
+    DesktopOptions desktop;
+    desktop.window = {options.width, options.height, options.fullscreen};
+    desktop.loadArt = picture.Loader(session.atlas());
+    desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
+    desktop.maxFrames = maxFrames;
+    return app.Run(session.engine(), desktop);
+}
+
+}  // namespace farm

@@ -1,0 +1,104 @@
+#include "CatchTheFruitBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "BuahGoyang.h"
+#include "CatchTheFruit.h"
+#include "Engine.h"
+#include "PlayerMovement.h"
+#include "Spawner.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+constexpr float kGrip = 1.5f;          // where the finger holds the rabbit, above its feet
+constexpr float kBasketBottom = 3.4f;  // fruit below this (over the feet) is past catching
+// A durian between these heights over the rabbit's feet is coming down: never be under it.
+// Higher up it still hangs where it appeared, and the rabbit may run beneath it.
+constexpr float kBelowFeet = -0.6f, kHanging = 7.3f;
+constexpr float kReach = 2.2f;         // half the rabbit, half a durian and a margin
+constexpr int kPatiencePresses = 120;  // about 4 s: longer than any transition
+
+bool Threatens(const CatchTheFruitBot::Fruit& f, Vec2 rabbit) {
+    const float above = f.at.y - rabbit.y;
+    return f.durian && above > kBelowFeet && above < kHanging;
+}
+}  // namespace
+
+std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& engine) {
+    std::vector<Fruit> out;
+    for (BuahGoyang* fruit : engine.FindAll<BuahGoyang>()) {
+        const Object& o = fruit->object();
+        if (o.isDestroyed()) continue;
+        const auto* picture = o.GetComponent<SpriteRenderer>();
+        out.push_back({o.position().xy(), picture && picture->sprite.name == "durian"});
+    }
+    return out;
+}
+
+bool CatchTheFruitBot::PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX) {
+    const float lo = std::min(rabbit.x, toX) - kReach, hi = std::max(rabbit.x, toX) + kReach;
+    return std::any_of(fruit.begin(), fruit.end(),
+                       [&](const Fruit& f) { return Threatens(f, rabbit) && f.at.x > lo && f.at.x < hi; });
+}
+
+float CatchTheFruitBot::SafestSpot(const std::vector<Fruit>& fruit, Vec2 rabbit) {
+    float best = rabbit.x, bestScore = 0;
+    for (float x = Spawner::kLeft; x <= Spawner::kRight; x += 0.25f) {
+        float clearance = Spawner::kRight - Spawner::kLeft;
+        for (const Fruit& f : fruit)
+            if (f.durian && f.at.y - rabbit.y > kBelowFeet)
+                clearance = std::min(clearance, std::fabs(f.at.x - x));
+        // Among equally safe spots, the nearest: no running about for nothing.
+        const float score = clearance - 0.01f * std::fabs(x - rabbit.x);
+        if (score > bestScore) best = x, bestScore = score;
+    }
+    return best;
+}
+
+float CatchTheFruitBot::Aim(const std::vector<Fruit>& fruit, Vec2 rabbit) {
+    const Fruit* next = nullptr;
+    for (const Fruit& f : fruit) {
+        if (f.durian || f.at.y - rabbit.y < kBasketBottom) continue;
+        if (!next || f.at.y < next->at.y - 0.01f ||
+            (f.at.y < next->at.y + 0.01f && std::fabs(f.at.x - rabbit.x) < std::fabs(next->at.x - rabbit.x)))
+            next = &f;
+    }
+    const float target = next ? next->at.x : SafestSpot(fruit, rabbit);
+    if (!PathCrossesDurian(fruit, rabbit, target)) return target;
+    // Wait for the durian to pass, unless it is coming down right here.
+    return PathCrossesDurian(fruit, rabbit, rabbit.x) ? SafestSpot(fruit, rabbit) : rabbit.x;
+}
+
+void CatchTheFruitBot::Act(Engine& engine) {
+    PlayerMovement* rabbit = PlayerMovement::instance.get();
+    CatchTheFruit* game = CatchTheFruit::instance.get();
+    if (!rabbit || !game || game->Gameover) {
+        finger_.Up(engine);
+        return;
+    }
+    const Vec2 feet = rabbit->object().position().xy();
+    if (!finger_.isDown()) {
+        finger_.Down(engine, {feet.x, feet.y + kGrip});
+        return;
+    }
+    // A press that the rabbit never felt (a transition still covers the screen): let go and
+    // press again, and say so while it goes on.
+    if (!rabbit->isMoving()) {
+        if (++missedPresses_ > kPatiencePresses) trouble_ = "the rabbit does not take the press";
+        finger_.Up(engine);
+        return;
+    }
+    missedPresses_ = 0;
+    trouble_.clear();
+    finger_.MoveTo(engine, {Aim(FruitInTheAir(engine), feet), feet.y + kGrip});
+}
+
+std::unique_ptr<Bot> MakeCatchTheFruitBot() {
+    return std::make_unique<CatchTheFruitBot>();
+}
+
+}  // namespace farm

@@ -1,0 +1,247 @@
+#include "CatchTheFruitScene.h"
+
+#include <array>
+
+#include "Animator.h"
+#include "BuahGoyang.h"
+#include "Camera.h"
+#include "CameraHandler.h"
+#include "CatchTheFruit.h"
+#include "Collider.h"
+#include "Confetti.h"
+#include "GameManager.h"
+#include "MascotBuilder.h"
+#include "PlayerMovement.h"
+#include "Rigidbody.h"
+#include "SceneParts.h"
+#include "Slider.h"
+#include "Spawner.h"
+#include "SpriteRenderer.h"
+#include "UiCanvas.h"
+#include "UiImage.h"
+
+namespace farm {
+
+namespace {
+// A pair every 2.5 s: the fruit hangs for 1.5 s, wobbling so that the child sees where it
+// will come down, falls for about a second, and the next pair appears as it lands: one
+// thing to follow at a time.
+constexpr float kPairDelay = 2.5f;
+constexpr float kHangTime = 1.5f;
+
+// The view is 10.8 units tall on every screen (19.2 wide on a 16:9 one), centred on the play
+// area so that it stays in sight on narrow screens too. The orchard's ground line is 8.7
+// units below its top edge.
+constexpr Vec3 kViewCentre{-1, 0, -10};
+constexpr float kViewHeight = 10.8f;
+constexpr float kGroundY = kViewHeight / 2 - 8.7f;
+
+// The pointer presses the collider drawn on top, and the rabbit's tap area sits on an object
+// without a picture of its own (order 0). Everything else that has a collider is therefore
+// drawn below order 0, so that a press on the rabbit always reaches the rabbit.
+constexpr int kOrchardOrder = -100;
+constexpr int kFruitOrder = -3;
+constexpr int kBasketOrder = -2;
+constexpr int kRabbitOrder = 5;
+constexpr int kBoardOrder = 10;
+constexpr int kConfettiOrder = 50;
+constexpr int kHintOrder = 60;
+
+// The rabbit's trigger reaches from its feet to the basket's rim; the catch zone is the inside
+// of the basket, so a fruit that reaches the basket always touches the rabbit: a durian hurts
+// before it could be caught.
+constexpr float kRabbitHeight = 4.4f;
+constexpr Vec2 kRabbitSize{2.2f, kRabbitHeight};
+constexpr float kBasketY = 3.9f;  // the basket picture's centre above the rabbit's feet
+constexpr Vec2 kZoneSize{1.8f, 0.9f};
+constexpr Vec2 kZoneOffset{0, kRabbitHeight - kBasketY - kZoneSize.y / 2};
+
+const std::array<const char*, 9> kFruitPictures = {"apple",      "banana", "grape",      "mango", "durian",
+                                                   "mangosteen", "orange", "strawberry", "pear"};
+
+void BuildCamera(Scene& scene) {
+    Object& camera = BuildMainCamera(scene);
+    camera.localPosition = kViewCentre;
+    auto& framing = camera.AddComponent<CameraHandler>();
+    framing.camera = camera.GetComponent<Camera>();
+    framing.UnitsSize = kViewHeight;
+    framing.constraint = Constraint::Portrait;
+}
+
+// The orchard picture carries the spawner and its area, which reaches past the play area by a
+// fruit's size on each side and ends just below the bottom of the screen.
+Spawner& BuildOrchard(Scene& scene) {
+    Object& orchard = BuildPicture(scene, "Orchard", "orchard_bg", {kViewCentre.x, 0}, kOrchardOrder);
+    orchard.AddComponent<Collider>(
+        Collider::Box({Spawner::kRight - Spawner::kLeft + 3, kViewHeight + 0.8f}, {}, true));
+    auto& spawner = orchard.AddComponent<Spawner>();
+    spawner.delay = kPairDelay;
+    for (const char* name : kFruitPictures) spawner.fruits.push_back(Sprite{name});
+    return spawner;
+}
+
+// The hang: the fruit pops out of the sky, wobbles while it hangs and is straight when it drops.
+std::shared_ptr<const AnimationClip> HangClip() {
+    auto clip = std::make_shared<AnimationClip>(kHangTime, false);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("", axis, 0, 0.2f, Ease::OutBack).Key("", axis, 0.35f, 1);
+    clip->Key("", Channel::RotationZ, 0.35f, 0)
+        .Key("", Channel::RotationZ, 0.6f, 9)
+        .Key("", Channel::RotationZ, 0.85f, -9)
+        .Key("", Channel::RotationZ, 1.1f, 6)
+        .Key("", Channel::RotationZ, 1.35f, -4)
+        .Key("", Channel::RotationZ, kHangTime, 0);
+    return clip;
+}
+
+Object& BuildFruitTemplate(Scene& scene) {
+    Object& fruit = scene.CreateTemplate("Buah");
+    fruit.tag = "Fruit";
+    fruit.AddComponent<SpriteRenderer>(kFruitPictures.front(), kFruitOrder);
+    auto& body = fruit.AddComponent<Rigidbody>();
+    fruit.AddComponent<Collider>(Collider::Circle(0.5f, {}, true));
+    auto& goyang = fruit.AddComponent<BuahGoyang>();
+    goyang.delayTime = kHangTime;
+    goyang.rb = &body;
+    fruit.AddComponent<Animator>().AddState("Goyang", HangClip());
+    return fruit;
+}
+
+// The marker that swings across the idle rabbit: a glove pointing at the rabbit's middle
+// (its fingertip is up and to the left of the picture's centre), beating.
+Object& BuildHintTemplate(Scene& scene) {
+    Object& hint = scene.CreateTemplate("Hint");
+    BuildPicture(scene, "Hand", "hint_hand", {0.45f, 1.5f - 0.85f}, kHintOrder, &hint);
+    auto beat = std::make_shared<AnimationClip>(0.8f, true);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
+    hint.AddComponent<Animator>().AddState("Beat", beat);
+    return hint;
+}
+
+// A catch: the basket rocks and a star bursts out of it.
+std::shared_ptr<const AnimationClip> CheerClip() {
+    auto clip = std::make_shared<AnimationClip>(0.6f, false);
+    clip->Key("", Channel::RotationZ, 0, 0)
+        .Key("", Channel::RotationZ, 0.12f, 8)
+        .Key("", Channel::RotationZ, 0.3f, -6)
+        .Key("", Channel::RotationZ, 0.6f, 0, Ease::OutBack);
+    clip->Key("Star", Channel::Active, 0, 1, Ease::Step).Key("Star", Channel::Active, 0.6f, 0, Ease::Step);
+    clip->Key("Star", Channel::PositionY, 0, 0.2f, Ease::Out).Key("Star", Channel::PositionY, 0.6f, 1.1f);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("Star", axis, 0, 0.3f, Ease::OutBack)
+            .Key("Star", axis, 0.25f, 1.1f)
+            .Key("Star", axis, 0.6f, 0.6f);
+    clip->Key("Star", Channel::ColorA, 0, 1)
+        .Key("Star", Channel::ColorA, 0.35f, 1)
+        .Key("Star", Channel::ColorA, 0.6f, 0);
+    return clip;
+}
+
+PlayerMovement& BuildRabbit(Scene& scene, Object& hint) {
+    Object& rabbit =
+        BuildMascot(scene, {kViewCentre.x, kGroundY, 0}, {.slotNames = {}, .sortingOrder = kRabbitOrder});
+    auto& trigger = *rabbit.GetComponent<Collider>();
+    trigger.size = kRabbitSize;
+    trigger.offset = {0, kRabbitHeight / 2};
+    trigger.isTrigger = true;
+    auto& body = rabbit.AddComponent<Rigidbody>();
+    body.gravityScale = 0;  // it runs along the ground, pulled only by the finger
+
+    // The run ends with the step the rabbit is in when the finger stops pulling.
+    rabbit.GetComponent<Animator>()->AddTransition({"Rabbit_Move", "Rabbit_Idle", true, {}});
+
+    auto& movement = rabbit.AddComponent<PlayerMovement>();
+    movement.rb = &body;
+    movement.rabbitanim = rabbit.GetComponent<RabbitManager>();
+    movement._hint = &hint;
+    movement.damage = AudioClip{"ouch"};
+    return movement;
+}
+
+// The basket rides on the rabbit's figure, so it hops and sways with it; its inside is the
+// catch zone, and the game's manager lives on it.
+CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
+    Object& basket = BuildPicture(scene, "Basket", "catch_basket", {0, kBasketY}, kBasketOrder,
+                                  rabbit.object().Find("Figure"));
+    basket.AddComponent<Collider>(Collider::Box(kZoneSize, kZoneOffset, true));
+    BuildPicture(scene, "Star", "sparkle", {0, 0.2f}, kRabbitOrder + 3, &basket).SetActive(false);
+    auto& cheer = basket.AddComponent<Animator>();
+    cheer.AddState("Rest", std::make_shared<AnimationClip>(0, false));
+    cheer.AddState(CatchTheFruit::kCheerState, CheerClip());
+
+    auto& game = basket.AddComponent<CatchTheFruit>();
+    game._PM = &rabbit;
+    game.cheer = &cheer;
+    game.benar = AudioClip{"catch"};
+    game.win = AudioClip{"win"};
+    return game;
+}
+
+// The board of the last three catches, on the grass below the rabbit's path.
+void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
+    Object& board = BuildPicture(scene, "CatchBoard", "catch_frame", {-5.3f, -4.3f}, kBoardOrder);
+    board.localScale = {0.8f, 0.8f, 1};
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = BuildPicture(scene, "Slot" + std::to_string(i), "", {-1.3f + 1.3f * i, 0},
+                                    kBoardOrder + 1, &board);
+        slot.localScale = {0.8f, 0.8f, 1};
+        game.fruitSRs.emplace_back(slot.GetComponent<SpriteRenderer>());
+    }
+}
+
+// A picture on the canvas that lets the finger through to the orchard.
+UiImage& Image(Scene& scene, const std::string& name, Object& parent, Vec3 at, Vec2 size,
+               const std::string& sprite) {
+    Object& o = scene.CreateObject(name, &parent);
+    o.localPosition = at;
+    auto& image = o.AddComponent<UiImage>(sprite, size);
+    image.raycastTarget = false;
+    return image;
+}
+
+// The score bar along the bottom of the screen, filling towards the star.
+void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
+    Object& bar = scene.CreateObject("PointSlider", &canvas);
+    bar.AddComponent<UiAnchor>(Vec2{0.5f, 0}, Vec2{2.2f, 0.7f});
+    Image(scene, "Track", bar, {}, {6.4f, 0.8f}, "slider_track");
+    UiImage& fill = Image(scene, "Fill", bar, {-3.1f, 0, 0}, {6.2f, 0.6f}, "slider_fill");
+    fill.pivot = {0, 0.5f};
+    Image(scene, "Goal", bar, {3.4f, 0.1f, 0}, {1.3f, 1.3f}, "slider_star");
+    auto& slider = bar.AddComponent<Slider>();
+    slider.fill = &fill.object();
+    slider.SetValue(0);
+    game._PointSlider = &slider;
+}
+
+// Home, like the back key, in the top left corner. Without an app manager there is no menu to
+// go back to.
+void BuildMenuButton(Scene& scene, Object& canvas) {
+    GameManager* app = GameManager::instance.get();
+    if (!app) return;
+    Object& home = BuildButton(
+        scene, canvas,
+        {"MenuButton", "button_home", {1.4f, 1.4f}, {}, {&app->object(), "ReturnToMenu", {}}, nullptr});
+    home.parent()->AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{0.9f, -0.9f});
+}
+}  // namespace
+
+void BuildCatchTheFruit(Scene& scene) {
+    BuildCamera(scene);
+    Spawner& spawner = BuildOrchard(scene);
+    Object& fruits = scene.CreateObject("Fruits");
+    spawner.parentBuah = &fruits;
+    spawner.fruitTemplate = &BuildFruitTemplate(scene);
+
+    PlayerMovement& rabbit = BuildRabbit(scene, BuildHintTemplate(scene));
+    CatchTheFruit& game = BuildBasket(scene, rabbit);
+    BuildCatchBoard(scene, game);
+    game.confetti = &BuildConfetti(scene, {kViewCentre.x, 0}, {26, kViewHeight}, kConfettiOrder);
+
+    Object& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<UiCanvas>().referenceHeight = kViewHeight;
+    BuildScoreBar(scene, canvas, game);
+    BuildMenuButton(scene, canvas);
+}
+
+}  // namespace farm

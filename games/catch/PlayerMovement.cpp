@@ -1,0 +1,127 @@
+#include "PlayerMovement.h"
+
+#include <cmath>
+
+#include "CatchTheFruit.h"
+#include "Collider.h"
+#include "Engine.h"
+#include "GameManager.h"
+#include "Spawner.h"
+#include "SpriteRenderer.h"
+#include "VectorMath.h"
+
+namespace farm {
+
+namespace {
+const Quat kFacingRight = Quat::Euler(0, 180, 0);
+
+float PointerX() {
+    Engine& e = engine();
+    return e.ScreenToWorld(e.input().PrimaryPosition()).x;
+}
+
+bool IsDurian(const Object& object) {
+    const auto* renderer = object.GetComponent<SpriteRenderer>();
+    return renderer && renderer->sprite.name == "durian";
+}
+}  // namespace
+
+void PlayerMovement::OnCreate() {
+    instance = this;
+}
+
+void PlayerMovement::OnStart() {
+    rb = GetComponent<Rigidbody>();
+}
+
+void PlayerMovement::OnPointerDown() {
+    _isMoving = true;
+}
+
+void PlayerMovement::OnPointerUp() {
+    _isMoving = false;
+    if (Rigidbody* body = rb.get()) body->SetVelocity({});
+}
+
+void PlayerMovement::Update() {
+    SwingHint();
+    FollowPointer();
+}
+
+void PlayerMovement::FollowPointer() {
+    Rigidbody* body = rb.get();
+    if (isHurting || !_isMoving || !body) return;
+    const float pointerX = PointerX();
+    Vec3 at = object().position();
+    float speed = (pointerX - at.x) * kChase;
+    if ((at.x <= Spawner::kLeft && speed < 0) || (at.x >= Spawner::kRight && speed > 0)) speed = 0;
+    body->SetVelocity({speed, 0});
+
+    // The physics step may have carried it past an edge; put it back before anyone sees it.
+    if (at.x < Spawner::kLeft || at.x > Spawner::kRight) {
+        at.x = at.x < Spawner::kLeft ? Spawner::kLeft : Spawner::kRight;
+        object().SetPosition(at);
+    }
+    if (std::fabs(speed) > kRunSpeed)
+        if (RabbitManager* anim = rabbitanim.get()) anim->PlayMove();
+    FaceTowards(pointerX);
+}
+
+void PlayerMovement::FaceTowards(float pointerX) {
+    const float x = object().position().x;
+    // A finger straight above leaves the rabbit looking where it looked.
+    if (pointerX > x)
+        object().SetRotation(kFacingRight);
+    else if (pointerX < x)
+        object().SetRotation(Quat::Identity());
+}
+
+void PlayerMovement::OnTriggerEnter(Collider& other) {
+    Object& thing = other.object();
+    if (!IsDurian(thing)) return;
+    engine().Destroy(thing);
+    StartRoutine(Hurt());
+    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(damage);
+}
+
+Routine PlayerMovement::Hurt() {
+    isHurting = true;
+    if (Rigidbody* body = rb.get()) body->SetVelocity({});
+    if (CatchTheFruit* game = CatchTheFruit::instance.get()) game->ReducePoint();
+    if (RabbitManager* anim = rabbitanim.get()) anim->PlayDamage();
+    co_await Wait{kHurtSeconds};
+    isHurting = false;
+}
+
+void PlayerMovement::StopMovement() {
+    if (Rigidbody* body = rb.get()) body->SetVelocity({});
+    enabled = false;
+}
+
+void PlayerMovement::GiveHint(bool show) {
+    _isShowingHint = show;
+    if (show) {
+        _hintRight = true;
+        if (const Object* marker = _hint.get())
+            _currHint = &engine().Instantiate(*marker, object().position());
+    } else if (Object* shown = _currHint.get()) {
+        engine().Destroy(*shown);
+    }
+}
+
+void PlayerMovement::SwingHint() {
+    Object* marker = _currHint.get();
+    if (!_isShowingHint || !marker) return;
+    const Vec3 rabbit = object().position();
+    const Vec3 target{rabbit.x + (_hintRight ? kHintReach : -kHintReach), rabbit.y, rabbit.z};
+    marker->SetPosition(
+        MoveTowards(marker->position(), target, kHintSpeed * static_cast<float>(engine().deltaTime())));
+
+    const float m = marker->position().x;
+    if (m >= Spawner::kRight || m == rabbit.x + kHintReach)
+        _hintRight = false;
+    else if (m <= Spawner::kLeft || m == rabbit.x - kHintReach)
+        _hintRight = true;
+}
+
+}  // namespace farm

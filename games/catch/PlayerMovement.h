@@ -1,0 +1,56 @@
+// PlayerMovement: the rabbit of the catch game. The child holds it and slides the finger; the
+// rabbit runs after the finger along the ground, within the play area. A durian that lands on
+// it hurts it for a moment, and while the child stays idle a marker swings across the rabbit
+// to show that it can be moved.
+#pragma once
+
+#include "Assets.h"
+#include "Component.h"
+#include "RabbitManager.h"
+#include "Rigidbody.h"
+
+namespace farm {
+
+class PlayerMovement : public ComponentOf<PlayerMovement> {
+public:
+    static inline Handle<PlayerMovement> instance;
+
+    // How hard the rabbit chases the finger: its speed per unit of distance.
+    static constexpr float kChase = 10;
+    // Slower than this the rabbit is standing, not running.
+    static constexpr float kRunSpeed = 0.3f;
+    static constexpr float kHintReach = 4, kHintSpeed = 4;
+    static constexpr double kHurtSeconds = 1;
+
+    Handle<Rigidbody> rb;
+    Handle<RabbitManager> rabbitanim;
+    bool isHurting = false;
+    Handle<Object> _hint;  // the marker's template
+    AudioClip damage;
+    Handle<Object> _currHint;
+
+    bool isMoving() const { return _isMoving; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    // The win: the rabbit stands still and no longer listens to the finger.
+    void StopMovement();
+    void GiveHint(bool show);
+
+private:
+    void SwingHint();
+    void FollowPointer();
+    void FaceTowards(float pointerX);
+    Routine Hurt();
+
+    bool _isShowingHint = false;
+    bool _isMoving = false;
+    bool _hintRight = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,29 @@
+// CacingManager: the worm among the plants. Pulled more than two units in any direction it
+// wriggles out and the mascot is sad; it goes back into the ground and can be pulled again.
+#pragma once
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Component.h"
+#include "Vec2.h"
+
+namespace farm {
+
+class CacingManager : public ComponentOf<CacingManager> {
+public:
+    Handle<Animator> _animator;
+    AudioClip salah;
+
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+
+private:
+    bool HasPicture() const;
+    Routine PlayAudio();
+
+    Vec2 _initPos;
+    bool _isDragging = false;
+};
+
+}  // namespace farm

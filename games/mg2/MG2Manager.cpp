@@ -1,0 +1,158 @@
+#include "MG2Manager.h"
+
+#include <algorithm>
+
+#include "Engine.h"
+#include "GameManager.h"
+#include "SpriteRenderer.h"
+#include "UmbiController.h"
+
+namespace farm {
+
+namespace {
+constexpr float kIdleBeforeHint = 5;
+constexpr int kPlantsPerOrder = 4;  // the ordered kind, the worm, two other kinds
+constexpr int kRounds = 3;
+
+SpriteRenderer* RendererOf(const Handle<Object>& object) {
+    return object ? object->GetComponent<SpriteRenderer>() : nullptr;
+}
+}  // namespace
+
+void MG2Manager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void MG2Manager::OnStart() {
+    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    _round = 1;
+    Spawn();
+    _isGameOver = false;
+}
+
+void MG2Manager::Update() {
+    if (!_isGameOver) CheckAFK();
+}
+
+const OperationTable& MG2Manager::Operations() const {
+    static const OperationTable table = {Op("Spawn", &MG2Manager::Spawn), Op("animSad", &MG2Manager::animSad),
+                                         Op("Win", &MG2Manager::Win)};
+    return table;
+}
+
+void MG2Manager::SetCurrOrder(const Sprite& order) {
+    _currOrder = order;
+    if (SpriteRenderer* picture = RendererOf(_OrderPoint)) picture->sprite = order;
+}
+
+void MG2Manager::Spawn() {
+    _UB.clear();
+    for (const auto& spot : _UmbiPoints)
+        if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
+    if (_Umbis.empty()) return;
+
+    const int ordered = engine().random().Range(0, static_cast<int>(_Umbis.size()));
+    SetCurrOrder(_Umbis[ordered]->GetComponent<UmbiController>()->spriteOrder);
+
+    std::vector<Handle<Object>> plants = PickPlants(_Umbis[ordered]);
+    ShuffleBySort(plants);
+    for (size_t i = 0; i < plants.size() && i < _UmbiPoints.size(); ++i) {
+        Object& copy = engine().Instantiate(*plants[i], _UmbiPoints[i].get());
+        if (auto* tuber = copy.GetComponent<UmbiController>()) _UB.emplace_back(tuber);
+    }
+}
+
+std::vector<Handle<Object>> MG2Manager::PickPlants(const Handle<Object>& ordered) {
+    std::vector<Handle<Object>> plants = {ordered, _Cacing};
+    // A scene with fewer kinds than an order needs plants what it has rather than drawing forever.
+    const size_t wanted = std::min<size_t>(kPlantsPerOrder, _Umbis.size() + 1);
+    while (plants.size() < wanted) {
+        const Handle<Object>& kind = _Umbis[engine().random().Range(0, static_cast<int>(_Umbis.size()))];
+        if (std::find(plants.begin(), plants.end(), kind) == plants.end()) plants.push_back(kind);
+    }
+    return plants;
+}
+
+void MG2Manager::ShuffleBySort(std::vector<Handle<Object>>& plants) {
+    // A sort whose comparison ignores both plants: "greater" one time in the list's count,
+    // "less" otherwise. An insertion sort applies it safely, never leaving the list however
+    // the answers fall; each plant moves left past its neighbour while it is told "less".
+    const int count = static_cast<int>(plants.size());
+    auto compare = [&] { return 1 - 2 * engine().random().Range(0, count); };
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && compare() < 0; --j) std::swap(plants[j - 1], plants[j]);
+}
+
+UmbiController* MG2Manager::OrderedTuber() const {
+    for (const auto& tuber : _UB)
+        if (tuber && tuber->spriteOrder.name == _currOrder.name) return tuber.get();
+    return nullptr;
+}
+
+void MG2Manager::CheckAFK() {
+    if (engine().input().AnyHeld()) {
+        _afkTime = 0;
+        if (_isShowingHint) {
+            if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(false);
+            _isShowingHint = false;
+        }
+        return;
+    }
+    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
+    if (_afkTime >= kIdleBeforeHint && !_isShowingHint) {
+        if (_RM) _RM->PlayStartSleep();
+        _isShowingHint = true;
+        if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(true);
+    }
+}
+
+void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
+    GameManager* gm = GameManager::instance.get();
+    if (spriteUmbi.name != _currOrder.name) {
+        if (gm) gm->PlaySFX(salah);
+        if (_RM) _RM->PlaySad();
+        return;
+    }
+    if (gm) gm->PlaySFX(benar);
+    for (const auto& slot : _BasketPoints)
+        if (SpriteRenderer* picture = RendererOf(slot); picture && picture->sprite.empty()) {
+            picture->sprite = spriteUmbi;
+            if (_RM) _RM->PlayHappyDrop(slot->name);
+            break;
+        }
+    const bool basketFull =
+        std::none_of(_BasketPoints.begin(), _BasketPoints.end(), [](const Handle<Object>& slot) {
+            const SpriteRenderer* picture = RendererOf(slot);
+            return picture && picture->sprite.empty();
+        });
+    if (basketFull) {
+        if (_round >= kRounds) {
+            Win();
+            return;
+        }
+        for (const auto& slot : _BasketPoints)
+            if (SpriteRenderer* picture = RendererOf(slot)) picture->sprite = {};
+        ++_round;
+    }
+    Spawn();
+}
+
+void MG2Manager::animSad() {
+    if (_RM) _RM->PlaySad();
+}
+
+void MG2Manager::Win() {
+    for (const auto& spot : _UmbiPoints)
+        if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
+    StartRoutine(DelayedMenu());
+}
+
+Routine MG2Manager::DelayedMenu() {
+    _isGameOver = true;
+    if (_Bubble) _Bubble->SetActive(false);
+    if (_RM) _RM->PlayWin();
+    co_await Wait{2.0};
+    if (GameManager* gm = GameManager::instance.get()) gm->SelectLevel("MiniGame2-2");
+}
+
+}  // namespace farm

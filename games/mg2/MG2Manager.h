@@ -1,0 +1,59 @@
+// MG2Manager: the tuber harvest. It shows an order in the bubble, plants the ordered tuber,
+// the worm and two other kinds in random spots, fills the basket with right tubers, shows
+// the hint on the ordered tuber after a while without input, and after three full baskets
+// moves on to the washing stage.
+#pragma once
+
+#include <vector>
+
+#include "Assets.h"
+#include "Component.h"
+#include "RabbitManager.h"
+
+namespace farm {
+
+class UmbiController;
+
+class MG2Manager : public ComponentOf<MG2Manager> {
+public:
+    static inline Handle<MG2Manager> instance;
+
+    Handle<Object> _OrderPoint;
+    std::vector<Handle<Object>> _BasketPoints;
+    std::vector<Handle<Object>> _UmbiPoints;
+    std::vector<Handle<Object>> _Umbis;  // one template per tuber kind
+    Handle<Object> _Cacing;              // the worm template
+    Handle<Object> _Bubble;
+    Handle<RabbitManager> _RM;
+    AudioClip benar, salah;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    const OperationTable& Operations() const override;
+
+    void Spawn();
+    void HarvestToBasket(const Sprite& spriteUmbi);
+    void animSad();
+    void Win();
+
+    const Sprite& currOrder() const { return _currOrder; }
+    void SetCurrOrder(const Sprite& order);
+    int round() const { return _round; }
+
+private:
+    void CheckAFK();
+    std::vector<Handle<Object>> PickPlants(const Handle<Object>& ordered);
+    void ShuffleBySort(std::vector<Handle<Object>>& plants);
+    UmbiController* OrderedTuber() const;
+    Routine DelayedMenu();
+
+    int _round = 1;
+    float _afkTime = 0;
+    bool _isShowingHint = false;
+    bool _isGameOver = false;
+    std::vector<Handle<UmbiController>> _UB;
+    Sprite _currOrder;
+};
+
+}  // namespace farm

@@ -1,0 +1,23 @@
+#include "MG2S2AirManager.h"
+
+#include "GameManager.h"
+#include "MG2S2CartManager.h"
+
+namespace farm {
+
+const OperationTable& MG2S2AirManager::Operations() const {
+    static const OperationTable table = {Op("PlaySFX", &MG2S2AirManager::PlaySFX),
+                                         Op("EnableCart", &MG2S2AirManager::EnableCart)};
+    return table;
+}
+
+void MG2S2AirManager::PlaySFX() {
+    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(waterSFX);
+}
+
+void MG2S2AirManager::EnableCart() {
+    if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->EnableCollider();
+    if (GameManager* gm = GameManager::instance.get()) gm->StopSFX();
+}
+
+}  // namespace farm

@@ -1,0 +1,19 @@
+// MG2S2AirManager: the water in the cart. Its fill animation sounds the running water and,
+// once the cart is full, opens the cart for washing.
+#pragma once
+
+#include "Assets.h"
+#include "Component.h"
+
+namespace farm {
+
+class MG2S2AirManager : public ComponentOf<MG2S2AirManager> {
+public:
+    AudioClip waterSFX;
+
+    const OperationTable& Operations() const override;
+    void PlaySFX();
+    void EnableCart();
+};
+
+}  // namespace farm

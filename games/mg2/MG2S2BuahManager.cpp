@@ -1,0 +1,107 @@
+#include "MG2S2BuahManager.h"
+
+#include "MG2S2CartManager.h"
+#include "MG2S2RabbitManager.h"
+#include "MousePosition.h"
+
+namespace farm {
+
+namespace {
+constexpr int kRestingOrder = 3, kDraggedOrder = 10;  // dirt spots draw one above the fruit
+}
+
+void MG2S2BuahManager::OnStart() {
+    _col = GetComponent<Collider>();
+    _anim = GetComponent<Animator>();
+    _sr = GetComponent<SpriteRenderer>();
+}
+
+const OperationTable& MG2S2BuahManager::Operations() const {
+    static const OperationTable table = {Op("RemoveDirt", &MG2S2BuahManager::RemoveDirt),
+                                         Op("ReturnBuah", &MG2S2BuahManager::ReturnBuah),
+                                         Op("GoBack", &MG2S2BuahManager::GoBack)};
+    return table;
+}
+
+bool MG2S2BuahManager::InRabbitsPaws() const {
+    const MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
+    return rabbit && rabbit->buahPoint && object().parent() == rabbit->buahPoint.get();
+}
+
+void MG2S2BuahManager::OnPointerDown() {
+    // A fruit the rabbit still carries is not the child's yet: taken early, it would leave the
+    // rabbit's hands empty when it comes to put it down, which reads as the end of the stage.
+    if (InRabbitsPaws()) return;
+    _initPos = object().position().xy();
+    _offset = GetMousePos() - _initPos;
+    isDragging = true;
+    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
+    Masked(false);
+}
+
+void MG2S2BuahManager::Update() {
+    if (isDragging) object().SetPosition(Vec3(GetMousePos() - _offset));
+}
+
+void MG2S2BuahManager::OnPointerUp() {
+    if (!isDragging) return;
+    Masked(true);
+    isDragging = false;
+    if (!isBoundable) {
+        object().SetPosition(Vec3(_initPos));
+        return;
+    }
+    object().SetPosition(Vec3(_targetPos));
+    if (Collider* col = _col.get()) col->enabled = false;
+    if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->BindBuah(*this);
+}
+
+void MG2S2BuahManager::OnTriggerEnter(Collider& other) {
+    if (other.tag() != "Cart") return;
+    if (const Object* dropPoint = other.object().GetChild(0)) _targetPos = dropPoint->position().xy();
+    isBoundable = true;
+}
+
+void MG2S2BuahManager::OnTriggerExit(Collider& other) {
+    if (other.tag() == "Cart") isBoundable = false;
+}
+
+void MG2S2BuahManager::Masked(bool isAffected) {
+    const MaskInteraction interaction =
+        isAffected ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None;
+    const int order = isAffected ? kRestingOrder : kDraggedOrder;
+    if (SpriteRenderer* fruit = _sr.get()) {
+        fruit->maskInteraction = interaction;
+        fruit->sortingOrder = order;
+    }
+    for (const auto& dirt : dirts)
+        if (SpriteRenderer* spot = dirt.get()) {
+            spot->maskInteraction = interaction;
+            spot->sortingOrder = order + 1;
+        }
+}
+
+void MG2S2BuahManager::RemoveDirt() {
+    for (const auto& dirt : dirts)
+        if (SpriteRenderer* spot = dirt.get(); spot && !spot->sprite.empty()) {
+            spot->sprite = {};
+            return;
+        }
+}
+
+void MG2S2BuahManager::ReturnBuah() {
+    if (Animator* anim = _anim.get()) {
+        anim->enabled = true;
+        anim->Play("BackToBasket");
+    }
+    if (Collider* col = _col.get()) col->enabled = false;
+}
+
+void MG2S2BuahManager::GoBack() {
+    MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
+    if (!rabbit) return;
+    rabbit->BindBuah(object());
+    rabbit->PlayGoBack();
+}
+
+}  // namespace farm

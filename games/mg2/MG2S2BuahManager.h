@@ -1,0 +1,46 @@
+// MG2S2BuahManager: a dirty fruit. The child drags it onto the cart (over the cart it snaps to
+// the drop point, anywhere else it goes back); once scrubbed clean it hops back to the rabbit.
+// At rest it hides behind the scene's mask (the cart's front); dragged, it is drawn whole on top.
+#pragma once
+
+#include <vector>
+
+#include "Animator.h"
+#include "Collider.h"
+#include "Component.h"
+#include "SpriteRenderer.h"
+#include "Vec2.h"
+
+namespace farm {
+
+class MG2S2BuahManager : public ComponentOf<MG2S2BuahManager> {
+public:
+    std::vector<Handle<SpriteRenderer>> dirts;  // a spot is dirty while its sprite is set
+    bool isDragging = false;
+    bool isBoundable = false;
+
+    void OnStart() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    const OperationTable& Operations() const override;
+
+    void Masked(bool isAffected);
+    void RemoveDirt();
+    void ReturnBuah();
+    void GoBack();
+
+private:
+    bool InRabbitsPaws() const;
+
+    Vec2 _offset;
+    Vec2 _initPos;
+    Vec2 _targetPos;
+    Handle<Collider> _col;
+    Handle<Animator> _anim;
+    Handle<SpriteRenderer> _sr;
+};
+
+}  // namespace farm

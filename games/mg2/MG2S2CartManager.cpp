@@ -1,0 +1,116 @@
+#include "MG2S2CartManager.h"
+
+#include "Engine.h"
+#include "GameManager.h"
+#include "MG2S2BuahManager.h"
+#include "MG2S2RabbitManager.h"
+#include "MousePosition.h"
+#include "PhysicsWorld.h"
+
+namespace farm {
+
+namespace {
+constexpr float kStroke = 0.1f;  // the least travel that counts as rubbing
+constexpr float kReach = 0.5f;   // how near a "Cart" collider the pointer must be
+constexpr float kSecondsPerSpot = 1;
+constexpr int kSpots = 3;
+constexpr float kIdleBeforeHint = 5;
+}  // namespace
+
+void MG2S2CartManager::OnStart() {
+    col = GetComponent<Collider>();
+    _anim = GetComponent<Animator>();
+}
+
+const OperationTable& MG2S2CartManager::Operations() const {
+    static const OperationTable table = {Op("UnbindBuah", &MG2S2CartManager::UnbindBuah),
+                                         Op("EnableCollider", &MG2S2CartManager::EnableCollider),
+                                         Op("PlaySFX", &MG2S2CartManager::PlaySFX),
+                                         Op("StopSFX", &MG2S2CartManager::StopSFX)};
+    return table;
+}
+
+void MG2S2CartManager::Update() {
+    if (_BM) CheckAFK();
+}
+
+void MG2S2CartManager::OnPointerDown() {
+    oldPos = Vec3(GetMousePos());
+    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
+}
+
+void MG2S2CartManager::OnPointerDrag() {
+    const Vec3 pointer(GetMousePos());
+    if (!_BM || (pointer - oldPos).Length() < kStroke || !isDragOnCollider()) {
+        Shake(false);
+        return;
+    }
+    Shake(true);
+    oldPos = pointer;
+    timer += static_cast<float>(engine().deltaTime());
+    if (timer < kSecondsPerSpot) return;
+    // Each spot takes its own full second; what a stretch ran over is not carried on.
+    timer = 0;
+    _BM->RemoveDirt();
+    if (++phase >= kSpots) UnbindBuah();
+}
+
+void MG2S2CartManager::OnPointerUp() {
+    Shake(false);
+}
+
+void MG2S2CartManager::Shake(bool on) {
+    if (Animator* anim = _anim.get()) anim->SetBool("isGoyang", on);
+}
+
+void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
+    _BM = &buah;
+    phase = 0;
+    timer = 0;
+    if (Object* point = FruitPoint.get()) buah.object().SetParent(point, true);
+}
+
+void MG2S2CartManager::UnbindBuah() {
+    if (Object* point = FruitPoint.get())
+        for (Object* fruit : std::vector<Object*>(point->children())) fruit->SetParent(nullptr, true);
+    if (MG2S2BuahManager* fruit = _BM.get()) fruit->ReturnBuah();
+    _BM = nullptr;
+}
+
+void MG2S2CartManager::EnableCollider() {
+    if (Collider* area = col.get()) area->enabled = true;
+}
+
+bool MG2S2CartManager::isDragOnCollider() const {
+    for (const Collider* hit : engine().physics().OverlapCircle(GetMousePos(), kReach))
+        if (hit->tag() == "Cart") return true;
+    return false;
+}
+
+void MG2S2CartManager::PlaySFX() {
+    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(gosok);
+}
+
+void MG2S2CartManager::StopSFX() {
+    if (GameManager* gm = GameManager::instance.get()) gm->StopSFX();
+}
+
+void MG2S2CartManager::HideHint() {
+    if (Object* hint = _currHint.get()) engine().Destroy(*hint);
+    _isShowingHint = false;
+}
+
+void MG2S2CartManager::CheckAFK() {
+    if (engine().input().AnyHeld()) {
+        _afkTime = 0;
+        if (_isShowingHint) HideHint();
+        return;
+    }
+    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
+    if (_afkTime >= kIdleBeforeHint && !_isShowingHint && _hintSwipe) {
+        _currHint = &engine().Instantiate(*_hintSwipe, HintPoint.get());
+        _isShowingHint = true;
+    }
+}
+
+}  // namespace farm

@@ -1,0 +1,55 @@
+// MG2S2CartManager: the washing cart. It takes the fruit dropped on it, turns scrubbing into
+// clean spots (one per full second of rubbing that really moves over the cart), hands the
+// clean fruit back, and shows a swipe hint when the child stops.
+#pragma once
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Collider.h"
+#include "Component.h"
+#include "MG2S2BuahManager.h"
+#include "Vec3.h"
+
+namespace farm {
+
+class MG2S2CartManager : public ComponentOf<MG2S2CartManager> {
+public:
+    static inline Handle<MG2S2CartManager> instance;
+
+    Handle<Object> HintPoint;
+    Handle<Object> FruitPoint;
+    Handle<Object> _hintSwipe;  // template
+    AudioClip gosok;
+    float timer = 0;
+    int phase = 0;
+    Handle<Collider> col;
+    Vec3 oldPos;
+
+    void OnCreate() override { instance = this; }
+    void OnStart() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+    const OperationTable& Operations() const override;
+
+    void BindBuah(MG2S2BuahManager& buah);
+    void UnbindBuah();
+    void EnableCollider();
+    bool isDragOnCollider() const;
+    void PlaySFX();
+    void StopSFX();
+
+private:
+    void CheckAFK();
+    void Shake(bool on);
+    void HideHint();
+
+    float _afkTime = 0;
+    bool _isShowingHint = false;
+    Handle<MG2S2BuahManager> _BM;
+    Handle<Animator> _anim;
+    Handle<Object> _currHint;
+};
+
+}  // namespace farm

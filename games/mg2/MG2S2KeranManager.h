@@ -1,0 +1,28 @@
+// MG2S2KeranManager: the tap. One press fills the cart with water; until then a tap hint
+// appears on it 5 s after the stage starts, whatever the child is doing.
+#pragma once
+
+#include "Animator.h"
+#include "Component.h"
+
+namespace farm {
+
+class MG2S2KeranManager : public ComponentOf<MG2S2KeranManager> {
+public:
+    Handle<Animator> _waterAnim;
+    Handle<Object> _clickHint;  // template
+    Handle<Object> hintPoint;
+    bool isWaterFilled = false;
+
+    void Update() override;
+    void OnPointerDown() override;
+
+private:
+    void CheckAFK();
+
+    bool _isShowingHint = false;
+    float _afkTime = 0;
+    Handle<Object> _currHint;
+};
+
+}  // namespace farm

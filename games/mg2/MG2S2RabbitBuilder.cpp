@@ -1,0 +1,34 @@
+#include "MG2S2RabbitBuilder.h"
+
+#include "Collider.h"
+#include "MG2S2RabbitManager.h"
+#include "MascotBuilder.h"
+#include "RabbitClip.h"
+#include "SkeletonAnimation.h"
+
+namespace farm {
+
+Object& BuildMG2S2Rabbit(Scene& scene, Vec3 feet, int sortingOrder) {
+    Object& rabbit = BuildRabbitFigure(scene, feet, sortingOrder);
+    rabbit.GetComponent<Collider>()->enabled = false;  // a tap area only while asleep
+
+    auto& animator = rabbit.AddComponent<Animator>();
+    animator.AddState("Rabbit_Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.AddState(
+        "Rabbit_Happy",
+        RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.25f, 0.95f).Build());
+    animator.AddState("RabbitMG2S2_Win",
+                      RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
+    animator.AddState("Rabbit_StartSleep", RabbitClip::StartSleep().Build());
+    animator.AddState("Rabbit_SleepWake", RabbitClip::SleepWake().Build());
+    animator.SetDefaultState("Rabbit_Idle");
+    for (const char* settles : {"Rabbit_Happy", "Rabbit_SleepWake"})
+        animator.AddTransition({settles, "Rabbit_Idle", true, {}});
+
+    auto& manager = rabbit.AddComponent<MG2S2RabbitManager>();
+    manager._Skeleton = rabbit.Find("Sleeper")->GetComponent<SkeletonAnimation>();
+    manager.benar = AudioClip{"chime"};
+    return rabbit;
+}
+
+}  // namespace farm

@@ -1,0 +1,234 @@
+#include "MiniGame2Scene.h"
+
+#include <memory>
+#include <string>
+
+#include "Animator.h"
+#include "CacingManager.h"
+#include "Collider.h"
+#include "MG2Manager.h"
+#include "MascotBuilder.h"
+#include "SceneKit.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
+#include "UmbiController.h"
+
+namespace farm {
+
+namespace {
+// The field, in world units: the mascot on the left, four planting spots on the soil, the
+// basket at the bottom in the middle.
+constexpr Vec3 kMascotFeet{-6.9f, -2.3f};
+constexpr float kSpotY = -1.75f;
+constexpr float kSpotsX[] = {-3.9f, -1.3f, 1.3f, 3.9f};
+constexpr Vec3 kBasketAt{0.2f, -4.15f};
+constexpr Vec3 kBubbleAt{-5.0f, 2.6f};
+const char* const kTuberKinds[] = {"carrot", "potato", "sweetpotato", "radish"};
+const char* const kBasketSlots[] = {"fruit1", "fruit2", "fruit3"};
+constexpr int kPlantOrder = 10;  // the soil heap draws over the plant, the puff over both
+
+// A plant stands 0.5 units above its soil heap's centre, so that only its leaves show.
+constexpr Vec3 kPictureAt{0, 0.5f};
+
+// Every state of a plant puts back what the others move.
+void RestPlant(AnimationClip& clip, const char* picture) {
+    clip.Rest(picture, Channel::PositionX, kPictureAt.x)
+        .Rest(picture, Channel::PositionY, kPictureAt.y)
+        .Rest(picture, Channel::RotationZ, 0)
+        .Rest(picture, Channel::ScaleX, 1)
+        .Rest(picture, Channel::ScaleY, 1)
+        .Rest("Soil", Channel::ScaleX, 1)
+        .Rest("Soil", Channel::ScaleY, 1)
+        .Rest("Puff", Channel::Active, 0);
+}
+
+std::shared_ptr<const AnimationClip> Sway(const char* picture, float degrees, float period) {
+    auto clip = std::make_shared<AnimationClip>(period, true);
+    clip->Key(picture, Channel::RotationZ, 0, -degrees)
+        .Key(picture, Channel::RotationZ, period / 2, degrees)
+        .Key(picture, Channel::RotationZ, period, -degrees);
+    RestPlant(*clip, picture);
+    return clip;
+}
+
+// Held, the tuber tugs upwards against the soil.
+std::shared_ptr<const AnimationClip> TuberWobble() {
+    auto clip = std::make_shared<AnimationClip>(0.3f, true);
+    clip->Key("Tuber", Channel::RotationZ, 0, -7)
+        .Key("Tuber", Channel::RotationZ, 0.15f, 7)
+        .Key("Tuber", Channel::RotationZ, 0.3f, -7);
+    clip->Key("Tuber", Channel::PositionY, 0, kPictureAt.y + 0.1f)
+        .Key("Tuber", Channel::PositionY, 0.15f, kPictureAt.y + 0.22f)
+        .Key("Tuber", Channel::PositionY, 0.3f, kPictureAt.y + 0.1f);
+    clip->Key("Soil", Channel::ScaleX, 0, 1.04f).Key("Soil", Channel::ScaleY, 0, 0.95f);
+    RestPlant(*clip, "Tuber");
+    return clip;
+}
+
+// Pops out of the ground with a stretch and a puff, shows itself turning, and lies down on
+// its heap.
+std::shared_ptr<const AnimationClip> TuberHarvest() {
+    auto clip = std::make_shared<AnimationClip>(1.5f, false);
+    clip->Key("Tuber", Channel::PositionY, 0, kPictureAt.y, Ease::OutBack)
+        .Key("Tuber", Channel::PositionY, 0.4f, 2.6f)
+        .Key("Tuber", Channel::PositionY, 1.1f, 2.8f, Ease::In)
+        .Key("Tuber", Channel::PositionY, 1.4f, 1.1f, Ease::OutBack)
+        .Key("Tuber", Channel::PositionY, 1.5f, 1.1f);
+    clip->Key("Tuber", Channel::ScaleY, 0, 1)
+        .Key("Tuber", Channel::ScaleY, 0.15f, 1.25f)
+        .Key("Tuber", Channel::ScaleY, 0.45f, 0.9f, Ease::OutBack)
+        .Key("Tuber", Channel::ScaleY, 0.7f, 1);
+    clip->Key("Tuber", Channel::ScaleX, 0, 1)
+        .Key("Tuber", Channel::ScaleX, 0.15f, 0.82f)
+        .Key("Tuber", Channel::ScaleX, 0.45f, 1.1f, Ease::OutBack)
+        .Key("Tuber", Channel::ScaleX, 0.7f, 1);
+    clip->Key("Tuber", Channel::RotationZ, 0.4f, 0)
+        .Key("Tuber", Channel::RotationZ, 0.75f, 12)
+        .Key("Tuber", Channel::RotationZ, 1.1f, -12)
+        .Key("Tuber", Channel::RotationZ, 1.4f, -80);
+    clip->Key("Soil", Channel::ScaleX, 0, 1)
+        .Key("Soil", Channel::ScaleX, 0.1f, 1.15f, Ease::OutBack)
+        .Key("Soil", Channel::ScaleX, 0.4f, 1);
+    clip->Key("Soil", Channel::ScaleY, 0, 1)
+        .Key("Soil", Channel::ScaleY, 0.1f, 0.8f, Ease::OutBack)
+        .Key("Soil", Channel::ScaleY, 0.4f, 1);
+    clip->Key("Puff", Channel::Active, 0, 1, Ease::Step).Key("Puff", Channel::Active, 0.6f, 0, Ease::Step);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("Puff", axis, 0, 0.3f, Ease::OutBack)
+            .Key("Puff", axis, 0.3f, 1.3f)
+            .Key("Puff", axis, 0.6f, 0.4f);
+    RestPlant(*clip, "Tuber");
+    return clip;
+}
+
+// Wriggles out, shakes its head at the child and dives back in.
+std::shared_ptr<const AnimationClip> WormPulled() {
+    auto clip = std::make_shared<AnimationClip>(1.4f, false);
+    clip->Key("Worm", Channel::PositionY, 0, kPictureAt.y, Ease::OutBack)
+        .Key("Worm", Channel::PositionY, 0.35f, 1.9f)
+        .Key("Worm", Channel::PositionY, 1.0f, 1.9f, Ease::In)
+        .Key("Worm", Channel::PositionY, 1.3f, kPictureAt.y);
+    clip->Key("Worm", Channel::ScaleY, 0, 1)
+        .Key("Worm", Channel::ScaleY, 0.2f, 1.3f)
+        .Key("Worm", Channel::ScaleY, 0.5f, 1, Ease::OutBack);
+    clip->Key("Worm", Channel::RotationZ, 0.35f, 0)
+        .Key("Worm", Channel::RotationZ, 0.5f, 15)
+        .Key("Worm", Channel::RotationZ, 0.65f, -15)
+        .Key("Worm", Channel::RotationZ, 0.8f, 12)
+        .Key("Worm", Channel::RotationZ, 0.95f, 0);
+    clip->Key("Soil", Channel::ScaleY, 0, 1)
+        .Key("Soil", Channel::ScaleY, 0.1f, 0.85f, Ease::OutBack)
+        .Key("Soil", Channel::ScaleY, 0.35f, 1);
+    RestPlant(*clip, "Worm");
+    return clip;
+}
+
+// A plant: its component's root on the spot, and the three children the actors read by
+// index: the soil heap in front, the puff of a pull, and the plant's picture.
+Object& BuildPlantTemplate(Scene& scene, const std::string& name, const std::string& pictureName,
+                           const std::string& picture) {
+    Object& plant = scene.CreateTemplate(name);
+    auto part = [&](const std::string& partName, Vec3 at, const std::string& sprite, int order) -> Object& {
+        Object& p = scene.CreateTemplate(partName, &plant);
+        p.localPosition = at;
+        p.AddComponent<SpriteRenderer>(sprite, order);
+        return p;
+    };
+    part("Soil", {}, "soil_spot", kPlantOrder + 1);
+    part("Puff", {0, 0.9f}, "sparkle", kPlantOrder + 2).SetActive(false);
+    part(pictureName, kPictureAt, picture, kPlantOrder);
+    plant.AddComponent<Collider>(Collider::Box({2.0f, 2.6f}, {0, 0.7f}));
+    return plant;
+}
+
+Object& BuildTuberTemplate(Scene& scene, const std::string& kind, Object& hint) {
+    Object& tuber = BuildPlantTemplate(scene, "Umbi_" + kind, "Tuber", kind);
+    auto& animator = tuber.AddComponent<Animator>();
+    animator.AddState("Umbi_Idle", Sway("Tuber", 3, 2.4f));
+    animator.AddState("Umbi_Goyang", TuberWobble());
+    animator.AddState("Umbi_Harvest", TuberHarvest());
+    auto& controller = tuber.AddComponent<UmbiController>();
+    controller._hint = &hint;
+    controller.harvest = AudioClip{"pull"};
+    controller.spriteOrder = Sprite{kind};  // the order picture is the plant's own picture
+    return tuber;
+}
+
+Object& BuildWormTemplate(Scene& scene) {
+    Object& worm = BuildPlantTemplate(scene, "Cacing", "Worm", "worm");
+    auto& animator = worm.AddComponent<Animator>();
+    animator.AddState("Cacing", Sway("Worm", 8, 1.6f));
+    animator.AddState("Cacing_Harvest", WormPulled());
+    animator.AddTransition({"Cacing_Harvest", "Cacing", true, {}});
+    auto& controller = worm.AddComponent<CacingManager>();
+    controller._animator = &animator;
+    controller.salah = AudioClip{"hmhm"};
+    return worm;
+}
+
+// The marker rises from the tuber: a glove whose fingertip starts at the leaves.
+Object& BuildHintMarker(Scene& scene) {
+    Object& hint = scene.CreateTemplate("HintMarker");
+    Object& glove = scene.CreateTemplate("Glove", &hint);
+    glove.localPosition = {0.45f, 0.45f};  // the fingertip 1.3 units above the spot
+    glove.AddComponent<SpriteRenderer>("hint_hand", 50);
+    return hint;
+}
+
+// The order picture breathes a little, so the eye finds it.
+std::shared_ptr<const AnimationClip> OrderPulse() {
+    auto clip = std::make_shared<AnimationClip>(1.6f, true);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("", axis, 0, 0.75f).Key("", axis, 0.8f, 0.82f).Key("", axis, 1.6f, 0.75f);
+    return clip;
+}
+
+Object& BuildBubble(Scene& scene, Object*& orderPoint) {
+    Object& bubble = BuildPicture(scene, "Bubble", "order_bubble", kBubbleAt.xy(), 20);
+    Object& order = BuildPicture(scene, "OrderPoint", "", {0, 0.2f}, 21, &bubble);
+    order.AddComponent<Animator>().AddState("Pulse", OrderPulse());
+    orderPoint = &order;
+    return bubble;
+}
+
+// The basket's slots: a harvested tuber lies on top of the basket, a little tilted.
+Object& BuildBasket(Scene& scene, std::vector<Handle<Object>>& slots) {
+    Object& basket = BuildPicture(scene, "Basket", "basket", kBasketAt.xy(), 12);
+    for (int i = 0; i < 3; ++i) {
+        Object& slot = BuildPicture(scene, kBasketSlots[i], "", {-1.6f + 1.6f * static_cast<float>(i), 0.5f},
+                                    13, &basket);
+        slot.localScale = {0.6f, 0.6f, 1};
+        slot.localRotation = Quat::Euler(0, 0, 12.0f - 12.0f * static_cast<float>(i));
+        slots.emplace_back(&slot);
+    }
+    return basket;
+}
+}  // namespace
+
+void BuildMiniGame2(Scene& scene) {
+    BuildCamera(scene);
+    BuildPicture(scene, "Background", "field_bg", {0, 0}, -10);
+
+    Object& mascot =
+        BuildMascot(scene, kMascotFeet, {.slotNames = {kBasketSlots[0], kBasketSlots[1], kBasketSlots[2]}});
+    Object& hint = BuildHintMarker(scene);
+
+    Object& managerObject = scene.CreateObject("MG2Manager");
+    auto& manager = managerObject.AddComponent<MG2Manager>();
+    manager._RM = mascot.GetComponent<RabbitManager>();
+    Object* orderPoint = nullptr;
+    manager._Bubble = &BuildBubble(scene, orderPoint);
+    manager._OrderPoint = orderPoint;
+    BuildBasket(scene, manager._BasketPoints);
+    for (int i = 0; i < 4; ++i) {
+        Object& spot = scene.CreateObject("UmbiPoint" + std::to_string(i + 1));
+        spot.localPosition = {kSpotsX[i], kSpotY};
+        manager._UmbiPoints.emplace_back(&spot);
+    }
+    for (const char* kind : kTuberKinds) manager._Umbis.emplace_back(&BuildTuberTemplate(scene, kind, hint));
+    manager._Cacing = &BuildWormTemplate(scene);
+    manager.benar = AudioClip{"chime"};
+    manager.salah = AudioClip{"hmhm"};
+}
+
+}  // namespace farm

@@ -1,0 +1,44 @@
+// UmbiController: a planted tuber. Held, it wobbles; dragged more than a unit upwards, it
+// comes out of the ground and, a moment later, goes to the basket (or, the wrong kind, makes
+// the mascot sad). It also carries the idle hint marker that rises over it.
+#pragma once
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Component.h"
+#include "Vec2.h"
+
+namespace farm {
+
+class UmbiController : public ComponentOf<UmbiController> {
+public:
+    Handle<Object> _hint;  // the marker template
+    AudioClip harvest;
+    Sprite spriteOrder;  // this kind's order picture; its name equals the tuber picture's
+
+    void OnStart() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+    const OperationTable& Operations() const override;
+
+    void GiveHint(bool show);
+    void Destroy();
+    bool isDragging() const { return _isDragging; }
+
+private:
+    // The tuber picture, on the third child; a tuber without one cannot be pulled.
+    Sprite Picture() const;
+    Routine PlayAnim();
+    Routine DelayedResetPos();
+
+    Vec2 _initPos;
+    Handle<Animator> _animator;
+    Handle<Object> _currHint;
+    bool _isDragging = false;
+    bool _isShowingHint = false;
+    bool _isHarvesting = false;
+};
+
+}  // namespace farm

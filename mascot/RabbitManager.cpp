@@ -1,0 +1,141 @@
+#include "RabbitManager.h"
+
+#include "GameManager.h"
+
+namespace farm {
+
+const OperationTable& RabbitManager::Operations() const {
+    // PlayHappy is bound both bare and with a basket spot's name.
+    static const Operation playHappy{"PlayHappy", [](Component& c, const OperationArg& arg) {
+                                         auto& rabbit = static_cast<RabbitManager&>(c);
+                                         if (const auto* name = std::get_if<std::string>(&arg))
+                                             rabbit.PlayHappy(*name);
+                                         else
+                                             rabbit.PlayHappy();
+                                     }};
+    static const OperationTable table = {
+        Op("PlayIdle", &RabbitManager::PlayIdle),
+        Op("PlayWin", &RabbitManager::PlayWin),
+        Op("PlaySad", &RabbitManager::PlaySad),
+        playHappy,
+        Op("PlayHappyDrop", &RabbitManager::PlayHappyDrop),
+        Op("PlayHappyDropMG3", &RabbitManager::PlayHappyDropMG3),
+        Op("PlayHoping", &RabbitManager::PlayHoping),
+        Op("PlayThrow", &RabbitManager::PlayThrow),
+        Op("PlayMove", &RabbitManager::PlayMove),
+        Op("PlayDamage", &RabbitManager::PlayDamage),
+        Op("PlayMG5Walk", &RabbitManager::PlayMG5Walk),
+        Op("PlayMG5Idle", &RabbitManager::PlayMG5Idle),
+        Op("PlayMG5Stop", &RabbitManager::PlayMG5Stop),
+        Op("PlayMG8Happy", &RabbitManager::PlayMG8Happy),
+        Op("PlayStartSleep", &RabbitManager::PlayStartSleep),
+        Op("SkeletonStartSleep", &RabbitManager::SkeletonStartSleep),
+        Op("SkeletonSleepIdle", &RabbitManager::SkeletonSleepIdle),
+        Op("PlaySleepWake", &RabbitManager::PlaySleepWake),
+        Op("SkeletonSleepWake", &RabbitManager::SkeletonSleepWake),
+    };
+    return table;
+}
+
+void RabbitManager::PlayState(const std::string& state) {
+    if (Animator* animator = _animator.get()) animator->Play(state);
+}
+
+void RabbitManager::SetSkeleton(const std::string& animation, bool loop) {
+    if (SkeletonAnimation* skeleton = _Skeleton.get()) skeleton->SetAnimation(0, animation, loop);
+}
+
+void RabbitManager::PlayIdle() {
+    PlayState("Rabbit_Idle");
+    if (Animator* animator = _animator.get()) animator->SetBool("isWin", false);
+}
+
+void RabbitManager::PlayWin() {
+    PlayState("Rabbit_Win");
+}
+
+void RabbitManager::PlayCart(bool isWin) {
+    PlayState("CartFilled");
+    if (Animator* animator = _animator.get()) animator->SetBool("isWin", isWin);
+}
+
+void RabbitManager::PlaySad() {
+    PlayState("Rabbit_Sad");
+}
+
+void RabbitManager::PlayHappy() {
+    PlayState("Rabbit_Happy");
+}
+
+void RabbitManager::PlayHappy(const std::string& name) {
+    PlayState("Rabbit_Happy" + name);
+    if (!_dropBasket.empty())
+        if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(_dropBasket);
+}
+
+void RabbitManager::PlayHappyDrop(const std::string& name) {
+    PlayState("Rabbit_HappyDrop" + name);
+}
+
+void RabbitManager::PlayHappyDropMG3(const std::string& name) {
+    PlayState("Rabbit_HappyDropMG3" + name);
+}
+
+void RabbitManager::PlayHoping() {
+    PlayState("Rabbit_Hoping");
+}
+
+void RabbitManager::PlayThrow() {
+    PlayState("Rabbit_Throw");
+}
+
+void RabbitManager::PlayMove() {
+    PlayState("Rabbit_Move");
+}
+
+void RabbitManager::PlayDamage() {
+    PlayState("Rabbit_Damaged");
+}
+
+void RabbitManager::PlayMG5Walk() {
+    PlayState("Rabbit_MG5StartForking");
+}
+
+void RabbitManager::PlayMG5Idle() {
+    PlayState("Rabbit_MG5Idle");
+}
+
+void RabbitManager::PlayMG5Stop() {
+    PlayState("Rabbit_MG5StopForking");
+}
+
+void RabbitManager::PlayMG8Happy() {
+    PlayState("Rabbit_MG8Happy");
+}
+
+void RabbitManager::PlayStartSleep() {
+    PlayState("Rabbit_StartSleep");
+}
+
+void RabbitManager::SkeletonStartSleep() {
+    // A second sleep before any wake leaves the skeleton as it is.
+    if (isSleeping || !_Skeleton) return;
+    isSleeping = true;
+    SetSkeleton("sleepy start", false);
+}
+
+void RabbitManager::SkeletonSleepIdle() {
+    SetSkeleton("sleepy idle", true);
+}
+
+void RabbitManager::PlaySleepWake() {
+    if (!isSleeping || !_Skeleton) return;
+    isSleeping = false;
+    PlayState("Rabbit_SleepWake");
+}
+
+void RabbitManager::SkeletonSleepWake() {
+    SetSkeleton("sleepy wake", false);
+}
+
+}  // namespace farm

@@ -1,0 +1,55 @@
+// RabbitManager: the shared mascot's reactions. Games call these operations when the child
+// does something (a right answer, a wrong one, a throw, a run, a win, a long idle); each one
+// plays an animator state at once. The falling-asleep and waking clips call the skeletal
+// operations back, and a press on the mascot wakes it.
+#pragma once
+
+#include <string>
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Component.h"
+#include "SkeletonAnimation.h"
+
+namespace farm {
+
+class RabbitManager : public ComponentOf<RabbitManager> {
+public:
+    Handle<Animator> _animator;
+    AudioClip _dropBasket;                // may be empty: the happy-with-a-name reaction is then silent
+    Handle<SkeletonAnimation> _Skeleton;  // may be absent: such a mascot never falls asleep
+
+    void OnPointerDown() override { PlaySleepWake(); }
+    const OperationTable& Operations() const override;
+
+    void PlayIdle();
+    void PlayWin();
+    void PlayCart(bool isWin);
+    void PlaySad();
+    void PlayHappy();
+    void PlayHappy(const std::string& name);
+    void PlayHappyDrop(const std::string& name);
+    void PlayHappyDropMG3(const std::string& name);
+    void PlayHoping();
+    void PlayThrow();
+    void PlayMove();
+    void PlayDamage();
+    void PlayMG5Walk();
+    void PlayMG5Idle();
+    void PlayMG5Stop();
+    void PlayMG8Happy();
+    void PlayStartSleep();
+    void SkeletonStartSleep();
+    void SkeletonSleepIdle();
+    void PlaySleepWake();
+    void SkeletonSleepWake();
+
+private:
+    void PlayState(const std::string& state);
+    void SetSkeleton(const std::string& animation, bool loop);
+
+    // Set when the skeletal sleep has begun; only a wake by press clears it.
+    bool isSleeping = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,78 @@
+// Every picture a scene names is in the art, and every sound the tour plays has a recipe: a
+// misspelt name would show a blank block or stay silent, and nothing else would notice.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "AnimationClip.h"
+#include "Animator.h"
+#include "AppSession.h"
+#include "AssetsDirectory.h"
+#include "SkeletonAnimation.h"
+#include "SoundBank.h"
+#include "SpriteRenderer.h"
+#include "TourRunner.h"
+#include "UiImage.h"
+
+namespace farm {
+namespace {
+
+void CollectClipSprites(const AnimationClip& clip, std::set<std::string>& out) {
+    for (const SpriteCurve& curve : clip.sprites)
+        for (const SpriteKey& key : curve.keys)
+            if (!key.sprite.empty()) out.insert(key.sprite);
+}
+
+// The sprites named by the objects and templates of the scene now loaded, and by their clips.
+std::set<std::string> SpritesNamed(const Scene& scene) {
+    std::set<std::string> names;
+    for (auto* list : {&scene.objects(), &scene.templates()})
+        for (const auto& o : *list)
+            for (const auto& c : o->components()) {
+                if (auto* r = dynamic_cast<const SpriteRenderer*>(c.get()); r && !r->sprite.empty())
+                    names.insert(r->sprite.name);
+                if (auto* i = dynamic_cast<const UiImage*>(c.get()); i && !i->sprite.empty()) names.insert(i->sprite.name);
+                if (auto* m = dynamic_cast<const SpriteMask*>(c.get()); m && !m->sprite.empty()) names.insert(m->sprite.name);
+                if (auto* a = dynamic_cast<const Animator*>(c.get()))
+                    for (const auto& clip : a->Clips()) CollectClipSprites(*clip, names);
+                if (auto* s = dynamic_cast<const SkeletonAnimation*>(c.get()))
+                    for (const auto& clip : s->Clips()) CollectClipSprites(*clip, names);
+            }
+    return names;
+}
+
+TEST(ArtCoverageTest, EveryPictureEverySceneNamesIsInTheArt) {
+    RunnerOptions options;
+    AppSession session(options);
+    ASSERT_GT(session.atlas().Width(), 0) << "the art was not built";
+    Engine& engine = session.engine();
+    session.Start();
+    for (int index = 0; index < engine.sceneList().size(); ++index) {
+        engine.LoadScene(index);
+        session.Frame();
+        std::set<std::string> names = SpritesNamed(engine.activeScene());
+        for (const std::string& name : SpritesNamed(*engine.persistentScene())) names.insert(name);
+        for (const std::string& name : names)
+            EXPECT_NE(session.atlas().Find(name), nullptr)
+                << "scene " << engine.activeScene().name() << " names the missing picture '" << name << "'";
+    }
+}
+
+TEST(ArtCoverageTest, EverySoundTheTourPlaysHasARecipe) {
+    SoundBank bank(22050);
+    ASSERT_GT(bank.LoadDirectory(AssetsDirectory() + "/sounds"), 0u);
+    RunnerOptions options;
+    AppSession session(options);
+    std::set<std::string> played;
+    session.engine().events().SetPrinter([&](const LoggedEvent& e) {
+        if (e.kind == "sfx") played.insert(e.text);
+    });
+    std::FILE* quiet = std::tmpfile();
+    EXPECT_EQ(TourRunner(session, quiet).Run(), 0);
+    std::fclose(quiet);
+    EXPECT_FALSE(played.empty());
+    for (const std::string& name : played) EXPECT_TRUE(bank.Has(name)) << "no recipe for the sound '" << name << "'";
+}
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,49 @@
+// The tour through the real binary: every game is won whatever the frame rate, with a
+// tablet-asleep frame in the middle of each game, and whatever the advert service does.
+#include <gtest/gtest.h>
+
+#include "RunFarm.h"
+
+namespace farm {
+namespace {
+
+using testing::RunFarm;
+
+bool EveryGameWon(const std::string& output) {
+    return output.find("FAILED") == std::string::npos && output.find("tour: ") != std::string::npos;
+}
+
+class TourAtFrameRate : public ::testing::TestWithParam<int> {};
+
+TEST_P(TourAtFrameRate, WinsEveryGameWithALongFrameInTheMiddleOfEach) {
+    const auto run = RunFarm("--headless --tour --seed 5 --stall 10 --fps " + std::to_string(GetParam()));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(EveryGameWon(run.output)) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, TourAtFrameRate, ::testing::Values(30, 60, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
+class TourWithAdverts : public ::testing::TestWithParam<const char*> {};
+
+// Two laps take the tour past the 180 s advert timer, so one finished game meets the advert.
+TEST_P(TourWithAdverts, RecoversFromEveryAdvertFailureThroughTheBackKey) {
+    const std::string ads = GetParam();
+    const auto run = RunFarm("--headless --tour --laps 2 --seed 1 --trace --ads " + ads);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(EveryGameWon(run.output)) << run.output;
+    EXPECT_NE(run.output.find("log Showing Ad: IntAndroid"), std::string::npos) << "the advert came due";
+    const bool failing = ads != "local";
+    EXPECT_EQ(run.output.find("(its advert failed; left by the back key)") != std::string::npos, failing);
+    EXPECT_EQ(run.output.find("ad complete IntAndroid") != std::string::npos, !failing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, TourWithAdverts, ::testing::Values("local", "fail-init", "fail-load", "fail-show"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace farm

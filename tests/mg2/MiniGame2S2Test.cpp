@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "Collider.h"
+#include "MG2S2BuahManager.h"
+#include "MG2S2CartManager.h"
+#include "MG2S2Manager.h"
+#include "MiniGame2S2Bot.h"
+#include "SceneFixture.h"
+#include "SpriteRenderer.h"
+#include "TuberStages.h"
+
+namespace farm {
+namespace {
+
+class MiniGame2S2Test : public testing::SceneFixture {
+protected:
+    void SetUp() override {
+        Open("MiniGame2-2", testing::TuberStages());
+        Frames(1);
+    }
+
+    // The fruit the child can see: the one copy not yet washed away.
+    Object* Fruit() {
+        for (MG2S2BuahManager* fruit : engine().FindAll<MG2S2BuahManager>())
+            if (!fruit->object().isDestroyed()) return &fruit->object();
+        return nullptr;
+    }
+    int DirtLeft() {
+        int dirty = 0;
+        for (const auto& spot : Fruit()->GetComponent<MG2S2BuahManager>()->dirts)
+            dirty += !spot->sprite.empty();
+        return dirty;
+    }
+    Vec2 DropPoint() { return Find("DropPoint")->position().xy(); }
+    Vec2 TheTap() { return Find("Keran")->Find("HintPoint")->position().xy(); }  // the wheel
+    bool CartOpen() { return Find("Cart")->GetComponent<Collider>()->enabled; }
+
+    void WaitForFruitPutDown() {
+        while (Fruit()->parent()) Frames(1);
+    }
+    void FillWater() {
+        Tap(TheTap());
+        Run(2.1);
+    }
+    void CarryTo(Vec2 to) {
+        Press(Fruit()->position().xy());
+        DragTo(to);
+        Release();
+    }
+    void PutFruitOnCart() {
+        WaitForFruitPutDown();
+        CarryTo(DropPoint());
+    }
+    // Rubs to and fro over the fruit, `step` units a frame, for about that many seconds.
+    void Scrub(double seconds, float step = 0.3f, Vec2 around = {}) {
+        const Vec2 centre = (around == Vec2{} ? DropPoint() : around);
+        Press(centre);
+        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) MoveTo(centre + Vec2{(i % 2 ? step : 0.0f), 0});
+        Release();
+    }
+};
+
+TEST_F(MiniGame2S2Test, TheRabbitWalksInWithTheFirstFruitAndPutsItDown) {
+    EXPECT_TRUE(InState("Rabbit", "RabbitMG2S2_In"));
+    ASSERT_TRUE(Fruit());
+    EXPECT_EQ(Fruit()->name, "apple(Clone)");
+    EXPECT_EQ(Fruit()->parent(), Find("Hold"));
+    WaitForFruitPutDown();
+    EXPECT_NEAR(engine().time(), 2.45, 0.05);
+    EXPECT_NEAR(Fruit()->position().y, -3.9f, 0.1f) << "on the ground";
+    EXPECT_EQ(DirtLeft(), 3);
+}
+
+TEST_F(MiniGame2S2Test, AFruitInTheRabbitsPawsCannotBeTakenEarly) {
+    FillWater();
+    ASSERT_TRUE(CartOpen());
+    ASSERT_EQ(Fruit()->parent(), Find("Hold")) << "still walking in";
+    CarryTo(DropPoint());
+    Run(1);
+    EXPECT_FALSE(Find("FruitPoint")->childCount());
+    EXPECT_FALSE(events().Contains("anim", "Rabbit RabbitMG2S2_Win"));
+    EXPECT_EQ(Fruit()->parent(), nullptr) << "put down as usual";
+}
+
+TEST_F(MiniGame2S2Test, TheTapFillsTheWaterOnceAndOnlyThenOpensTheCart) {
+    WaitForFruitPutDown();
+    const Vec2 home = Fruit()->position().xy();
+    CarryTo(DropPoint());
+    EXPECT_EQ(Fruit()->position().xy(), home) << "the cart takes nothing before the water";
+    Press(DropPoint());
+    DragTo(DropPoint() + Vec2{1, 0});
+    Release();
+    EXPECT_FALSE(events().Contains("anim", "Cart Goyang"));
+
+    const size_t mark = events().Mark();
+    Tap(TheTap());
+    EXPECT_TRUE(InState("Air", "FillWater"));
+    EXPECT_FALSE(Find("Keran")->GetComponent<Collider>()->enabled);
+    Run(0.2);
+    EXPECT_TRUE(events().Contains("sfx", "water_run", mark));
+    Run(1.7);
+    EXPECT_FALSE(CartOpen());
+    Run(0.2);
+    EXPECT_TRUE(CartOpen());
+    EXPECT_TRUE(events().Contains("sfx-stop", "AppManager", mark));
+    Tap(TheTap());
+    EXPECT_EQ(events().Count("anim", "Air FillWater"), 1u);
+}
+
+TEST_F(MiniGame2S2Test, AFruitDroppedOffTheCartGoesBackAndOnTheCartSnapsToTheDropPoint) {
+    FillWater();
+    WaitForFruitPutDown();
+    const Vec2 home = Fruit()->position().xy();
+    for (Vec2 elsewhere : {Vec2{-1, 2}, Vec2{5.5f, 3}, DropPoint() + Vec2{0, 3}}) {
+        CarryTo(elsewhere);
+        EXPECT_EQ(Fruit()->position().xy(), home);
+    }
+    Press(home);
+    DragTo(DropPoint() + Vec2{1.2f, 0.3f});
+    EXPECT_EQ(Fruit()->GetComponent<SpriteRenderer>()->sortingOrder, 10) << "drawn on top while dragged";
+    Release();
+    EXPECT_EQ(Fruit()->position().xy(), DropPoint());
+    EXPECT_EQ(Fruit()->parent(), Find("FruitPoint"));
+    EXPECT_EQ(Fruit()->GetComponent<SpriteRenderer>()->maskInteraction, MaskInteraction::VisibleOutsideMask);
+
+    // Bound to the cart it is not the child's to take back until it is clean.
+    Press(DropPoint());
+    DragTo(home);
+    Release();
+    EXPECT_EQ(Fruit()->parent(), Find("FruitPoint"));
+}
+
+TEST_F(MiniGame2S2Test, OnlyRealStrokesOverTheCartScrub) {
+    FillWater();
+    PutFruitOnCart();
+    const float cartTimer = 0;
+    auto& cart = The<MG2S2CartManager>();
+    EXPECT_EQ(cart.timer, cartTimer);
+
+    Press(DropPoint());
+    Run(1.5);  // holding still
+    EXPECT_EQ(cart.timer, 0);
+    for (int i = 0; i < 90; ++i)
+        MoveTo(DropPoint() + Vec2{(i % 2) * 0.09f, 0});  // too short a stroke each frame
+    EXPECT_EQ(cart.timer, 0);
+    EXPECT_FALSE(events().Contains("anim", "Cart Goyang"));
+    Release();
+
+    // Rubbing far from every cart collider does not count either.
+    Press(DropPoint());
+    for (int i = 0; i < 30; ++i) MoveTo(Vec2{-6, 3.5f} + Vec2{(i % 2) * 0.5f, 0});
+    EXPECT_EQ(cart.timer, 0);
+    Release();
+
+    // Slow strokes count only in the frames that have travelled 0.1 units.
+    Press(DropPoint());
+    for (int i = 1; i <= 60; ++i) MoveTo(DropPoint() + Vec2{i * 0.06f - 1.8f, 0});
+    EXPECT_NEAR(cart.timer, 30.0f / 60, 1e-3f);
+    EXPECT_TRUE(events().Contains("anim", "Cart Goyang"));
+    EXPECT_TRUE(events().Contains("sfx", "scrub"));
+    Release();
+    EXPECT_FALSE(Find("Cart")->GetComponent<Animator>()->GetBool("isGoyang"));
+    EXPECT_NEAR(cart.timer, 0.5f, 1e-3f) << "letting go keeps the count";
+    EXPECT_EQ(DirtLeft(), 3);
+}
+
+TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped) {
+    FillWater();
+    PutFruitOnCart();
+    // Long frames of 0.09 s overshoot the second: the twelfth makes 1.08 s.
+    auto longStroke = [&](int i) {
+        finger.MoveTo(engine(), DropPoint() + Vec2{(i % 2) * 0.3f, 0});
+        engine().Frame(0.09);
+    };
+    Press(DropPoint());
+    int frames = 0;
+    while (DirtLeft() == 3 && frames < 20) longStroke(++frames);
+    EXPECT_EQ(frames, 12);
+    // Were the 0.08 s beyond the second carried on, eleven more frames would clean a spot.
+    for (int i = 0; i < 11; ++i) longStroke(++frames);
+    EXPECT_EQ(DirtLeft(), 2);
+    longStroke(++frames);
+    EXPECT_EQ(DirtLeft(), 1);
+    Release();
+
+    Scrub(0.5);
+    Scrub(0.6);
+    EXPECT_EQ(DirtLeft(), 0) << "the count goes on across strokes";
+    EXPECT_TRUE(InState("apple(Clone)", "BackToBasket"));
+    EXPECT_EQ(Find("FruitPoint")->childCount(), 0);
+
+    Run(1.0);
+    EXPECT_EQ(Fruit()->parent(), Find("Hold")) << "back in the rabbit's paws";
+    EXPECT_TRUE(InState("Rabbit", "Rabbit_HappyDropfruit1"));
+    EXPECT_TRUE(events().Contains("sfx", "chime"));
+    Run(1.9);
+    EXPECT_EQ(Fruit()->name, "mango(Clone)") << "the next fruit";
+    Run(1.2);
+    EXPECT_EQ(Fruit()->parent(), nullptr);
+    EXPECT_TRUE(InState("Air", "Full")) << "the water stays";
+}
+
+TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
+    FillWater();
+    PutFruitOnCart();
+    Scrub(3.2);
+    const size_t mark = events().Mark();
+    while (!Fruit() || Fruit()->parent() || Fruit()->name != "mango(Clone)") Frames(1);
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
+    Run(4.9);
+    EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark))
+        << "the put-down restarts its count";
+    Run(0.2);
+    EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
+}
+
+TEST_F(MiniGame2S2Test, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {
+    WaitForFruitPutDown();
+    Press(Fruit()->position().xy());
+    while (engine().time() < 4.9) MoveTo(Vec2{-2, static_cast<float>(engine().time()) / 5});
+    EXPECT_FALSE(Find("HintTap(Clone)"));
+    Run(0.15);
+    ASSERT_TRUE(Find("HintTap(Clone)"));
+    EXPECT_EQ(Find("HintTap(Clone)")->parent(), Find("Keran")->Find("HintPoint"));
+    Release();
+    Run(3);
+    EXPECT_TRUE(Find("HintTap(Clone)")) << "stays until the tap is used";
+    Tap(TheTap());
+    Frames(1);
+    EXPECT_FALSE(Find("HintTap(Clone)"));
+}
+
+TEST_F(MiniGame2S2Test, NoTapHintOnceTheTapIsUsed) {
+    FillWater();
+    Run(6);
+    EXPECT_FALSE(Find("HintTap(Clone)"));
+}
+
+TEST_F(MiniGame2S2Test, ASwipeHintShowsOverAFruitLeftOnTheCart) {
+    FillWater();
+    PutFruitOnCart();
+    Run(4.9);
+    EXPECT_FALSE(Find("HintSwipe(Clone)"));
+    Run(0.15);
+    ASSERT_TRUE(Find("HintSwipe(Clone)"));
+    Press(DropPoint());
+    Frames(1);
+    EXPECT_FALSE(Find("HintSwipe(Clone)"));
+    Release();
+}
+
+TEST_F(MiniGame2S2Test, TheRabbitDozesOffWhenLeftAloneAndAnyTouchWakesIt) {
+    WaitForFruitPutDown();
+    Run(5.2);
+    EXPECT_TRUE(InState("Rabbit", "Rabbit_StartSleep"));
+    Tap({0, 4});
+    EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_SleepWake"));
+    Run(1.2);
+    EXPECT_TRUE(InState("Rabbit", "Rabbit_Idle"));
+}
+
+TEST_F(MiniGame2S2Test, AfterTheLastFruitTheConfettiFallsAndTheStageIsWon) {
+    auto bot = MakeMiniGame2S2Bot();
+    auto& stage = The<MG2S2Manager>();
+    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 90, [&] { return Find("Confetti") != nullptr; }))
+        << bot->Trouble();
+    EXPECT_FALSE(stage.GameOver) << "the confetti comes with the last fruit handed back";
+    EXPECT_FALSE(Fruit()) << "the last fruit is gone";
+    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 3, [&] { return stage.GameOver; }));
+    EXPECT_TRUE(InState("Rabbit", "RabbitMG2S2_Win"));
+    EXPECT_TRUE(events().Contains("sfx", "win"));
+    EXPECT_EQ(events().Count("sfx", "chime"), 3u);
+
+    Run(3.9);
+    EXPECT_EQ(engine().activeScene().name(), "MiniGame2-2");
+    Run(0.2);
+    EXPECT_EQ(engine().activeScene().name(), "Menu");
+}
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "Image.h"
+#include "RunFarm.h"
+
+namespace farm {
+namespace {
+
+std::string TempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+Image Shoot(const std::string& path, const std::string& args) {
+    const auto run = testing::RunFarm("--headless --screenshot " + path + " " + args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::string error;
+    Image shot = Image::Load(path, error);
+    std::filesystem::remove(path);
+    return shot;
+}
+
+TEST(ScreenshotRunTest, SavesTheFrameAtTheAskedTimeAndSizeTheSameEveryRun) {
+    const std::string path = TempPng("farm_shot_run.png");
+    const Image first = Shoot(path, "--scene Menu --at 1.5 --size 320x180");
+    ASSERT_EQ(first.width, 320);
+    ASSERT_EQ(first.height, 180);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < first.pixels.size(); i += 4)
+        colours.insert(first.pixels[i] << 16 | first.pixels[i + 1] << 8 | first.pixels[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << "a scene with its art, not an empty screen";
+
+    const Image again = Shoot(path, "--scene Menu --at 1.5 --size 320x180");
+    EXPECT_EQ(again.pixels, first.pixels);
+}
+
+TEST(ScreenshotRunTest, UnwritableFileIsAnErrorNotASilentSuccess) {
+    const auto run = testing::RunFarm("--headless --screenshot /no/such/folder/shot.png --at 0");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("farm: no screenshot"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,88 @@
+// Test support: the whole app, as the headless runner runs it (the real build list, settings,
+// advert service and URL opener), at 64 frames a second: a power of two, so that frame times
+// add up exactly and a wait of whole seconds ends on a frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AppSession.h"
+#include "Bot.h"
+#include "GameManager.h"
+#include "UiCanvas.h"
+
+namespace farm::testing {
+
+class AppFixture : public ::testing::Test {
+protected:
+    static constexpr int kFps = 64;
+    static constexpr double kFrame = 1.0 / kFps;
+
+    // Starts at the title; with a scene name, goes on to it after the first frame.
+    void StartApp(const std::string& scene = {}, std::unique_ptr<AdvertService> adverts = nullptr) {
+        RunnerOptions options;
+        options.headless = true;
+        options.fps = kFps;
+        session_ = std::make_unique<AppSession>(options, std::move(adverts));
+        session_->Start(scene);
+        if (!scene.empty()) Frame();
+    }
+
+    AppSession& session() { return *session_; }
+    Engine& engine() { return session_->engine(); }
+    GameManager& gm() { return *GameManager::instance; }
+    const std::string& sceneName() { return engine().activeScene().name(); }
+
+    void Frame() { session_->Frame(); }
+    void Run(double seconds) { session_->RunFor(seconds); }
+    // Runs until the condition holds, at most `limit` seconds; false if it never did.
+    bool RunUntil(const std::function<bool()>& done, double limit) {
+        for (double t = 0; t < limit; t += kFrame) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    void PressBack() {
+        engine().input().PushKeyDown(Key::Back);
+        engine().input().PushKeyUp(Key::Back);
+        Frame();
+    }
+
+    // A tap on a UI object or a point of the world: down in one frame, up in the next.
+    void TapUi(const std::string& objectName) {
+        Object* o = engine().activeScene().FindObject(objectName);
+        ASSERT_NE(o, nullptr) << objectName;
+        finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(*o));
+        Frame();
+        finger_.Up(engine());
+        Frame();
+    }
+    void TapWorld(Vec2 world) {
+        finger_.Down(engine(), world);
+        Frame();
+        finger_.Up(engine());
+        Frame();
+    }
+
+    size_t Count(std::string_view kind, std::string_view text, size_t since = 0) {
+        return engine().events().Count(kind, text, since);
+    }
+    // The time of the first such event since the mark; -1 when there is none.
+    double TimeOf(std::string_view kind, std::string_view text, size_t since = 0) {
+        for (const LoggedEvent& e : engine().events().Since(since, kind))
+            if (e.text == text) return e.time;
+        return -1;
+    }
+
+    Finger finger_;
+
+private:
+    std::unique_ptr<AppSession> session_;
+};
+
+}  // namespace farm::testing
