@@ -54,14 +54,12 @@ void WebCanvas::FollowPageSize() {
 // Cancelling the loss (returning true) is what lets the browser give the context back later.
 int WebCanvas::OnLost(int, const void*, void* self) {
     auto& me = *static_cast<WebCanvas*>(self);
-    me.lost_ = true;
     if (me.callbacks_.lost) me.callbacks_.lost();
     return true;
 }
 
 int WebCanvas::OnRestored(int, const void*, void* self) {
     auto& me = *static_cast<WebCanvas*>(self);
-    me.lost_ = false;
     emscripten_webgl_make_context_current(me.context_);
     if (me.callbacks_.restored) me.callbacks_.restored();
     return true;

@@ -22,7 +22,6 @@ public:
 
     // Makes the context current; false when the browser has no WebGL (or none with a stencil).
     bool CreateContext();
-    bool contextLost() const { return lost_; }
 
     // Reads the page's size and resizes the drawing buffer when it changed.
     void FollowPageSize();
@@ -39,7 +38,6 @@ private:
     const char* selector_;
     Callbacks callbacks_;
     int context_ = 0;
-    bool lost_ = false;
     int width_ = 1, height_ = 1;
     double pixelRatio_ = 1;
 };
