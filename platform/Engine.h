@@ -12,6 +12,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Assets.h"
@@ -62,6 +63,9 @@ public:
     double lastBuildSeconds() const { return lastBuildSeconds_; }
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // For platforms where quitting may not happen (a web page with nowhere to go back to):
+    // whether a quit was asked for since the last call.
+    bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
 
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -114,6 +118,9 @@ public:
     Camera* mainCamera() const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
+    // What a press at this screen point would press: the topmost UI element, else the
+    // topmost collider; none when the press would fall on nothing.
+    Object* PointerTarget(Vec2 screen) const;
     DrawList BuildDrawList() const;
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     // World size of a sprite's art (1 unit = 100 design pixels); 1x1 until art is known.
@@ -145,7 +152,6 @@ public:
 private:
     void RunPhysics();
     void RoutePointer();
-    Object* PointerTarget(Vec2 screen) const;
     void StartComponents();
     void UpdateComponents();
     void AdvanceAnimators();

@@ -1,8 +1,8 @@
 #include "SoundSynth.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -123,10 +123,13 @@ private:
 
 // ---- parsing ----
 
+// strtod, not from_chars: the libc++ of Debian's emscripten reads no floating-point numbers
+// with from_chars. Nothing in the program changes the C locale, so '.' is the decimal point.
 bool ParseNumber(std::string_view text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const std::string copy(text);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return !copy.empty() && end == copy.c_str() + copy.size() && std::isfinite(out);
 }
 
 // "C5", "F#4", "Bb3" to Hz (A4 = 440).

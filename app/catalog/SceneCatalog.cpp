@@ -2,7 +2,9 @@
 
 #include "CatchTheFruitBot.h"
 #include "CatchTheFruitScene.h"
+#include "CatchInvariants.h"
 #include "MG9Bot.h"
+#include "MG9Invariants.h"
 #include "MG9Scene.h"
 #include "MenuBot.h"
 #include "MenuScene.h"
@@ -21,8 +23,8 @@ SceneList MakeSceneCatalog() {
     list.Add("Menu", BuildMenu, MakeMenuBot);
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
-    list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot);
-    list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot);
+    list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
+    list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
     return list;
 }
 

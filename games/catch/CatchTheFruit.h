@@ -45,6 +45,7 @@ public:
     void OnTriggerExit(Collider& other) override;
 
     void ReducePoint();
+    int point() const { return _point; }
 
 private:
     void Catch(Object& fruit);

@@ -1,0 +1,7 @@
+# cmake -DPNGQUANT=... -DIN=in.png -DOUT=out.png -P ShrinkPng.cmake
+# The picture in at most 256 colours, or as it is when pngquant would lose too much.
+execute_process(COMMAND ${PNGQUANT} --quality 80-98 --speed 1 --force --output ${OUT} ${IN} RESULT_VARIABLE failed)
+if(failed)
+  message(STATUS "pngquant kept ${IN} as it is (status ${failed})")
+  file(COPY_FILE ${IN} ${OUT})
+endif()

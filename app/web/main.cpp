@@ -1,0 +1,35 @@
+// The web entry point: the game in a browser tab, one engine frame per animation frame.
+#include <emscripten/emscripten.h>
+
+#include "TargetProbe.h"
+#include "WebApp.h"
+
+namespace {
+// Made in main, not by a static initialiser: Box2D's world cannot be made that early in wasm.
+farm::WebApp* app = nullptr;
+}  // namespace
+
+// For the browser test: where each pressable thing is (see TargetProbe.h).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* farm_web_targets(double step) {
+    static std::string json;
+    json = app ? farm::ScanTargets(app->engine(), step, app->canvas().pixelRatio()) : "[]";
+    return json.c_str();
+}
+
+// For the browser test: the game's clock, its scene and whether it is waiting, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* farm_web_status() {
+    static std::string json;
+    json = app ? app->StatusJson() : "{}";
+    return json.c_str();
+}
+
+int main() {
+    app = new farm::WebApp();
+    if (!app->Start()) {  // the page shows why
+        delete app;
+        app = nullptr;
+        return 0;
+    }
+    emscripten_set_main_loop([] { app->Frame(); }, 0, false);
+    return 0;
+}

@@ -1,0 +1,115 @@
+// The browser half of WebAudioOutput (linked with --js-library): one AudioContext, the clips
+// as AudioBuffers, and a gain node per voice group so that a Stop cuts the whole group.
+mergeInto(LibraryManager.library, {
+  $FarmAudio: {
+    context: null,
+    master: null,
+    clips: [],
+    groups: {},  // source id -> the set of its sounding voices
+    muted: false,
+    waking: false,
+
+    // Browsers start audio only from the gestures that count as a user's (a touch ending, a
+    // click, a key), so the context is made at the first of them; every later one wakes it
+    // again, because a phone may suspend it on its own (a call, another app's sound).
+    wake: function() {
+      var a = FarmAudio;
+      if (!a.context) a.open();
+      if (!a.context || a.muted || a.waking || a.context.state === 'running' || a.context.state === 'closed') return;
+      a.waking = true;
+      var done = function() {
+        a.waking = false;
+      };
+      a.context.resume().then(done, done);
+    },
+
+    open: function() {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;  // no Web Audio: the games play silently
+      try {
+        FarmAudio.context = new Context({latencyHint: 'interactive'});
+      } catch (e) {
+        return;
+      }
+      FarmAudio.master = FarmAudio.context.createGain();
+      FarmAudio.master.gain.value = FarmAudio.muted ? 0 : 1;
+      FarmAudio.master.connect(FarmAudio.context.destination);
+    },
+
+    // Sounds of the tap that wakes the audio start as soon as it is awake.
+    audible: function() {
+      var a = FarmAudio;
+      return a.context && !a.muted && (a.context.state === 'running' || a.waking);
+    },
+
+    voicesOf: function(source) {
+      var groups = FarmAudio.groups;
+      return groups[source] || (groups[source] = new Set());
+    },
+  },
+
+  farm_audio_init__deps: ['$FarmAudio'],
+  farm_audio_init: function() {
+    ['mousedown', 'pointerup', 'touchend', 'keydown'].forEach(function(type) {
+      window.addEventListener(type, FarmAudio.wake, true);
+    });
+  },
+
+  farm_audio_add_clip__deps: ['$FarmAudio'],
+  farm_audio_add_clip: function(samples, count, sampleRate) {
+    if (count <= 0 || typeof AudioBuffer === 'undefined') return -1;
+    var buffer;
+    try {
+      buffer = new AudioBuffer({numberOfChannels: 1, length: count, sampleRate: sampleRate});
+    } catch (e) {
+      return -1;  // an old browser: no sound rather than no game
+    }
+    buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
+    FarmAudio.clips.push(buffer);
+    return FarmAudio.clips.length - 1;
+  },
+
+  farm_audio_play__deps: ['$FarmAudio'],
+  farm_audio_play: function(clip, source, volume) {
+    var a = FarmAudio;
+    if (!a.audible() || !a.clips[clip]) return;
+    var voice = a.context.createBufferSource();
+    voice.buffer = a.clips[clip];
+    var gain = a.context.createGain();
+    gain.gain.value = volume;
+    voice.connect(gain);
+    gain.connect(a.master);
+    var voices = a.voicesOf(source);
+    voices.add(voice);
+    voice.onended = function() {
+      voices.delete(voice);
+      gain.disconnect();
+    };
+    voice.start();
+  },
+
+  farm_audio_stop__deps: ['$FarmAudio'],
+  farm_audio_stop: function(source) {
+    var voices = FarmAudio.groups[source];
+    if (!voices) return;
+    voices.forEach(function(voice) {
+      voice.stop();
+    });
+    voices.clear();
+  },
+
+  farm_audio_set_muted__deps: ['$FarmAudio'],
+  farm_audio_set_muted: function(muted) {
+    var a = FarmAudio;
+    a.muted = !!muted;
+    if (!a.context) return;
+    // A suspended context also stops the sound hardware, which saves a phone's battery.
+    if (a.muted) {
+      a.master.gain.value = 0;
+      a.context.suspend().catch(function() {});
+    } else {
+      a.master.gain.value = 1;
+      a.wake();
+    }
+  },
+});

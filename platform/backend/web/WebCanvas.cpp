@@ -1,0 +1,68 @@
+#include "WebCanvas.h"
+
+#include <GLES2/gl2.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace farm {
+
+WebCanvas::WebCanvas(const char* selector, Callbacks callbacks)
+    : selector_(selector), callbacks_(std::move(callbacks)) {
+    emscripten_set_webglcontextlost_callback(selector_, this, false, OnLost);
+    emscripten_set_webglcontextrestored_callback(selector_, this, false, OnRestored);
+}
+
+WebCanvas::~WebCanvas() {
+    emscripten_set_webglcontextlost_callback(selector_, nullptr, false, nullptr);
+    emscripten_set_webglcontextrestored_callback(selector_, nullptr, false, nullptr);
+    if (context_ > 0) emscripten_webgl_destroy_context(context_);
+}
+
+bool WebCanvas::CreateContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 1;
+    attributes.minorVersion = 0;
+    attributes.alpha = false;
+    attributes.depth = false;
+    attributes.stencil = true;
+    attributes.antialias = false;  // sprites are smooth through their textures; this would only cost fill
+    attributes.premultipliedAlpha = true;
+    attributes.preserveDrawingBuffer = false;
+    context_ = emscripten_webgl_create_context(selector_, &attributes);
+    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS)
+        return false;
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    return stencilBits > 0;
+}
+
+void WebCanvas::FollowPageSize() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(selector_, &cssWidth, &cssHeight);
+    pixelRatio_ = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    emscripten_set_canvas_element_size(selector_, width_, height_);
+}
+
+// Cancelling the loss (returning true) is what lets the browser give the context back later.
+int WebCanvas::OnLost(int, const void*, void* self) {
+    auto& me = *static_cast<WebCanvas*>(self);
+    if (me.callbacks_.lost) me.callbacks_.lost();
+    return true;
+}
+
+int WebCanvas::OnRestored(int, const void*, void* self) {
+    auto& me = *static_cast<WebCanvas*>(self);
+    emscripten_webgl_make_context_current(me.context_);
+    if (me.callbacks_.restored) me.callbacks_.restored();
+    return true;
+}
+
+}  // namespace farm

@@ -1,0 +1,104 @@
+#include "WebInput.h"
+
+#include <emscripten/html5.h>
+
+#include <cstring>
+
+#include "Input.h"
+
+namespace farm {
+
+namespace {
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+
+Key KeyOf(const EmscriptenKeyboardEvent& e) {
+    if (std::strcmp(e.key, "Escape") == 0) return Key::Back;
+    if (std::strcmp(e.key, " ") == 0) return Key::Space;
+    return Key::Other;
+}
+}  // namespace
+
+WebInput::WebInput(Input& input, const char* canvasSelector) : input_(input), canvas_(canvasSelector) {
+    emscripten_set_touchstart_callback(canvas_, this, false, OnTouch);
+    emscripten_set_touchmove_callback(canvas_, this, false, OnTouch);
+    emscripten_set_touchend_callback(canvas_, this, false, OnTouch);
+    emscripten_set_touchcancel_callback(canvas_, this, false, OnTouch);
+    emscripten_set_mousedown_callback(canvas_, this, false, OnMouse);
+    emscripten_set_mousemove_callback(kWindow, this, false, OnMouse);
+    emscripten_set_mouseup_callback(kWindow, this, false, OnMouse);
+    emscripten_set_keydown_callback(kWindow, this, false, OnKey);
+    emscripten_set_keyup_callback(kWindow, this, false, OnKey);
+}
+
+WebInput::~WebInput() {
+    emscripten_set_touchstart_callback(canvas_, nullptr, false, nullptr);
+    emscripten_set_touchmove_callback(canvas_, nullptr, false, nullptr);
+    emscripten_set_touchend_callback(canvas_, nullptr, false, nullptr);
+    emscripten_set_touchcancel_callback(canvas_, nullptr, false, nullptr);
+    emscripten_set_mousedown_callback(canvas_, nullptr, false, nullptr);
+    emscripten_set_mousemove_callback(kWindow, nullptr, false, nullptr);
+    emscripten_set_mouseup_callback(kWindow, nullptr, false, nullptr);
+    emscripten_set_keydown_callback(kWindow, nullptr, false, nullptr);
+    emscripten_set_keyup_callback(kWindow, nullptr, false, nullptr);
+}
+
+// Returning true cancels the browser's own handling: no scrolling, no zoom, and no mouse
+// events made up from the same touch (which would press everything twice).
+int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+    auto& me = *static_cast<WebInput*>(self);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        const int finger = static_cast<int>(t.identifier) + 1;
+        // The canvas fills the page from its top-left corner, so client and canvas coordinates agree.
+        const Vec2 at{static_cast<float>(t.clientX * me.pixelRatio_),
+                      static_cast<float>(t.clientY * me.pixelRatio_)};
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                me.input_.PushPointerDown(finger, at);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                me.input_.PushPointerMove(finger, at);
+                break;
+            default:
+                me.input_.PushPointerUp(finger, at);
+                break;
+        }
+    }
+    return true;
+}
+
+int WebInput::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+    auto& me = *static_cast<WebInput*>(self);
+    if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return false;
+    const Vec2 at{static_cast<float>(e->clientX * me.pixelRatio_),
+                  static_cast<float>(e->clientY * me.pixelRatio_)};
+    switch (type) {
+        case EMSCRIPTEN_EVENT_MOUSEDOWN:
+            me.mouseDown_ = true;
+            me.input_.PushPointerDown(Input::kMouse, at);
+            return true;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE:
+            if (me.mouseDown_) me.input_.PushPointerMove(Input::kMouse, at);
+            return false;
+        default:
+            if (!me.mouseDown_) return false;
+            me.mouseDown_ = false;
+            me.input_.PushPointerUp(Input::kMouse, at);
+            return false;
+    }
+}
+
+// Only Escape is kept from the browser; every other key (reload, zoom, devtools) still works.
+int WebInput::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
+    auto& me = *static_cast<WebInput*>(self);
+    const Key key = KeyOf(*e);
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+        if (!e->repeat) me.input_.PushKeyDown(key);
+    } else {
+        me.input_.PushKeyUp(key);
+    }
+    return key == Key::Back;
+}
+
+}  // namespace farm

@@ -1,0 +1,50 @@
+#include "WebPage.h"
+
+#include <emscripten/html5.h>
+
+extern "C" {
+void farm_page_start();
+int farm_page_take_back_presses();
+void farm_page_leave();
+void farm_page_first_frame();
+void farm_page_show_notice(const char* kind);
+}
+
+namespace farm {
+
+WebPage::WebPage(std::function<void(bool hidden)> onVisibility) : onVisibility_(std::move(onVisibility)) {
+    farm_page_start();
+    emscripten_set_visibilitychange_callback(this, false, OnVisibility);
+}
+
+WebPage::~WebPage() {
+    emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+}
+
+bool WebPage::hidden() const {
+    EmscriptenVisibilityChangeEvent status;
+    return emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.hidden;
+}
+
+int WebPage::TakeBackPresses() {
+    return farm_page_take_back_presses();
+}
+
+void WebPage::Leave() {
+    farm_page_leave();
+}
+
+void WebPage::FirstFrameDrawn() {
+    farm_page_first_frame();
+}
+
+void WebPage::ShowNotice(const char* kind) {
+    farm_page_show_notice(kind);
+}
+
+int WebPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    static_cast<WebPage*>(self)->onVisibility_(e->hidden);
+    return false;
+}
+
+}  // namespace farm
