@@ -18,6 +18,7 @@
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "OffscreenGlContext.h"
+#include "SceneParts.h"
 
 namespace farm {
 namespace {
@@ -116,8 +117,6 @@ protected:
     }
     // Screen pixels per canvas (and world) unit: the view is the design height tall.
     float PixelsPerUnit() const { return screenHeight_ / kDesignHeight; }
-
-    static constexpr float kDesignHeight = 10.8f;
 
     std::unique_ptr<OffscreenGlContext> context_;
     std::unique_ptr<GlRenderer> renderer_;
