@@ -1,5 +1,6 @@
 #include "AppSession.h"
 
+#include "AppServices.h"
 #include "AssetsDirectory.h"
 #include "LocalAdvertService.h"
 #include "RecordingUrlOpener.h"
@@ -27,13 +28,7 @@ AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertServi
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
-    engine_->Provide<AppSettings>(&settings_);
-    engine_->Provide<AdvertService>(adverts_.get());
-    engine_->Provide<UrlOpener>(urlOpener_.get());
-    engine_->SetSpriteSizes([this](const std::string& sprite) {
-        const AtlasEntry* entry = atlas_.Find(sprite);
-        return entry ? entry->worldSize : Vec2{1, 1};
-    });
+    ProvideAppServices(*engine_, {settings_, *adverts_, *urlOpener_, atlas_});
 }
 
 void AppSession::Start(const std::string& scene) {

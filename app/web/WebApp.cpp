@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "AppServices.h"
 #include "GlRenderer.h"
 #include "JsonText.h"
 #include "SceneCatalog.h"
@@ -57,14 +58,8 @@ bool WebApp::Start() {
     engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
     engine_->events().SetPrinter(
         [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
-    engine_->Provide<AppSettings>(&settings_);
-    engine_->Provide<AdvertService>(&adverts_);
-    engine_->Provide<UrlOpener>(&urlOpener_);
+    ProvideAppServices(*engine_, {settings_, adverts_, urlOpener_, atlas_});
     engine_->SetAudioOutput(&audio_);
-    engine_->SetSpriteSizes([this](const std::string& sprite) {
-        const AtlasEntry* entry = atlas_.Find(sprite);
-        return entry ? entry->worldSize : Vec2{1, 1};
-    });
     input_ = std::make_unique<WebInput>(engine_->input(), kCanvas);
     if (!MakeRenderer()) {
         page_.ShowNotice("no-webgl");

@@ -1,0 +1,22 @@
+#include "AppServices.h"
+
+#include "AdvertService.h"
+#include "AppSettings.h"
+#include "Atlas.h"
+#include "Engine.h"
+#include "UrlOpener.h"
+
+namespace farm {
+
+void ProvideAppServices(Engine& engine, const AppServices& services) {
+    engine.Provide<AppSettings>(&services.settings);
+    engine.Provide<AdvertService>(&services.adverts);
+    engine.Provide<UrlOpener>(&services.urlOpener);
+    const Atlas& atlas = services.atlas;
+    engine.SetSpriteSizes([&atlas](const std::string& sprite) {
+        const AtlasEntry* entry = atlas.Find(sprite);
+        return entry ? entry->worldSize : Vec2{1, 1};
+    });
+}
+
+}  // namespace farm
