@@ -169,7 +169,9 @@ void BuildTree(Scene& scene, const TreeSpec& spec) {
     const std::string firstFruit = spec.fruits.empty() ? "" : spec.fruits[0].name;
     BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 4, &tree).SetActive(false);
     BuildPicture(scene, "Trunk", "tree_trunk", {0, kTrunkY}, 2, &tree);
-    BuildPicture(scene, "Crown", "tree_crown", {0, kCrownY}, 3, &tree);
+    // A tree with nothing to drop is a young one in blossom, so it promises no fruit.
+    BuildPicture(scene, "Crown", spec.fruits.empty() ? "tree_crown_young" : "tree_crown", {0, kCrownY}, 3,
+                 &tree);
 }
 
 // The grown-ups' button: a padlock in the corner that opens the makers' page after a hold.
