@@ -1,4 +1,5 @@
 #include "platform/Atlas.h"
+#include "TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(AtlasTest, ToleratesBlankLinesAndWindowsLineEnds) {
 }
 
 TEST(AtlasTest, LoadReadsAFileAndReplacesWhatWasLoaded) {
-    auto path = std::filesystem::temp_directory_path() / "farm_atlas_test.txt";
+    auto path = testing::TempPath("farm_atlas_test", ".txt");
     {
         std::ofstream out(path);
         out << "atlas 2 1\natlas-shell.png 128 128\nhint_hand 0 4 4 64 72 32 36\n";

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/SoundBank.h"
+#include "TempPath.h"
 
 namespace farm {
 namespace {
@@ -156,7 +157,7 @@ TEST(SoundSynthTest, MalformedRecipesSayWhatIsWrong) {
 class SoundBankTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "farm_soundbank_test";
+        dir_ = testing::TempPath("farm_soundbank_test");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         Write("beep.sfx", "sine freq=880 len=0.1");

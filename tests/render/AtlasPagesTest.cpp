@@ -6,6 +6,7 @@
 
 #include "AtlasPages.h"
 #include "RenderFixture.h"
+#include "TempPath.h"
 
 namespace farm {
 namespace {
@@ -130,7 +131,7 @@ class PngPagesTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / "farm_png_pages";
+        dir_ = testing::TempPath("farm_png_pages");
         std::filesystem::create_directories(dir_);
         std::string error;
         ASSERT_TRUE(Filled(8, 8, {0, 255, 0, 128}).Save((dir_ / "atlas-a.png").string(), error)) << error;

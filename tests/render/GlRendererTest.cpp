@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
+#include "TempPath.h"
 
 namespace farm {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(GlRendererTest, NothingToDrawStillClearsAndEmptyViewportDrawsNothing) {
 
 TEST_F(GlRendererTest, PictureRowsRunTopDownInTheSavedFile) {
     Render(List({FullPass({Quad("", 0, 0.5f, 2, kRedTint), Quad("", 0, -0.5f, 2, kBlueTint)})}));
-    const std::string path = (std::filesystem::temp_directory_path() / "farm_render_rows.png").string();
+    const std::string path = testing::TempPath("farm_render_rows", ".png").string();
     std::string error;
     ASSERT_TRUE(frame_.Save(path, error)) << error;
     const Image saved = Image::Load(path, error);

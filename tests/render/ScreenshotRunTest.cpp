@@ -5,12 +5,13 @@
 
 #include "Image.h"
 #include "RunFarm.h"
+#include "TempPath.h"
 
 namespace farm {
 namespace {
 
 std::string TempPng(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return testing::TempPath(name, ".png").string();
 }
 
 Image Shoot(const std::string& path, const std::string& args) {
@@ -23,7 +24,7 @@ Image Shoot(const std::string& path, const std::string& args) {
 }
 
 TEST(ScreenshotRunTest, SavesTheFrameAtTheAskedTimeAndSizeTheSameEveryRun) {
-    const std::string path = TempPng("farm_shot_run.png");
+    const std::string path = TempPng("farm_shot_run");
     const Image first = Shoot(path, "--scene Menu --at 1.5 --size 320x180");
     ASSERT_EQ(first.width, 320);
     ASSERT_EQ(first.height, 180);

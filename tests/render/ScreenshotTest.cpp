@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "Screenshot.h"
 #include "SpriteRenderer.h"
+#include "TempPath.h"
 
 namespace farm {
 namespace {
@@ -47,7 +48,7 @@ TEST(ScreenshotTest, EngineFrameIsSavedAsThePlayerWouldSeeIt) {
     engine.Start(0);
     engine.Frame(1.0 / 60);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "farm_screenshot_test.png").string();
+    const std::string path = testing::TempPath("farm_screenshot_test", ".png").string();
     std::string error;
     const ArtLoader art = [](GlRenderer& renderer) { RenderFixture::LoadTestArt(renderer); };
     ASSERT_TRUE(RenderScreenshot(engine, 320, 180, path, art, error)) << error;
