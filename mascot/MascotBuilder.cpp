@@ -39,12 +39,8 @@ std::shared_ptr<const AnimationClip> SleepyStart() {
 
 std::shared_ptr<const AnimationClip> SleepyIdle() {
     auto clip = std::make_shared<AnimationClip>(2.4f, true);
-    clip->Key("Curl", Channel::ScaleY, 0, 0.92f)
-        .Key("Curl", Channel::ScaleY, 1.2f, 0.97f)
-        .Key("Curl", Channel::ScaleY, 2.4f, 0.92f);
-    clip->Key("Curl", Channel::ScaleX, 0, 1.05f)
-        .Key("Curl", Channel::ScaleX, 1.2f, 1.02f)
-        .Key("Curl", Channel::ScaleX, 2.4f, 1.05f);
+    clip->Swing("Curl", Channel::ScaleY, 2.4f, 0.92f, 0.97f);
+    clip->Swing("Curl", Channel::ScaleX, 2.4f, 1.05f, 1.02f);
     clip->Key("Zzz", Channel::Active, 0, 1, Ease::Step);
     clip->Key("Zzz", Channel::PositionY, 0, 1.9f, Ease::Linear).Key("Zzz", Channel::PositionY, 2.4f, 2.6f);
     clip->Key("Zzz", Channel::ScaleX, 0, 0.6f).Key("Zzz", Channel::ScaleX, 2.4f, 1.1f);

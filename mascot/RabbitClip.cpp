@@ -120,12 +120,8 @@ RabbitClip& RabbitClip::Breathe(float depth) {
     const float half = clip_->length / 2;
     // A blink near the end of every breath.
     PoseAt(0, "rabbit_idle").PoseAt(half * 1.7f, "rabbit_blink").PoseAt(half * 1.85f, "rabbit_idle");
-    clip_->Key("Figure", Channel::ScaleY, 0, 1)
-        .Key("Figure", Channel::ScaleY, half, 1 + depth)
-        .Key("Figure", Channel::ScaleY, 2 * half, 1);
-    clip_->Key("Figure", Channel::ScaleX, 0, 1)
-        .Key("Figure", Channel::ScaleX, half, 1 - depth / 2)
-        .Key("Figure", Channel::ScaleX, 2 * half, 1);
+    clip_->Swing("Figure", Channel::ScaleY, 2 * half, 1, 1 + depth);
+    clip_->Swing("Figure", Channel::ScaleX, 2 * half, 1, 1 - depth / 2);
     return *this;
 }
 

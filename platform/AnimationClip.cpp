@@ -10,7 +10,8 @@
 
 namespace farm {
 
-AnimationClip& AnimationClip::Key(const std::string& path, Channel channel, float time, float value, Ease ease) {
+AnimationClip& AnimationClip::Key(const std::string& path, Channel channel, float time, float value,
+                                  Ease ease) {
     auto it = std::find_if(curves.begin(), curves.end(),
                            [&](const Curve& c) { return c.path == path && c.channel == channel; });
     if (it == curves.end()) it = curves.insert(curves.end(), Curve{path, channel, {}});
@@ -20,8 +21,14 @@ AnimationClip& AnimationClip::Key(const std::string& path, Channel channel, floa
     return *this;
 }
 
+AnimationClip& AnimationClip::Swing(const std::string& path, Channel channel, float period, float rest,
+                                    float peak) {
+    return Key(path, channel, 0, rest).Key(path, channel, period / 2, peak).Key(path, channel, period, rest);
+}
+
 AnimationClip& AnimationClip::SpriteAt(const std::string& path, float time, std::string sprite) {
-    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const SpriteCurve& c) { return c.path == path; });
+    auto it =
+        std::find_if(sprites.begin(), sprites.end(), [&](const SpriteCurve& c) { return c.path == path; });
     if (it == sprites.end()) it = sprites.insert(sprites.end(), SpriteCurve{path, {}});
     auto pos = std::upper_bound(it->keys.begin(), it->keys.end(), time,
                                 [](float t, const SpriteKey& k) { return t < k.time; });
@@ -46,15 +53,20 @@ AnimationClip& AnimationClip::Rest(const std::string& path, Channel channel, flo
 float AnimationClip::Eased(Ease ease, float u) {
     u = Clamp01(u);
     switch (ease) {
-        case Ease::Linear: return u;
-        case Ease::InOut: return u * u * (3 - 2 * u);
-        case Ease::In: return u * u;
-        case Ease::Out: return 1 - (1 - u) * (1 - u);
+        case Ease::Linear:
+            return u;
+        case Ease::InOut:
+            return u * u * (3 - 2 * u);
+        case Ease::In:
+            return u * u;
+        case Ease::Out:
+            return 1 - (1 - u) * (1 - u);
         case Ease::OutBack: {
             const float s = 1.70158f, v = u - 1;
             return 1 + v * v * ((s + 1) * v + s);
         }
-        case Ease::Step: return 0;
+        case Ease::Step:
+            return 0;
     }
     return u;
 }
@@ -86,18 +98,33 @@ void ApplyColor(Object& target, Channel channel, float value) {
 
 void Apply(Object& target, Channel channel, float value) {
     switch (channel) {
-        case Channel::PositionX: target.localPosition.x = value; break;
-        case Channel::PositionY: target.localPosition.y = value; break;
-        case Channel::PositionZ: target.localPosition.z = value; break;
-        case Channel::ScaleX: target.localScale.x = value; break;
-        case Channel::ScaleY: target.localScale.y = value; break;
+        case Channel::PositionX:
+            target.localPosition.x = value;
+            break;
+        case Channel::PositionY:
+            target.localPosition.y = value;
+            break;
+        case Channel::PositionZ:
+            target.localPosition.z = value;
+            break;
+        case Channel::ScaleX:
+            target.localScale.x = value;
+            break;
+        case Channel::ScaleY:
+            target.localScale.y = value;
+            break;
         case Channel::RotationZ:
-        case Channel::RotationY: break;  // composed below, both angles at once
+        case Channel::RotationY:
+            break;  // composed below, both angles at once
         case Channel::ColorR:
         case Channel::ColorG:
         case Channel::ColorB:
-        case Channel::ColorA: ApplyColor(target, channel, value); break;
-        case Channel::Active: target.SetActive(value >= 0.5f); break;
+        case Channel::ColorA:
+            ApplyColor(target, channel, value);
+            break;
+        case Channel::Active:
+            target.SetActive(value >= 0.5f);
+            break;
     }
 }
 }  // namespace
@@ -114,7 +141,8 @@ void AnimationClip::Sample(Object& root, float t) const {
         if (!target) continue;
         const float v = Evaluate(c.keys, t);
         if (c.channel == Channel::RotationZ || c.channel == Channel::RotationY) {
-            auto it = std::find_if(rotations.begin(), rotations.end(), [&](const Angles& a) { return a.target == target; });
+            auto it = std::find_if(rotations.begin(), rotations.end(),
+                                   [&](const Angles& a) { return a.target == target; });
             if (it == rotations.end()) it = rotations.insert(rotations.end(), Angles{target});
             (c.channel == Channel::RotationZ ? it->z : it->y) = v;
             (c.channel == Channel::RotationZ ? it->hasZ : it->hasY) = true;

@@ -15,14 +15,27 @@ class Object;
 
 enum class Ease {
     Linear,
-    InOut,    // slow-fast-slow: the default, nothing in this app pops
+    InOut,  // slow-fast-slow: the default, nothing in this app pops
     In,
     Out,
     OutBack,  // overshoots a little and settles: landings, pop-ups
     Step,     // holds the key's value until the next key
 };
 
-enum class Channel { PositionX, PositionY, PositionZ, ScaleX, ScaleY, RotationZ, RotationY, ColorR, ColorG, ColorB, ColorA, Active };
+enum class Channel {
+    PositionX,
+    PositionY,
+    PositionZ,
+    ScaleX,
+    ScaleY,
+    RotationZ,
+    RotationY,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active
+};
 
 struct Keyframe {
     float time = 0;
@@ -65,6 +78,9 @@ public:
     // Builder helpers, so a scene reads as a list of keys.
     AnimationClip& Key(const std::string& path, Channel channel, float time, float value,
                        Ease ease = Ease::InOut);
+    // A value that goes out to `peak` and back to `rest` over one period from the start:
+    // a sway, a breath, a wobble.
+    AnimationClip& Swing(const std::string& path, Channel channel, float period, float rest, float peak);
     AnimationClip& SpriteAt(const std::string& path, float time, std::string sprite);
     AnimationClip& Event(float time, std::string operation, OperationArg arg = {});
     // Holds a channel at a resting value, unless the clip keys it already: a state that leaves

@@ -178,9 +178,7 @@ std::shared_ptr<const AnimationClip> CartShake() {
         .Key("Body", Channel::PositionX, 0.1f, 0.06f)
         .Key("Body", Channel::PositionX, 0.3f, -0.06f)
         .Key("Body", Channel::PositionX, 0.4f, 0);
-    clip->Key("Body", Channel::ScaleY, 0, 1)
-        .Key("Body", Channel::ScaleY, 0.2f, 0.97f)
-        .Key("Body", Channel::ScaleY, 0.4f, 1);
+    clip->Swing("Body", Channel::ScaleY, 0.4f, 1, 0.97f);
     clip->Key("Body/Foam", Channel::Active, 0, 1, Ease::Step);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         clip->Key("Body/Foam", axis, 0, 0.9f)
@@ -251,9 +249,7 @@ std::shared_ptr<const AnimationClip> WaterFilling() {
 
 std::shared_ptr<const AnimationClip> WaterRipple() {
     auto clip = std::make_shared<AnimationClip>(2.0f, true);
-    clip->Key("Pool", Channel::ScaleX, 0, 1)
-        .Key("Pool", Channel::ScaleX, 1.0f, 1.02f)
-        .Key("Pool", Channel::ScaleX, 2.0f, 1);
+    clip->Swing("Pool", Channel::ScaleX, 2.0f, 1, 1.02f);
     RestWater(*clip);
     return clip;
 }
@@ -291,12 +287,8 @@ Object& BuildHint(Scene& scene, const std::string& name, std::shared_ptr<const A
 
 std::shared_ptr<const AnimationClip> HintSwipe() {
     auto clip = std::make_shared<AnimationClip>(1.2f, true);
-    clip->Key("", Channel::PositionX, 0, -0.9f)
-        .Key("", Channel::PositionX, 0.6f, 0.9f)
-        .Key("", Channel::PositionX, 1.2f, -0.9f);
-    clip->Key("", Channel::RotationZ, 0, 8)
-        .Key("", Channel::RotationZ, 0.6f, -8)
-        .Key("", Channel::RotationZ, 1.2f, 8);
+    clip->Swing("", Channel::PositionX, 1.2f, -0.9f, 0.9f);
+    clip->Swing("", Channel::RotationZ, 1.2f, 8, -8);
     return clip;
 }
 

@@ -44,9 +44,7 @@ void RestPlant(AnimationClip& clip, const char* picture) {
 
 std::shared_ptr<const AnimationClip> Sway(const char* picture, float degrees, float period) {
     auto clip = std::make_shared<AnimationClip>(period, true);
-    clip->Key(picture, Channel::RotationZ, 0, -degrees)
-        .Key(picture, Channel::RotationZ, period / 2, degrees)
-        .Key(picture, Channel::RotationZ, period, -degrees);
+    clip->Swing(picture, Channel::RotationZ, period, -degrees, degrees);
     RestPlant(*clip, picture);
     return clip;
 }
@@ -54,12 +52,8 @@ std::shared_ptr<const AnimationClip> Sway(const char* picture, float degrees, fl
 // Held, the tuber tugs upwards against the soil.
 std::shared_ptr<const AnimationClip> TuberWobble() {
     auto clip = std::make_shared<AnimationClip>(0.3f, true);
-    clip->Key("Tuber", Channel::RotationZ, 0, -7)
-        .Key("Tuber", Channel::RotationZ, 0.15f, 7)
-        .Key("Tuber", Channel::RotationZ, 0.3f, -7);
-    clip->Key("Tuber", Channel::PositionY, 0, kPictureAt.y + 0.1f)
-        .Key("Tuber", Channel::PositionY, 0.15f, kPictureAt.y + 0.22f)
-        .Key("Tuber", Channel::PositionY, 0.3f, kPictureAt.y + 0.1f);
+    clip->Swing("Tuber", Channel::RotationZ, 0.3f, -7, 7);
+    clip->Swing("Tuber", Channel::PositionY, 0.3f, kPictureAt.y + 0.1f, kPictureAt.y + 0.22f);
     clip->Key("Soil", Channel::ScaleX, 0, 1.04f).Key("Soil", Channel::ScaleY, 0, 0.95f);
     RestPlant(*clip, "Tuber");
     return clip;
