@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "AppSession.h"
 #include "Engine.h"
 #include "GameManager.h"
-#include "SceneCatalog.h"
 
 namespace farm {
 
@@ -69,24 +69,28 @@ double Monkey::Act(Engine& engine) {
         return 1.0 / 60;
     }
     const float roll = random_.Range(0.0f, 1.0f);
-    if (roll < 0.08f) PressSomewhere(engine, 1, false, 0);                     // a tap
-    else if (roll < 0.12f) PressSomewhere(engine, 1, true, random_.Range(2.0f, 12.0f));   // a drag
-    else if (roll < 0.14f) PressSomewhere(engine, 1, true, random_.Range(30.0f, 80.0f));  // a swipe
-    else if (roll < 0.15f) PressSomewhere(engine, random_.Range(2, 6), random_.Range(0, 2) == 1, 6);  // a hand
+    if (roll < 0.08f)
+        PressSomewhere(engine, 1, false, 0);  // a tap
+    else if (roll < 0.12f)
+        PressSomewhere(engine, 1, true, random_.Range(2.0f, 12.0f));  // a drag
+    else if (roll < 0.14f)
+        PressSomewhere(engine, 1, true, random_.Range(30.0f, 80.0f));  // a swipe
+    else if (roll < 0.15f)
+        PressSomewhere(engine, random_.Range(2, 6), random_.Range(0, 2) == 1, 6);  // a hand
     else if (roll < 0.153f && engine.activeScene().buildIndex() > 0) {
         engine.input().PushKeyDown(Key::Back);
         engine.input().PushKeyUp(Key::Back);
-    } else if (roll < 0.158f) pauseFrames_ = random_.Range(60, 480);
-    else if (roll < 0.159f) return 10.0;  // the tablet slept
+    } else if (roll < 0.158f)
+        pauseFrames_ = random_.Range(60, 480);
+    else if (roll < 0.159f)
+        return 10.0;  // the tablet slept
     return 1.0 / 60;
 }
 
 int RunMonkey(const RunnerOptions& options) {
-    EngineConfig config;
-    config.seed = options.seed;
-    config.screenWidth = options.width;
-    config.screenHeight = options.height;
-    Engine engine(MakeSceneCatalog(), config);
+    // The app as it really runs, advert service and all, so the monkey meets every path.
+    AppSession session(options);
+    Engine& engine = session.engine();
     engine.Start(0);
     Monkey monkey(options.seed * 7919 + 1);
     const SceneList& scenes = engine.sceneList();
@@ -102,7 +106,8 @@ int RunMonkey(const RunnerOptions& options) {
             const SceneEntry& entry = scenes.at(engine.activeScene().buildIndex());
             if (broken.empty() && entry.checkInvariants) broken = entry.checkInvariants(engine);
             if (!broken.empty()) {
-                std::printf("monkey: seed %llu, scene %s, t=%.3f: %s\n", static_cast<unsigned long long>(options.seed),
+                std::printf("monkey: seed %llu, scene %s, t=%.3f: %s\n",
+                            static_cast<unsigned long long>(options.seed),
                             engine.activeScene().name().c_str(), engine.time(), broken.c_str());
                 return 1;
             }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "AppSession.h"
 #include "Bot.h"
 #include "Engine.h"
 #include "SceneCatalog.h"
@@ -26,9 +27,8 @@ struct SceneFigures {
 };
 
 SceneFigures Measure(const RunnerOptions& options, int index, double seconds) {
-    EngineConfig config;
-    config.seed = options.seed;
-    Engine engine(MakeSceneCatalog(), config);
+    AppSession session(options);
+    Engine& engine = session.engine();
     engine.Start(0);
     engine.LoadScene(index);
     engine.Frame(1.0 / options.fps);
@@ -60,7 +60,8 @@ int RunSceneBench(const RunnerOptions& options) {
     std::printf("%-16s %8s %12s %12s %10s\n", "scene", "frames", "median us", "worst us", "build ms");
     for (int i = 0; i < catalog.size(); ++i) {
         const SceneFigures f = Measure(options, i, options.seconds.value_or(30));
-        std::printf("%-16s %8zu %12.1f %12.1f %10.2f\n", f.name.c_str(), f.frames, f.medianUs, f.worstUs, f.buildMs);
+        std::printf("%-16s %8zu %12.1f %12.1f %10.2f\n", f.name.c_str(), f.frames, f.medianUs, f.worstUs,
+                    f.buildMs);
     }
     return 0;
 }
