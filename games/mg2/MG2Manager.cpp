@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "GameManager.h"
+#include "Mg2Family.h"
 #include "SpriteRenderer.h"
 #include "UmbiController.h"
 
@@ -152,7 +153,7 @@ Routine MG2Manager::DelayedMenu() {
     if (_Bubble) _Bubble->SetActive(false);
     if (_RM) _RM->PlayWin();
     co_await Wait{2.0};
-    if (GameManager* gm = GameManager::instance.get()) gm->SelectLevel("MiniGame2-2");
+    if (GameManager* gm = GameManager::instance.get()) gm->SelectLevel(kMiniGame2S2);
 }
 
 }  // namespace farm

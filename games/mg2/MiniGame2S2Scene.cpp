@@ -97,6 +97,19 @@ Object& BuildRabbit(Scene& scene) {
     animator.AddState("Rabbit_HappyDropfruit1", HandingBack());
     for (const char* settles : {"RabbitMG2S2_In", "Rabbit_HappyDropfruit1"})
         animator.AddTransition({settles, "Rabbit_Idle", true, {}});
+    // The rabbit works for whichever washing stage is on: it dozes off while the stage is
+    // being played, hands each fruit over to it and tells it when the last one is back.
+    auto& manager = *rabbit.GetComponent<MG2S2RabbitManager>();
+    manager.isStageLive = [] {
+        const MG2S2Manager* stage = MG2S2Manager::instance.get();
+        return stage && !stage->GameOver;
+    };
+    manager.onChangeRound = [] {
+        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->ChangeRound();
+    };
+    manager.onHandsEmpty = [] {
+        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->Win();
+    };
     return rabbit;
 }
 

@@ -7,19 +7,20 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "SceneParts.h"
+#include "ScoreBar.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
-#include "UiCanvas.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
 namespace {
 // Sorting: hole back, bunny, front lip, then the whack's burst and hammer over everything.
-constexpr int kHoleBack = 0, kBunny = 1, kStars = 2, kHoleFront = 3, kBurst = 4, kHammer = 5, kConfetti = 50;
+constexpr int kHoleBack = 0, kBunny = 1, kStars = 2, kHoleFront = 3, kBurst = 4, kHammer = 5;
 // The bunny's height relative to its hole: down out of sight, and up.
 constexpr float kDown = -1.7f, kUp = 0.95f;
 // The mask of a hole (its art) sits this far above the hole's centre.
@@ -146,17 +147,10 @@ void BuildHoles(Scene& scene, MG9Manager& manager) {
         mask.AddComponent<SpriteMask>("hole_mask").scope = &hole;
     }
 }
-
-Slider& BuildProgressBar(Scene& scene) {
-    Object& canvas = BuildCanvas(scene, "HUD", 0);
-    Slider& bar = BuildScoreBar(scene, canvas, "Progress", 1, true);
-    bar.object().AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{-0.3f, -0.8f});
-    return bar;
-}
 }  // namespace
 
 void BuildMiniGame9(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "meadow_bg", {0, 0}, -10);
 
     Object& managerObject = scene.CreateObject("MG9Manager");
@@ -166,8 +160,8 @@ void BuildMiniGame9(Scene& scene) {
     manager.Brown = &BuildBunnyTemplate(scene, "BunnyBrown", "brown", 3);
     manager.win = {"win"};
     BuildHoles(scene, manager);
-    manager.slider = &BuildProgressBar(scene);
-    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
+    manager.slider = &BuildGameScoreBar(scene, {});  // top centre
+    manager.confetti = &BuildWinConfetti(scene);
 }
 
 }  // namespace farm

@@ -1,7 +1,11 @@
 // MG2S2RabbitManager: the rabbit of the washing stage (and of the bread stage). It carries
 // the fruit in and out through its animations, cheers, and dozes off when the child stays
-// idle; its tap area is live only while it sleeps.
+// idle; its tap area is live only while it sleeps. The stage it works for hands in when the
+// idle count runs and what happens at the two points of its animations that belong to the
+// stage (the next round, the last fruit back).
 #pragma once
+
+#include <functional>
 
 #include "Animator.h"
 #include "Assets.h"
@@ -20,6 +24,10 @@ public:
     bool isSleeping = false;
     Handle<Collider> col;
     Handle<Object> buahPoint;  // the fruit hold: the first child of the first child
+    // From the stage. The idle count runs only while `isStageLive` says so (never without it).
+    std::function<bool()> isStageLive;
+    std::function<void()> onChangeRound;  // "ChangeRound": the fruit is handed over
+    std::function<void()> onHandsEmpty;   // "unbindBuah" with nothing in the paws: all are done
 
     void OnCreate() override { instance = this; }
     void OnStart() override;

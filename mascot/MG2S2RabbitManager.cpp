@@ -2,7 +2,6 @@
 
 #include "Engine.h"
 #include "GameManager.h"
-#include "MG2S2Manager.h"
 
 namespace farm {
 
@@ -18,8 +17,8 @@ void MG2S2RabbitManager::OnStart() {
 }
 
 void MG2S2RabbitManager::Update() {
-    // The idle timer belongs to the washing stage; elsewhere the stage's manager puts the rabbit to sleep.
-    if (MG2S2Manager* stage = MG2S2Manager::instance.get(); stage && !stage->GameOver) CheckAFK();
+    // The idle timer belongs to the stage; a stage that keeps it to itself puts the rabbit to sleep.
+    if (isStageLive && isStageLive()) CheckAFK();
 }
 
 const OperationTable& MG2S2RabbitManager::Operations() const {
@@ -97,7 +96,7 @@ void MG2S2RabbitManager::BindBuah(Object& buah) {
 void MG2S2RabbitManager::unbindBuah() {
     Object* hold = buahPoint.get();
     if (!hold || hold->childCount() == 0) {
-        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->Win();
+        if (onHandsEmpty) onHandsEmpty();
         return;
     }
     SetCollider(false);
@@ -107,7 +106,7 @@ void MG2S2RabbitManager::unbindBuah() {
 }
 
 void MG2S2RabbitManager::ChangeRound() {
-    if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->ChangeRound();
+    if (onChangeRound) onChangeRound();
 }
 
 void MG2S2RabbitManager::CheckAFK() {
