@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "Mg2Family.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
+#include "Stage.h"
 #include "UmbiController.h"
 
 namespace farm {
 
 namespace {
-constexpr float kIdleBeforeHint = 5;
+constexpr double kCheerBeforeWashing = 2;
 constexpr int kPlantsPerOrder = 4;  // the ordered kind, the worm, two other kinds
 constexpr int kRounds = 3;
 
@@ -21,11 +22,11 @@ SpriteRenderer* RendererOf(const Handle<Object>& object) {
 }  // namespace
 
 void MG2Manager::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG2Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _round = 1;
     Spawn();
     _isGameOver = false;
@@ -91,30 +92,26 @@ UmbiController* MG2Manager::OrderedTuber() const {
 }
 
 void MG2Manager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) {
+    switch (_idle.Tick()) {
+        case IdleChange::Show:
+            if (_RM) _RM->PlayStartSleep();
+            if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(true);
+            break;
+        case IdleChange::Hide:
             if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(false);
-            _isShowingHint = false;
-        }
-        return;
-    }
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !_isShowingHint) {
-        if (_RM) _RM->PlayStartSleep();
-        _isShowingHint = true;
-        if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(true);
+            break;
+        case IdleChange::None:
+            break;
     }
 }
 
 void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
-    GameManager* gm = GameManager::instance.get();
     if (spriteUmbi.name != _currOrder.name) {
-        if (gm) gm->PlaySFX(salah);
+        PlaySfx(salah);
         if (_RM) _RM->PlaySad();
         return;
     }
-    if (gm) gm->PlaySFX(benar);
+    PlaySfx(benar);
     for (const auto& slot : _BasketPoints)
         if (SpriteRenderer* picture = RendererOf(slot); picture && picture->sprite.empty()) {
             picture->sprite = spriteUmbi;
@@ -145,15 +142,20 @@ void MG2Manager::animSad() {
 void MG2Manager::Win() {
     for (const auto& spot : _UmbiPoints)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
-    StartRoutine(DelayedMenu());
+    DelayedMenu();
 }
 
-Routine MG2Manager::DelayedMenu() {
+void MG2Manager::DelayedMenu() {
     _isGameOver = true;
     if (_Bubble) _Bubble->SetActive(false);
-    if (_RM) _RM->PlayWin();
-    co_await Wait{2.0};
-    if (GameManager* gm = GameManager::instance.get()) gm->SelectLevel(kMiniGame2S2);
+    // No party yet: the washing stage comes next, and it ends the game.
+    StartRoutine(PlayWin({.cheer =
+                              [this] {
+                                  if (_RM) _RM->PlayWin();
+                              },
+                          .hold = kCheerBeforeWashing,
+                          .exit = StageExit::NextStage,
+                          .next = kMiniGame2S2}));
 }
 
 }  // namespace farm

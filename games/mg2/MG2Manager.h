@@ -8,6 +8,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "IdleWatch.h"
 #include "RabbitManager.h"
 
 namespace farm {
@@ -46,11 +47,10 @@ private:
     std::vector<Handle<Object>> PickPlants(const Handle<Object>& ordered);
     void ShuffleBySort(std::vector<Handle<Object>>& plants);
     UmbiController* OrderedTuber() const;
-    Routine DelayedMenu();
+    void DelayedMenu();
 
     int _round = 1;
-    float _afkTime = 0;
-    bool _isShowingHint = false;
+    IdleWatch _idle;
     bool _isGameOver = false;
     std::vector<Handle<UmbiController>> _UB;
     Sprite _currOrder;

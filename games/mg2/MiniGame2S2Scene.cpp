@@ -5,7 +5,8 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG2S2AirManager.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
@@ -15,9 +16,9 @@
 #include "MG2S2RabbitManager.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
-#include "SceneKit.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -97,12 +98,12 @@ Object& BuildRabbit(Scene& scene) {
     animator.AddState("Rabbit_HappyDropfruit1", HandingBack());
     for (const char* settles : {"RabbitMG2S2_In", "Rabbit_HappyDropfruit1"})
         animator.AddTransition({settles, "Rabbit_Idle", true, {}});
-    // The rabbit works for whichever washing stage is on: it dozes off while the stage is
-    // being played, hands each fruit over to it and tells it when the last one is back.
+    // The rabbit works for whichever washing stage is on: a fruit it puts down starts the
+    // stage's idle count again, each fruit it takes back is the next round, and empty paws at
+    // the end mean the last one is back.
     auto& manager = *rabbit.GetComponent<MG2S2RabbitManager>();
-    manager.isStageLive = [] {
-        const MG2S2Manager* stage = MG2S2Manager::instance.get();
-        return stage && !stage->GameOver;
+    manager.onPutDown = [] {
+        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->RestartIdle();
     };
     manager.onChangeRound = [] {
         if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->ChangeRound();
@@ -287,31 +288,11 @@ Object& BuildWater(Scene& scene, Object& cartBody) {
     return water;
 }
 
-// A glove whose fingertip is on the hint's point: the fingertip is up and left of the
-// picture's centre.
-Object& BuildHint(Scene& scene, const std::string& name, std::shared_ptr<const AnimationClip> motion) {
-    Object& hint = scene.CreateTemplate(name);
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.45f, -0.85f};
-    glove.AddComponent<SpriteRenderer>("hint_hand", 50);
-    hint.AddComponent<Animator>().AddState("Point", std::move(motion));
-    return hint;
-}
-
+// The scrubbing hint: the glove rubs to and fro over the fruit on the cart.
 std::shared_ptr<const AnimationClip> HintSwipe() {
     auto clip = std::make_shared<AnimationClip>(1.2f, true);
     clip->Swing("", Channel::PositionX, 1.2f, -0.9f, 0.9f);
     clip->Swing("", Channel::RotationZ, 1.2f, 8, -8);
-    return clip;
-}
-
-std::shared_ptr<const AnimationClip> HintTap() {
-    auto clip = std::make_shared<AnimationClip>(0.9f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("", axis, 0, 1)
-            .Key("", axis, 0.3f, 0.82f, Ease::OutBack)
-            .Key("", axis, 0.6f, 1)
-            .Key("", axis, 0.9f, 1);
     return clip;
 }
 
@@ -358,15 +339,15 @@ void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
 }  // namespace
 
 void BuildMiniGame2S2(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "wash_bg", {0, 0}, -10);
     BuildPicture(scene, "Soap", "soap", {5.6f, -4.3f}, 0);
     // The rabbit comes first: it takes its animator when the scene starts, before the stage
     // manager sends it walking in.
     Object& rabbit = BuildRabbit(scene);
 
-    Object& swipeHint = BuildHint(scene, "HintSwipe", HintSwipe());
-    Object& tapHint = BuildHint(scene, "HintTap", HintTap());
+    Object& swipeHint = BuildHintHand(scene, {.name = "HintSwipe", .motion = HintSwipe()});
+    Object& tapHint = BuildHintHand(scene, {.name = "HintTap", .mode = HintMode::Tap});
     Object* cartBody = nullptr;
     BuildCart(scene, swipeHint, cartBody);
     Object& water = BuildWater(scene, *cartBody);
@@ -375,7 +356,7 @@ void BuildMiniGame2S2(Scene& scene) {
     auto& stage = scene.CreateObject("MG2S2Manager").AddComponent<MG2S2Manager>();
     for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
     stage.buahPoint = rabbit.Find("Figure/Hold");
-    stage.confetti = &BuildConfetti(scene, {}, {26, kViewHeight}, 60);
+    stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};
 }
 

@@ -6,9 +6,10 @@
 #include "Animator.h"
 #include "CacingManager.h"
 #include "Collider.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG2Manager.h"
 #include "MascotBuilder.h"
-#include "SceneKit.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "UmbiController.h"
@@ -160,13 +161,15 @@ Object& BuildWormTemplate(Scene& scene) {
     return worm;
 }
 
-// The marker rises from the tuber: a glove whose fingertip starts at the leaves.
+// The marker rises from the tuber, its fingertip from the leaves (1.3 units above the spot),
+// 2.55 units up at 2 units a second: "pull it up".
 Object& BuildHintMarker(Scene& scene) {
-    Object& hint = scene.CreateTemplate("HintMarker");
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.45f, 0.45f};  // the fingertip 1.3 units above the spot
-    glove.AddComponent<SpriteRenderer>("hint_hand", 50);
-    return hint;
+    constexpr float kRise = 2.55f, kSpeed = 2;
+    return BuildHintHand(scene, {.name = "HintMarker",
+                                 .fingertip = {0, 1.3f},
+                                 .mode = HintMode::Travel,
+                                 .travel = {0, kRise},
+                                 .travelSeconds = kRise / kSpeed});
 }
 
 // The order picture breathes a little, so the eye finds it.
@@ -200,7 +203,7 @@ Object& BuildBasket(Scene& scene, std::vector<Handle<Object>>& slots) {
 }  // namespace
 
 void BuildMiniGame2(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "field_bg", {0, 0}, -10);
 
     Object& mascot =

@@ -9,6 +9,8 @@
 //     AudioClip bonk{"bonk"};   // a field on the component, set by the scene builder
 //     PlaySfx(bonk);            // plays if there is an app manager, does nothing otherwise
 //     StopSfx();                // cuts whatever effect is playing (running water, scrubbing)
+// It sits with the app manager, below the mascot and the kit, so that the mascot's reactions
+// use it too; games include it as they include the kit.
 #pragma once
 
 #include "Assets.h"
