@@ -2,23 +2,18 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
+#include "Sfx.h"
 #include "Spawner.h"
+#include "Stage.h"
 
 namespace farm {
 
-namespace {
-void PlaySound(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-}  // namespace
-
 void CatchTheFruit::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void CatchTheFruit::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _point = 0;
     fruitIndex = 0;
     Gameover = false;
@@ -44,7 +39,7 @@ void CatchTheFruit::Catch(Object& fruit) {
             if (const auto* picture = fruit.GetComponent<SpriteRenderer>()) slot->sprite = picture->sprite;
     fruitIndex = fruitIndex == 2 ? 0 : fruitIndex + 1;
     engine().Destroy(fruit);
-    PlaySound(benar);
+    PlaySfx(benar);
     Cheer();
 }
 
@@ -68,35 +63,32 @@ Routine CatchTheFruit::ReducePointLoop() {
 void CatchTheFruit::CheckAFK() {
     PlayerMovement* rabbit = _PM.get();
     if (!rabbit) return;
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) {
+    // A rabbit on the move is a child at play, even between two presses.
+    switch (_idle.Tick(rabbit->isMoving())) {
+        case IdleChange::Show:
+            rabbit->GiveHint(true);
+            break;
+        case IdleChange::Hide:
             rabbit->GiveHint(false);
-            _isShowingHint = false;
-        }
-        return;
-    }
-    if (_isShowingHint || rabbit->isMoving()) return;
-    _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleSeconds) {
-        _isShowingHint = true;
-        rabbit->GiveHint(true);
+            break;
+        case IdleChange::None:
+            break;
     }
 }
 
 Routine CatchTheFruit::Win() {
     Gameover = true;
-    if (Object* party = confetti.get()) party->SetActive(true);
     if (Slider* slider = _PointSlider.get()) slider->object().SetActive(false);
     if (Spawner* spawner = Spawner::instance.get()) spawner->Spawn(false);
     if (PlayerMovement* rabbit = _PM.get()) rabbit->StopMovement();
-    if (PlayerMovement* rabbit = PlayerMovement::instance.get())
-        if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayWin();
-    PlaySound(win);
+    CelebrateWin({.confetti = confetti, .sound = win, .cheer = [] {
+                      if (PlayerMovement* rabbit = PlayerMovement::instance.get())
+                          if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayWin();
+                  }});
     engine().Log("awal");
     co_await Wait{kWinSeconds};
     engine().Log("akhir");
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    LeaveStage(StageExit::BackToSelectMenu);
 }
 
 }  // namespace farm
