@@ -24,7 +24,7 @@ void CatchTheFruit::OnStart() {
 void CatchTheFruit::Update() {
     if (Gameover) return;
     CheckAFK();
-    if (Slider* slider = _PointSlider.get()) slider->SetValue(static_cast<float>(_point) / kWinPoints);
+    if (Slider* slider = _pointSlider.get()) slider->SetValue(static_cast<float>(_point) / kWinPoints);
     if (_point >= kWinPoints) StartRoutine(Win());
 }
 
@@ -45,7 +45,7 @@ void CatchTheFruit::Catch(Object& fruit) {
 
 void CatchTheFruit::Cheer() {
     if (Animator* basket = cheer.get()) basket->Play(kCheerState, 0);
-    if (PlayerMovement* rabbit = _PM.get())
+    if (PlayerMovement* rabbit = _pm.get())
         if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayHappy();
 }
 
@@ -61,7 +61,7 @@ Routine CatchTheFruit::ReducePointLoop() {
 }
 
 void CatchTheFruit::CheckAFK() {
-    PlayerMovement* rabbit = _PM.get();
+    PlayerMovement* rabbit = _pm.get();
     if (!rabbit) return;
     // A rabbit on the move is a child at play, even between two presses.
     switch (_idle.Tick(rabbit->isMoving())) {
@@ -78,9 +78,9 @@ void CatchTheFruit::CheckAFK() {
 
 Routine CatchTheFruit::Win() {
     Gameover = true;
-    if (Slider* slider = _PointSlider.get()) slider->object().SetActive(false);
+    if (Slider* slider = _pointSlider.get()) slider->object().SetActive(false);
     if (Spawner* spawner = Spawner::instance.get()) spawner->Spawn(false);
-    if (PlayerMovement* rabbit = _PM.get()) rabbit->StopMovement();
+    if (PlayerMovement* rabbit = _pm.get()) rabbit->StopMovement();
     CelebrateWin({.confetti = confetti, .sound = win, .cheer = [] {
                       if (PlayerMovement* rabbit = PlayerMovement::instance.get())
                           if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayWin();

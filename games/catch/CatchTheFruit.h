@@ -30,8 +30,8 @@ public:
     static constexpr const char* kCheerState = "Cheer";
 
     Handle<Object> confetti;
-    Handle<PlayerMovement> _PM;
-    Handle<Slider> _PointSlider;
+    Handle<PlayerMovement> _pm;
+    Handle<Slider> _pointSlider;
     AudioClip win, benar;
     std::vector<Handle<SpriteRenderer>> fruitSRs;  // the display of the last catches
     Handle<Animator> cheer;                        // the basket's; may be absent

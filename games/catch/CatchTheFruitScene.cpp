@@ -168,7 +168,7 @@ CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
     cheer.AddState(CatchTheFruit::kCheerState, CheerClip());
 
     auto& game = basket.AddComponent<CatchTheFruit>();
-    game._PM = &rabbit;
+    game._pm = &rabbit;
     game.cheer = &cheer;
     game.benar = AudioClip{"catch"};
     game.win = AudioClip{"win"};
@@ -189,7 +189,7 @@ void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
 
 // The score bar along the bottom of the screen, filling towards the star.
 void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
-    game._PointSlider = &BuildGameScoreBar(
+    game._pointSlider = &BuildGameScoreBar(
         scene, {.name = "PointSlider", .anchor = {0.5f, 0}, .offset = {2.2f, 0.7f}, .canvas = &canvas});
 }
 

@@ -44,32 +44,32 @@ const OperationTable& MG2Manager::Operations() const {
 
 void MG2Manager::SetCurrOrder(const Sprite& order) {
     _currOrder = order;
-    if (SpriteRenderer* picture = RendererOf(_OrderPoint)) picture->sprite = order;
+    if (SpriteRenderer* picture = RendererOf(_orderPoint)) picture->sprite = order;
 }
 
 void MG2Manager::Spawn() {
-    _UB.clear();
-    for (const auto& spot : _UmbiPoints)
+    _ub.clear();
+    for (const auto& spot : _umbiPoints)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
-    if (_Umbis.empty()) return;
+    if (_umbis.empty()) return;
 
-    const int ordered = engine().random().Range(0, static_cast<int>(_Umbis.size()));
-    SetCurrOrder(_Umbis[ordered]->GetComponent<UmbiController>()->spriteOrder);
+    const int ordered = engine().random().Range(0, static_cast<int>(_umbis.size()));
+    SetCurrOrder(_umbis[ordered]->GetComponent<UmbiController>()->spriteOrder);
 
-    std::vector<Handle<Object>> plants = PickPlants(_Umbis[ordered]);
+    std::vector<Handle<Object>> plants = PickPlants(_umbis[ordered]);
     ShuffleBySort(plants);
-    for (size_t i = 0; i < plants.size() && i < _UmbiPoints.size(); ++i) {
-        Object& copy = engine().Instantiate(*plants[i], _UmbiPoints[i].get());
-        if (auto* tuber = copy.GetComponent<UmbiController>()) _UB.emplace_back(tuber);
+    for (size_t i = 0; i < plants.size() && i < _umbiPoints.size(); ++i) {
+        Object& copy = engine().Instantiate(*plants[i], _umbiPoints[i].get());
+        if (auto* tuber = copy.GetComponent<UmbiController>()) _ub.emplace_back(tuber);
     }
 }
 
 std::vector<Handle<Object>> MG2Manager::PickPlants(const Handle<Object>& ordered) {
-    std::vector<Handle<Object>> plants = {ordered, _Cacing};
+    std::vector<Handle<Object>> plants = {ordered, _cacing};
     // A scene with fewer kinds than an order needs plants what it has rather than drawing forever.
-    const size_t wanted = std::min<size_t>(kPlantsPerOrder, _Umbis.size() + 1);
+    const size_t wanted = std::min<size_t>(kPlantsPerOrder, _umbis.size() + 1);
     while (plants.size() < wanted) {
-        const Handle<Object>& kind = _Umbis[engine().random().Range(0, static_cast<int>(_Umbis.size()))];
+        const Handle<Object>& kind = _umbis[engine().random().Range(0, static_cast<int>(_umbis.size()))];
         if (std::find(plants.begin(), plants.end(), kind) == plants.end()) plants.push_back(kind);
     }
     return plants;
@@ -86,7 +86,7 @@ void MG2Manager::ShuffleBySort(std::vector<Handle<Object>>& plants) {
 }
 
 UmbiController* MG2Manager::OrderedTuber() const {
-    for (const auto& tuber : _UB)
+    for (const auto& tuber : _ub)
         if (tuber && tuber->spriteOrder.name == _currOrder.name) return tuber.get();
     return nullptr;
 }
@@ -94,7 +94,7 @@ UmbiController* MG2Manager::OrderedTuber() const {
 void MG2Manager::CheckAFK() {
     switch (_idle.Tick()) {
         case IdleChange::Show:
-            if (_RM) _RM->PlayStartSleep();
+            if (_rm) _rm->PlayStartSleep();
             if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(true);
             break;
         case IdleChange::Hide:
@@ -108,18 +108,18 @@ void MG2Manager::CheckAFK() {
 void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
     if (spriteUmbi.name != _currOrder.name) {
         PlaySfx(salah);
-        if (_RM) _RM->PlaySad();
+        if (_rm) _rm->PlaySad();
         return;
     }
     PlaySfx(benar);
-    for (const auto& slot : _BasketPoints)
+    for (const auto& slot : _basketPoints)
         if (SpriteRenderer* picture = RendererOf(slot); picture && picture->sprite.empty()) {
             picture->sprite = spriteUmbi;
-            if (_RM) _RM->PlayHappyDrop(slot->name);
+            if (_rm) _rm->PlayHappyDrop(slot->name);
             break;
         }
     const bool basketFull =
-        std::none_of(_BasketPoints.begin(), _BasketPoints.end(), [](const Handle<Object>& slot) {
+        std::none_of(_basketPoints.begin(), _basketPoints.end(), [](const Handle<Object>& slot) {
             const SpriteRenderer* picture = RendererOf(slot);
             return picture && picture->sprite.empty();
         });
@@ -128,7 +128,7 @@ void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
             Win();
             return;
         }
-        for (const auto& slot : _BasketPoints)
+        for (const auto& slot : _basketPoints)
             if (SpriteRenderer* picture = RendererOf(slot)) picture->sprite = {};
         ++_round;
     }
@@ -136,22 +136,22 @@ void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
 }
 
 void MG2Manager::animSad() {
-    if (_RM) _RM->PlaySad();
+    if (_rm) _rm->PlaySad();
 }
 
 void MG2Manager::Win() {
-    for (const auto& spot : _UmbiPoints)
+    for (const auto& spot : _umbiPoints)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
     DelayedMenu();
 }
 
 void MG2Manager::DelayedMenu() {
     _isGameOver = true;
-    if (_Bubble) _Bubble->SetActive(false);
+    if (_bubble) _bubble->SetActive(false);
     // No party yet: the washing stage comes next, and it ends the game.
     StartRoutine(PlayWin({.cheer =
                               [this] {
-                                  if (_RM) _RM->PlayWin();
+                                  if (_rm) _rm->PlayWin();
                               },
                           .hold = kCheerBeforeWashing,
                           .exit = StageExit::NextStage,

@@ -19,13 +19,13 @@ class MG2Manager : public ComponentOf<MG2Manager> {
 public:
     static inline Handle<MG2Manager> instance;
 
-    Handle<Object> _OrderPoint;
-    std::vector<Handle<Object>> _BasketPoints;
-    std::vector<Handle<Object>> _UmbiPoints;
-    std::vector<Handle<Object>> _Umbis;  // one template per tuber kind
-    Handle<Object> _Cacing;              // the worm template
-    Handle<Object> _Bubble;
-    Handle<RabbitManager> _RM;
+    Handle<Object> _orderPoint;
+    std::vector<Handle<Object>> _basketPoints;
+    std::vector<Handle<Object>> _umbiPoints;
+    std::vector<Handle<Object>> _umbis;  // one template per tuber kind
+    Handle<Object> _cacing;              // the worm template
+    Handle<Object> _bubble;
+    Handle<RabbitManager> _rm;
     AudioClip benar, salah;
 
     void OnCreate() override;
@@ -52,7 +52,7 @@ private:
     int _round = 1;
     IdleWatch _idle;
     bool _isGameOver = false;
-    std::vector<Handle<UmbiController>> _UB;
+    std::vector<Handle<UmbiController>> _ub;
     Sprite _currOrder;
 };
 

@@ -30,7 +30,7 @@ const OperationTable& MG2S2CartManager::Operations() const {
 }
 
 void MG2S2CartManager::Update() {
-    if (_BM) CheckAFK();
+    if (_bm) CheckAFK();
 }
 
 void MG2S2CartManager::OnPointerDown() {
@@ -40,7 +40,7 @@ void MG2S2CartManager::OnPointerDown() {
 
 void MG2S2CartManager::OnPointerDrag() {
     const Vec3 pointer(PointerWorld());
-    if (!_BM || (pointer - oldPos).Length() < kStroke || !isDragOnCollider()) {
+    if (!_bm || (pointer - oldPos).Length() < kStroke || !isDragOnCollider()) {
         Shake(false);
         return;
     }
@@ -50,7 +50,7 @@ void MG2S2CartManager::OnPointerDrag() {
     if (timer < kSecondsPerSpot) return;
     // Each spot takes its own full second; what a stretch ran over is not carried on.
     timer = 0;
-    _BM->RemoveDirt();
+    _bm->RemoveDirt();
     if (++phase >= kSpots) UnbindBuah();
 }
 
@@ -63,7 +63,7 @@ void MG2S2CartManager::Shake(bool on) {
 }
 
 void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
-    _BM = &buah;
+    _bm = &buah;
     phase = 0;
     timer = 0;
     if (Object* point = FruitPoint.get()) buah.object().SetParent(point, true);
@@ -72,8 +72,8 @@ void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
 void MG2S2CartManager::UnbindBuah() {
     if (Object* point = FruitPoint.get())
         for (Object* fruit : std::vector<Object*>(point->children())) fruit->SetParent(nullptr, true);
-    if (MG2S2BuahManager* fruit = _BM.get()) fruit->ReturnBuah();
-    _BM = nullptr;
+    if (MG2S2BuahManager* fruit = _bm.get()) fruit->ReturnBuah();
+    _bm = nullptr;
 }
 
 void MG2S2CartManager::EnableCollider() {

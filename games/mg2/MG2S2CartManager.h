@@ -47,7 +47,7 @@ private:
     void Shake(bool on);
 
     IdleWatch _idle;
-    Handle<MG2S2BuahManager> _BM;
+    Handle<MG2S2BuahManager> _bm;
     Handle<Animator> _anim;
     HintHand _currHint;
 };

@@ -212,18 +212,18 @@ void BuildMiniGame2(Scene& scene) {
 
     Object& managerObject = scene.CreateObject("MG2Manager");
     auto& manager = managerObject.AddComponent<MG2Manager>();
-    manager._RM = mascot.GetComponent<RabbitManager>();
+    manager._rm = mascot.GetComponent<RabbitManager>();
     Object* orderPoint = nullptr;
-    manager._Bubble = &BuildBubble(scene, orderPoint);
-    manager._OrderPoint = orderPoint;
-    BuildBasket(scene, manager._BasketPoints);
+    manager._bubble = &BuildBubble(scene, orderPoint);
+    manager._orderPoint = orderPoint;
+    BuildBasket(scene, manager._basketPoints);
     for (int i = 0; i < 4; ++i) {
         Object& spot = scene.CreateObject("UmbiPoint" + std::to_string(i + 1));
         spot.localPosition = {kSpotsX[i], kSpotY};
-        manager._UmbiPoints.emplace_back(&spot);
+        manager._umbiPoints.emplace_back(&spot);
     }
-    for (const char* kind : kTuberKinds) manager._Umbis.emplace_back(&BuildTuberTemplate(scene, kind, hint));
-    manager._Cacing = &BuildWormTemplate(scene);
+    for (const char* kind : kTuberKinds) manager._umbis.emplace_back(&BuildTuberTemplate(scene, kind, hint));
+    manager._cacing = &BuildWormTemplate(scene);
     manager.benar = AudioClip{"chime"};
     manager.salah = AudioClip{"hmhm"};
 }
