@@ -74,14 +74,9 @@ Spawner& BuildOrchard(Scene& scene) {
 // The hang: the fruit pops out of the sky, wobbles while it hangs and is straight when it drops.
 std::shared_ptr<const AnimationClip> HangClip() {
     auto clip = std::make_shared<AnimationClip>(kHangTime, false);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("", axis, 0, 0.2f, Ease::OutBack).Key("", axis, 0.35f, 1);
-    clip->Key("", Channel::RotationZ, 0.35f, 0)
-        .Key("", Channel::RotationZ, 0.6f, 9)
-        .Key("", Channel::RotationZ, 0.85f, -9)
-        .Key("", Channel::RotationZ, 1.1f, 6)
-        .Key("", Channel::RotationZ, 1.35f, -4)
-        .Key("", Channel::RotationZ, kHangTime, 0);
+    clip->Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.2f, Ease::OutBack}, {0.35f, 1}});
+    clip->Keys("", Channel::RotationZ,
+               {{0.35f, 0}, {0.6f, 9}, {0.85f, -9}, {1.1f, 6}, {1.35f, -4}, {kHangTime, 0}});
     return clip;
 }
 
@@ -102,8 +97,7 @@ Object& BuildFruitTemplate(Scene& scene) {
 // out of the play area: a glove pointing at the rabbit's middle, beating.
 Object& BuildHintTemplate(Scene& scene) {
     auto beat = std::make_shared<AnimationClip>(0.8f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
+    beat->Keys("Hand", {Channel::ScaleX, Channel::ScaleY}, {{0, 1}, {0.4f, 0.85f}, {0.8f, 1}});
     return BuildHintHand(scene, {.name = "Hint",
                                  .fingertip = {0, 1.5f},
                                  .mode = HintMode::Sweep,
@@ -119,19 +113,12 @@ Object& BuildHintTemplate(Scene& scene) {
 // A catch: the basket rocks and a star bursts out of it.
 std::shared_ptr<const AnimationClip> CheerClip() {
     auto clip = std::make_shared<AnimationClip>(0.6f, false);
-    clip->Key("", Channel::RotationZ, 0, 0)
-        .Key("", Channel::RotationZ, 0.12f, 8)
-        .Key("", Channel::RotationZ, 0.3f, -6)
-        .Key("", Channel::RotationZ, 0.6f, 0, Ease::OutBack);
-    clip->Key("Star", Channel::Active, 0, 1, Ease::Step).Key("Star", Channel::Active, 0.6f, 0, Ease::Step);
-    clip->Key("Star", Channel::PositionY, 0, 0.2f, Ease::Out).Key("Star", Channel::PositionY, 0.6f, 1.1f);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("Star", axis, 0, 0.3f, Ease::OutBack)
-            .Key("Star", axis, 0.25f, 1.1f)
-            .Key("Star", axis, 0.6f, 0.6f);
-    clip->Key("Star", Channel::ColorA, 0, 1)
-        .Key("Star", Channel::ColorA, 0.35f, 1)
-        .Key("Star", Channel::ColorA, 0.6f, 0);
+    clip->Keys("", Channel::RotationZ, {{0, 0}, {0.12f, 8}, {0.3f, -6}, {0.6f, 0, Ease::OutBack}});
+    clip->Keys("Star", Channel::Active, {{0, 1, Ease::Step}, {0.6f, 0, Ease::Step}});
+    clip->Keys("Star", Channel::PositionY, {{0, 0.2f, Ease::Out}, {0.6f, 1.1f}});
+    clip->Keys("Star", {Channel::ScaleX, Channel::ScaleY},
+               {{0, 0.3f, Ease::OutBack}, {0.25f, 1.1f}, {0.6f, 0.6f}});
+    clip->Keys("Star", Channel::ColorA, {{0, 1}, {0.35f, 1}, {0.6f, 0}});
     return clip;
 }
 

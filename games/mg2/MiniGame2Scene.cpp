@@ -64,34 +64,20 @@ std::shared_ptr<const AnimationClip> TuberWobble() {
 // its heap.
 std::shared_ptr<const AnimationClip> TuberHarvest() {
     auto clip = std::make_shared<AnimationClip>(1.5f, false);
-    clip->Key("Tuber", Channel::PositionY, 0, kPictureAt.y, Ease::OutBack)
-        .Key("Tuber", Channel::PositionY, 0.4f, 2.6f)
-        .Key("Tuber", Channel::PositionY, 1.1f, 2.8f, Ease::In)
-        .Key("Tuber", Channel::PositionY, 1.4f, 1.1f, Ease::OutBack)
-        .Key("Tuber", Channel::PositionY, 1.5f, 1.1f);
-    clip->Key("Tuber", Channel::ScaleY, 0, 1)
-        .Key("Tuber", Channel::ScaleY, 0.15f, 1.25f)
-        .Key("Tuber", Channel::ScaleY, 0.45f, 0.9f, Ease::OutBack)
-        .Key("Tuber", Channel::ScaleY, 0.7f, 1);
-    clip->Key("Tuber", Channel::ScaleX, 0, 1)
-        .Key("Tuber", Channel::ScaleX, 0.15f, 0.82f)
-        .Key("Tuber", Channel::ScaleX, 0.45f, 1.1f, Ease::OutBack)
-        .Key("Tuber", Channel::ScaleX, 0.7f, 1);
-    clip->Key("Tuber", Channel::RotationZ, 0.4f, 0)
-        .Key("Tuber", Channel::RotationZ, 0.75f, 12)
-        .Key("Tuber", Channel::RotationZ, 1.1f, -12)
-        .Key("Tuber", Channel::RotationZ, 1.4f, -80);
-    clip->Key("Soil", Channel::ScaleX, 0, 1)
-        .Key("Soil", Channel::ScaleX, 0.1f, 1.15f, Ease::OutBack)
-        .Key("Soil", Channel::ScaleX, 0.4f, 1);
-    clip->Key("Soil", Channel::ScaleY, 0, 1)
-        .Key("Soil", Channel::ScaleY, 0.1f, 0.8f, Ease::OutBack)
-        .Key("Soil", Channel::ScaleY, 0.4f, 1);
-    clip->Key("Puff", Channel::Active, 0, 1, Ease::Step).Key("Puff", Channel::Active, 0.6f, 0, Ease::Step);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("Puff", axis, 0, 0.3f, Ease::OutBack)
-            .Key("Puff", axis, 0.3f, 1.3f)
-            .Key("Puff", axis, 0.6f, 0.4f);
+    clip->Keys("Tuber", Channel::PositionY,
+               {{0, kPictureAt.y, Ease::OutBack},
+                {0.4f, 2.6f},
+                {1.1f, 2.8f, Ease::In},
+                {1.4f, 1.1f, Ease::OutBack},
+                {1.5f, 1.1f}});
+    clip->Keys("Tuber", Channel::ScaleY, {{0, 1}, {0.15f, 1.25f}, {0.45f, 0.9f, Ease::OutBack}, {0.7f, 1}});
+    clip->Keys("Tuber", Channel::ScaleX, {{0, 1}, {0.15f, 0.82f}, {0.45f, 1.1f, Ease::OutBack}, {0.7f, 1}});
+    clip->Keys("Tuber", Channel::RotationZ, {{0.4f, 0}, {0.75f, 12}, {1.1f, -12}, {1.4f, -80}});
+    clip->Keys("Soil", Channel::ScaleX, {{0, 1}, {0.1f, 1.15f, Ease::OutBack}, {0.4f, 1}});
+    clip->Keys("Soil", Channel::ScaleY, {{0, 1}, {0.1f, 0.8f, Ease::OutBack}, {0.4f, 1}});
+    clip->Keys("Puff", Channel::Active, {{0, 1, Ease::Step}, {0.6f, 0, Ease::Step}});
+    clip->Keys("Puff", {Channel::ScaleX, Channel::ScaleY},
+               {{0, 0.3f, Ease::OutBack}, {0.3f, 1.3f}, {0.6f, 0.4f}});
     RestPlant(*clip, "Tuber");
     return clip;
 }
@@ -99,21 +85,12 @@ std::shared_ptr<const AnimationClip> TuberHarvest() {
 // Wriggles out, shakes its head at the child and dives back in.
 std::shared_ptr<const AnimationClip> WormPulled() {
     auto clip = std::make_shared<AnimationClip>(1.4f, false);
-    clip->Key("Worm", Channel::PositionY, 0, kPictureAt.y, Ease::OutBack)
-        .Key("Worm", Channel::PositionY, 0.35f, 1.9f)
-        .Key("Worm", Channel::PositionY, 1.0f, 1.9f, Ease::In)
-        .Key("Worm", Channel::PositionY, 1.3f, kPictureAt.y);
-    clip->Key("Worm", Channel::ScaleY, 0, 1)
-        .Key("Worm", Channel::ScaleY, 0.2f, 1.3f)
-        .Key("Worm", Channel::ScaleY, 0.5f, 1, Ease::OutBack);
-    clip->Key("Worm", Channel::RotationZ, 0.35f, 0)
-        .Key("Worm", Channel::RotationZ, 0.5f, 15)
-        .Key("Worm", Channel::RotationZ, 0.65f, -15)
-        .Key("Worm", Channel::RotationZ, 0.8f, 12)
-        .Key("Worm", Channel::RotationZ, 0.95f, 0);
-    clip->Key("Soil", Channel::ScaleY, 0, 1)
-        .Key("Soil", Channel::ScaleY, 0.1f, 0.85f, Ease::OutBack)
-        .Key("Soil", Channel::ScaleY, 0.35f, 1);
+    clip->Keys(
+        "Worm", Channel::PositionY,
+        {{0, kPictureAt.y, Ease::OutBack}, {0.35f, 1.9f}, {1.0f, 1.9f, Ease::In}, {1.3f, kPictureAt.y}});
+    clip->Keys("Worm", Channel::ScaleY, {{0, 1}, {0.2f, 1.3f}, {0.5f, 1, Ease::OutBack}});
+    clip->Keys("Worm", Channel::RotationZ, {{0.35f, 0}, {0.5f, 15}, {0.65f, -15}, {0.8f, 12}, {0.95f, 0}});
+    clip->Keys("Soil", Channel::ScaleY, {{0, 1}, {0.1f, 0.85f, Ease::OutBack}, {0.35f, 1}});
     RestPlant(*clip, "Worm");
     return clip;
 }
@@ -175,8 +152,7 @@ Object& BuildHintMarker(Scene& scene) {
 // The order picture breathes a little, so the eye finds it.
 std::shared_ptr<const AnimationClip> OrderPulse() {
     auto clip = std::make_shared<AnimationClip>(1.6f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("", axis, 0, 0.75f).Key("", axis, 0.8f, 0.82f).Key("", axis, 1.6f, 0.75f);
+    clip->Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.75f}, {0.8f, 0.82f}, {1.6f, 0.75f}});
     return clip;
 }
 
