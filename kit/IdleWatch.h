@@ -11,13 +11,12 @@
 // Once the hint is on show the count stops; it starts from zero again once the hint is hidden.
 //
 // How a game uses it: keep one as a field (it is a plain value, copied with the component),
-// call Tick() once a frame from Update while hints make sense (not after the win), and act on
-// what it reports:
-//     switch (_idle.Tick(rabbit->isMoving())) {
-//         case IdleChange::Show: _hint.Show(*_hintTemplate, rabbit->object()); break;
-//         case IdleChange::Hide: _hint.Hide(); break;
-//         case IdleChange::None: break;
-//     }
+// and once a frame from Update, while hints make sense (not after the win), say what to do on
+// each change:
+//     _idle.Watch([&] { _hint.Show(*_hintTemplate, rabbit->object()); },  // show
+//                 [&] { _hint.Hide(); },                                    // hide
+//                 rabbit->isMoving());                                      // paused
+// or call Tick() and act on the IdleChange it returns.
 // A game whose hint can end by other means (a tap wakes the sleeping rabbit) tells the watch
 // with SetShowing(false); Restart() zeroes the count without touching the hint.
 #pragma once
@@ -41,6 +40,20 @@ public:
 
     // Once a frame: reads the engine's input and frame time.
     IdleChange Tick(bool paused = false);
+    // Tick, calling `show` or `hide` when the hint is to come or go.
+    template <class Show, class Hide>
+    void Watch(Show&& show, Hide&& hide, bool paused = false) {
+        switch (Tick(paused)) {
+            case IdleChange::Show:
+                show();
+                break;
+            case IdleChange::Hide:
+                hide();
+                break;
+            case IdleChange::None:
+                break;
+        }
+    }
     // The same step with its inputs spelled out.
     IdleChange Step(float deltaTime, bool anyHeld, bool paused = false);
 

@@ -64,16 +64,8 @@ void CatchTheFruit::CheckAFK() {
     PlayerMovement* rabbit = _pm.get();
     if (!rabbit) return;
     // A rabbit on the move is a child at play, even between two presses.
-    switch (_idle.Tick(rabbit->isMoving())) {
-        case IdleChange::Show:
-            rabbit->GiveHint(true);
-            break;
-        case IdleChange::Hide:
-            rabbit->GiveHint(false);
-            break;
-        case IdleChange::None:
-            break;
-    }
+    _idle.Watch([rabbit] { rabbit->GiveHint(true); }, [rabbit] { rabbit->GiveHint(false); },
+                rabbit->isMoving());
 }
 
 Routine CatchTheFruit::Win() {

@@ -92,17 +92,15 @@ UmbiController* MG2Manager::OrderedTuber() const {
 }
 
 void MG2Manager::CheckAFK() {
-    switch (_idle.Tick()) {
-        case IdleChange::Show:
+    auto hint = [this](bool show) {
+        if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(show);
+    };
+    _idle.Watch(
+        [&] {
             if (_rm) _rm->PlayStartSleep();
-            if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(true);
-            break;
-        case IdleChange::Hide:
-            if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(false);
-            break;
-        case IdleChange::None:
-            break;
-    }
+            hint(true);
+        },
+        [&] { hint(false); });
 }
 
 void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {

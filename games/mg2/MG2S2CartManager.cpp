@@ -96,16 +96,11 @@ void MG2S2CartManager::StopSFX() {
 
 void MG2S2CartManager::CheckAFK() {
     // A fruit left on the cart: show the scrubbing.
-    switch (_idle.Tick()) {
-        case IdleChange::Show:
+    _idle.Watch(
+        [this] {
             if (_hintSwipe && HintPoint) _currHint.ShowUnder(*_hintSwipe, *HintPoint);
-            break;
-        case IdleChange::Hide:
-            _currHint.Hide();
-            break;
-        case IdleChange::None:
-            break;
-    }
+        },
+        [this] { _currHint.Hide(); });
 }
 
 }  // namespace farm

@@ -18,16 +18,7 @@ void MG2S2Manager::Update() {
     if (GameOver) return;
     MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
     if (!rabbit) return;
-    switch (_rabbitIdle.Tick()) {
-        case IdleChange::Show:
-            rabbit->PlayStartSleep();
-            break;
-        case IdleChange::Hide:
-            rabbit->PlaySleepWake();
-            break;
-        case IdleChange::None:
-            break;
-    }
+    _rabbitIdle.Watch([rabbit] { rabbit->PlayStartSleep(); }, [rabbit] { rabbit->PlaySleepWake(); });
 }
 
 const OperationTable& MG2S2Manager::Operations() const {
