@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "InterstitialAds.h"
+#include "ShellScenes.h"
 
 namespace farm {
 
@@ -39,10 +40,14 @@ void GameManager::TickAdvertTimer() {
 
 const OperationTable& GameManager::Operations() const {
     static const OperationTable table = {
-        Op("SelectLevel", &GameManager::SelectLevel),     Op("CutOut", &GameManager::CutOut),
-        Op("BackToSelectMenu", &GameManager::BackToSelectMenu), Op("ReturnToMenu", &GameManager::ReturnToMenu),
-        Op("LoadScene", &GameManager::LoadScene),         Op("ReloadScene", &GameManager::ReloadScene),
-        Op("ExitGame", &GameManager::ExitGame),           Op("StopSFX", &GameManager::StopSFX),
+        Op("SelectLevel", &GameManager::SelectLevel),
+        Op("CutOut", &GameManager::CutOut),
+        Op("BackToSelectMenu", &GameManager::BackToSelectMenu),
+        Op("ReturnToMenu", &GameManager::ReturnToMenu),
+        Op("LoadScene", &GameManager::LoadScene),
+        Op("ReloadScene", &GameManager::ReloadScene),
+        Op("ExitGame", &GameManager::ExitGame),
+        Op("StopSFX", &GameManager::StopSFX),
     };
     return table;
 }
@@ -67,7 +72,7 @@ void GameManager::BackToSelectMenu() {
     GameManager* gm = instance.get();
     if (!gm) return;
     if (!gm->isShowAds) {
-        SelectLevel("Menu");
+        SelectLevel(kMenuScene);
         return;
     }
     if (auto* ads = gm->GetComponent<InterstitialAds>()) ads->ShowAd();
@@ -79,7 +84,7 @@ void GameManager::ReturnToMenu() {
     const int index = e.activeScene().buildIndex();
     if (index >= 2) {
         if (GameManager* gm = instance.get()) gm->StopAllRoutines();
-        SelectLevel("Menu");
+        SelectLevel(kMenuScene);
     } else if (index == 1) {
         e.LoadScene(0);
     } else {
@@ -87,9 +92,13 @@ void GameManager::ReturnToMenu() {
     }
 }
 
-void GameManager::LoadScene(std::string sceneName) { engine().LoadScene(sceneName, true); }
+void GameManager::LoadScene(std::string sceneName) {
+    engine().LoadScene(sceneName, true);
+}
 
-void GameManager::ReloadScene() { LoadScene(engine().activeScene().name()); }
+void GameManager::ReloadScene() {
+    LoadScene(engine().activeScene().name());
+}
 
 Routine GameManager::Transisi(std::string scene) {
     // An overlay already closing (a transition abandoned by the back key) goes on closing.

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "GameManager.h"
+#include "ShellScenes.h"
 
 namespace farm {
 
@@ -53,7 +54,7 @@ void InterstitialAds::OnShowClick(const std::string&) {}
 // Skipped or watched to the end, the child goes on to "Menu" all the same.
 void InterstitialAds::OnShowComplete(const std::string&, AdvertCompletion) {
     isShowingAd_ = false;
-    GameManager::instance->LoadScene("Menu");
+    GameManager::instance->LoadScene(kMenuScene);
     LoadAd();
 }
 
