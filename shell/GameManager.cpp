@@ -40,14 +40,10 @@ void GameManager::TickAdvertTimer() {
 
 const OperationTable& GameManager::Operations() const {
     static const OperationTable table = {
-        Op("SelectLevel", &GameManager::SelectLevel),
-        Op("CutOut", &GameManager::CutOut),
-        Op("BackToSelectMenu", &GameManager::BackToSelectMenu),
-        Op("ReturnToMenu", &GameManager::ReturnToMenu),
-        Op("LoadScene", &GameManager::LoadScene),
-        Op("ReloadScene", &GameManager::ReloadScene),
-        Op("ExitGame", &GameManager::ExitGame),
-        Op("StopSFX", &GameManager::StopSFX),
+        Op("SelectLevel", &GameManager::SelectLevel),     Op("CutOut", &GameManager::CutOut),
+        Op("BackToSelectMenu", &GameManager::BackToSelectMenu), Op("ReturnToMenu", &GameManager::ReturnToMenu),
+        Op("LoadScene", &GameManager::LoadScene),         Op("ReloadScene", &GameManager::ReloadScene),
+        Op("ExitGame", &GameManager::ExitGame),           Op("StopSFX", &GameManager::StopSFX),
     };
     return table;
 }
@@ -92,13 +88,9 @@ void GameManager::ReturnToMenu() {
     }
 }
 
-void GameManager::LoadScene(std::string sceneName) {
-    engine().LoadScene(sceneName, true);
-}
+void GameManager::LoadScene(std::string sceneName) { engine().LoadScene(sceneName, true); }
 
-void GameManager::ReloadScene() {
-    LoadScene(engine().activeScene().name());
-}
+void GameManager::ReloadScene() { LoadScene(engine().activeScene().name()); }
 
 Routine GameManager::Transisi(std::string scene) {
     // An overlay already closing (a transition abandoned by the back key) goes on closing.
