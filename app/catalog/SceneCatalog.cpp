@@ -3,6 +3,9 @@
 #include "CatchTheFruitBot.h"
 #include "CatchTheFruitScene.h"
 #include "CatchInvariants.h"
+#include "MG8Bot.h"
+#include "MG8Invariants.h"
+#include "MG8Scene.h"
 #include "MG9Bot.h"
 #include "MG9Invariants.h"
 #include "MG9Scene.h"
@@ -23,6 +26,7 @@ SceneList MakeSceneCatalog() {
     list.Add("Menu", BuildMenu, MakeMenuBot);
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
+    list.Add("MiniGame8", BuildMiniGame8, MakeMG8Bot, CheckMG8Invariants);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
     list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
     return list;
