@@ -5,6 +5,9 @@
 #include "CatchInvariants.h"
 #include "MG8Bot.h"
 #include "MG8Invariants.h"
+#include "MG8S2Bot.h"
+#include "MG8S2Invariants.h"
+#include "MG8S2Scene.h"
 #include "MG8Scene.h"
 #include "MG9Bot.h"
 #include "MG9Invariants.h"
@@ -27,6 +30,7 @@ SceneList MakeSceneCatalog() {
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     list.Add("MiniGame8", BuildMiniGame8, MakeMG8Bot, CheckMG8Invariants);
+    list.Add("MiniGame8-2", BuildMiniGame8S2, MakeMG8S2Bot, CheckMG8S2Invariants);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
     list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
     return list;

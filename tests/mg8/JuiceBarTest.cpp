@@ -111,7 +111,7 @@ TEST_F(JuiceBarTest, TappingADispenserWithoutAGlassDoesNothing) {
     const size_t mark = engine().events().Mark();
     for (int i = 0; i < 3; ++i) TapWorld(Jar(Dispenser(i)));
     Run(2);
-    EXPECT_EQ(Count("sfx", "", mark), 0u);
+    EXPECT_EQ(engine().events().Since(mark, "sfx").size(), 0u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(Dispenser(i).routineAllowed);
         EXPECT_FALSE(Dispenser(i).wotah->enabled);
