@@ -25,7 +25,7 @@ constexpr int kCoaster = 1, kDispenser = 5, kStream = 6, kGlass = 7, kServed = 1
 constexpr float kGlassBelow = MG8Manager::kHintBelow;  // the glass place under each dispenser
 constexpr Vec2 kRabbitAt{-5.9f, -3.3f};
 constexpr Vec2 kBubbleAt{-5.7f, 1.2f};
-constexpr Vec2 kServedTo{-4.9f, -2.7f};  // the rabbit's paws
+constexpr Vec2 kServedTo{-4.75f, -3.3f};  // beside the rabbit's paw
 // The stream runs from the tap's mouth into the glass.
 constexpr Vec2 kStreamAt{0, -2.55f};
 

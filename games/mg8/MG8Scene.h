@@ -13,7 +13,7 @@ namespace farm {
 struct MG8Layout {
     static constexpr float kDispenserY = 1.9f;
     static constexpr float kDispenserX[] = {-2.6f, 1.1f, 4.8f};
-    static constexpr Vec2 kGlassHome{-2.0f, -4.4f};
+    static constexpr Vec2 kGlassHome{-2.0f, -4.2f};
     static constexpr int kGlassLayer = 8;  // the glass places: what the drop looks for
 };
 
