@@ -99,7 +99,7 @@ void MG8GelasManager::Drop() {
         ChangePhase(1);
     }
     if (glass) glass->SetPosition(resetPos);
-    PlayState(glassAnim.get(), "Idle");
+    PlayState(glassAnim.get(), "Back");
 }
 
 }  // namespace farm

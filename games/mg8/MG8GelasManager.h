@@ -23,7 +23,7 @@ public:
     uint32_t draggableMask = ~0u;
     Vec3 resetPos;
     // The glass answers every touch: a sound, and its animator's "Held" while it is carried,
-    // "Idle" at home; the dispenser it is set under plays "GlassIn".
+    // "Back" as it lands home; the dispenser it is set under plays "GlassIn".
     AudioClip pickUp, setDown, goHome;
     Handle<Animator> glassAnim;
 

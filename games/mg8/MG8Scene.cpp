@@ -311,6 +311,16 @@ std::shared_ptr<AnimationClip> GlassHeld() {
     return clip;
 }
 
+// Back on its coaster, the glass lands with a little bounce.
+std::shared_ptr<AnimationClip> GlassBack() {
+    auto clip = Clip(0.35f);
+    KeyScale(*clip, "", 0, 0.8f, 1.2f, Ease::OutBack);
+    KeyScale(*clip, "", 0.15f, 1.12f, 0.9f);
+    KeyScale(*clip, "", 0.35f, 1, 1);
+    clip->Key("", Channel::RotationZ, 0, 0, Ease::Step);
+    return clip;
+}
+
 MG8GelasManager& BuildGlassHome(Scene& scene) {
     Object& home = scene.CreateObject("GlassHome");
     home.localPosition = MG8Layout::kGlassHome;
@@ -320,6 +330,8 @@ MG8GelasManager& BuildGlassHome(Scene& scene) {
     Animator& anim = glass.AddComponent<Animator>();
     anim.AddState("Idle", GlassIdle());
     anim.AddState("Held", GlassHeld());
+    anim.AddState("Back", GlassBack());
+    anim.AddTransition({"Back", "Idle", true, {}});
     MG8GelasManager& manager = home.AddComponent<MG8GelasManager>();
     manager.gelasKosong = &glass;
     manager.glassAnim = &anim;

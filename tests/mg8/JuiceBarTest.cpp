@@ -96,6 +96,8 @@ TEST_P(MissedDropTest, AGlassLetGoOffEveryGlassPlaceGoesHomeAndKeepsPhaseOne) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Dispenser(i).hasGlass());
     EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "picked up with a sound";
     EXPECT_EQ(Count("sfx", "whoosh", mark), 1u) << "and sent home with one";
+    EXPECT_EQ(Count("anim", "EmptyGlass Held", mark), 1u);
+    EXPECT_EQ(Count("anim", "EmptyGlass Back", mark), 1u) << "landing with a bounce";
     EXPECT_EQ(Count("sfx", "mg8_clink", mark), 0u);
 }
 
