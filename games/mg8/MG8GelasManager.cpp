@@ -2,18 +2,15 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG8Manager.h"
 #include "PhysicsWorld.h"
+#include "Pointer.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
 
 namespace {
-void PlaySfx(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-
 void PlayState(Animator* animator, const char* state) {
     if (animator && animator->HasState(state)) animator->Play(state, 0);
 }
@@ -45,13 +42,14 @@ void MG8GelasManager::OnPointerDown() {
     const Object* glass = gelasKosong.get();
     if (!glass || !glass->activeSelf()) return;
     isMoving = true;
+    _drag.Begin(*glass);
     PlaySfx(pickUp);
     PlayState(glassAnim.get(), "Held");
 }
 
 void MG8GelasManager::Update() {
     if (!isMoving) return;
-    if (Object* glass = gelasKosong.get()) glass->SetPosition(mousePos());
+    if (Object* glass = gelasKosong.get()) _drag.Follow(*glass);
 }
 
 void MG8GelasManager::OnPointerUp() {
@@ -59,7 +57,12 @@ void MG8GelasManager::OnPointerUp() {
 }
 
 void MG8GelasManager::BindGelas() {
-    if (Object* glass = gelasKosong.get()) glass->SetActive(true);
+    // Taken from under a tap, the glass comes to the finger and is carried from there.
+    if (Object* glass = gelasKosong.get()) {
+        glass->SetActive(true);
+        glass->SetPosition(mousePos());
+        _drag.Begin(*glass);
+    }
     isMoving = true;
     PlaySfx(pickUp);
     PlayState(glassAnim.get(), "Held");
@@ -70,7 +73,7 @@ void MG8GelasManager::UnbindGelas() {
 }
 
 Vec3 MG8GelasManager::mousePos() const {
-    const Vec2 world = engine().ScreenToWorld(engine().input().PrimaryPosition());
+    const Vec2 world = PointerWorld();
     return {world.x, world.y, 0};
 }
 
@@ -86,6 +89,7 @@ Collider* MG8GelasManager::CastFromPointer() const {
 void MG8GelasManager::Drop() {
     Collider* hit = CastFromPointer();
     isMoving = false;
+    _drag.End();
     Object* glass = gelasKosong.get();
     if (hit && hit->tag() == "Gelas") {
         if (glass) glass->SetActive(false);

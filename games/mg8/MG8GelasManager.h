@@ -1,5 +1,5 @@
 // MG8GelasManager: the empty glass's home. A press here picks the glass up; it follows the
-// finger, and where it is let go a point test against the glass places (the layers of
+// finger (where it was taken), and where it is let go a point test against the glass places (the layers of
 // `draggableMask`) decides: on a place it stands under that dispenser (phase 2), anywhere else
 // it goes back home (phase 1). A glass taken from under a dispenser is handed back here.
 #pragma once
@@ -9,6 +9,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "Pointer.h"
 #include "Vec3.h"
 
 namespace farm {
@@ -46,6 +47,8 @@ private:
     // The glass place under the finger: the ray from the camera through the pointer, which for
     // this straight-on camera meets the world in one point.
     Collider* CastFromPointer() const;
+
+    FollowDrag _drag;  // the glass stays under the finger where it was taken
 };
 
 }  // namespace farm

@@ -1,8 +1,8 @@
 #include "MG8JusManager.h"
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG8Manager.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -39,7 +39,7 @@ bool MG8JusManager::RemoveGelas() {
 
 Routine MG8JusManager::MengisiJus() {
     routineAllowed = false;
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(water);
+    PlaySfx(water);
     co_await Wait{kStreamLead};
     // Restarted, so that the same juice poured again plays its filling from the start.
     if (Animator* a = animator.get()) a->Play(anim, 0);

@@ -4,16 +4,15 @@
 #include <charconv>
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG8GelasManager.h"
-#include "VectorMath.h"
+#include "Sfx.h"
+#include "Stage.h"
 
 namespace farm {
 
 namespace {
 constexpr int kOrderPick = 3;  // the order is drawn from the first three of a shuffled list
-constexpr double kHintRest = 0.25;
-constexpr double kServeSeconds = 1, kHappySeconds = 2, kWinSeconds = 3;
+constexpr double kServeSeconds = 1, kHappySeconds = 2;
 
 std::string Without(std::string text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
@@ -36,10 +35,6 @@ SpriteRenderer* GlassPlaceOf(const Object& dispenser) {
     return place ? place->GetComponent<SpriteRenderer>() : nullptr;
 }
 
-void PlaySfx(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-
 void PlayState(const Handle<Animator>& animator, const std::string& state) {
     if (Animator* a = animator.get()) a->Play(state);
 }
@@ -55,7 +50,7 @@ void MG8Manager::OnCreate() {
 }
 
 void MG8Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     GenerateJuice();
     round = 1;
     ChangePhase(1);
@@ -65,7 +60,6 @@ void MG8Manager::OnStart() {
 void MG8Manager::Update() {
     if (_isGameOver) return;
     CheckAFK();
-    MoveHint();
 }
 
 std::vector<int> MG8Manager::GenerateRandomList() {
@@ -114,22 +108,20 @@ Object* MG8Manager::MatchingDispenser() const {
     return nullptr;
 }
 
+Object* MG8Manager::DispenserHoldingTheGlass() const {
+    for (const Handle<Object>& slot : currSlot) {
+        Object* dispenser = slot.get();
+        const SpriteRenderer* glass = dispenser ? GlassPlaceOf(*dispenser) : nullptr;
+        if (glass && glass->enabled) return dispenser;
+    }
+    return nullptr;
+}
+
+// The hint of the old phase goes; the new phase's shows when the idle watch says so.
 void MG8Manager::ChangePhase(int phase) {
     _hintPhase = phase;
-    if (Object* old = _currHint.get()) engine().Destroy(*old);
-    _currHint = nullptr;
-    if (phase == 2) {
-        for (const Handle<Object>& slot : currSlot) {
-            Object* dispenser = slot.get();
-            const SpriteRenderer* glass = dispenser ? GlassPlaceOf(*dispenser) : nullptr;
-            if (!glass || !glass->enabled || !_hintClick) continue;
-            _currHint = &engine().Instantiate(*_hintClick, dispenser->position());
-            break;
-        }
-    } else if (_hint) {
-        _currHint = &engine().Instantiate(*_hint, HintStart());
-    }
-    if (Object* hint = _currHint.get()) hint->SetActive(false);
+    _currHint.Hide();
+    _idle.SetShowing(false);
 }
 
 void MG8Manager::CompareJus(const std::string& gelasTerisi, const std::string& pos) {
@@ -169,56 +161,52 @@ void MG8Manager::SwitchRound() {
         ShowEmptyGlass();
         return;
     }
+    Win();
+}
+
+void MG8Manager::Win() {
     _isGameOver = true;
+    _currHint.Hide();
     if (Object* b = bubble.get()) b->SetActive(false);
-    if (Object* c = confetti.get()) c->SetActive(true);
     if (Object* places = dPositions.get())
         for (Object* place : places->children())
             if (place->childCount() > 0) engine().Destroy(*place->GetChild(0));
-    PlayState(animRabbit, "Rabbit_Win");
-    PlaySfx(win);
-    StartRoutine(Win());
-}
-
-Routine MG8Manager::Win() {
-    co_await Wait{kWinSeconds};
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    StartRoutine(PlayWin({.confetti = confetti,
+                          .sound = win,
+                          .cheer = [rabbit = animRabbit] { PlayState(rabbit, "Rabbit_Win"); },
+                          .exit = StageExit::BackToSelectMenu}));
 }
 
 void MG8Manager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        GiveHint(false);
-        return;
-    }
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !_isShowingHint) GiveHint(true);
+    _idle.Watch([this] { GiveHint(true); }, [this] { GiveHint(false); });
 }
 
 void MG8Manager::GiveHint(bool show) {
-    if (show && _hintPhase == 1) {
-        _currJusToHint = MatchingDispenser();
-        if (Object* hint = _currHint.get()) hint->SetPosition(HintStart());
+    _idle.Restart();
+    _idle.SetShowing(show);
+    if (!show) {
+        _currHint.Hide();
+        return;
     }
-    _isShowingHint = show;
-    _afkTime = 0;
-    if (Object* hint = _currHint.get()) hint->SetActive(show);
+    ShowHint();
 }
 
-void MG8Manager::MoveHint() {
-    Object* hint = _currHint.get();
+void MG8Manager::ShowHint() {
+    if (_hintPhase == 2) {
+        // On the dispenser that holds the glass, right juice or not.
+        if (Object* dispenser = DispenserHoldingTheGlass(); dispenser && _hintClick)
+            _currHint.Show(*_hintClick, *dispenser);
+        return;
+    }
+    _currJusToHint = MatchingDispenser();
     const Object* dispenser = _currJusToHint.get();
-    if (!_isShowingHint || _hintPhase != 1 || !hint || !dispenser) return;
-    const Vec3 at = dispenser->position();
-    const float speed = 2 * (at - object().position()).Length() / 3;
-    const Vec3 target{at.x, at.y - kHintBelow, at.z};
-    hint->SetPosition(
-        MoveTowards(hint->position(), target, speed * static_cast<float>(engine().deltaTime())));
-    if (SamePosition(hint->position(), target)) StartRoutine(DelayedHintReset());
-}
-
-Routine MG8Manager::DelayedHintReset() {
-    co_await Wait{kHintRest};
-    if (Object* hint = _currHint.get()) hint->SetPosition(HintStart());
+    if (!dispenser || !_hint) return;
+    // From the empty glass's home to 4 units below the dispenser: its glass place.
+    Object* hint = _currHint.ShowUnder(*_hint, object());
+    hint->localPosition = kHintStart;
+    const Vec3 target = dispenser->position() - Vec3{0, kHintBelow, 0};
+    if (auto* motion = hint->GetComponent<HintHandMotion>())
+        motion->travel = (target - (object().position() + kHintStart)).xy();
 }
 
 }  // namespace farm

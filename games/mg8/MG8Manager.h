@@ -2,8 +2,8 @@
 // orders one juice at a time. The child takes the empty glass under a dispenser and taps it;
 // the filled glass is compared with the order: right, it is served and a new order follows;
 // wrong, the rabbit is sad and the empty glass comes back. Six served orders win the game.
-// While the child is idle a hint shows the next gesture: the glass's way to the right dispenser
-// (phase 1), or a tap on the dispenser that holds the glass (phase 2).
+// While the child is idle a hint shows the next gesture: the glass's way from its home to the
+// right dispenser (phase 1), or a tap on the dispenser that holds the glass (phase 2).
 #pragma once
 
 #include <string>
@@ -12,6 +12,8 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 #include "SpriteRenderer.h"
 #include "Vec3.h"
 
@@ -20,7 +22,6 @@ namespace farm {
 class MG8Manager : public ComponentOf<MG8Manager> {
 public:
     static constexpr int kRounds = 6;
-    static constexpr float kIdleBeforeHint = 5;
     // Where the phase-1 hint starts, from the manager: the empty glass's home.
     static constexpr Vec3 kHintStart{5.27f, -3.98f, 0};
     // The phase-1 hint ends this far below the matching dispenser: its glass place.
@@ -30,8 +31,8 @@ public:
     Handle<Animator> animRabbit;  // "Rabbit_Sad", "Rabbit_MG8Happy", "Rabbit_Win"
     Handle<Object> confetti;
     Handle<Object> gelasBubble;  // the serving display: child k for place k + 1, a state per place
-    Handle<Object> _hint;        // template: the drag hint of phase 1
-    Handle<Object> _hintClick;   // template: the tap hint of phase 2
+    Handle<Object> _hint;        // template: the drag hint of phase 1 (a travelling hand)
+    Handle<Object> _hintClick;   // template: the tap hint of phase 2 (a hand tapping in place)
     Handle<Object> dPositions;   // child i is dispenser place i + 1
     std::vector<Sprite> taskSprite;
     Handle<SpriteRenderer> task;
@@ -54,28 +55,27 @@ public:
     void GiveHint(bool show);
 
     bool isGameOver() const { return _isGameOver; }
-    bool isShowingHint() const { return _isShowingHint; }
+    bool isShowingHint() const { return _idle.showing(); }
     int hintPhase() const { return _hintPhase; }
-    Object* currentHint() const { return _currHint.get(); }
+    // The hint on show; none while none is.
+    Object* currentHint() const { return _currHint.current(); }
     Object* currentJusToHint() const { return _currJusToHint.get(); }
     // Whether this dispenser pours what the bubble orders.
     bool Matches(const Object& dispenser) const;
 
 private:
     void CheckAFK();
-    void MoveHint();
+    void ShowHint();
     Object* MatchingDispenser() const;
-    Vec3 HintStart() const { return object().position() + kHintStart; }
+    Object* DispenserHoldingTheGlass() const;
     Routine JusBenar(std::string pos);
-    Routine DelayedHintReset();
-    Routine Win();
+    void Win();
 
-    Handle<Object> _currHint;
+    HintHand _currHint;
     Handle<Object> _currJusToHint;
-    bool _isShowingHint = false;
+    IdleWatch _idle;
     bool _isGameOver = false;
     int _hintPhase = 1;
-    float _afkTime = 0;
 };
 
 }  // namespace farm

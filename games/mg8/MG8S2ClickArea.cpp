@@ -2,16 +2,12 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG8S2NoteManager.h"
+#include "Sfx.h"
 
 namespace farm {
 
 namespace {
-void PlaySfx(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-
 void Restart(const Handle<Animator>& animator, const char* state) {
     if (Animator* a = animator.get()) a->Play(state, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "Animator.h"
 #include "Collider.h"
+#include "GameCamera.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
 #include "MG8S2NoteScroller.h"
@@ -146,7 +147,7 @@ Animator& BuildRabbit(Scene& scene) {
 }  // namespace
 
 void BuildMiniGame8S2(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg8s2_bg", {0, 0}, -10);
     BuildPicture(scene, "Lane", "mg8_lane", {0, 0}, kLane);
     MG8S2ClickArea& area = BuildClickArea(scene);

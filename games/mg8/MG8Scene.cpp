@@ -5,7 +5,8 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG8AnimationManager.h"
 #include "MG8GelasJus.h"
 #include "MG8GelasManager.h"
@@ -13,14 +14,15 @@
 #include "MG8Manager.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
 namespace {
 // Sorting: coaster, dispensers, their stream and glass, the served glass, the rabbit, the
-// bubble, the carried glass, confetti, and the hints over everything.
+// bubble, the carried glass; the kit's confetti and hints go over everything.
 constexpr int kCoaster = 1, kDispenser = 5, kStream = 6, kGlass = 7, kServed = 15, kRabbit = 10, kBubble = 20,
-              kCarried = 30, kConfetti = 50, kHint = 60;
+              kCarried = 30;
 
 constexpr float kGlassBelow = MG8Manager::kHintBelow;  // the glass place under each dispenser
 constexpr Vec2 kRabbitAt{-5.9f, -3.3f};
@@ -138,25 +140,6 @@ Object& BuildDispenserTemplate(Scene& scene, const Juice& juice) {
     manager.wotah = &stream;
     manager.water = {"mg8_pour"};
     return dispenser;
-}
-
-Object& BuildHintHand(Scene& scene, const std::string& name, bool taps) {
-    Object& hint = scene.CreateTemplate(name);
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.45f, -0.85f};  // the fingertip on the spot
-    glove.AddComponent<SpriteRenderer>("hint_hand", kHint);
-    if (taps) {
-        auto clip = Clip(0.9f, true);
-        clip->Key("Glove", Channel::PositionY, 0, -0.5f, Ease::InOut)
-            .Key("Glove", Channel::PositionY, 0.35f, -0.85f, Ease::Out)
-            .Key("Glove", Channel::PositionY, 0.55f, -0.85f, Ease::InOut)
-            .Key("Glove", Channel::PositionY, 0.9f, -0.5f);
-        KeyScale(*clip, "Glove", 0.35f, 1, 1, Ease::Out);
-        KeyScale(*clip, "Glove", 0.42f, 0.92f, 0.92f, Ease::InOut);
-        KeyScale(*clip, "Glove", 0.55f, 1, 1);
-        hint.AddComponent<Animator>().AddState("Tap", clip);
-    }
-    return hint;
 }
 
 std::shared_ptr<AnimationClip> RabbitIdle() {
@@ -353,7 +336,7 @@ Object& BuildPlaces(Scene& scene) {
 }  // namespace
 
 void BuildMiniGame8(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg8_bg", {0, 0}, -10);
 
     Object& managerObject = scene.CreateObject("MG8Manager");
@@ -370,9 +353,10 @@ void BuildMiniGame8(Scene& scene) {
     manager.bubble = &BuildBubble(scene, task);
     manager.task = task->GetComponent<SpriteRenderer>();
     manager.gelasBubble = &BuildServingDisplay(scene);
-    manager._hint = &BuildHintHand(scene, "HintDrag", false);
-    manager._hintClick = &BuildHintHand(scene, "HintTap", true);
-    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
+    // The glass's way is worked out per dispenser when the hint is shown.
+    manager._hint = &BuildHintHand(scene, {.name = "HintDrag", .mode = HintMode::Travel});
+    manager._hintClick = &BuildHintHand(scene, {.name = "HintTap", .mode = HintMode::Tap});
+    manager.confetti = &BuildWinConfetti(scene);
     manager.win = {"win"};
     manager.benar = {"chime"};
     manager.salah = {"hmhm"};

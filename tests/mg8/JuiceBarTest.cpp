@@ -188,7 +188,7 @@ TEST_F(JuiceBarTest, TheSixthRightGlassWinsAndNoHintShowsAfterwards) {
     const double won = engine().time();
     Run(2.5);
     EXPECT_FALSE(game().isShowingHint());
-    EXPECT_TRUE(game().currentHint() == nullptr || !game().currentHint()->activeSelf());
+    EXPECT_EQ(game().currentHint(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
     EXPECT_NEAR(TimeOf("anim", "GameManager CutIn"), won + 3.0, 0.1);
 }
@@ -198,8 +198,9 @@ TEST_F(JuiceBarTest, ThePhaseOneHintCarriesTheGlassFromItsHomeToTheRightDispense
     ASSERT_FALSE(game().isShowingHint());
     Run(0.2);
     ASSERT_TRUE(game().isShowingHint());
-    Object& hint = *game().currentHint();
-    EXPECT_TRUE(hint.activeSelf());
+    const Handle<Object> shown = game().currentHint();
+    ASSERT_TRUE(shown);
+    Object& hint = *shown;
     const Vec3 start = game().object().position() + Vec3{5.27f, -3.98f, 0};
     EXPECT_TRUE(SamePosition(start, Vec3(MG8Layout::kGlassHome))) << "it starts on the glass";
     const Vec3 target = Right().object().position() - Vec3{0, 4, 0};
@@ -209,7 +210,8 @@ TEST_F(JuiceBarTest, ThePhaseOneHintCarriesTheGlassFromItsHomeToTheRightDispense
 
     finger_.Down(engine(), {6.5f, 3.5f});
     Frame();
-    EXPECT_FALSE(hint.activeSelf()) << "a touch hides it";
+    EXPECT_FALSE(shown) << "a touch takes it away";
+    EXPECT_FALSE(game().isShowingHint());
     finger_.Up(engine());
     Frame();
 }
@@ -218,11 +220,10 @@ TEST_F(JuiceBarTest, ThePhaseTwoHintTapsTheDispenserHoldingTheGlassEvenAWrongOne
     MG8JusManager& wrong = Wrong();
     CarryTo(GlassPlace(wrong));
     ASSERT_EQ(game().hintPhase(), 2);
-    EXPECT_FALSE(game().currentHint()->activeSelf()) << "made hidden";
+    EXPECT_EQ(game().currentHint(), nullptr) << "not before the child has been idle";
     Run(5.1);
     ASSERT_TRUE(game().isShowingHint());
     Object& hint = *game().currentHint();
-    EXPECT_TRUE(hint.activeSelf());
     EXPECT_TRUE(SamePosition(hint.position(), wrong.object().position()));
     Run(2);
     EXPECT_TRUE(SamePosition(hint.position(), wrong.object().position())) << "it taps in place";
