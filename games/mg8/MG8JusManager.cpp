@@ -41,8 +41,7 @@ Routine MG8JusManager::MengisiJus() {
     routineAllowed = false;
     PlaySfx(water);
     co_await Wait{kStreamLead};
-    // Restarted, so that the same juice poured again plays its filling from the start.
-    if (Animator* a = animator.get()) a->Play(anim, 0);
+    if (Animator* a = animator.get()) a->Play(anim);
     co_await Wait{kFillSeconds};
     routineAllowed = true;
     Show(wotah, false);

@@ -142,9 +142,8 @@ void MG8Manager::CompareJus(const std::string& gelasTerisi, const std::string& p
 }
 
 Routine MG8Manager::JusBenar(std::string pos) {
-    // Restarted, so that the same place served twice in a row shows its glass again.
     if (Object* display = gelasBubble.get())
-        if (Animator* anim = display->GetComponent<Animator>()) anim->Play(pos, 0);
+        if (Animator* anim = display->GetComponent<Animator>()) anim->Play(pos);
     co_await Wait{kServeSeconds};
     if (Object* b = bubble.get()) b->SetActive(false);
     PlayState(animRabbit, "Rabbit_MG8Happy");
