@@ -1,7 +1,8 @@
-// MG8GelasManager: the empty glass's home. A press here picks the glass up; it follows the
-// finger (where it was taken), and where it is let go a point test against the glass places (the layers of
-// `draggableMask`) decides: on a place it stands under that dispenser (phase 2), anywhere else
-// it goes back home (phase 1). A glass taken from under a dispenser is handed back here.
+// MG8GelasManager: the empty glass's home. A press here picks the glass up and it follows the
+// finger (held where it was taken); where it is let go, a point test against the glass places
+// (the layers of `draggableMask`) decides: on a place it stands under that dispenser (phase 2),
+// anywhere else it goes back home (phase 1). A glass taken from under a dispenser is handed
+// back here to be carried on. A press on the empty home (the glass is elsewhere) does nothing.
 #pragma once
 
 #include <cstdint>

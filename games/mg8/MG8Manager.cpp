@@ -1,6 +1,7 @@
 #include "MG8Manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "Engine.h"
