@@ -2,6 +2,7 @@
 
 #include "CatchFamily.h"
 #include "Mg2Family.h"
+#include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
 
@@ -11,6 +12,7 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
+    AddMg8Family(list);
     AddMg9Family(list);
     AddCatchFamily(list);
     return list;
