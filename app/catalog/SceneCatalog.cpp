@@ -3,6 +3,9 @@
 #include "CatchTheFruitBot.h"
 #include "CatchTheFruitScene.h"
 #include "CatchInvariants.h"
+#include "MG10Bot.h"
+#include "MG10Invariants.h"
+#include "MG10Scene.h"
 #include "MG9Bot.h"
 #include "MG9Invariants.h"
 #include "MG9Scene.h"
@@ -24,6 +27,7 @@ SceneList MakeSceneCatalog() {
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
+    list.Add("MiniGame10", BuildMiniGame10, MakeMG10Bot, CheckMG10Invariants);
     list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
     return list;
 }

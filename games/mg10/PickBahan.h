@@ -1,0 +1,31 @@
+// PickBahan: a raw ingredient on the tray. A tap selects it and hands it to the manager,
+// which puts it on the grill (or refuses it while food is being fanned). It can show the
+// tap hint over itself.
+#pragma once
+
+#include "Component.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+class PickBahan : public ComponentOf<PickBahan> {
+public:
+    Handle<Object> _hint;  // template
+    bool isSelected = false;
+    Handle<SpriteRenderer> sprite;
+
+    bool Select() const { return isSelected; }
+
+    void OnStart() override;
+    void OnPointerDown() override;
+    const OperationTable& Operations() const override;
+
+    void GiveHint(bool show);
+    bool isShowingHint() const { return static_cast<bool>(_currHint); }
+    void Destroy();
+
+private:
+    Handle<Object> _currHint;
+};
+
+}  // namespace farm
