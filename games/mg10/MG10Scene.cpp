@@ -108,6 +108,7 @@ void BuildBubble(Scene& scene, Object& game, MG10Manager& manager) {
     bubble.AddComponent<Animator>().AddState("BubbleIdle", pulse);
     manager.task = &Picture(scene, "Task", "", {}, kTask, &bubble);
     manager.bubble = &bubble;
+    bubble.SetActive(false);  // the first order opens it
 }
 
 // The grill's smoke drifts up gently; a fan stroke blows a bigger puff.
