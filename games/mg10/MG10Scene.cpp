@@ -63,19 +63,19 @@ SpriteRenderer& Picture(Scene& scene, const std::string& name, const std::string
     return r;
 }
 
-// The hint: the glove taps the spot, its fingertip on the object's centre.
+// The hint: the glove taps just above the object's centre (the food of a skewer, the fan's blade).
 Object& BuildTapHint(Scene& scene, const std::string& name) {
     Object& hint = scene.CreateTemplate(name);
     Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.6f, -0.95f, 0};
+    glove.localPosition = {0.6f, -0.4f, 0};
     glove.AddComponent<SpriteRenderer>("hint_hand", kHint);
     auto tap = Clip(0.9f, true);
     tap->Key("Glove", Channel::PositionX, 0, 0.75f)
         .Key("Glove", Channel::PositionX, 0.35f, 0.55f, Ease::Out)
         .Key("Glove", Channel::PositionX, 0.9f, 0.75f);
-    tap->Key("Glove", Channel::PositionY, 0, -1.15f)
-        .Key("Glove", Channel::PositionY, 0.35f, -0.9f, Ease::Out)
-        .Key("Glove", Channel::PositionY, 0.9f, -1.15f);
+    tap->Key("Glove", Channel::PositionY, 0, -0.6f)
+        .Key("Glove", Channel::PositionY, 0.35f, -0.35f, Ease::Out)
+        .Key("Glove", Channel::PositionY, 0.9f, -0.6f);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         tap->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.35f, 0.9f, Ease::Out).Key("Glove", axis, 0.9f, 1);
     hint.AddComponent<Animator>().AddState("HintTap", tap);
