@@ -155,8 +155,15 @@ TEST_P(FanStageTest, TheFoodCooksByFanTaps) {
     const std::string key = Ordered();
     Pick(key);
     Run(1.0);
+    const size_t mark = engine().events().Mark();
     Fan(GetParam().taps);
     EXPECT_EQ(Grilled(), key + GetParam().stage);
+    // Every stroke is answered: the fan swings and swishes, the food hops, the smoke puffs.
+    const size_t taps = static_cast<size_t>(GetParam().taps);
+    EXPECT_EQ(Count("sfx", "kipas_swish", mark), taps);
+    EXPECT_EQ(Count("anim", "Kipas Kipas", mark), taps);
+    EXPECT_EQ(Count("anim", "Bakaran Dikipas", mark), taps);
+    EXPECT_EQ(Count("anim", "Asap Asap", mark), taps);
     EXPECT_EQ(fan().counter, GetParam().taps);
     EXPECT_EQ(fan().sprite->enabled, GetParam().blowing);
     EXPECT_EQ(game().asap->enabled, GetParam().smoke);
