@@ -4,10 +4,11 @@
 
 #include "ClickKipas.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG10RabbitManager.h"
 #include "PickBahan.h"
 #include "Quat.h"
+#include "Sfx.h"
+#include "Stage.h"
 
 namespace farm {
 
@@ -17,10 +18,6 @@ constexpr float kTaskDegrees = 121;
 constexpr Vec3 kTaskAt{-0.11f, -0.36f, 0};
 constexpr Vec3 kTaskScale{0.68f, 0.68f, 0};
 constexpr const char* kDone = "mateng";
-
-void PlaySfx(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
 
 void Show(const Handle<SpriteRenderer>& renderer, bool shown) {
     if (SpriteRenderer* r = renderer.get()) r->enabled = shown;
@@ -40,11 +37,11 @@ const std::string& SpriteName(const Handle<SpriteRenderer>& renderer) {
 }  // namespace
 
 void MG10Manager::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG10Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _round = 1;
     CreateTask();
     _isGameOver = false;
@@ -72,11 +69,16 @@ Sprite MG10Manager::GrillSprite(const std::string& name) const {
     return {};
 }
 
-void MG10Manager::setTobeRoasted() {
-    _afkTime = 0;
-    // The press may have come while the fan's hint showed: it goes with the flag.
+void MG10Manager::ActedNow() {
+    // The press may have come while the fan's hint showed: every hint goes, not only the
+    // ingredient's that the press itself took away.
     HideEveryHint();
-    _isShowingHint = false;
+    _idle.SetShowing(false);
+    _idle.Restart();
+}
+
+void MG10Manager::setTobeRoasted() {
+    ActedNow();
     ClickKipas* fan = CK.get();
     PickBahan* picked = nullptr;
     for (const auto& ingredient : bahanMentah)
@@ -125,9 +127,7 @@ Routine MG10Manager::ExitAnim(std::string name, int pick) {
 }
 
 void MG10Manager::CheckTask() {
-    _afkTime = 0;
-    HideEveryHint();
-    _isShowingHint = false;
+    ActedNow();
     ClickKipas* fan = CK.get();
     if (!fan || !fan->onGrilled || AllServed()) return;
     if (SpriteRenderer* blowing = fan->sprite.get()) blowing->enabled = true;
@@ -190,8 +190,7 @@ Routine MG10Manager::Round() {
         co_return;
     }
     _isGameOver = true;
-    HideEveryHint();
-    _isShowingHint = false;
+    ActedNow();
     if (Object* tray = bahanMuentah.get()) tray->SetActive(false);
     if (SpriteRenderer* picture = task.get()) picture->sprite = {};
     if (Object* b = bubble.get()) b->SetActive(false);
@@ -200,14 +199,13 @@ Routine MG10Manager::Round() {
     if (Object* dishes = hasilMatang.get()) dishes->SetActive(false);
     if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlayWin();
     co_await Wait{2.0};
-    PlaySfx(winAC);
     if (Object* play = game.get()) play->SetActive(false);
     if (Object* view = ending.get()) view->SetActive(true);
-    if (Object* c = confetti.get()) c->SetActive(true);
+    CelebrateWin({.confetti = confetti, .sound = winAC});
     co_await Wait{2.0};
     if (Animator* closing = final.get()) closing->Play("finalAnim");
     co_await Wait{2.0};
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    LeaveStage(StageExit::BackToSelectMenu);
 }
 
 PickBahan* MG10Manager::OrderedIngredient() const {
@@ -224,8 +222,9 @@ void MG10Manager::HideEveryHint() {
 }
 
 void MG10Manager::ShowHint(bool show) {
-    _isShowingHint = show;
+    _idle.SetShowing(show);
     if (!show) {
+        _idle.Restart();
         HideEveryHint();
         return;
     }
@@ -237,14 +236,11 @@ void MG10Manager::ShowHint(bool show) {
 }
 
 void MG10Manager::CheckAFK() {
-    // Holding a finger down does not hold the hint back; only a game action does.
-    if (engine().input().AnyHeld() && _isShowingHint) {
-        _afkTime = 0;
+    if (_idle.showing() && engine().input().AnyHeld()) {
         ShowHint(false);
         return;
     }
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !_isShowingHint) ShowHint(true);
+    _idle.Watch([this] { ShowHint(true); }, [this] { ShowHint(false); });
 }
 
 }  // namespace farm

@@ -12,6 +12,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "IdleWatch.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -24,7 +25,7 @@ class MG10Manager : public ComponentOf<MG10Manager> {
 public:
     static constexpr int kOrders = 6;
     static constexpr int kHalfDoneTap = 3, kDoneTap = 6, kServeTap = 7;
-    static constexpr float kIdleBeforeHint = 5;
+    static constexpr float kIdleBeforeHint = kIdleSeconds;
     static inline Handle<MG10Manager> instance;
 
     Handle<Object> confetti;
@@ -58,8 +59,8 @@ public:
 
     int round() const { return _round; }
     bool isGameOver() const { return _isGameOver; }
-    bool isShowingHint() const { return _isShowingHint; }
-    float afkTime() const { return _afkTime; }
+    bool isShowingHint() const { return _idle.showing(); }
+    float afkTime() const { return _idle.idleSeconds(); }
 
 private:
     Routine ExitAnim(std::string name, int pick);
@@ -68,14 +69,17 @@ private:
     void CheckAFK();
     void ShowHint(bool show);
     void HideEveryHint();
+    // A game action: the idle count starts again and no hint is on show.
+    void ActedNow();
     bool AllServed() const { return _round > kOrders; }
     PickBahan* OrderedIngredient() const;
     Sprite GrillSprite(const std::string& name) const;
 
     int _round = 1;
-    float _afkTime = 0;
+    // A held finger does not hold the hint back here (only a game action does), but it takes
+    // a hint on show away: the watch ignores held input, CheckAFK hides the hint itself.
+    IdleWatch _idle{{.held = HeldInput::Ignored}};
     bool _isGameOver = false;
-    bool _isShowingHint = false;
     int _pick = 0;  // counts accepted picks, so a move that was overtaken does not land
 };
 

@@ -7,7 +7,8 @@
 #include "Animator.h"
 #include "ClickKipas.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG10AnimationManager.h"
 #include "MG10Manager.h"
 #include "MG10RabbitManager.h"
@@ -16,14 +17,14 @@
 #include "RabbitClip.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
 namespace {
 // Drawing order, back to front.
 constexpr int kShelf = 2, kDisplay = 3, kRabbit = 5, kGrill = 6, kSmoke = 7, kFood = 8, kWind = 9, kFan = 10,
-              kTray = 11, kSkewer = 12, kMoving = 14, kBubble = 20, kTask = 21, kJumper = 30, kEnding = 40,
-              kHint = 50, kConfetti = 60;
+              kTray = 11, kSkewer = 12, kMoving = 14, kBubble = 20, kTask = 21, kJumper = 30, kEnding = 40;
 
 // Where things stand, in world units; every touchable stays inside the 4:3 view (14.4 wide).
 constexpr Vec3 kRabbitFeet{-5.5f, -2.3f, 0};
@@ -63,23 +64,9 @@ SpriteRenderer& Picture(Scene& scene, const std::string& name, const std::string
     return r;
 }
 
-// The hint: the glove taps just above the object's centre (the food of a skewer, the fan's blade).
+// The hint taps just above the object's centre: the food of a skewer, the fan's blade.
 Object& BuildTapHint(Scene& scene, const std::string& name) {
-    Object& hint = scene.CreateTemplate(name);
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.6f, -0.4f, 0};
-    glove.AddComponent<SpriteRenderer>("hint_hand", kHint);
-    auto tap = Clip(0.9f, true);
-    tap->Key("Glove", Channel::PositionX, 0, 0.75f)
-        .Key("Glove", Channel::PositionX, 0.35f, 0.55f, Ease::Out)
-        .Key("Glove", Channel::PositionX, 0.9f, 0.75f);
-    tap->Key("Glove", Channel::PositionY, 0, -0.6f)
-        .Key("Glove", Channel::PositionY, 0.35f, -0.35f, Ease::Out)
-        .Key("Glove", Channel::PositionY, 0.9f, -0.6f);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        tap->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.35f, 0.9f, Ease::Out).Key("Glove", axis, 0.9f, 1);
-    hint.AddComponent<Animator>().AddState("HintTap", tap);
-    return hint;
+    return BuildHintHand(scene, {.name = name, .fingertip = {0.15f, 0.45f}, .mode = HintMode::Tap});
 }
 
 Object& BuildRabbit(Scene& scene, MG10Manager& manager) {
@@ -342,7 +329,7 @@ const std::vector<std::string>& MG10Ingredients() {
 }
 
 void BuildMiniGame10(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "roast_bg", {0, 0}, -10);
 
     Object& managerObject = scene.CreateObject("MG10Manager");
@@ -365,7 +352,7 @@ void BuildMiniGame10(Scene& scene) {
     BuildTray(scene, game, manager, BuildTapHint(scene, "HintBahan"));
     BuildJumpingDishes(scene, game, manager);
     BuildEnding(scene, manager);
-    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
+    manager.confetti = &BuildWinConfetti(scene);
 }
 
 }  // namespace farm

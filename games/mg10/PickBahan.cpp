@@ -21,13 +21,10 @@ void PickBahan::OnPointerDown() {
 }
 
 void PickBahan::GiveHint(bool show) {
-    if (show) {
-        // Never two hands over one ingredient: a hint shown again replaces the first.
-        if (Object* shown = _currHint.get()) engine().Destroy(*shown);
-        if (Object* hint = _hint.get()) _currHint = &engine().Instantiate(*hint, object().position());
-    } else if (Object* shown = _currHint.get()) {
-        engine().Destroy(*shown);
-        _currHint = nullptr;
+    if (!show) {
+        _currHint.Hide();
+    } else if (Object* hint = _hint.get()) {
+        _currHint.Show(*hint, object());
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Component.h"
+#include "HintHand.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -21,11 +22,11 @@ public:
     const OperationTable& Operations() const override;
 
     void GiveHint(bool show);
-    bool isShowingHint() const { return static_cast<bool>(_currHint); }
+    bool isShowingHint() const { return _currHint.shown(); }
     void Destroy();
 
 private:
-    Handle<Object> _currHint;
+    HintHand _currHint;
 };
 
 }  // namespace farm

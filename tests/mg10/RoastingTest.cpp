@@ -57,8 +57,8 @@ protected:
     }
     bool AnyHint() {
         if (fan().isShowingHint()) return true;
-        for (const std::string& key : MG10Ingredients())
-            if (IngredientHinted(key)) return true;
+        for (const auto& ingredient : game().bahanMentah)
+            if (ingredient && ingredient->isShowingHint()) return true;
         return false;
     }
     bool Active(const std::string& name) {
@@ -284,15 +284,21 @@ TEST_F(RoastingTest, SixRightDishesEndInTheClosingSequenceAndTheMenu) {
     EXPECT_FALSE(Active("BahanMentah"));
     EXPECT_FALSE(Active("Bubble"));
     EXPECT_TRUE(Active("HasilMatang"));
-    ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 12));
+    bool hinted = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (sceneName() == "Menu") return true;
+            hinted = hinted || game().isShowingHint() || AnyHint();
+            return false;
+        },
+        12));
+    EXPECT_FALSE(hinted) << "no hint after the sixth order, idle as the child may be";
 
     const double start = lastServe + 1.0;  // the next order would have come here
     EXPECT_NEAR(TimeOf("anim", "Rabbit Rabbit10Win", mark), start + 2, 2 * kFrame);
     EXPECT_NEAR(TimeOf("sfx", "win", mark), start + 4, 2 * kFrame);
     EXPECT_NEAR(TimeOf("anim", "Ending finalAnim", mark), start + 6, 2 * kFrame);
     EXPECT_NEAR(TimeOf("anim", "GameManager CutIn", mark), start + 8, 2 * kFrame);
-    EXPECT_EQ(Count("anim", "HintBahan(Clone) HintTap", mark), 0u) << "no hint after the sixth order";
-    EXPECT_EQ(Count("anim", "HintKipas(Clone) HintTap", mark), 0u);
 }
 
 TEST_F(RoastingTest, TheClosingViewShowsTheDishesWithConfetti) {
