@@ -28,7 +28,7 @@ constexpr int kShelf = 2, kDisplay = 3, kRabbit = 5, kGrill = 6, kSmoke = 7, kFo
 
 // Where things stand, in world units; every touchable stays inside the 4:3 view (14.4 wide).
 constexpr Vec3 kRabbitFeet{-5.5f, -2.3f, 0};
-constexpr Vec2 kBubbleAt{-4.6f, 2.9f};
+constexpr Vec2 kBubbleAt{-3.9f, 2.65f};
 constexpr Vec2 kGrillAt{0.6f, -0.7f};
 constexpr Vec2 kFoodAt{0.6f, 0.25f};  // on the grate
 constexpr Vec2 kSmokeAt{0.5f, 2.2f};
