@@ -165,6 +165,7 @@ Routine MG10Manager::Benar() {
             break;
         }
     Show(grilled, false);
+    Show(order, false);  // served before it landed: the dish jumps from the grill all the same
     if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlayHappy();
     if (ClickKipas* fan = CK.get()) {
         fan->counter = 0;
