@@ -3,10 +3,15 @@
 #
 #   index.html, manifest.webmanifest, icons/   the page, copied and rendered from app/web/
 #   farm.js, farm.wasm                         the game
-#   atlas-*.png                                the art's pages, decoded by the browser
+#   atlas-*.json                               the art's SVG sources, one pack per atlas page,
+#                                              drawn by the browser at the screen's scale
 #   farm.data                                  the atlas index and the sound recipes
 #   sw.js                                      the service worker, listing every file above
 #                                              under a cache named after their contents
+#
+# Beside it, ${CMAKE_BINARY_DIR}/release-png is the same game with the build's PNG pages in place
+# of the packs (and an index.html that asks for them), for the browser test and the benchmark
+# to compare with; it is not for serving.
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
 set(release_dir ${CMAKE_BINARY_DIR}/release)
@@ -22,18 +27,19 @@ set_target_properties(farm PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${rele
 # set here, a plain `cmake --build build-web` links as well as scripts/build-web does.
 set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
-# The art: the atlas pages beside the page, where the browser fetches and decodes each when
-# the game first shows a picture of it (see WebArt.h), through pngquant first: flat art in 256
-# colours looks the same and downloads at a fifth of the size (ShrinkPng.cmake sends a page as
-# it is should pngquant lose too much). What the game reads at start is packed into
-# farm.data: the atlas index and the sound recipes.
-find_program(PNGQUANT pngquant REQUIRED)
-set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the pages' names come from the art
+# The art: its SVG sources beside the page, one pack per atlas page, which the browser draws
+# at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
+# fraction of the PNG pages' download, and as sharp as the screen. What the game reads at
+# start is packed into farm.data: the atlas index and the sound recipes.
+find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(art_inputs ${CMAKE_BINARY_DIR}/assets/atlas_inputs.txt)
+set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the packs' names come from the art
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
 add_custom_command(OUTPUT ${pages_stamp}
-  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN_DIR=${CMAKE_BINARY_DIR}/assets -DOUT_DIR=${release_dir}
-          -DSTAMP=${pages_stamp} -P ${web_dir}/ShrinkPages.cmake
-  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${web_dir}/ShrinkPages.cmake ${web_dir}/ShrinkPng.cmake
-  COMMENT "Shrinking the atlas pages for the web" VERBATIM)
+  COMMAND ${NODE} ${web_dir}/packart.mjs ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_inputs} ${release_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${pages_stamp}
+  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_sources} ${web_dir}/packart.mjs
+  COMMENT "Packing the art's SVG sources for the web" VERBATIM)
 set(game_files ${CMAKE_BINARY_DIR}/web-assets)
 add_custom_command(OUTPUT ${game_files}/atlas.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/assets/atlas.txt ${game_files}/atlas.txt
@@ -65,7 +71,6 @@ set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_fil
 
 # The page and its pictures.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(page_files)
 foreach(file index.html manifest.webmanifest)
   add_custom_command(OUTPUT ${release_dir}/${file}
@@ -85,4 +90,17 @@ add_custom_command(OUTPUT ${release_dir}/sw.js
   COMMAND ${NODE} ${web_dir}/release.mjs ${web_dir}/sw.js ${release_dir}
   DEPENDS farm ${pages_stamp} ${page_files} ${web_dir}/release.mjs ${web_dir}/sw.js
   COMMENT "Listing the release for the service worker" VERBATIM)
-add_custom_target(farm_web_release ALL DEPENDS ${release_dir}/sw.js)
+
+# The same release with the PNG pages, through pngquant first as they were once served: flat
+# art in 256 colours looks the same at a fifth of the size (ShrinkPng.cmake keeps a page as
+# it is should pngquant lose too much).
+find_program(PNGQUANT pngquant REQUIRED)
+set(png_release_dir ${CMAKE_BINARY_DIR}/release-png)
+add_custom_command(OUTPUT ${png_release_dir}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN_DIR=${CMAKE_BINARY_DIR}/assets -DRELEASE=${release_dir}
+          -DOUT_DIR=${png_release_dir} -P ${web_dir}/PngRelease.cmake
+  COMMAND ${NODE} ${web_dir}/release.mjs ${web_dir}/sw.js ${png_release_dir}
+  DEPENDS ${release_dir}/sw.js ${CMAKE_BINARY_DIR}/assets/atlas.txt ${web_dir}/PngRelease.cmake
+          ${web_dir}/ShrinkPng.cmake
+  COMMENT "Making the PNG pages' release to compare with" VERBATIM)
+add_custom_target(farm_web_release ALL DEPENDS ${release_dir}/sw.js ${png_release_dir}/sw.js)

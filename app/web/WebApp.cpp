@@ -1,5 +1,6 @@
 #include "WebApp.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -49,6 +50,7 @@ bool WebApp::Start() {
     if (!atlas_.Load(kAtlasIndex)) std::fprintf(stderr, "farm: %s is missing or broken\n", kAtlasIndex);
     sounds_.LoadDirectory(kSounds);
     soundsToPrepare_ = sounds_.Names();
+    art_.FollowScreen(canvas_.width(), canvas_.height());
 
     EngineConfig config;
     config.seed = static_cast<uint64_t>(std::time(nullptr)) ^ static_cast<uint64_t>(Now() * 1e6);
@@ -82,6 +84,8 @@ void WebApp::Frame() {
     }
 
     engine_->SetScreenSize(canvas_.width(), canvas_.height());
+    // A page shown keeps its picture until the one drawn for the new size is there.
+    if (art_.FollowScreen(canvas_.width(), canvas_.height())) renderer_->RenewPages();
     Input& input = engine_->input();
     for (int i = 0; i < backPresses; ++i) {
         input.PushKeyDown(Key::Back);
@@ -106,7 +110,8 @@ void WebApp::Frame() {
 std::string WebApp::StatusJson() const {
     return "{\"time\":" + std::to_string(engine_->time()) +
            ",\"scene\":" + JsonText(engine_->activeScene().name()) +
-           ",\"paused\":" + (paused_ ? "true" : "false") + "}";
+           ",\"paused\":" + (paused_ ? "true" : "false") + ",\"artScale\":" + std::to_string(art_.scale()) +
+           ",\"vectorArt\":" + (art_.vector() ? "true" : "false") + "}";
 }
 
 void WebApp::SetPaused(bool paused) {
@@ -125,6 +130,9 @@ bool WebApp::MakeRenderer() {
         return false;
     }
     // Pages are fetched as frames need them, and again into a renderer made after a lost context.
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    art_.SetMaxTextureSize(maxTextureSize);
     renderer_->SetArt(atlas_, &art_);
     if (engine_) engine_->SetRenderer(renderer_.get());
     return true;

@@ -43,7 +43,8 @@ public:
 
     Engine& engine() { return *engine_; }
     const WebCanvas& canvas() const { return canvas_; }
-    // {"time": game seconds, "scene": name, "paused": waiting?}, for the browser test.
+    // {"time": game seconds, "scene": name, "paused": waiting?, "artScale": page pixels per
+    // index pixel, "vectorArt": drawn from the SVG sources?}, for the browser test.
     std::string StatusJson() const;
 
 private:
