@@ -3,14 +3,14 @@
 #
 #   index.html, manifest.webmanifest, icons/   the page, copied and rendered from app/web/
 #   farm.js, farm.wasm                         the game
-#   atlas-*.json                               the art's SVG sources, one pack per atlas page,
+#   atlas-*.svg                                the art's SVG sources, one picture per atlas page,
 #                                              drawn by the browser at the screen's scale
 #   farm.data                                  the atlas index and the sound recipes
 #   sw.js                                      the service worker, listing every file above
 #                                              under a cache named after their contents
 #
 # Beside it, ${CMAKE_BINARY_DIR}/release-png is the same game with the build's PNG pages in place
-# of the packs (and an index.html that asks for them), for the browser test and the benchmark
+# of the page pictures (and an index.html that asks for them), for the browser test and the benchmark
 # to compare with; it is not for serving.
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
@@ -27,19 +27,19 @@ set_target_properties(farm PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${rele
 # set here, a plain `cmake --build build-web` links as well as scripts/build-web does.
 set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 
-# The art: its SVG sources beside the page, one pack per atlas page, which the browser draws
+# The art: its SVG sources beside the page, one SVG picture per atlas page, which the browser draws
 # at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
 # fraction of the PNG pages' download, and as sharp as the screen. What the game reads at
 # start is packed into farm.data: the atlas index and the sound recipes.
 find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(art_inputs ${CMAKE_BINARY_DIR}/assets/atlas_inputs.txt)
-set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the packs' names come from the art
+set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the page pictures' names come from the art
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
 add_custom_command(OUTPUT ${pages_stamp}
   COMMAND ${NODE} ${web_dir}/packart.mjs ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_inputs} ${release_dir}
   COMMAND ${CMAKE_COMMAND} -E touch ${pages_stamp}
   DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_sources} ${web_dir}/packart.mjs
-  COMMENT "Packing the art's SVG sources for the web" VERBATIM)
+  COMMENT "Packing the art's SVG sources into pages for the web" VERBATIM)
 set(game_files ${CMAKE_BINARY_DIR}/web-assets)
 add_custom_command(OUTPUT ${game_files}/atlas.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/assets/atlas.txt ${game_files}/atlas.txt
@@ -64,7 +64,7 @@ target_link_options(farm PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status
+  -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status,_farm_web_clock
   -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--preload-file ${game_files}@/assets")
 set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_file_list})

@@ -54,6 +54,9 @@ bool WebApp::Start() {
 
     EngineConfig config;
     config.seed = static_cast<uint64_t>(std::time(nullptr)) ^ static_cast<uint64_t>(Now() * 1e6);
+    if (const double seed = WebPage::QueryNumber("seed"); seed >= 0)
+        config.seed = static_cast<uint64_t>(seed);
+    clockHeld_ = WebPage::QueryNumber("clock") == 0;
     // Held upright, the page shows its "turn me" picture; frame the scene for the turned screen.
     config.screenWidth = std::max(canvas_.width(), canvas_.height());
     config.screenHeight = std::min(canvas_.width(), canvas_.height());
@@ -94,7 +97,14 @@ void WebApp::Frame() {
     // A frame that had to leave pictures out is followed by frames that do not move the game
     // on (each asks again for the pictures) until they are all there.
     const bool artPending = renderer_->lastFrame().pendingSprites > 0;
-    engine_->Frame(artPending ? 0 : now - lastFrameTime_);
+    double elapsed = artPending ? 0 : now - lastFrameTime_;
+    if (clockHeld_ && !artPending) {
+        elapsed = heldTime_;
+        heldTime_ = 0;
+    } else if (clockHeld_) {
+        elapsed = 0;
+    }
+    engine_->Frame(elapsed);
     lastFrameTime_ = now;
     // The page keeps its loading picture until a frame is drawn whole.
     const bool whole = renderer_->lastFrame().pendingSprites == 0;
@@ -105,6 +115,11 @@ void WebApp::Frame() {
         PrepareOneSound();
     }
     if (engine_->TakeQuitRequest()) page_.Leave();
+}
+
+void WebApp::HoldClock(bool held, double seconds) {
+    clockHeld_ = held;
+    heldTime_ += seconds;
 }
 
 std::string WebApp::StatusJson() const {

@@ -43,6 +43,10 @@ public:
 
     Engine& engine() { return *engine_; }
     const WebCanvas& canvas() const { return canvas_; }
+    // For the browser test, which shows two pages the same moments: with the clock held the
+    // game's time moves on only by the seconds handed over here (one frame's worth at a time).
+    // A page opened with ?clock=0 starts held, and ?seed=N fixes the random source.
+    void HoldClock(bool held, double seconds);
     // {"time": game seconds, "scene": name, "paused": waiting?, "artScale": page pixels per
     // index pixel, "vectorArt": drawn from the SVG sources?}, for the browser test.
     std::string StatusJson() const;
@@ -69,6 +73,8 @@ private:
     std::vector<std::string> soundsToPrepare_;
     double lastFrameTime_ = 0;
     bool paused_ = false;
+    bool clockHeld_ = false;
+    double heldTime_ = 0;  // handed over while the clock is held, not yet played
     bool drawnOnce_ = false;
 };
 

@@ -1,5 +1,5 @@
 // WebArt: the atlas pages, made by the browser when the renderer first asks for them. The
-// release ships the art's SVG sources, one pack per page, and the browser draws them into a
+// release ships the art's SVG sources, one SVG picture per atlas page, and the browser draws it into a
 // canvas at the scale the screen wants (RasterScale), in the index's layout, so the renderer,
 // its batching and the masks see the same page at any size: a small download, and art as
 // sharp as the screen. With ?art=png in the page's address the build's PNG pages are fetched

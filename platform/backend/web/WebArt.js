@@ -1,6 +1,6 @@
 // The browser half of WebArt (linked with --js-library). Each atlas page is drawn by the
-// browser from its art's SVG sources (atlas-GROUP.json beside the page, packed by
-// app/web/packart.mjs: [x, y, w, h, svg] per sprite in the index's pixels) into a canvas at
+// browser from its art's SVG sources (atlas-GROUP.svg beside the page, packed by
+// app/web/packart.mjs: the sprites' own SVGs nested in the index's layout) into a canvas at
 // the scale the screen wants, then uploaded straight into the bound WebGL texture. A page
 // that sets Module.art = 'png' (the build's release-png), or ?art=png in the page's address,
 // has the build's PNG pages fetched and decoded instead, as the desktop does (the browser
@@ -20,47 +20,64 @@ mergeInto(LibraryManager.library, {
             });
         },
 
-        // One sprite's picture, decoded by the browser; drawn at any size, it stays sharp.
+        // The page's picture, decoded by the browser; drawn at any size, it stays sharp.
         loadSvg: function(text) {
             var url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
             var image = new Image();
-            image.src = url;
-            return image.decode().then(
-                function() {
+            // Loaded, not decoded: decoding would draw it once at its own size for nothing.
+            return new Promise(function(done, fail) {
+                image.onload = function() {
                     URL.revokeObjectURL(url);
-                    return image;
-                },
-                function(error) {
+                    done(image);
+                };
+                image.onerror = function() {
                     URL.revokeObjectURL(url);
-                    throw error;
-                });
+                    fail(new Error('not a picture'));
+                };
+                image.src = url;
+            });
         },
 
-        // The page as the index lays it out, `scale` times larger. A sprite's edge pixels are
-        // stretched into the padding around it, as the build does with its pages, so that
-        // filtering at a sprite's border never reaches into empty page.
-        drawPage: function(sprites, width, height, scale) {
-            return Promise.all(sprites.map(function(s) { return FarmArt.loadSvg(s[4]); })).then(function(images) {
+        // The page, `width` x `height` in the index, drawn `scale` times larger. Each sprite's
+        // edge pixels are stretched into the padding around it, as the build does with its
+        // pages, so that filtering at a sprite's border never reaches into empty page.
+        drawPage: function(text, width, height, scale) {
+            var rects = (/data-sprites="([^"]*)"/.exec(text) || ['', ''])[1].split(',');
+            return FarmArt.loadSvg(text).then(function(image) {
                 var canvas = document.createElement('canvas');
                 canvas.width = Math.max(1, Math.round(width * scale));
                 canvas.height = Math.max(1, Math.round(height * scale));
-                var context = canvas.getContext('2d');
-                var pad = Math.max(1, Math.floor(2 * scale));  // the build leaves 2 index pixels
-                for (var i = 0; i < sprites.length; i++) {
-                    var s = sprites[i];
-                    var x0 = Math.round(s[0] * scale), y0 = Math.round(s[1] * scale);
-                    var w = Math.round((s[0] + s[2]) * scale) - x0, h = Math.round((s[1] + s[3]) * scale) - y0;
-                    if (w <= 0 || h <= 0) continue;
-                    context.imageSmoothingEnabled = true;
-                    context.drawImage(images[i], x0, y0, w, h);
-                    context.imageSmoothingEnabled = false;
-                    context.drawImage(canvas, x0, y0, 1, h, x0 - pad, y0, pad, h);
-                    context.drawImage(canvas, x0 + w - 1, y0, 1, h, x0 + w, y0, pad, h);
-                    context.drawImage(canvas, x0 - pad, y0, w + 2 * pad, 1, x0 - pad, y0 - pad, w + 2 * pad, pad);
-                    context.drawImage(canvas, x0 - pad, y0 + h - 1, w + 2 * pad, 1, x0 - pad, y0 + h, w + 2 * pad, pad);
+                var sx = canvas.width / width, sy = canvas.height / height;
+                // Kept in memory, not on the GPU: its edges are read back below, and copies of a
+                // GPU canvas onto itself would each cost the whole page.
+                var context = canvas.getContext('2d', {willReadFrequently: true});
+                context.drawImage(image, 0, 0, canvas.width, canvas.height);
+                var pad = Math.floor(2 * Math.min(sx, sy));  // the build leaves 2 index pixels, shared by neighbours
+                for (var i = 0; i < rects.length; i++) {
+                    var r = rects[i].split(' ').map(Number);
+                    if (r.length !== 4) continue;
+                    var x0 = Math.round(r[0] * sx), y0 = Math.round(r[1] * sy);
+                    var w = Math.round((r[0] + r[2]) * sx) - x0, h = Math.round((r[1] + r[3]) * sy) - y0;
+                    if (w > 0 && h > 0 && pad > 0) FarmArt.stretchEdges(context, x0, y0, w, h, pad);
                 }
                 return canvas;
             });
+        },
+
+        // Copies the rectangle's outermost pixels `pad` times outwards, the sides first, so that
+        // the rows above and below take the corners along.
+        stretchEdges: function(context, x, y, w, h, pad) {
+            var left = context.getImageData(x, y, 1, h), right = context.getImageData(x + w - 1, y, 1, h);
+            for (var k = 1; k <= pad; k++) {
+                context.putImageData(left, x - k, y);
+                context.putImageData(right, x + w - 1 + k, y);
+            }
+            var top = context.getImageData(x - pad, y, w + 2 * pad, 1);
+            var bottom = context.getImageData(x - pad, y + h - 1, w + 2 * pad, 1);
+            for (var k = 1; k <= pad; k++) {
+                context.putImageData(top, x - pad, y - k);
+                context.putImageData(bottom, x - pad, y + h - 1 + k);
+            }
         },
 
         // The page's picture is let go, uploaded or not.
@@ -87,13 +104,13 @@ mergeInto(LibraryManager.library, {
         var name = UTF8ToString(url);
         var picture;
         if (art.vector()) {
-            name = name.replace(/\.png$/, '.json');
+            name = name.replace(/\.png$/, '.svg');
             picture = fetch(name)
                 .then(function(response) {
                     if (!response.ok) throw new Error('HTTP ' + response.status);
-                    return response.json();
+                    return response.text();
                 })
-                .then(function(sprites) { return art.drawPage(sprites, width, height, scale); })
+                .then(function(text) { return art.drawPage(text, width, height, scale); })
                 .then(function(canvas) {
                     entry.width = width;  // the index's page, drawn larger or smaller
                     entry.height = height;

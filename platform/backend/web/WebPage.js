@@ -63,6 +63,12 @@ mergeInto(LibraryManager.library, {
     window.dispatchEvent(new Event('farm-first-frame'));
   },
 
+  // A number the page's address gives (?name=N), or -1.
+  farm_page_query_number: function(name) {
+    var match = new RegExp('[?&]' + UTF8ToString(name) + '=([0-9.]+)(&|$)').exec(location.search);
+    return match ? Number(match[1]) : -1;
+  },
+
   farm_page_show_notice: function(kind) {
     document.body.classList.add(UTF8ToString(kind));
   },
