@@ -25,7 +25,27 @@ target_link_libraries(farm PRIVATE farm_catalog farm_web)
 set_target_properties(farm PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${release_dir})
 # Debian's emscripten finds its JavaScript parser (node-acorn) among Debian's node modules;
 # set here, a plain `cmake --build build-web` links as well as scripts/build-web does.
-set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+set(link_env NODE_PATH=/usr/share/nodejs)
+
+# As small as the toolchain makes it: binaryen's optimizer for size (-Oz, at link time; the
+# code itself compiles as MinSizeRel does), and the closure compiler over the JS glue when
+# scripts/build-web found one (FARM_CLOSURE_JAR). Names that the page, the browser test or the
+# browser read from the glue are quoted in the JS libraries, so that closure keeps them.
+target_link_options(farm PRIVATE -Oz)
+set(FARM_CLOSURE_JAR "" CACHE FILEPATH "The closure compiler's jar, for the JS glue (scripts/build-web finds one)")
+if(FARM_CLOSURE_JAR AND EXISTS "${FARM_CLOSURE_JAR}")
+  find_program(JAVA java REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  set(closure_command ${CMAKE_BINARY_DIR}/closure-compiler)
+  file(WRITE ${closure_command} "#!/bin/sh\nexec \"${JAVA}\" -jar \"${FARM_CLOSURE_JAR}\" \"$@\"\n")
+  file(CHMOD ${closure_command} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  list(APPEND link_env EM_CLOSURE_COMPILER=${closure_command})
+  target_link_options(farm PRIVATE --closure 1)
+else()
+  message(STATUS "No closure compiler: the web build's JS glue is minified only")
+endif()
+list(JOIN link_env " " link_env)
+set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_env}")
 
 # The art: its SVG sources beside the page, one SVG picture per atlas page, which the browser draws
 # at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
@@ -65,7 +85,7 @@ target_link_options(farm PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status,_farm_web_clock
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_RUNTIME_METHODS=ccall,abort
   "SHELL:--preload-file ${game_files}@/assets")
 set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_file_list})
 

@@ -4,7 +4,8 @@
 // the scale the screen wants, then uploaded straight into the bound WebGL texture. A page
 // that sets Module.art = 'png' (the build's release-png), or ?art=png in the page's address,
 // has the build's PNG pages fetched and decoded instead, as the desktop does (the browser
-// test and the benchmark compare the two).
+// test and the benchmark compare the two). Names the browser reads are quoted: the closure
+// step renames every other property.
 mergeInto(LibraryManager.library, {
     $FarmArt: {
         pages: [],  // by page number: {state: 0 on its way, 1 ready, -1 failed; picture; width; height}
@@ -16,13 +17,13 @@ mergeInto(LibraryManager.library, {
             if (!response.ok) throw new Error('HTTP ' + response.status);
             return response.blob().then(function(blob) {
                 return createImageBitmap(
-                    blob, {premultiplyAlpha: 'premultiply', colorSpaceConversion: 'none'});
+                    blob, {'premultiplyAlpha': 'premultiply', 'colorSpaceConversion': 'none'});
             });
         },
 
         // The page's picture, decoded by the browser; drawn at any size, it stays sharp.
         loadSvg: function(text) {
-            var url = URL.createObjectURL(new Blob([text], {type: 'image/svg+xml'}));
+            var url = URL.createObjectURL(new Blob([text], {'type': 'image/svg+xml'}));
             var image = new Image();
             // Loaded, not decoded: decoding would draw it once at its own size for nothing.
             return new Promise(function(done, fail) {
@@ -50,7 +51,7 @@ mergeInto(LibraryManager.library, {
                 var sx = canvas.width / width, sy = canvas.height / height;
                 // Kept in memory, not on the GPU: its edges are read back below, and copies of a
                 // GPU canvas onto itself would each cost the whole page.
-                var context = canvas.getContext('2d', {willReadFrequently: true});
+                var context = canvas.getContext('2d', {'willReadFrequently': true});
                 context.drawImage(image, 0, 0, canvas.width, canvas.height);
                 var pad = Math.floor(2 * Math.min(sx, sy));  // the build leaves 2 index pixels, shared by neighbours
                 for (var i = 0; i < rects.length; i++) {
