@@ -91,6 +91,7 @@ set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_fil
 
 # The page and its pictures.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(PNGQUANT pngquant REQUIRED)
 set(page_files)
 foreach(file index.html manifest.webmanifest)
   add_custom_command(OUTPUT ${release_dir}/${file}
@@ -100,9 +101,12 @@ foreach(file index.html manifest.webmanifest)
 endforeach()
 foreach(size 180 192 512)
   set(icon ${release_dir}/icons/icon-${size}.png)
+  # In 256 colours, as the pages once were: a third of the size, and the same picture.
   add_custom_command(OUTPUT ${icon}
-    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${web_dir}/icon.svg
-    DEPENDS ${web_dir}/icon.svg VERBATIM)
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${CMAKE_BINARY_DIR}/icon-${size}.png ${web_dir}/icon.svg
+    COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${CMAKE_BINARY_DIR}/icon-${size}.png -DOUT=${icon}
+            -P ${web_dir}/ShrinkPng.cmake
+    DEPENDS ${web_dir}/icon.svg ${web_dir}/ShrinkPng.cmake VERBATIM)
   list(APPEND page_files ${icon})
 endforeach()
 
@@ -114,7 +118,6 @@ add_custom_command(OUTPUT ${release_dir}/sw.js
 # The same release with the PNG pages, through pngquant first as they were once served: flat
 # art in 256 colours looks the same at a fifth of the size (ShrinkPng.cmake keeps a page as
 # it is should pngquant lose too much).
-find_program(PNGQUANT pngquant REQUIRED)
 set(png_release_dir ${CMAKE_BINARY_DIR}/release-png)
 add_custom_command(OUTPUT ${png_release_dir}/sw.js
   COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN_DIR=${CMAKE_BINARY_DIR}/assets -DRELEASE=${release_dir}
