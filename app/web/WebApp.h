@@ -6,7 +6,8 @@
 // The game waits (no frames, no sound) while the page is hidden, while it is held upright
 // (the page then shows its "turn me" picture) and while the graphics are lost: a child who
 // turns the phone away finds the game where it was. While pictures a frame needs are still
-// on their way (an atlas page downloading), the game holds still and its time does not run.
+// on their way (an atlas page downloading, or being drawn), the game holds still and its time
+// does not run.
 #pragma once
 
 #include <memory>

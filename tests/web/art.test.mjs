@@ -174,6 +174,24 @@ describe('the art drawn from its SVG sources', () => {
     await context.close();
   });
 
+  test('the art asked for before the wasm is in is what the title draws', async () => {
+    const page = readFileSync(join(releaseDir, 'index.html'), 'utf8');
+    const listed = JSON.parse(/firstArt: (\[[^\]]*\])/.exec(page)[1].replace(/'/g, '"'));
+    // Without the list, the title asks for its own pages, and for nothing else before its first frame.
+    const context = await browser.newContext({...phone, serviceWorkers: 'block'});
+    await context.route(/\/(index\.html)?$/, async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace(/firstArt: \[[^\]]*\]/, 'firstArt: []');
+      await route.fulfill({response, body});
+    });
+    const game = await GamePage.open(context, svgSite.url);
+    const drawn = await game.page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => /\/atlas-[^/]*\.svg$/.test(e.name) && e.startTime < window.farmFirstFrameMs)
+        .map((e) => e.name.replace(/^.*\//, '')));
+    assert.deepEqual([...drawn].sort(), [...listed].sort(), 'index.html\'s firstArt should name the title\'s pages');
+    await context.close();
+  });
+
   test('every page the browser draws matches the build\'s page, sprite by sprite', async () => {
     // Which sprite sits where, from the build's index, to name the ones that differ.
     const index = readFileSync(join(assetsDir, 'atlas.txt'), 'utf8').trim().split('\n');

@@ -39,30 +39,53 @@ mergeInto(LibraryManager.library, {
             });
         },
 
+        // A page's SVG picture, fetched and loaded: {rects: its sprites' [x, y, w, h], image}.
+        loadPage: function(name) {
+            return fetch(name)
+                .then(function(response) {
+                    if (!response.ok) throw new Error('HTTP ' + response.status);
+                    return response.text();
+                })
+                .then(function(text) {
+                    var listed = (/data-sprites="([^"]*)"/.exec(text) || ['', ''])[1];
+                    var rects = listed ? listed.split(',').map(function(r) { return r.split(' ').map(Number); }) : [];
+                    return FarmArt.loadSvg(text).then(function(image) { return {rects: rects, image: image}; });
+                });
+        },
+
+        // The title's pages are asked for as soon as the game's script runs, while its wasm is
+        // still on its way, so that the first frame does not wait for them: index.html names
+        // them (Module.firstArt), and the browser test checks they are what the title draws.
+        early: {},
+        loadFirstArt: function() {
+            if (!FarmArt.vector()) return;
+            (Module['firstArt'] || []).forEach(function(name) {
+                var loading = FarmArt.loadPage(name);
+                loading.catch(function() {});  // told when the game asks for it
+                FarmArt.early[name] = loading;
+            });
+        },
+
         // The page, `width` x `height` in the index, drawn `scale` times larger. Each sprite's
         // edge pixels are stretched into the padding around it, as the build does with its
         // pages, so that filtering at a sprite's border never reaches into empty page.
-        drawPage: function(text, width, height, scale) {
-            var rects = (/data-sprites="([^"]*)"/.exec(text) || ['', ''])[1].split(',');
-            return FarmArt.loadSvg(text).then(function(image) {
-                var canvas = document.createElement('canvas');
-                canvas.width = Math.max(1, Math.round(width * scale));
-                canvas.height = Math.max(1, Math.round(height * scale));
-                var sx = canvas.width / width, sy = canvas.height / height;
-                // Kept in memory, not on the GPU: its edges are read back below, and copies of a
-                // GPU canvas onto itself would each cost the whole page.
-                var context = canvas.getContext('2d', {'willReadFrequently': true});
-                context.drawImage(image, 0, 0, canvas.width, canvas.height);
-                var pad = Math.floor(2 * Math.min(sx, sy));  // the build leaves 2 index pixels, shared by neighbours
-                for (var i = 0; i < rects.length; i++) {
-                    var r = rects[i].split(' ').map(Number);
-                    if (r.length !== 4) continue;
-                    var x0 = Math.round(r[0] * sx), y0 = Math.round(r[1] * sy);
-                    var w = Math.round((r[0] + r[2]) * sx) - x0, h = Math.round((r[1] + r[3]) * sy) - y0;
-                    if (w > 0 && h > 0 && pad > 0) FarmArt.stretchEdges(context, x0, y0, w, h, pad);
-                }
-                return canvas;
+        drawPage: function(source, width, height, scale) {
+            var canvas = document.createElement('canvas');
+            canvas.width = Math.max(1, Math.round(width * scale));
+            canvas.height = Math.max(1, Math.round(height * scale));
+            var sx = canvas.width / width, sy = canvas.height / height;
+            // Kept in memory, not on the GPU: its edges are read back below, and copies of a
+            // GPU canvas onto itself would each cost the whole page.
+            var context = canvas.getContext('2d', {'willReadFrequently': true});
+            context.drawImage(source.image, 0, 0, canvas.width, canvas.height);
+            var pad = Math.floor(2 * Math.min(sx, sy));  // the build leaves 2 index pixels, shared by neighbours
+            source.rects.forEach(function(r) {
+                if (r.length !== 4) return;
+                var x0 = Math.round(r[0] * sx), y0 = Math.round(r[1] * sy);
+                var w = Math.round((r[0] + r[2]) * sx) - x0, h = Math.round((r[1] + r[3]) * sy) - y0;
+                if (w > 0 && h > 0 && pad > 0) FarmArt.stretchEdges(context, x0, y0, w, h, pad);
             });
+            return canvas;
         },
 
         // Copies the rectangle's outermost pixels `pad` times outwards, the sides first, so that
@@ -91,6 +114,8 @@ mergeInto(LibraryManager.library, {
         },
     },
 
+    $FarmArt__postset: 'FarmArt.loadFirstArt();',
+
     farm_art_vector__deps: ['$FarmArt'],
     farm_art_vector: function() {
         return FarmArt.vector() ? 1 : 0;
@@ -106,12 +131,9 @@ mergeInto(LibraryManager.library, {
         var picture;
         if (art.vector()) {
             name = name.replace(/\.png$/, '.svg');
-            picture = fetch(name)
-                .then(function(response) {
-                    if (!response.ok) throw new Error('HTTP ' + response.status);
-                    return response.text();
-                })
-                .then(function(text) { return art.drawPage(text, width, height, scale); })
+            var source = art.early[name] || art.loadPage(name);
+            delete art.early[name];  // a later fetch (at another scale) loads it anew
+            picture = source.then(function(source) { return art.drawPage(source, width, height, scale); })
                 .then(function(canvas) {
                     entry.width = width;  // the index's page, drawn larger or smaller
                     entry.height = height;
