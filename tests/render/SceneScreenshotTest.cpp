@@ -23,6 +23,8 @@
 #include "MG8Manager.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
+#include "MG6Manager.h"
+#include "MG6Movement.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "OffscreenGlContext.h"
@@ -384,6 +386,65 @@ TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInI
     EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
     EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
 }
+
+// The flour mill: the stones, the grains, the crank's knob and the cow are on screen on every
+// shape of screen, each in its own colours, and none of them under the home button.
+class MillFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const ScreenCase c = GetParam();
+        for (Vec2 corner : {world - half, world + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > c.width || p.y > c.height) return false;
+        }
+        return true;
+    }
+    // Clear of the home button: the top-left 2.5 units of the screen.
+    bool ClearOfHome(Vec2 world, Vec2 half) {
+        const float unit = static_cast<float>(GetParam().height) / kDesignHeight;
+        const Vec2 topLeft = engine().WorldToScreen(world + Vec2{-half.x, half.y});
+        return topLeft.x > 2.5f * unit || topLeft.y > 2.5f * unit;
+    }
+};
+
+TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
+    Open("MiniGame6", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const MG6Manager& mill = *MG6Manager::instance;
+    for (const Handle<Object>& stone : mill.batus) {
+        const Vec2 at = stone->position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.75f, 0.62f})) << stone->name;
+        EXPECT_TRUE(ClearOfHome(at, {0.75f, 0.62f})) << stone->name;
+    }
+    EXPECT_TRUE(ShowsAtWorld({0x9aa0a6, 0xa89886, 0xd4d8dc, 0xd8cbbb}, mill.batus[1]->position().xy() + Vec2{0.1f, -0.1f}));
+    const std::pair<const char*, Palette> grains[] = {
+        {"mg6_wheat", {0xf2c14e, 0xc9962f}}, {"mg6_rice", {0x5aa0e0}}, {"mg6_corn", {0xffd23a, 0xfff09a}}};
+    const std::pair<const char*, Vec2> spots[] = {{"mg6_wheat", {0, 0.55f}}, {"mg6_rice", {0, -0.25f}}, {"mg6_corn", {0.1f, 0.2f}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 at = Find(grains[i].first).position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.9f, 0.9f})) << grains[i].first;
+        EXPECT_TRUE(ShowsAtWorld(grains[i].second, at + spots[i].second)) << grains[i].first;
+    }
+    const Vec2 knob = mill.griller->object().position().xy() + Vec2{2.2f, 0};
+    EXPECT_TRUE(OnScreen(knob, {0.5f, 0.5f}));
+    EXPECT_TRUE(ShowsAtWorld({0xe0503c}, knob + Vec2{0.1f, -0.2f})) << "the red knob at the end of the arm";
+    // The whole circle the knob sweeps is on screen.
+    EXPECT_TRUE(OnScreen(mill.griller->object().position().xy(), {2.7f, 2.7f}));
+    const Vec2 cow = Find("Sapi").position().xy();
+    EXPECT_TRUE(OnScreen(cow, {1.4f, 1.2f}));
+    EXPECT_TRUE(ShowsAtWorld({0xffffff}, cow + Vec2{0.9f, 0.4f}));
+    const Vec2 bubble = mill.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
+    EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f})) << "the order is not hidden behind the home button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MillFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace farm
