@@ -25,6 +25,11 @@
 #include "MG8S2NoteManager.h"
 #include "MG6Manager.h"
 #include "MG6Movement.h"
+#include "MG6S2AdonanManager.h"
+#include "MG6S2BahanManager.h"
+#include "MG6S2Manager.h"
+#include "MG6S2MixerManager.h"
+#include "MG6S2OvenManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "OffscreenGlContext.h"
@@ -438,6 +443,47 @@ TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
     const Vec2 bubble = mill.bubble->position().xy();
     EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
     EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f})) << "the order is not hidden behind the home button";
+}
+
+// The bread stage: the four ingredients, the bowl, the mixer, the oven, and the dough with its
+// two arrows, on screen on every shape of screen in their own colours, none under the home
+// button.
+TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen) {
+    Open("MiniGame6-2", GetParam().width, GetParam().height);
+    Run(1);
+    MG6S2Manager& stage = *MG6S2Manager::instance;
+    for (int i = 0; i < MG6S2Manager::kStepDough; ++i) stage.NextStep();  // the dough and its panel out
+    Run(0.2);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 300u);
+    const Palette kinds[] = {{0xfff3d6, 0xe9d7b4}, {0xeaf7ff, 0xffffff}, {0xf3d6b0}, {0x5aa0e0, 0xffffff}};
+    const Vec2 spots[] = {{-0.35f, -0.1f}, {0, -0.55f}, {0, -0.2f}, {0.45f, -0.1f}};
+    for (size_t i = 0; i < stage.bahans.size(); ++i) {
+        const Object& o = stage.bahans[i]->object();
+        EXPECT_TRUE(OnScreen(o.position().xy(), {0.75f, 1.0f})) << o.name;
+        EXPECT_TRUE(ShowsAtWorld(kinds[i], o.position().xy() + spots[i])) << o.name;
+    }
+    const Object& mixer = stage.mixer->object();
+    EXPECT_TRUE(OnScreen(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
+    EXPECT_TRUE(ClearOfHome(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
+    EXPECT_TRUE(ShowsAtWorld({0xe0503c}, mixer.position().xy() + Vec2{-0.4f, -0.3f})) << "the red mixer";
+    const Vec2 bowl = stage.mangkok->object().position().xy();
+    EXPECT_TRUE(OnScreen(bowl, {2.1f, 1.3f}));
+    EXPECT_TRUE(ShowsAtWorld({0x5aa0e0}, bowl + Vec2{0, -0.95f})) << "the blue bowl";
+    const Vec2 oven = stage.oven->object().position().xy() + Vec2{0, 0.5f};
+    EXPECT_TRUE(OnScreen(oven, {2.2f, 2.1f}));
+    EXPECT_TRUE(ShowsAtWorld({0xf7a7a0}, oven + Vec2{0, 1.65f})) << "the oven's pink top";
+    const Object& dough = stage.adonan->object();
+    EXPECT_TRUE(OnScreen(dough.position().xy(), {1.0f, 0.7f}));
+    EXPECT_TRUE(ShowsAtWorld({0xf6e3bd}, dough.position().xy() + Vec2{0.3f, -0.1f})) << "the raw dough";
+    for (const char* arrow : {"Prev", "Next"}) {
+        const Vec2 at = stage.adonan->panelAdonan->Find(arrow)->position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.65f, 0.65f})) << arrow;
+        EXPECT_TRUE(ShowsAtWorld({0x6cc04a}, at + Vec2{0, 0.45f})) << arrow;
+    }
+    const Vec2 bubble = stage.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
+    EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MillFramingTest,
