@@ -6,6 +6,9 @@
 #include "MG9Bot.h"
 #include "MG9Invariants.h"
 #include "MG9Scene.h"
+#include "MG5Invariants.h"
+#include "MiniGame5Bot.h"
+#include "MiniGame5Scene.h"
 #include "MenuBot.h"
 #include "MenuScene.h"
 #include "MiniGame2Bot.h"
@@ -23,6 +26,7 @@ SceneList MakeSceneCatalog() {
     list.Add("Menu", BuildMenu, MakeMenuBot);
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
+    list.Add("MiniGame5", BuildMiniGame5, MakeMiniGame5Bot, CheckMG5Invariants);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
     list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
     return list;
