@@ -8,6 +8,8 @@
 #include "MG9Scene.h"
 #include "MG5Invariants.h"
 #include "MiniGame5Bot.h"
+#include "MiniGame5S2Bot.h"
+#include "MiniGame5S2Scene.h"
 #include "MiniGame5Scene.h"
 #include "MenuBot.h"
 #include "MenuScene.h"
@@ -27,6 +29,7 @@ SceneList MakeSceneCatalog() {
     list.Add("MiniGame2", BuildMiniGame2, MakeMiniGame2Bot);
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     list.Add("MiniGame5", BuildMiniGame5, MakeMiniGame5Bot, CheckMG5Invariants);
+    list.Add("MiniGame5-2", BuildMiniGame5S2, MakeMiniGame5S2Bot, CheckMG5S2Invariants);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
     list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
     return list;

@@ -1,10 +1,14 @@
 #include "MG5Invariants.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine.h"
 #include "MG5Manager.h"
 #include "MG5Movement.h"
+#include "MG5S2Manager.h"
+#include "MG5S2RabbitManager.h"
+#include "MG5S2SapiManager.h"
 #include "Rigidbody.h"
 #include "SpriteRenderer.h"
 
@@ -61,6 +65,24 @@ std::string CheckMG5Invariants(const Engine& engine) {
     }
     if (auto trouble = CheckButtons(*game, *rabbit); !trouble.empty()) return trouble;
     return CheckSpeed(*rabbit);
+}
+
+std::string CheckMG5S2Invariants(const Engine& engine) {
+    const MG5S2Manager* game = MG5S2Manager::instance.get();
+    if (!game || engine.activeScene().name() != "MiniGame5-2" || !game->isStarted()) return {};
+    const MG5S2RabbitManager* rabbit = game->rabbit.get();
+    if (!rabbit) return "the run has no rabbit";
+    if (rabbit->lane < -1 || rabbit->lane > 1) return "the rabbit left the three lanes";
+    const float y = rabbit->object().localPosition.y;
+    if (y < -MG5S2RabbitManager::kLaneHeight - 1e-4f || y > MG5S2RabbitManager::kLaneHeight + 1e-4f)
+        return "the rabbit runs off the track";
+    int shown = 0;
+    for (const auto& icon : game->tasks) shown += icon && icon->enabled;
+    const int expected = std::max(0, std::min(game->baleLeft(), static_cast<int>(game->tasks.size())));
+    if (shown != expected) return "the order icons do not show the bales left";
+    if (const MG5S2SapiManager* cow = game->sapi.get(); cow && (cow->lane < -1 || cow->lane > 1))
+        return "the cow stands off the track";
+    return {};
 }
 
 }  // namespace farm

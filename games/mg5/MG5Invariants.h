@@ -13,4 +13,8 @@ class Engine;
 // on the field being played; the rabbit standing, walking (12) or walking itself (10).
 std::string CheckMG5Invariants(const Engine& engine);
 
+// "" while the run's promises hold: the rabbit in or between lanes -1 to 1, as many order icons
+// shown as bales are left, no more bales on the cart than it has slots, the cow in a lane.
+std::string CheckMG5S2Invariants(const Engine& engine);
+
 }  // namespace farm
