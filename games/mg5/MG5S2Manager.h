@@ -21,6 +21,7 @@ public:
     static inline Handle<MG5S2Manager> instance;
     static constexpr int kOrder = 9;
     static constexpr double kWinSeconds = 3;
+    static constexpr float kIdleBeforeHint = 5;
 
     bool isGameOver = false;
     std::vector<Handle<MG5S2ObstacleManager>> obstacles;
@@ -30,19 +31,32 @@ public:
     AudioClip win;
     AudioClip delivered;  // the bales reach the barn
     Handle<Object> confetti;
+    // The hand that shows an idle child the swipe: its template, with states "Up" and "Down",
+    // and the camera it is shown on (it stays beside the running rabbit).
+    Handle<Object> hint;
+    Handle<Object> hintParent;
 
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
 
     void Refresh(int bales);
     void RefreshTask();
 
     int baleLeft() const { return _baleLeft; }
+    bool isShowingHint() const { return _isShowingHint; }
 
 private:
     Routine Win();
+    void CheckAFK();
+    void GiveHint(bool show);
+    // +1 or -1: towards the nearest bale ahead while the cart has room, else away from the edge.
+    int HintDirection() const;
 
     int _baleLeft = kOrder;
+    float _afkTime = 0;
+    bool _isShowingHint = false;
+    Handle<Object> _currHint;
 };
 
 }  // namespace farm

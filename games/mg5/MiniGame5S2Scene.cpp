@@ -19,7 +19,7 @@
 namespace farm {
 
 namespace {
-constexpr int kBackground = -10, kBarn = -5, kTaskBack = 20, kTask = 21, kConfetti = 50;
+constexpr int kBackground = -10, kBarn = -5, kTaskBack = 20, kTask = 21, kConfetti = 50, kHint = 60;
 constexpr float kTrackY = -2.2f;  // lane 0's line; lanes are 1.5 apart
 constexpr float kGround = -0.8f;  // the ground under the wheels and feet, below a lane's line
 constexpr float kStartX = -4, kEnderX = 44, kBarnX = 46.5f;
@@ -212,6 +212,27 @@ MG5S2RabbitManager& BuildRunner(Scene& scene, Object& track) {
     return manager;
 }
 
+// A glove that swipes a lane's height up (or down) and jumps back, over and over.
+Object& BuildSwipeHint(Scene& scene) {
+    Object& hint = scene.CreateTemplate("SwipeHint");
+    Object& hand = scene.CreateTemplate("Hand", &hint);
+    hand.localPosition = {0.45f, -0.85f, 0};  // the fingertip on the hint's own point
+    hand.AddComponent<SpriteRenderer>("hint_hand", kHint);
+    Animator& anim = hint.AddComponent<Animator>();
+    for (int dir : {1, -1}) {
+        auto swipe = Clip(1.75f, true);
+        const float from = -0.85f, to = from + dir * MG5S2RabbitManager::kLaneHeight;
+        swipe->Key("Hand", Channel::PositionY, 0, from, Ease::InOut)
+            .Key("Hand", Channel::PositionY, 1.5f, to, Ease::Step)
+            .Key("Hand", Channel::PositionY, 1.75f, to, Ease::Step);
+        swipe->Key("Hand", Channel::ColorA, 0, 1, Ease::Step)
+            .Key("Hand", Channel::ColorA, 1.5f, 1, Ease::Linear)
+            .Key("Hand", Channel::ColorA, 1.75f, 0.3f);
+        anim.AddState(dir > 0 ? "Up" : "Down", swipe);
+    }
+    return hint;
+}
+
 void BuildTasks(Scene& scene, Object& camera, MG5S2Manager& manager) {
     for (int i = 0; i < MG5S2Manager::kOrder; ++i) {
         const Vec2 at{(i - 4) * 1.0f, 4.55f};
@@ -246,6 +267,8 @@ void BuildMiniGame5S2(Scene& scene) {
     confetti.SetParent(&camera, false);
     confetti.localPosition = {0, 0, 10};
     manager.confetti = &confetti;
+    manager.hint = &BuildSwipeHint(scene);
+    manager.hintParent = &camera;
 
     auto& follow = camera.AddComponent<MG5S2CameraFollow>();
     follow.target = &rabbit.object();

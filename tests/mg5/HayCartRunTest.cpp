@@ -253,5 +253,23 @@ TEST_F(HayCartRunTest, DeliveringMoreThanIsLeftWinsAndGoesStraightToTheMenu) {
     EXPECT_EQ(Count("ad", "show IntAndroid", mark), 0u);
 }
 
+TEST_F(HayCartRunTest, AnIdleChildIsShownASwipeTowardsTheNextBale) {
+    Run(3.5);
+    EXPECT_FALSE(game().isShowingHint());
+    ItemTagged("Bale").SetActive(true);
+    PlaceAhead(ItemTagged("Bale"), -1, 5);
+    Run(0.6);
+    ASSERT_TRUE(game().isShowingHint());
+    const size_t hands = engine().FindAll<Animator>().size();
+    bool down = false;
+    for (const Animator* a : engine().FindAll<Animator>()) down = down || a->IsInState("Down");
+    EXPECT_TRUE(down) << "the hand swipes down, towards the bale's lane";
+    FingerDown();
+    EXPECT_FALSE(game().isShowingHint()) << "a touch takes it away";
+    Frame();
+    EXPECT_EQ(engine().FindAll<Animator>().size(), hands - 1);
+    Lift();
+}
+
 }  // namespace
 }  // namespace farm
