@@ -13,6 +13,9 @@ namespace farm {
 
 namespace {
 constexpr float kLookAhead = 7, kDangerAhead = 3.2f;
+// Something this far behind the rabbit's front still overlaps it from the side: the rabbit's
+// and the widest item's (the cow's) half widths.
+constexpr float kBeside = 1.5f;
 constexpr float kRabbitFront = 1.35f;  // the figure's place on the rabbit's object, ahead of the cart
 constexpr int kSwipeFrames = 4;
 constexpr double kStuckSeconds = 40;
@@ -52,7 +55,7 @@ private:
         const float front = rabbit.object().position().x + kRabbitFront;
         auto note = [&](float* table, int lane, float x) {
             const float ahead = x - front;
-            if (lane < -1 || lane > 1 || ahead < -0.6f || ahead > kLookAhead) return;
+            if (lane < -1 || lane > 1 || ahead < -kBeside || ahead > kLookAhead) return;
             table[lane + 1] = std::min(table[lane + 1], ahead);
         };
         for (const auto& o : engine.activeScene().objects()) {
