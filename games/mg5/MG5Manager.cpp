@@ -1,9 +1,11 @@
 #include "MG5Manager.h"
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG5Movement.h"
+#include "Mg5Family.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
+#include "Stage.h"
 
 namespace farm {
 
@@ -12,17 +14,14 @@ Object* LaneContainer(const Handle<Object>& field) {
     return field ? field->GetChild(1) : nullptr;
 }
 
-void PlaySound(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
 }  // namespace
 
 void MG5Manager::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG5Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _mg5Move = Rabbit ? Rabbit->GetComponent<MG5Movement>() : nullptr;
     _round = 1;
     _moveCamera = false;
@@ -89,12 +88,12 @@ void MG5Manager::ChangeLane() {
     if (Object* copy = CurrentLane()) engine().Destroy(*copy);
     // Without an open marker left the lanes go on all the same.
     if (_lane == 3) {
-        PlaySound(endLane);
+        PlaySfx(endLane);
         ChangeField();
         if (open) open->sprite = {};
     } else {
         _lane += 1;
-        PlaySound(endLane);
+        PlaySfx(endLane);
         if (open) open->sprite = {};
         StartLane();
     }
@@ -122,47 +121,40 @@ void MG5Manager::MoveCamera() {
 }
 
 void MG5Manager::CheckAFK() {
-    MG5Movement* rabbit = _mg5Move.get();
+    const MG5Movement* rabbit = _mg5Move.get();
     if (!rabbit) return;
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) GiveHint(false);
-        return;
-    }
     // Only a rabbit that waits at its button needs a hint; walking in or out it needs none.
-    if (_isShowingHint || !rabbit->isWaiting()) return;
-    _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint) GiveHint(true);
+    _idle.Watch([&] { GiveHint(true); }, [&] { GiveHint(false); }, !rabbit->isWaiting());
 }
 
 void MG5Manager::GiveHint(bool show) {
     if (!show) {
-        if (Object* shown = _currHint.get()) engine().Destroy(*shown);
-        _currHint = nullptr;
-        _isShowingHint = false;
-        _afkTime = 0;
+        _hint.Hide();
+        _idle.SetShowing(false);
         return;
     }
     Object* button = _lane == 2 ? rightBtn.get() : leftBtn.get();
-    if (!hint || !button || !button->activeInHierarchy()) return;
-    _isShowingHint = true;
-    _currHint = &engine().Instantiate(*hint, button);
+    if (hint && button && button->activeInHierarchy())
+        _hint.ShowUnder(*hint, *button);
+    else
+        _idle.SetShowing(false);
 }
 
 Routine MG5Manager::Win() {
     _isWon = true;
     GiveHint(false);
-    if (GameManager* gm = GameManager::instance.get()) gm->StopSFX();
-    if (MG5Movement* rabbit = _mg5Move.get()) {
-        const Vec3 at = fields.size() > 2 && fields[2] ? fields[2]->position() : Vec3{};
-        rabbit->Win({at.x, at.y});
-    }
-    if (Object* pile = bales.get()) pile->SetActive(true);
-    if (Object* left = leftBtn.get()) left->SetActive(false);
-    // The lane's end sound is cut by the stop above; the bales come with a cheer of their own.
-    PlaySound(win);
+    // The last lane's sound is cut with the forking; the bales come with the win tune instead.
+    StopSfx();
+    CelebrateWin({.sound = win, .cheer = [this] {
+                      if (MG5Movement* rabbit = _mg5Move.get()) {
+                          const Vec3 at = fields.size() > 2 && fields[2] ? fields[2]->position() : Vec3{};
+                          rabbit->Win({at.x, at.y});
+                      }
+                      if (Object* pile = bales.get()) pile->SetActive(true);
+                      if (Object* left = leftBtn.get()) left->SetActive(false);
+                  }});
     co_await Wait{kWinSeconds};
-    if (GameManager* gm = GameManager::instance.get()) gm->SelectLevel("MiniGame5-2");
+    LeaveStage(StageExit::NextStage, kMiniGame5S2);
 }
 
 }  // namespace farm

@@ -8,6 +8,8 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 
 namespace farm {
 
@@ -17,7 +19,6 @@ class MG5Manager : public ComponentOf<MG5Manager> {
 public:
     static inline Handle<MG5Manager> instance;
     static constexpr float kSecondFieldX = -17.7f, kThirdFieldX = -34.7f;
-    static constexpr float kIdleBeforeHint = 5;
     static constexpr double kWinSeconds = 1;
 
     std::vector<Handle<Object>> fields;        // child 1 of each is its lane container
@@ -44,7 +45,7 @@ public:
     int round() const { return _round; }
     int lane() const { return _lane; }
     bool isWon() const { return _isWon; }
-    bool isShowingHint() const { return _isShowingHint; }
+    bool isShowingHint() const { return _hint.shown(); }
     // The lane slot's copy of the lane being played; none between lanes.
     Object* CurrentLane() const;
 
@@ -59,9 +60,8 @@ private:
     bool _moveCamera = false;
     bool _isWon = false;
     Handle<MG5Movement> _mg5Move;
-    float _afkTime = 0;
-    bool _isShowingHint = false;
-    Handle<Object> _currHint;
+    IdleWatch _idle;
+    HintHand _hint;
 };
 
 }  // namespace farm

@@ -2,8 +2,8 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG5Manager.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -63,7 +63,7 @@ void MG5Movement::EndWalk() {
     _isMoving = false;
     SetVelocityX(0);
     if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Stop();
-    if (GameManager* gm = GameManager::instance.get()) gm->StopSFX();
+    StopSfx();
 }
 
 void MG5Movement::ChangeLayer(bool isLowered) {
@@ -113,7 +113,7 @@ Routine MG5Movement::SFXWalk() {
     // One routine at a time keeps its one-second beat: a walk resumed within the second joins it.
     while (_isMoving || _isStarting) {
         _isPlayingSFX = true;
-        if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(nyerok);
+        PlaySfx(nyerok);
         co_await Wait{kForkSoundSeconds};
     }
     _isPlayingSFX = false;

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
-#include "Animator.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG5S2ObstacleManager.h"
 #include "MG5S2RabbitManager.h"
 #include "MG5S2SapiManager.h"
+#include "Sfx.h"
+#include "Stage.h"
 
 namespace farm {
 
 void MG5S2Manager::OnCreate() {
-    instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG5S2Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _baleLeft = kOrder;
     RefreshTask();
 }
@@ -26,31 +26,18 @@ void MG5S2Manager::Update() {
 }
 
 void MG5S2Manager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) GiveHint(false);
-        return;
-    }
-    if (_isShowingHint) return;
-    _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint) GiveHint(true);
+    _idle.Watch([&] { GiveHint(true); }, [&] { GiveHint(false); });
 }
 
 void MG5S2Manager::GiveHint(bool show) {
-    if (Object* shown = _currHint.get()) engine().Destroy(*shown);
-    _currHint = nullptr;
-    _isShowingHint = show;
-    _afkTime = 0;
-    const MG5S2RabbitManager* runner = rabbit.get();
-    Object* parent = hintParent.get();
-    if (!show || !hint || !runner || !parent) return;
-    const int dir = HintDirection();
-    // Beside the rabbit, ahead of it, where the swipe starts; the hand travels a lane's height.
-    const Vec3 at = runner->object().position() + Vec3{3.2f, dir > 0 ? 0.4f : 1.9f, 0};
-    Object& hand = engine().Instantiate(*hint, parent);
-    hand.SetPosition(at);
-    if (auto* animator = hand.GetComponent<Animator>()) animator->Play(dir > 0 ? "Up" : "Down");
-    _currHint = &hand;
+    MG5S2RabbitManager* runner = rabbit.get();
+    const Handle<Object>& hand = show && runner && HintDirection() > 0 ? hintUp : hintDown;
+    if (!show || !runner || !hand || !hintParent) {
+        _hint.Hide();
+        _idle.SetShowing(false);
+        return;
+    }
+    if (Object* shown = _hint.ShowUnder(*hand, *hintParent)) shown->SetPosition(runner->object().position());
 }
 
 int MG5S2Manager::HintDirection() const {
@@ -84,10 +71,9 @@ void MG5S2Manager::Refresh(int bales) {
     if (isGameOver) return;  // a run that ends after the win delivers nothing more
     _baleLeft -= bales;
     RefreshTask();
-    if (bales > 0)
-        if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(delivered);
+    if (bales > 0) PlaySfx(delivered);
     if (_baleLeft <= 0) {
-        StartRoutine(Win());
+        Win();
         return;
     }
     for (const auto& group : obstacles)
@@ -99,14 +85,17 @@ void MG5S2Manager::Refresh(int bales) {
     if (MG5S2RabbitManager* runner = rabbit.get()) runner->Refresh();
 }
 
-Routine MG5S2Manager::Win() {
+void MG5S2Manager::Win() {
     isGameOver = true;
     GiveHint(false);
-    if (Object* party = confetti.get()) party->SetActive(true);
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(win);
-    if (MG5S2RabbitManager* runner = rabbit.get()) runner->Win();
-    co_await Wait{kWinSeconds};
-    if (GameManager* gm = GameManager::instance.get()) gm->ReturnToMenu();
+    StartRoutine(PlayWin({.confetti = confetti,
+                          .sound = win,
+                          .cheer =
+                              [this] {
+                                  if (MG5S2RabbitManager* runner = rabbit.get()) runner->Win();
+                              },
+                          .hold = kWinSeconds,
+                          .exit = StageExit::ReturnToMenu}));
 }
 
 }  // namespace farm

@@ -8,6 +8,8 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -21,7 +23,6 @@ public:
     static inline Handle<MG5S2Manager> instance;
     static constexpr int kOrder = 9;
     static constexpr double kWinSeconds = 3;
-    static constexpr float kIdleBeforeHint = 5;
 
     bool isGameOver = false;
     std::vector<Handle<MG5S2ObstacleManager>> obstacles;
@@ -31,9 +32,9 @@ public:
     AudioClip win;
     AudioClip delivered;  // the bales reach the barn
     Handle<Object> confetti;
-    // The hand that shows an idle child the swipe: its template, with states "Up" and "Down",
-    // and the camera it is shown on (it stays beside the running rabbit).
-    Handle<Object> hint;
+    // The hands that show an idle child the swipe up or down, beside the running rabbit, and
+    // what they ride on (the camera, which follows the rabbit).
+    Handle<Object> hintUp, hintDown;
     Handle<Object> hintParent;
 
     void OnCreate() override;
@@ -44,19 +45,18 @@ public:
     void RefreshTask();
 
     int baleLeft() const { return _baleLeft; }
-    bool isShowingHint() const { return _isShowingHint; }
+    bool isShowingHint() const { return _hint.shown(); }
 
 private:
-    Routine Win();
+    void Win();
     void CheckAFK();
     void GiveHint(bool show);
     // +1 or -1: towards the nearest bale ahead while the cart has room, else away from the edge.
     int HintDirection() const;
 
     int _baleLeft = kOrder;
-    float _afkTime = 0;
-    bool _isShowingHint = false;
-    Handle<Object> _currHint;
+    IdleWatch _idle;
+    HintHand _hint;
 };
 
 }  // namespace farm

@@ -5,16 +5,12 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG5S2Manager.h"
+#include "Sfx.h"
 
 namespace farm {
 
 namespace {
-void PlaySound(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-
 Vec3 MoveTowardsExactly(Vec3 from, Vec3 to, float maxDistance) {
     const Vec3 d = to - from;
     const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -98,7 +94,7 @@ void MG5S2RabbitManager::Move(int dir) {
     // Towards a nearer lane the rabbit is drawn in front at once; towards a farther one only
     // once it gets there.
     if (dir < 0) RefreshOrder();
-    if (!isHit) PlaySound(swipe);
+    if (!isHit) PlaySfx(swipe);
 }
 
 void MG5S2RabbitManager::AddBale(int index) {
@@ -142,12 +138,12 @@ void MG5S2RabbitManager::OnTriggerEnter(Collider& other) {
         for (const auto& slot : bales)
             if (SpriteRenderer* r = slot.get(); r && !r->enabled) {
                 if (Animator* a = anim.get()) a->Play("Tambah" + r->object().name, 0);
-                PlaySound(pickup);
+                PlaySfx(pickup);
                 break;
             }
     } else if (tag == "Sapi" || tag == "Batu") {
         if (tag == "Sapi") other.object().SetActive(false);
-        PlaySound(tag == "Sapi" ? sapi : hit);
+        PlaySfx(tag == "Sapi" ? sapi : hit);
         StartRoutine(Hit());
         for (auto it = bales.rbegin(); it != bales.rend(); ++it)
             if (SpriteRenderer* r = it->get(); r && r->enabled) {

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "MG5Manager.h"
+#include "Mg5Family.h"
 #include "UiCanvas.h"
 
 namespace farm {
@@ -15,7 +16,7 @@ constexpr double kStuckSeconds = 15;
 class MiniGame5Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != "MiniGame5") return;
+        if (engine.activeScene().name() != kMiniGame5) return;
         const MG5Manager* game = MG5Manager::instance.get();
         if (!game) {
             trouble_ = "the hay lanes' manager is missing";

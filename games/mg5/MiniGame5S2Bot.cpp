@@ -8,6 +8,7 @@
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
 #include "MG5S2SapiManager.h"
+#include "Mg5Family.h"
 
 namespace farm {
 
@@ -33,7 +34,7 @@ int LaneOf(const Object& item, float lift) {
 class MiniGame5S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != "MiniGame5-2") return;
+        if (engine.activeScene().name() != kMiniGame5S2) return;
         const MG5S2Manager* game = MG5S2Manager::instance.get();
         const MG5S2RabbitManager* rabbit = game ? game->rabbit.get() : nullptr;
         if (!rabbit) {

@@ -5,7 +5,8 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG5S2CameraFollow.h"
 #include "MG5S2Manager.h"
 #include "MG5S2ObstacleManager.h"
@@ -15,11 +16,12 @@
 #include "SceneParts.h"
 #include "SkeletonAnimation.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
 namespace {
-constexpr int kBackground = -10, kBarn = -5, kTaskBack = 20, kTask = 21, kConfetti = 50, kHint = 60;
+constexpr int kBackground = -10, kBarn = -5, kTaskBack = 20, kTask = 21;
 constexpr float kTrackY = -2.2f;  // lane 0's line; lanes are 1.5 apart
 constexpr float kGround = -0.8f;  // the ground under the wheels and feet, below a lane's line
 constexpr float kStartX = -4, kEnderX = 44, kBarnX = 46.5f;
@@ -206,31 +208,27 @@ MG5S2RabbitManager& BuildRunner(Scene& scene, Object& track) {
     manager.rb = &body;
     manager.sapi = {"mg5_moo"};
     manager.hit = {"mg5_bump"};
-    manager.pickup = {"pop"};
+    manager.pickup = {"mg5_load"};
     manager.swipe = {"mg5_swoosh"};
     manager.RefreshOrder();
     return manager;
 }
 
-// A glove that swipes a lane's height up (or down) and jumps back, over and over.
-Object& BuildSwipeHint(Scene& scene) {
-    Object& hint = scene.CreateTemplate("SwipeHint");
-    Object& hand = scene.CreateTemplate("Hand", &hint);
-    hand.localPosition = {0.45f, -0.85f, 0};  // the fingertip on the hint's own point
-    hand.AddComponent<SpriteRenderer>("hint_hand", kHint);
-    Animator& anim = hint.AddComponent<Animator>();
-    for (int dir : {1, -1}) {
-        auto swipe = Clip(1.75f, true);
-        const float from = -0.85f, to = from + dir * MG5S2RabbitManager::kLaneHeight;
-        swipe->Key("Hand", Channel::PositionY, 0, from, Ease::InOut)
-            .Key("Hand", Channel::PositionY, 1.5f, to, Ease::Step)
-            .Key("Hand", Channel::PositionY, 1.75f, to, Ease::Step);
-        swipe->Key("Hand", Channel::ColorA, 0, 1, Ease::Step)
-            .Key("Hand", Channel::ColorA, 1.5f, 1, Ease::Linear)
-            .Key("Hand", Channel::ColorA, 1.75f, 0.3f);
-        anim.AddState(dir > 0 ? "Up" : "Down", swipe);
-    }
-    return hint;
+// The gloves that swipe a lane's height up or down beside the running rabbit, ahead of it:
+// along the lane's height in 1.5 s, a rest, and back, as every travelling hint moves. The hint
+// rides on the camera, which follows the rabbit, so it moves in its own clip.
+Object& BuildSwipeHint(Scene& scene, int dir) {
+    const float lane = MG5S2RabbitManager::kLaneHeight;
+    const Vec2 tip{3.2f, dir > 0 ? 0.4f : 0.4f + lane};
+    const float from = tip.y + kFingertipToCentre.y, to = from + dir * lane;
+    auto swipe = Clip(kHintTravelSeconds + kHintRestSeconds, true);
+    swipe->Key("Glove", Channel::PositionY, 0, from, Ease::InOut)
+        .Key("Glove", Channel::PositionY, kHintTravelSeconds, to, Ease::Step)
+        .Key("Glove", Channel::PositionY, kHintTravelSeconds + kHintRestSeconds, to, Ease::Step);
+    return BuildHintHand(scene, {.name = dir > 0 ? "SwipeHintUp" : "SwipeHintDown",
+                                 .fingertip = tip,
+                                 .mode = HintMode::Point,
+                                 .motion = swipe});
 }
 
 void BuildTasks(Scene& scene, Object& camera, MG5S2Manager& manager) {
@@ -246,7 +244,7 @@ void BuildTasks(Scene& scene, Object& camera, MG5S2Manager& manager) {
 }  // namespace
 
 void BuildMiniGame5S2(Scene& scene) {
-    Object& camera = BuildMainCamera(scene);
+    Object& camera = BuildGameCamera(scene);
     for (int i = 0; i < 3; ++i)
         BuildPicture(scene, "Meadow" + std::to_string(i + 1), "mg5_track_bg", {i * kTileWidth, 0},
                      kBackground);
@@ -263,11 +261,12 @@ void BuildMiniGame5S2(Scene& scene) {
     manager.delivered = {"chime"};
     BuildTasks(scene, camera, manager);
 
-    Object& confetti = BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
+    Object& confetti = BuildWinConfetti(scene);
     confetti.SetParent(&camera, false);
     confetti.localPosition = {0, 0, 10};
     manager.confetti = &confetti;
-    manager.hint = &BuildSwipeHint(scene);
+    manager.hintUp = &BuildSwipeHint(scene, 1);
+    manager.hintDown = &BuildSwipeHint(scene, -1);
     manager.hintParent = &camera;
 
     auto& follow = camera.AddComponent<MG5S2CameraFollow>();

@@ -5,6 +5,7 @@
 
 #include "Animator.h"
 #include "Collider.h"
+#include "GameCamera.h"
 #include "MG5ForkSwing.h"
 #include "MG5HoldButton.h"
 #include "MG5Manager.h"
@@ -230,7 +231,7 @@ Object& BuildBales(Scene& scene, Object& field) {
 }  // namespace
 
 void BuildMiniGame5(Scene& scene) {
-    Object& camera = BuildMainCamera(scene);
+    Object& camera = BuildGameCamera(scene);
     // The rabbit first: its start runs before the manager's, which begins the first lane.
     MG5Movement& rabbit = BuildRabbit(scene);
 

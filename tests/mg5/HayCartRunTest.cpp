@@ -260,14 +260,12 @@ TEST_F(HayCartRunTest, AnIdleChildIsShownASwipeTowardsTheNextBale) {
     PlaceAhead(ItemTagged("Bale"), -1, 5);
     Run(0.6);
     ASSERT_TRUE(game().isShowingHint());
-    const size_t hands = engine().FindAll<Animator>().size();
-    bool down = false;
-    for (const Animator* a : engine().FindAll<Animator>()) down = down || a->IsInState("Down");
-    EXPECT_TRUE(down) << "the hand swipes down, towards the bale's lane";
+    EXPECT_NE(engine().activeScene().FindObject("SwipeHintDown(Clone)"), nullptr)
+        << "the hand swipes down, towards the bale's lane";
     FingerDown();
     EXPECT_FALSE(game().isShowingHint()) << "a touch takes it away";
     Frame();
-    EXPECT_EQ(engine().FindAll<Animator>().size(), hands - 1);
+    EXPECT_EQ(engine().activeScene().FindObject("SwipeHintDown(Clone)"), nullptr);
     Lift();
 }
 
