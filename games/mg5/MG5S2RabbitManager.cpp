@@ -6,6 +6,7 @@
 #include "Collider.h"
 #include "Engine.h"
 #include "MG5S2Manager.h"
+#include "ScreenDensity.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -30,8 +31,9 @@ const OperationTable& MG5S2RabbitManager::Operations() const {
     return table;
 }
 
-float MG5S2RabbitManager::SwipeRangeFor(int screenWidth, int screenHeight) {
-    return std::max(kMinSwipe, kSwipeShare * static_cast<float>(std::min(screenWidth, screenHeight)));
+float MG5S2RabbitManager::SwipeRangeFor(int screenWidth, int screenHeight, float pixelsPerPoint) {
+    const float shortSide = static_cast<float>(std::min(screenWidth, screenHeight));
+    return std::min(kSwipePoints * std::max(pixelsPerPoint, 0.1f), kMaxSwipeShare * shortSide);
 }
 
 Vec2 MG5S2RabbitManager::Upwards(Vec2 screen) {
@@ -59,7 +61,9 @@ void MG5S2RabbitManager::Update() {
 void MG5S2RabbitManager::Swipe() {
     const auto& touches = engine().input().Touches();
     if (touches.empty()) return;
-    swipeRange = SwipeRangeFor(engine().screenWidth(), engine().screenHeight());
+    const ScreenDensity* density = engine().Service<ScreenDensity>();
+    swipeRange =
+        SwipeRangeFor(engine().screenWidth(), engine().screenHeight(), density ? density->pixelsPerPoint : 1);
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began) {
         startTouchPos = Upwards(touch.position);

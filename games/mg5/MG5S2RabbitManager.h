@@ -23,12 +23,11 @@ public:
     static constexpr float kLaneHeight = 1.5f;
     static constexpr float kStepPerFrame = 0.1f, kMaxSpeed = 7.5f;
     static constexpr double kKnockSeconds = 0.5, kRecoverSeconds = 0.5;
-    // A swipe is this share of the screen's shorter side (in pixels), and never less than kMinSwipe:
-    // the same share of a phone's, a tablet's or a window's height is about as far for a finger
-    // relative to what it sees, and the floor keeps a shaky tap from counting as a swipe.
-    static constexpr float kSwipeShare = 0.06f, kMinSwipe = 24;
-
-    float swipeRange = 40;  // screen pixels; worked out from the screen every frame
+    // A swipe is this many points of finger travel (about 6 mm on a phone, 7 on a tablet, 9 on a
+    // desktop screen: a point is nearly the same size on each, a pixel is not), and never more
+    // than this share of the screen's shorter side, so a small window still takes a swipe.
+    static constexpr float kSwipePoints = 36, kMaxSwipeShare = 0.12f;
+    float swipeRange = kSwipePoints;  // screen pixels; worked out from the screen every frame
     std::vector<Handle<SpriteRenderer>> bales;
     Handle<SkeletonAnimation> skeleton;
     AudioClip sapi, hit;
@@ -61,7 +60,7 @@ public:
 
 private:
     Routine Hit();
-    static float SwipeRangeFor(int screenWidth, int screenHeight);
+    static float SwipeRangeFor(int screenWidth, int screenHeight, float pixelsPerPoint);
     // A touch's position with y growing upwards, as the swipe measures it.
     static Vec2 Upwards(Vec2 screen);
 };

@@ -8,6 +8,7 @@
 #include "MG5S2ObstacleManager.h"
 #include "MG5S2RabbitManager.h"
 #include "MG5S2SapiManager.h"
+#include "ScreenDensity.h"
 
 namespace farm {
 namespace {
@@ -136,6 +137,34 @@ TEST_F(HayCartRunTest, AShortOrSidewaysDragIsNoSwipe) {
     EXPECT_EQ(rabbit().lane, 0);
     EXPECT_FALSE(rabbit().isChangingLane);
 }
+
+struct DensityCase {
+    const char* name;
+    float pixelsPerPoint;  // 0: no density known
+    float range;           // on the 1280 x 720 screen
+};
+
+class SwipeRangeTest : public HayCartRunTest, public ::testing::WithParamInterface<DensityCase> {};
+
+// A swipe is the same finger travel in points whatever the screen's pixels, up to an eighth or
+// so of the screen's height; it counts past that travel and not before.
+TEST_P(SwipeRangeTest, ASwipeIsAboutTheSameFingerTravelOnEveryScreen) {
+    ScreenDensity density{GetParam().pixelsPerPoint};
+    if (density.pixelsPerPoint > 0) engine().Provide<ScreenDensity>(&density);
+    FingerDown();
+    EXPECT_FLOAT_EQ(rabbit().swipeRange, GetParam().range);
+    DragBy(0.9f * GetParam().range, 3);
+    EXPECT_EQ(rabbit().lane, 0);
+    DragBy(0.2f * GetParam().range, 1);
+    EXPECT_EQ(rabbit().lane, 1);
+    Lift();
+    engine().Provide<ScreenDensity>(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SwipeRangeTest,
+                         ::testing::Values(DensityCase{"Headless", 0, 36}, DensityCase{"Desktop", 1, 36},
+                                           DensityCase{"Tablet", 2, 72}, DensityCase{"DenseSmallScreen", 3, 86.4f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct KnockCase {
     const char* name;
