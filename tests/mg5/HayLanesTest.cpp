@@ -160,5 +160,16 @@ TEST_F(HayLanesTest, AnIdleChildIsShownAHandPressingTheButton) {
     Lift();
 }
 
+TEST_F(HayLanesTest, TheRabbitIsResetBeforeTheFirstLaneBegins) {
+    // Reset after the first lane's start, the rabbit would stand in the start area, no button.
+    std::vector<std::string> states;
+    for (const LoggedEvent& e : engine().events().Since(0, "anim"))
+        if (e.text.rfind("Rabbit Rabbit_MG5", 0) == 0) states.push_back(e.text);
+    ASSERT_GE(states.size(), 2u);
+    EXPECT_EQ(states[0], "Rabbit Rabbit_MG5Idle");
+    EXPECT_EQ(states[1], "Rabbit Rabbit_MG5StartForking");
+    EXPECT_NE(ShownButton(), nullptr);
+}
+
 }  // namespace
 }  // namespace farm
