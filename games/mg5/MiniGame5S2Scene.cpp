@@ -38,6 +38,8 @@ struct Group {
     Item items[3];
 };
 // Every group shows one of its three items per run; bales and stones alternate down the track.
+// Each alternative is a single item, not a set of them: a bale taken is switched off and only
+// its group's next draw switches it on again, so bales inside a set would never come back.
 constexpr Group kGroups[] = {
     {6, {{"Bale", -1}, {"Bale", 0}, {"Bale", 1}}},  {11, {{"Batu", 1}, {"Batu", 0}, {"Batu", -1}}},
     {16, {{"Bale", 1}, {"Bale", -1}, {"Bale", 0}}}, {21, {{"Batu", 0}, {"Batu", 1}, {"Batu", -1}}},
