@@ -6,6 +6,9 @@
 #include "MG9Bot.h"
 #include "MG9Invariants.h"
 #include "MG9Scene.h"
+#include "MatchShapeBot.h"
+#include "MatchShapeInvariants.h"
+#include "MatchShapeScene.h"
 #include "MenuBot.h"
 #include "MenuScene.h"
 #include "MiniGame2Bot.h"
@@ -25,6 +28,7 @@ SceneList MakeSceneCatalog() {
     list.Add("MiniGame2-2", BuildMiniGame2S2, MakeMiniGame2S2Bot);
     list.Add("MiniGame9", BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
     list.Add("CatchTheFruit", BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
+    list.Add("MatchShape", BuildMatchShape, MakeMatchShapeBot, CheckMatchShapeInvariants);
     return list;
 }
 

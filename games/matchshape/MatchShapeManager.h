@@ -1,0 +1,67 @@
+// MatchShapeManager: the shape game. Each round it lays out three outlines, chosen at random
+// from the shapes it has, and their three pieces in shuffled places. Once the child has put
+// every piece in its outline the rabbit throws the basket's fruit into the cart; after three
+// rounds the cart is full and the game is won. An idle child is shown which piece goes where,
+// and the rabbit dozes off meanwhile.
+#pragma once
+
+#include <vector>
+
+#include "Assets.h"
+#include "Component.h"
+#include "RabbitManager.h"
+
+namespace farm {
+
+class MatchShapePiece;
+class MatchShapeSlot;
+
+class MatchShapeManager : public ComponentOf<MatchShapeManager> {
+public:
+    static constexpr int kPiecesPerRound = 3;
+    static constexpr int kRounds = 3;
+    static constexpr float kIdleBeforeHint = 5;
+    static constexpr double kThrowDelay = 1;
+    static constexpr double kWinSeconds = 3;
+    static inline Handle<MatchShapeManager> instance;
+
+    std::vector<Handle<MatchShapeSlot>> _slot;  // the slot templates, one per shape
+    Handle<MatchShapePiece> _msPiece;           // the piece template
+    Handle<Object> _slotPoint, _piecePoint, _basketPoint, _troliPoint;
+    Handle<Object> _confetti;
+    AudioClip win;
+    Handle<RabbitManager> rabbit;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    int round() const { return _round; }
+    bool throwing() const { return _throwing; }
+    bool isGameOver() const { return _isGameOver; }
+    bool isShowingHint() const { return _isShowingHint; }
+    float afkTime() const { return _afkTime; }
+    const std::vector<Handle<MatchShapePiece>>& currPieces() const { return _currPieces; }
+
+private:
+    void Spawn();
+    void CheckAFK();
+    void RoundLogic();
+    // Takes the landed fruit into the cart; false while some fruit is still on its way.
+    bool CollectThrownFruit();
+    void EndRound();
+    MatchShapePiece* FirstUnplaced() const;
+    std::vector<int> RandomOrder(int count);
+    Routine DelayThrow();
+    Routine Win();
+
+    int _round = 1;
+    float _afkTime = 0;
+    bool _throwing = false;
+    bool _throwPending = false;  // the delayed throw of this round has been started
+    bool _isGameOver = false;
+    bool _isShowingHint = false;
+    std::vector<Handle<MatchShapePiece>> _currPieces;
+};
+
+}  // namespace farm

@@ -1,0 +1,63 @@
+// MatchShapePiece: a loose shape of the shape game, on the piece template and every copy. The
+// child drags it; let go close enough to its own outline it slides into place, and then the
+// piece and its outline vanish while its fruit shows up in the basket. Let go anywhere else it
+// goes back to where it was picked up. It also carries the idle hint that travels from it to
+// its outline.
+#pragma once
+
+#include "Assets.h"
+#include "Component.h"
+#include "SpriteRenderer.h"
+#include "Vec2.h"
+
+namespace farm {
+
+class MatchShapeSlot;
+
+class MatchShapePiece : public ComponentOf<MatchShapePiece> {
+public:
+    static constexpr float kDropDistance = 1.5f;  // at most this far from its outline, it fits
+    static constexpr float kSlideSpeed = 10;      // units per second into the outline
+    static constexpr float kBasketRise = 1;       // how far its fruit rises into sight in the basket
+    static constexpr float kHeldScale = 1.12f;    // a held piece is lifted towards the child
+    static constexpr int kHeldLift = 20;          // and drawn over everything else it passes
+
+    Handle<SpriteRenderer> _render;
+    Handle<Object> _hint;
+    AudioClip select, wrong, right;
+
+    void Init(MatchShapeSlot& slot, Object& basketPoint);
+    void Destroy();
+    void GiveHint(bool show);
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void Update() override;
+
+    bool isPlaced() const { return _isPlaced; }
+    bool isPlacing() const { return _isPlacing; }
+    bool isDragging() const { return _isDragging; }
+    MatchShapeSlot* slot() const { return _slot.get(); }
+    Object* basketPoint() const { return _basketPoint.get(); }
+    Object* currHint() const { return _currHint.get(); }
+
+private:
+    void MoveHint();
+    void Slide();
+    void Lift(bool held);
+    Routine DelayedResetPos();
+    Vec2 GetMousePos() const;
+
+    bool _isDragging = false;
+    bool _isPlaced = false;
+    bool _isPlacing = false;
+    bool _isShowingHint = false;
+    Vec2 _offset;
+    Vec2 _initPos;
+    Handle<MatchShapeSlot> _slot;
+    Handle<Object> _basketPoint;
+    Handle<Object> _currHint;
+    bool _lifted = false;
+};
+
+}  // namespace farm
