@@ -57,7 +57,8 @@ std::string CheckCart(const MatchShapeManager& game) {
 
 std::string CheckMatchShapeInvariants(const Engine& engine) {
     const MatchShapeManager* game = MatchShapeManager::instance.get();
-    if (!game) return {};
+    // A scene just loaded has its manager but not its first round yet.
+    if (!game || !game->isStarted()) return {};
     if (game->round() < 1 || game->round() > MatchShapeManager::kRounds + 1) return "the round left 1 to 4";
     if (std::string broken = CheckPieces(*game); !broken.empty()) return broken;
     if (std::string broken = CheckCart(*game); !broken.empty()) return broken;
