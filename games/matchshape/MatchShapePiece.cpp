@@ -1,5 +1,6 @@
 #include "MatchShapePiece.h"
 
+#include "Animator.h"
 #include "Engine.h"
 #include "GameManager.h"
 #include "MatchShapeManager.h"
@@ -84,6 +85,7 @@ void MatchShapePiece::OnPointerUp() {
         if (Object* spot = _basketPoint.get()) {
             spot->SetActive(true);
             spot->SetPosition(spot->position() + Vec3{0, kBasketRise, 0});
+            if (auto* pop = spot->GetComponent<Animator>()) pop->Play(kFruitPopState, 0);
         }
         _isPlacing = true;
         return;
@@ -106,7 +108,7 @@ void MatchShapePiece::Update() {
 }
 
 void MatchShapePiece::Slide() {
-    const MatchShapeSlot* slot = _slot.get();
+    MatchShapeSlot* slot = _slot.get();
     if (!slot) return;
     const Vec3 target = slot->object().position();
     object().SetPosition(
@@ -115,6 +117,8 @@ void MatchShapePiece::Slide() {
     _isPlacing = false;
     PlaySfx(right);
     Hide(&slot->object());
+    // Under the outline, so the stars go with it when the round is over.
+    if (_placedBurst) engine().Instantiate(*_placedBurst, &slot->object());
     Hide(slot->object().GetChild(0));
     if (_render) _render->enabled = false;
     if (RabbitManager* rabbit = Rabbit())

@@ -21,9 +21,12 @@ public:
     static constexpr float kBasketRise = 1;       // how far its fruit rises into sight in the basket
     static constexpr float kHeldScale = 1.12f;    // a held piece is lifted towards the child
     static constexpr int kHeldLift = 20;          // and drawn over everything else it passes
+    // Played on the basket spot (when it has an animator) as its fruit shows up.
+    static constexpr const char* kFruitPopState = "MS_FruitPop";
 
     Handle<SpriteRenderer> _render;
     Handle<Object> _hint;
+    Handle<Object> _placedBurst;  // stars bursting out of the outline as the piece fits (may be absent)
     AudioClip select, wrong, right;
 
     void Init(MatchShapeSlot& slot, Object& basketPoint);

@@ -1,5 +1,6 @@
 #include "MatchShapeScene.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,7 @@ namespace {
 // fruit over the rabbit they fly past, the basket in front of its fruit, a held piece over all
 // of them, then confetti and the hint.
 constexpr int kBackground = -10, kBoard = -5, kCart = 1, kCartFruit = 2, kCartFront = 3, kRabbit = 5;
-constexpr int kOutline = 8, kShadow = 9, kPiece = 10, kBasketFruit = 12, kBasket = 13;
+constexpr int kOutline = 8, kShadow = 9, kPiece = 10, kBasketFruit = 12, kBasket = 13, kBurst = 40;
 constexpr int kConfetti = 50, kHint = 60;
 
 // Positions are multiples of 1/4 unit, exact in floating point, so a drop measured against an
@@ -96,6 +97,33 @@ Object& BuildHintTemplate(Scene& scene) {
     return hint;
 }
 
+// Five stars that fly out of a filled outline, twinkle and fade.
+Object& BuildBurstTemplate(Scene& scene) {
+    Object& burst = scene.CreateTemplate("MSBurst");
+    auto clip = Clip(0.7f);
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Star" + std::to_string(i + 1);
+        Object& star = scene.CreateTemplate(name, &burst);
+        star.AddComponent<SpriteRenderer>("sparkle", kBurst);
+        const float angle = 0.3f + 1.2566371f * static_cast<float>(i);  // a fifth of a turn apart
+        clip->Key(name, Channel::PositionX, 0, 0, Ease::Out)
+            .Key(name, Channel::PositionX, 0.7f, 1.4f * std::cos(angle));
+        clip->Key(name, Channel::PositionY, 0, 0, Ease::Out)
+            .Key(name, Channel::PositionY, 0.7f, 1.4f * std::sin(angle));
+        for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+            clip->Key(name, axis, 0, 0.3f, Ease::OutBack)
+                .Key(name, axis, 0.25f, 0.7f)
+                .Key(name, axis, 0.7f, 0.2f);
+        clip->Key(name, Channel::RotationZ, 0, 0, Ease::Linear).Key(name, Channel::RotationZ, 0.7f, 90);
+        clip->Key(name, Channel::ColorA, 0, 1)
+            .Key(name, Channel::ColorA, 0.4f, 1)
+            .Key(name, Channel::ColorA, 0.7f, 0);
+        clip->Key(name, Channel::Active, 0, 1, Ease::Step).Key(name, Channel::Active, 0.7f, 0, Ease::Step);
+    }
+    burst.AddComponent<Animator>().AddState("Burst", clip);
+    return burst;
+}
+
 MatchShapePiece& BuildPieceTemplate(Scene& scene, Object& hint) {
     Object& piece = scene.CreateTemplate("MSPiece");
     auto& picture = piece.AddComponent<SpriteRenderer>("ms_circle", kPiece);
@@ -104,10 +132,19 @@ MatchShapePiece& BuildPieceTemplate(Scene& scene, Object& hint) {
     auto& component = piece.AddComponent<MatchShapePiece>();
     component._render = &picture;
     component._hint = &hint;
+    component._placedBurst = &BuildBurstTemplate(scene);
     component.select = {"ms_pick"};
     component.wrong = {"hmhm"};
     component.right = {"ms_fit"};
     return component;
+}
+
+// A fruit showing up in the basket springs up out of it and settles.
+std::shared_ptr<const AnimationClip> FruitPopClip() {
+    auto pop = Clip(0.35f);
+    pop->Key("", Channel::ScaleX, 0, 0.6f, Ease::OutBack).Key("", Channel::ScaleX, 0.35f, 1);
+    pop->Key("", Channel::ScaleY, 0, 1.3f, Ease::OutBack).Key("", Channel::ScaleY, 0.35f, 1);
+    return pop;
 }
 
 // The basket beside the rabbit: its picture on the holder, whose children are the fruit spots.
@@ -118,6 +155,9 @@ Object& BuildBasket(Scene& scene) {
     for (int i = 0; i < 3; ++i) {
         Object& spot =
             BuildPicture(scene, "fruit" + std::to_string(i + 1), "", kBasketSpots[i], kBasketFruit, &basket);
+        auto& pop = spot.AddComponent<Animator>();
+        pop.AddState("MS_FruitRest", Clip(0));
+        pop.AddState(MatchShapePiece::kFruitPopState, FruitPopClip());
         spot.AddComponent<ThrowableFruit>();
         spot.AddComponent<Rigidbody>().isKinematic = true;
         auto& collider = spot.AddComponent<Collider>(Collider::Capsule({0.3f, 0.36f}, {}, true));
