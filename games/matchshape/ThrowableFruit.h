@@ -13,7 +13,6 @@ class ThrowableFruit : public ComponentOf<ThrowableFruit> {
 public:
     bool isThrowed = false;
     bool startThrow = false;
-    bool isPlaced = false;
     // The velocity the launch gives the fruit, worked out by the throw for the spot it aims at.
     Vec2 launchVelocity;
 
