@@ -9,6 +9,7 @@ namespace farm {
 
 namespace {
 constexpr int kFirstGameIndex = 2;
+constexpr int kRestingFinger = 9;  // the bots use the fingers below
 
 std::string Seconds(double s) {
     char text[32];
@@ -46,7 +47,7 @@ void TourRunner::EnteredScene() {
     if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_) {
         ++played_, ++won_;
         Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
-               (advertFailed_ ? " (its advert failed; left by the back key)" : ""));
+               (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
     }
     advertFailed_ = false;
     scene_ = engine.activeScene().name();
@@ -85,11 +86,7 @@ void TourRunner::CheckTimeLimit() {
 void TourRunner::WatchForFailedAdvert() {
     Engine& engine = session_.engine();
     for (const LoggedEvent& e : engine.events().Since(eventsSeen_, "ad"))
-        if (InGame() && !advertFailed_ && e.text.rfind("show-failed", 0) == 0) {
-            advertFailed_ = true;
-            engine.input().PushKeyDown(Key::Back);
-            engine.input().PushKeyUp(Key::Back);
-        }
+        if (InGame() && e.text.rfind("show-failed", 0) == 0) advertFailed_ = true;
     eventsSeen_ = engine.events().Mark();
 }
 
@@ -115,6 +112,10 @@ void TourRunner::Step() {
 int TourRunner::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
     session_.Start();
+    if (plan_.restingFinger) {
+        Engine& engine = session_.engine();
+        engine.input().PushPointerDown(kRestingFinger, {engine.screenWidth() / 2.0f, 3.0f});
+    }
     while (!done_) Step();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double simulated = session_.engine().time();

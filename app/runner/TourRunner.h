@@ -18,6 +18,9 @@ struct TourPlan {
     // mid-game and woken later.
     double stallSeconds = 0;
     double stallAfter = 8;  // seconds into the game
+    // A palm resting on the tablet: a finger held all along near the middle of the top edge,
+    // where nothing is touchable. The bots must win all the same.
+    bool restingFinger = false;
 };
 
 class TourRunner {
@@ -43,7 +46,7 @@ private:
     size_t visit_ = 0;
     std::string scene_;
     double enteredAt_ = 0;
-    bool gaveUp_ = false;  // the tour pressed back on this scene
+    bool gaveUp_ = false;   // the tour pressed back on this scene
     bool stalled_ = false;  // this visit had its long frame
     // The game was won but its advert could not be shown: the child stays on the finished game
     // and leaves by the back key, which then counts as the game's own way out.

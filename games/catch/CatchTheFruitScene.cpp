@@ -9,7 +9,6 @@
 #include "CatchTheFruit.h"
 #include "Collider.h"
 #include "Confetti.h"
-#include "GameManager.h"
 #include "MascotBuilder.h"
 #include "PlayerMovement.h"
 #include "Rigidbody.h"
@@ -214,16 +213,6 @@ void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
     game._PointSlider = &slider;
 }
 
-// Home, like the back key, in the top left corner. Without an app manager there is no menu to
-// go back to.
-void BuildMenuButton(Scene& scene, Object& canvas) {
-    GameManager* app = GameManager::instance.get();
-    if (!app) return;
-    Object& home = BuildButton(
-        scene, canvas,
-        {"MenuButton", "button_home", {1.4f, 1.4f}, {}, {&app->object(), "ReturnToMenu", {}}, nullptr});
-    home.parent()->AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{0.9f, -0.9f});
-}
 }  // namespace
 
 void BuildCatchTheFruit(Scene& scene) {
@@ -241,7 +230,6 @@ void BuildCatchTheFruit(Scene& scene) {
     Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<UiCanvas>().referenceHeight = kViewHeight;
     BuildScoreBar(scene, canvas, game);
-    BuildMenuButton(scene, canvas);
 }
 
 }  // namespace farm
