@@ -32,9 +32,9 @@ constexpr int kConfetti = 50, kHint = 60;
 
 // Positions are multiples of 1/4 unit, exact in floating point, so a drop measured against an
 // outline is measured exactly.
-constexpr Vec2 kSlots[] = {{-5.5f, 2.25f}, {-3.25f, 2.25f}, {-1.0f, 2.25f}};
+constexpr Vec2 kSlots[] = {{-5.5f, 1.5f}, {-3.25f, 1.5f}, {-1.0f, 1.5f}};
 constexpr Vec2 kPieces[] = {{-5.5f, -2.25f}, {-3.25f, -2.75f}, {-1.0f, -2.0f}};
-constexpr Vec2 kBoardAt{-3.25f, 1.65f};  // the board picture's centre; its panel is 0.6 higher
+constexpr Vec2 kBoardAt{-3.25f, 0.9f};  // the board picture's centre; its panel is 0.6 higher
 constexpr Vec3 kRabbitFeet{3.4f, -4.3f, 0};
 constexpr Vec2 kBasketAt{1.25f, -3.75f};
 // The fruit spots sit out of sight inside the basket until their piece is placed, and rise.
