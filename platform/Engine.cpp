@@ -292,15 +292,32 @@ void Engine::Frame(double dt) {
     ++frame_;
     routines_.SetClock(time_, frame_);
 
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark = Clock::now();
+    auto timed = [&](FramePhase phase) {
+        const Clock::time_point now = Clock::now();
+        profile_.Add(phase, std::chrono::duration<double>(now - mark).count());
+        mark = now;
+    };
     input_.BeginFrame();
+    timed(FramePhase::Input);
     RunPhysics();
+    timed(FramePhase::Physics);
     RoutePointer();
+    timed(FramePhase::Pointer);
     StartComponents();
+    timed(FramePhase::Start);
     UpdateComponents();
+    timed(FramePhase::Update);
     routines_.Tick(time_, frame_);
+    timed(FramePhase::Routines);
     AdvanceAnimators();
+    timed(FramePhase::Animators);
     EndFrame();
+    timed(FramePhase::EndOfFrame);
     if (renderer_) renderer_->Draw(BuildDrawList());
+    timed(FramePhase::Render);
+    profile_.EndFrame();
 }
 
 void Engine::RunPhysics() {

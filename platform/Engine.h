@@ -22,6 +22,7 @@
 #include "Component.h"
 #include "DrawList.h"
 #include "EventLog.h"
+#include "FrameProfile.h"
 #include "Input.h"
 #include "Random.h"
 #include "Routine.h"
@@ -120,6 +121,9 @@ public:
     double time() const { return time_; }
     double deltaTime() const { return deltaTime_; }
     uint64_t frameCount() const { return frame_; }
+    // The time of each phase of the frames so far (see FrameProfile.h).
+    const FrameProfile& profile() const { return profile_; }
+    void ResetProfile() { profile_.Reset(); }
 
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -205,6 +209,7 @@ private:
     int pendingLoadDelay_ = 0;
     std::map<int, Handle<Object>> pressed_;  // by finger: what its press found
     double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
+    FrameProfile profile_;
     double lastBuildSeconds_ = 0;
     uint64_t frame_ = 0;
     bool quitRequested_ = false;

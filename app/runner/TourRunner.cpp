@@ -44,7 +44,7 @@ void TourRunner::Report(const std::string& line) {
 void TourRunner::EnteredScene() {
     Engine& engine = session_.engine();
     // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
-    if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_) {
+    if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_ && !visited_) {
         ++played_, ++won_;
         Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
                (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
@@ -54,7 +54,20 @@ void TourRunner::EnteredScene() {
     enteredAt_ = engine.time();
     gaveUp_ = false;
     stalled_ = false;
+    visited_ = false;
     if (pilot_.planPlayedOut()) done_ = true;
+}
+
+void TourRunner::CheckVisitOver() {
+    Engine& engine = session_.engine();
+    if (visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_) return;
+    const double seconds = engine.sceneList().at(engine.activeScene().buildIndex()).visitSeconds;
+    if (seconds <= 0 || engine.time() - enteredAt_ < seconds - 1e-9) return;
+    visited_ = true;
+    ++played_, ++won_;
+    Report("visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
+    engine.input().PushKeyDown(Key::Back);
+    engine.input().PushKeyUp(Key::Back);
 }
 
 void TourRunner::CheckTimeLimit() {
@@ -62,7 +75,7 @@ void TourRunner::CheckTimeLimit() {
     // The scene timed has just been left: its visit is settled when the next one is entered.
     if (engine.activeScene().name() != scene_) return;
     const double limit = InGame() ? kGameSeconds : kShellSeconds;
-    if (gaveUp_) {
+    if (gaveUp_ || visited_) {
         // The back key did not lead out either: nothing more the tour can do.
         if (engine.time() - enteredAt_ > limit + kShellSeconds) done_ = true;
         return;
@@ -105,6 +118,7 @@ void TourRunner::Step() {
         session_.Frame();
     }
     WatchForFailedAdvert();
+    CheckVisitOver();
     CheckTimeLimit();
     if (engine.QuitRequested()) done_ = true;
 }
