@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MatchShapeManager.h"
 #include "PhysicsWorld.h"
+#include "Sfx.h"
 #include "ThrowableFruit.h"
 
 namespace farm {
@@ -45,7 +45,7 @@ Routine MSBasketThrow::Launch() {
             LaunchVelocity(spot->position().xy(), target->position().xy(), gravity, kArcAbove) -
             gravity * static_cast<float>(Engine::kFixedDeltaTime / 2);
         fruit->startThrow = true;
-        if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(toss);
+        PlaySfx(toss);
         co_await Wait{kBetween};
     }
 }

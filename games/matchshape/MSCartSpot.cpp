@@ -2,9 +2,9 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MatchShapeManager.h"
 #include "Rigidbody.h"
+#include "Sfx.h"
 #include "ThrowableFruit.h"
 
 namespace farm {
@@ -33,7 +33,7 @@ void MSCartSpot::OnTriggerEnter(Collider& other) {
     if (!fruit || !body || fruit->isThrowed || body->isKinematic || body->velocity().y >= 0 || !IsMine(spot))
         return;
     fruit->isThrowed = true;
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(land);
+    PlaySfx(land);
     if (Animator* cart = cartAnimator.get()) cart->Play(kBumpState, 0);
 }
 

@@ -4,21 +4,21 @@
 #include <utility>
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
 #include "Rigidbody.h"
 #include "SpriteRenderer.h"
+#include "Stage.h"
 #include "ThrowableFruit.h"
 
 namespace farm {
 
 void MatchShapeManager::OnCreate() {
-    instance = this;
+    PublishManager(instance, *this);
 }
 
 void MatchShapeManager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _throwing = false;
     _round = 1;
     Spawn();
@@ -68,24 +68,25 @@ MatchShapePiece* MatchShapeManager::FirstUnplaced() const {
 }
 
 void MatchShapeManager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) {
-            if (MatchShapePiece* piece = FirstUnplaced()) piece->GiveHint(false);
-            _isShowingHint = false;
-            // The rabbit dozed off with the hint; the child is back, and so is the rabbit.
-            if (RabbitManager* r = rabbit.get();
-                r && r->_animator && r->_animator->IsInState("Rabbit_StartSleep"))
-                r->PlaySleepWake();
-        }
-        return;
-    }
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !_isShowingHint) {
-        if (RabbitManager* r = rabbit.get()) r->PlayStartSleep();
-        _isShowingHint = true;
-        if (MatchShapePiece* piece = FirstUnplaced()) piece->GiveHint(true);
-    }
+    auto hint = [this](bool show) {
+        if (MatchShapePiece* piece = FirstUnplaced()) piece->GiveHint(show);
+    };
+    _idle.Watch(
+        [&] {
+            if (RabbitManager* r = rabbit.get()) r->PlayStartSleep();
+            hint(true);
+        },
+        [&] {
+            hint(false);
+            WakeIfDozing();
+        });
+}
+
+void MatchShapeManager::WakeIfDozing() {
+    // The rabbit dozed off with the hint; the child is back, and so is the rabbit (unless the
+    // touch has already given it something else to do).
+    RabbitManager* r = rabbit.get();
+    if (r && r->_animator && r->_animator->IsInState("Rabbit_StartSleep")) r->PlaySleepWake();
 }
 
 void MatchShapeManager::RoundLogic() {
@@ -125,7 +126,7 @@ void MatchShapeManager::EndRound() {
     _throwPending = false;
     ++_round;
     if (_round > kRounds) {
-        StartRoutine(Win());
+        Win();
         return;
     }
     Spawn();
@@ -138,13 +139,15 @@ Routine MatchShapeManager::DelayThrow() {
     if (RabbitManager* r = rabbit.get()) r->PlayThrow();
 }
 
-Routine MatchShapeManager::Win() {
+void MatchShapeManager::Win() {
     _isGameOver = true;
-    if (RabbitManager* r = rabbit.get()) r->PlayCart(true);
-    if (_confetti) _confetti->SetActive(true);
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(win);
-    co_await Wait{kWinSeconds};
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    StartRoutine(PlayWin({.confetti = _confetti,
+                          .sound = win,
+                          .cheer =
+                              [this] {
+                                  if (RabbitManager* r = rabbit.get()) r->PlayCart(true);
+                              },
+                          .exit = StageExit::BackToSelectMenu}));
 }
 
 }  // namespace farm

@@ -9,6 +9,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "IdleWatch.h"
 #include "RabbitManager.h"
 
 namespace farm {
@@ -20,9 +21,7 @@ class MatchShapeManager : public ComponentOf<MatchShapeManager> {
 public:
     static constexpr int kPiecesPerRound = 3;
     static constexpr int kRounds = 3;
-    static constexpr float kIdleBeforeHint = 5;
     static constexpr double kThrowDelay = 1;
-    static constexpr double kWinSeconds = 3;
     static inline Handle<MatchShapeManager> instance;
 
     std::vector<Handle<MatchShapeSlot>> _slot;  // the slot templates, one per shape
@@ -39,13 +38,14 @@ public:
     int round() const { return _round; }
     bool throwing() const { return _throwing; }
     bool isGameOver() const { return _isGameOver; }
-    bool isShowingHint() const { return _isShowingHint; }
-    float afkTime() const { return _afkTime; }
+    bool isShowingHint() const { return _idle.showing(); }
+    float afkTime() const { return _idle.idleSeconds(); }
     const std::vector<Handle<MatchShapePiece>>& currPieces() const { return _currPieces; }
 
 private:
     void Spawn();
     void CheckAFK();
+    void WakeIfDozing();
     void RoundLogic();
     // Takes the landed fruit into the cart; false while some fruit is still on its way.
     bool CollectThrownFruit();
@@ -53,14 +53,13 @@ private:
     MatchShapePiece* FirstUnplaced() const;
     std::vector<int> RandomOrder(int count);
     Routine DelayThrow();
-    Routine Win();
+    void Win();
 
     int _round = 1;
-    float _afkTime = 0;
+    IdleWatch _idle;  // the time without any input, and whether the hint is on show
     bool _throwing = false;
     bool _throwPending = false;  // the delayed throw of this round has been started
     bool _isGameOver = false;
-    bool _isShowingHint = false;
     std::vector<Handle<MatchShapePiece>> _currPieces;
 };
 

@@ -2,24 +2,18 @@
 
 #include "Animator.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MatchShapeManager.h"
 #include "MatchShapeSlot.h"
+#include "Sfx.h"
 #include "ThrowableFruit.h"
 #include "VectorMath.h"
 
 namespace farm {
 
 namespace {
-constexpr double kHintRest = 0.25;  // the hint's pause on the outline before it jumps back
-
 RabbitManager* Rabbit() {
     MatchShapeManager* manager = MatchShapeManager::instance.get();
     return manager ? manager->rabbit.get() : nullptr;
-}
-
-void PlaySfx(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
 }
 
 void ShowPicture(Object* holder, const Sprite& picture) {
@@ -48,27 +42,27 @@ void MatchShapePiece::Init(MatchShapeSlot& slot, Object& basketPoint) {
 }
 
 void MatchShapePiece::Destroy() {
-    if (Object* hint = _currHint.get()) engine().Destroy(*hint);
+    _currHint.Hide();
     if (MatchShapeSlot* slot = _slot.get()) engine().Destroy(slot->object());
     engine().Destroy(object());
     if (Object* spot = _basketPoint.get()) spot->SetActive(false);
 }
 
 void MatchShapePiece::GiveHint(bool show) {
-    if (show) {
-        if (Object* old = _currHint.get()) engine().Destroy(*old);
-        if (_hint) _currHint = &engine().Instantiate(*_hint, object().position());
-    } else if (Object* hint = _currHint.get()) {
-        engine().Destroy(*hint);
+    if (!show) {
+        _currHint.Hide();
+        return;
     }
-    _isShowingHint = show;
+    const MatchShapeSlot* slot = _slot.get();
+    Object* hint = _hint ? _currHint.Show(*_hint, object()) : nullptr;
+    if (auto* motion = hint ? hint->GetComponent<HintHandMotion>() : nullptr; motion && slot)
+        motion->travel = slot->object().position().xy() - object().position().xy();
 }
 
 void MatchShapePiece::OnPointerDown() {
     // A piece on its way into the outline is no longer the child's to move.
     if (_isPlaced || _isPlacing) return;
-    _initPos = object().position().xy();
-    _offset = GetMousePos() - _initPos;
+    _drag.Begin(object());
     _isDragging = true;
     Lift(true);
     PlaySfx(select);
@@ -90,21 +84,18 @@ void MatchShapePiece::OnPointerUp() {
         _isPlacing = true;
         return;
     }
-    object().SetPosition({_initPos.x, _initPos.y, 0});
+    _drag.ReturnHome(object());
     _isDragging = false;
     PlaySfx(wrong);
     if (RabbitManager* rabbit = Rabbit()) rabbit->PlaySad();
 }
 
 void MatchShapePiece::Update() {
-    MoveHint();
     if (!_isDragging || _isPlaced) return;
-    if (_isPlacing) {
+    if (_isPlacing)
         Slide();
-        return;
-    }
-    const Vec2 pointer = GetMousePos();
-    object().SetPosition({pointer.x - _offset.x, pointer.y - _offset.y, 0});
+    else
+        _drag.Follow(object());
 }
 
 void MatchShapePiece::Slide() {
@@ -126,32 +117,12 @@ void MatchShapePiece::Slide() {
     _isPlaced = true;
 }
 
-void MatchShapePiece::MoveHint() {
-    Object* hint = _currHint.get();
-    const MatchShapeSlot* slot = _slot.get();
-    if (!_isShowingHint || !hint || !slot) return;
-    const Vec3 target = slot->object().position();
-    const float d = (target - object().position()).Length();
-    hint->SetPosition(
-        MoveTowards(hint->position(), target, 2 * d / 3 * static_cast<float>(engine().deltaTime())));
-    if (SamePosition(hint->position(), target)) StartRoutine(DelayedResetPos());
-}
-
-Routine MatchShapePiece::DelayedResetPos() {
-    co_await Wait{kHintRest};
-    if (Object* hint = _currHint.get()) hint->SetPosition(object().position());
-}
-
 void MatchShapePiece::Lift(bool held) {
     if (held == _lifted) return;
     _lifted = held;
     const float scale = held ? kHeldScale : 1;
     object().localScale = {scale, scale, 1};
     if (_render) _render->sortingOrder += held ? kHeldLift : -kHeldLift;
-}
-
-Vec2 MatchShapePiece::GetMousePos() const {
-    return engine().ScreenToWorld(engine().input().PrimaryPosition());
 }
 
 }  // namespace farm

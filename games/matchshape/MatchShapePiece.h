@@ -1,14 +1,15 @@
 // MatchShapePiece: a loose shape of the shape game, on the piece template and every copy. The
 // child drags it; let go close enough to its own outline it slides into place, and then the
 // piece and its outline vanish while its fruit shows up in the basket. Let go anywhere else it
-// goes back to where it was picked up. It also carries the idle hint that travels from it to
-// its outline.
+// goes back to where it was picked up. It also shows the idle hint, a glove that travels from
+// it to its outline.
 #pragma once
 
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "Pointer.h"
 #include "SpriteRenderer.h"
-#include "Vec2.h"
 
 namespace farm {
 
@@ -25,7 +26,7 @@ public:
     static constexpr const char* kFruitPopState = "MS_FruitPop";
 
     Handle<SpriteRenderer> _render;
-    Handle<Object> _hint;
+    Handle<Object> _hint;         // the hint glove's template, travelling from the piece to its outline
     Handle<Object> _placedBurst;  // stars bursting out of the outline as the piece fits (may be absent)
     AudioClip select, wrong, right;
 
@@ -42,24 +43,19 @@ public:
     bool isDragging() const { return _isDragging; }
     MatchShapeSlot* slot() const { return _slot.get(); }
     Object* basketPoint() const { return _basketPoint.get(); }
-    Object* currHint() const { return _currHint.get(); }
+    Object* currHint() const { return _currHint.current(); }
 
 private:
-    void MoveHint();
     void Slide();
     void Lift(bool held);
-    Routine DelayedResetPos();
-    Vec2 GetMousePos() const;
 
     bool _isDragging = false;
     bool _isPlaced = false;
     bool _isPlacing = false;
-    bool _isShowingHint = false;
-    Vec2 _offset;
-    Vec2 _initPos;
+    FollowDrag _drag;  // the press offset and where the piece was picked up
     Handle<MatchShapeSlot> _slot;
     Handle<Object> _basketPoint;
-    Handle<Object> _currHint;
+    HintHand _currHint;
     bool _lifted = false;
 };
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Animator.h"
-#include "CameraHandler.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MSBasketThrow.h"
 #include "MSCartSpot.h"
 #include "MSGUIManager.h"
@@ -19,6 +19,7 @@
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "ThrowableFruit.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -28,7 +29,7 @@ namespace {
 // of them, then confetti and the hint.
 constexpr int kBackground = -10, kBoard = -5, kCart = 1, kCartFruit = 2, kCartFront = 3, kRabbit = 5;
 constexpr int kOutline = 8, kShadow = 9, kPiece = 10, kBasketFruit = 12, kBasket = 13, kBurst = 40;
-constexpr int kConfetti = 50, kHint = 60;
+constexpr int kHint = 60;
 
 // Positions are multiples of 1/4 unit, exact in floating point, so a drop measured against an
 // outline is measured exactly.
@@ -57,13 +58,6 @@ std::shared_ptr<AnimationClip> Clip(float length, bool loop = false) {
     return std::make_shared<AnimationClip>(length, loop);
 }
 
-void BuildCamera(Scene& scene) {
-    Object& camera = BuildMainCamera(scene);
-    auto& framing = camera.AddComponent<CameraHandler>();
-    framing.UnitsSize = kDesignHeight;
-    framing.constraint = Constraint::Portrait;
-}
-
 Object& BuildPoints(Scene& scene, const std::string& name, const Vec2* points, int count) {
     Object& holder = scene.CreateObject(name);
     for (int i = 0; i < count; ++i)
@@ -86,15 +80,10 @@ MatchShapeSlot& BuildSlotTemplate(Scene& scene, const ShapeArt& art) {
     return component;
 }
 
-// The glove that travels from the piece to its outline, fingertip first, beating gently.
+// The glove that travels from the piece to its outline, fingertip first; each piece gives its
+// copy the way to its own outline.
 Object& BuildHintTemplate(Scene& scene) {
-    Object& hint = scene.CreateTemplate("MSHint");
-    BuildPicture(scene, "Hand", "hint_hand", {0.45f, -0.85f}, kHint, &hint);
-    auto beat = Clip(0.8f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
-    hint.AddComponent<Animator>().AddState("Beat", beat);
-    return hint;
+    return BuildHintHand(scene, {.name = "MSHint", .mode = HintMode::Travel, .sortingOrder = kHint});
 }
 
 // Five stars that fly out of a filled outline, twinkle and fade.
@@ -207,7 +196,7 @@ RabbitManager& BuildRabbit(Scene& scene, Object& basket, Object& cart) {
 }  // namespace
 
 void BuildMatchShape(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "ms_bg", {0, 0}, kBackground);
     BuildPicture(scene, "Board", "ms_board", kBoardAt, kBoard);
     Object& basket = BuildBasket(scene);
@@ -224,7 +213,7 @@ void BuildMatchShape(Scene& scene) {
     manager._troliPoint = &cart;
     manager.rabbit = &rabbit;
     manager.win = {"win"};
-    manager._confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
+    manager._confetti = &BuildWinConfetti(scene);
 
     scene.CreateObject("MSGUIManager").AddComponent<MSGUIManager>();
 }

@@ -113,8 +113,8 @@ TEST_F(MatchShapeRoundTest, AfterFiveIdleSecondsTheHintTravelsToTheOutlineAndThe
     EXPECT_LT((At(*hint()) - At(first.object())).Length(), 0.1f) << "from the first loose piece";
     Run(1.5 + kFrame);
     EXPECT_NEAR((At(*hint()) - SlotAt(first)).Length(), 0, 1e-3f) << "to its outline in 1.5 s";
-    Run(0.3);
-    EXPECT_EQ(At(*hint()), At(first.object())) << "and back to the piece after a short rest";
+    EXPECT_TRUE(RunUntil([&] { return At(*hint()) == At(first.object()); }, 0.3))
+        << "and back to the piece after a short rest";
 
     // A tap on empty grass: the hint goes, the rabbit wakes, and the idle count starts again.
     finger_.Down(engine(), {0, -4.5f});
