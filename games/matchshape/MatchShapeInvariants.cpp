@@ -62,6 +62,10 @@ std::string CheckMatchShapeInvariants(const Engine& engine) {
     if (game->round() < 1 || game->round() > MatchShapeManager::kRounds + 1) return "the round left 1 to 4";
     if (std::string broken = CheckPieces(*game); !broken.empty()) return broken;
     if (std::string broken = CheckCart(*game); !broken.empty()) return broken;
+    // Three fruit tossed a fifth of a second apart, each about a second and a half in the air.
+    constexpr double kThrowSeconds = 4;
+    if (game->throwing() && engine.time() - game->throwStartedAt() > kThrowSeconds)
+        return "the basket's fruit have not all come down in the cart";
     int hints = 0;
     for (const auto& object : engine.activeScene().objects())
         hints += object->name == "MSHint(Clone)" && !object->isDestroyed();

@@ -136,6 +136,7 @@ void MatchShapeManager::EndRound() {
 Routine MatchShapeManager::DelayThrow() {
     co_await Wait{kThrowDelay};
     _throwing = true;
+    _throwStartedAt = engine().time();
     if (RabbitManager* r = rabbit.get()) r->PlayThrow();
 }
 

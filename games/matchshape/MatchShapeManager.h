@@ -37,6 +37,7 @@ public:
 
     int round() const { return _round; }
     bool throwing() const { return _throwing; }
+    double throwStartedAt() const { return _throwStartedAt; }
     bool isGameOver() const { return _isGameOver; }
     bool isShowingHint() const { return _idle.showing(); }
     float afkTime() const { return _idle.idleSeconds(); }
@@ -59,6 +60,7 @@ private:
     IdleWatch _idle;  // the time without any input, and whether the hint is on show
     bool _throwing = false;
     bool _throwPending = false;  // the delayed throw of this round has been started
+    double _throwStartedAt = 0;
     bool _isGameOver = false;
     std::vector<Handle<MatchShapePiece>> _currPieces;
 };

@@ -2,6 +2,7 @@
 // follows the third round, the idle hint and the dozing rabbit, and the bot that wins it all.
 #include "MatchShapeBot.h"
 #include "MatchShapeFixture.h"
+#include "MatchShapeInvariants.h"
 #include "Rigidbody.h"
 
 namespace farm {
@@ -138,16 +139,19 @@ TEST_F(MatchShapeRoundTest, TheHintGoesToTheFirstPieceStillLoose) {
     EXPECT_NE(Pieces()[1]->currHint(), nullptr);
 }
 
-TEST_F(MatchShapeRoundTest, TheBotWinsByDraggingAlone) {
+TEST_F(MatchShapeRoundTest, TheBotWinsByDraggingAloneAndThePromisesHoldAllAlong) {
     std::unique_ptr<Bot> bot = MakeMatchShapeBot();
     const size_t mark = engine().events().Mark();
+    std::string broken;
     ASSERT_TRUE(RunUntil(
         [&] {
+            if (broken.empty()) broken = CheckMatchShapeInvariants(engine());
             bot->Act(engine());
             return sceneName() == "Menu";
         },
         60))
         << bot->Trouble();
+    EXPECT_EQ(broken, "");
     EXPECT_EQ(Count("sfx", "ms_fit", mark), 9u);
     EXPECT_EQ(Count("sfx", "hmhm", mark), 0u) << "every piece onto its own outline";
     EXPECT_EQ(Count("sfx", "win", mark), 1u);
