@@ -72,9 +72,10 @@ void MatchShapePiece::OnPointerDown() {
 void MatchShapePiece::OnPointerUp() {
     if (_isPlaced || _isPlacing || !_isDragging) return;
     Lift(false);
+    _drag.End();
     const MatchShapeSlot* slot = _slot.get();
     const bool fits =
-        slot && (object().position().xy() - slot->object().position().xy()).Length() <= kDropDistance;
+        slot && DropByDistance(object().position().xy(), slot->object().position().xy(), kDropDistance);
     if (fits) {
         if (Object* spot = _basketPoint.get()) {
             spot->SetActive(true);
@@ -108,10 +109,10 @@ void MatchShapePiece::Slide() {
     _isPlacing = false;
     PlaySfx(right);
     Hide(&slot->object());
-    // Under the outline, so the stars go with it when the round is over.
-    if (_placedBurst) engine().Instantiate(*_placedBurst, &slot->object());
     Hide(slot->object().GetChild(0));
     if (_render) _render->enabled = false;
+    // Under the outline, so the stars go with it when the round is over.
+    if (_placedBurst) engine().Instantiate(*_placedBurst, &slot->object());
     if (RabbitManager* rabbit = Rabbit())
         if (Object* spot = _basketPoint.get()) rabbit->PlayHappy(spot->name);
     _isPlaced = true;
