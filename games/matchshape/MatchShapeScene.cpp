@@ -26,7 +26,7 @@ namespace farm {
 namespace {
 // Sorting: the cart behind the rabbit, the board and its outlines, the pieces, the basket's
 // fruit over the rabbit they fly past, the basket in front of its fruit, a held piece over all
-// of them, then confetti and the hint.
+// of them, then the stars of a fit, the confetti and the hint.
 constexpr int kBackground = -10, kBoard = -5, kCart = 1, kCartFruit = 2, kCartFront = 3, kRabbit = 5;
 constexpr int kOutline = 8, kShadow = 9, kPiece = 10, kBasketFruit = 12, kBasket = 13, kBurst = 40;
 constexpr int kHint = 60;
