@@ -1,8 +1,10 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "MatchShapeFamily.h"
+#include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
 
@@ -12,7 +14,9 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
+    AddMg8Family(list);
     AddMg9Family(list);
+    AddMg10Family(list);
     AddCatchFamily(list);
     AddMatchShapeFamily(list);
     return list;
