@@ -1,6 +1,7 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "Mg5Family.h"
@@ -19,6 +20,7 @@ SceneList MakeSceneCatalog() {
     AddMg9Family(list);
     AddMg10Family(list);
     AddCatchFamily(list);
+    AddMatchShapeFamily(list);
     return list;
 }
 

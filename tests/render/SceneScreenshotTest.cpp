@@ -28,6 +28,9 @@
 #include "MG8S2NoteManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MatchShapeManager.h"
+#include "MatchShapePiece.h"
+#include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
 #include "SceneParts.h"
 
@@ -318,6 +321,50 @@ TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HayFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The shape game: every piece, its outline and the rabbit on screen from 4:3 to 21:9, and each
+// piece showing its own colour between its eyes.
+class MatchShapeFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MatchShape", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 world, Vec2 size) {
+        const Vec2 a = engine().WorldToScreen(world - size / 2), b = engine().WorldToScreen(world + size / 2);
+        return a.x >= 0 && b.x <= c.width && b.y >= 0 && a.y <= c.height;
+    };
+    // Between the eyes of each shape's face, in world units from the piece's centre.
+    const std::map<std::string, std::pair<Vec2, Palette>> faces = {
+        {"ms_circle", {{0, 0.06f}, {0xe8463a}}},    {"ms_square", {{0, 0.06f}, {0x4aa3e8}}},
+        {"ms_triangle", {{0, -0.16f}, {0xffd23f}}}, {"ms_star", {{0, -0.06f}, {0x6cc04a}}},
+        {"ms_heart", {{0, 0.14f}, {0xff7eb6}}},     {"ms_moon", {{-0.34f, -0.22f}, {0x9b5cc4}}}};
+    const auto& pieces = MatchShapeManager::instance->currPieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const auto& piece : pieces) {
+        const std::string sprite = piece->_render->sprite.name;
+        const Vec2 at = piece->object().position().xy();
+        EXPECT_TRUE(onScreen(at, engine().SpriteSize(sprite))) << sprite;
+        const Vec2 slot = piece->slot()->object().position().xy();
+        EXPECT_TRUE(onScreen(slot, engine().SpriteSize(sprite + "_slot"))) << sprite << " outline";
+        ASSERT_EQ(faces.count(sprite), 1u) << sprite;
+        const auto& [face, colour] = faces.at(sprite);
+        EXPECT_TRUE(ShowsAtWorld(colour, at + face)) << sprite;
+    }
+    Object& rabbit = *MatchShapeManager::instance->rabbit->object().Find("Figure/Body");
+    EXPECT_TRUE(onScreen(rabbit.position().xy(), engine().SpriteSize("rabbit_idle")));
+    const Palette belly{0xffe6bd};
+    EXPECT_TRUE(ShowsAtWorld(belly, rabbit.position().xy() + Vec2{0, -0.9f})) << "the rabbit's belly";
+    EXPECT_TRUE(ShowsAtWorld(kSky, {0, 4.8f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchShapeFramingTest,
                          ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
