@@ -1,8 +1,8 @@
 #include "SceneCatalog.h"
 
-#include "CatchInvariants.h"
 #include "CatchTheFruitBot.h"
 #include "CatchTheFruitScene.h"
+#include "CatchInvariants.h"
 #include "MG3Bot.h"
 #include "MG3Invariants.h"
 #include "MG3S2Bot.h"
