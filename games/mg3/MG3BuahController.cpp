@@ -1,5 +1,6 @@
 #include "MG3BuahController.h"
 
+#include "Collider.h"
 #include "Engine.h"
 #include "GameManager.h"
 #include "MG3Manager.h"
@@ -80,6 +81,8 @@ void MG3BuahController::Fly() {
     const Sprite picked = Picture();
     if (MG3Manager* manager = MG3Manager::instance.get()) manager->HarvestToBasket(picked);
     if (auto* picture = GetComponent<SpriteRenderer>()) picture->sprite = {};
+    // Gone from view, it must not catch the touches meant for a fruit it landed in front of.
+    if (auto* collider = GetComponent<Collider>()) collider->enabled = false;
 }
 
 void MG3BuahController::GiveHint(bool show) {

@@ -16,7 +16,7 @@ public:
         if (finger_.isDown()) return finger_.Up(engine);
         if (engine.activeScene().name() != "MiniGame3-2") return;
         const auto gauges = engine.FindAll<MG3S2GaugeManager>();
-        const Slider* bar = gauges.empty() ? nullptr : gauges.front()->slider.get();
+        const Slider* bar = gauges.empty() ? nullptr : gauges.front()->GetComponent<Slider>();
         if (!bar) {
             trouble_ = "the fruit gauge is missing";
             return;
