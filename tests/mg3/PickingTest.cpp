@@ -63,7 +63,9 @@ TEST_F(PickingTest, AFruitComesOffOnlyWhenDraggedMoreThanTwoUnitsAnyWay) {
         EXPECT_EQ(fruit->GetComponent<Animator>()->IsInState("Buah_Goyang"), !c.picked)
             << what << ": held fruits wobble";
         Release();
-        if (!c.picked) EXPECT_TRUE(fruit->GetComponent<Animator>()->IsInState("Buah_Idle")) << what;
+        if (!c.picked) {
+            EXPECT_TRUE(fruit->GetComponent<Animator>()->IsInState("Buah_Idle")) << what;
+        }
     }
 }
 
@@ -262,7 +264,9 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
     Object* marker = expected->currHint();
     ASSERT_TRUE(marker);
     for (const auto& fruit : manager().fruits())
-        if (fruit.get() != expected) EXPECT_FALSE(fruit->isShowingHint);
+        if (fruit.get() != expected) {
+            EXPECT_FALSE(fruit->isShowingHint);
+        }
 
     // It slides down and to the right (1.6 units at 2 a second), rests a quarter second at the
     // end and starts again from 0.75 units below the fruit.
