@@ -41,7 +41,8 @@ std::string CheckOrdersCanBeFilled(const MG3Manager& game) {
 
 std::string CheckMG3Invariants(const Engine& engine) {
     const MG3Manager* game = MG3Manager::instance.get();
-    if (!game) return {};
+    // A scene just loaded shows its first set when the manager starts, in the next frame.
+    if (!game || !game->isStarted()) return {};
     if (game->round() < 1 || game->round() > MG3Manager::kRounds) return "the round left 1..2";
     if (std::string broken = CheckOrdersCanBeFilled(*game); !broken.empty()) return broken;
     int markers = 0;
