@@ -141,5 +141,19 @@ TEST_F(GaugeTest, AnyFingerGoingDownAnywhereIsATapButHoldingIsNot) {
     Release();
 }
 
+TEST_F(GaugeTest, NeitherGaugeHasAWayOutButTheBackKey) {
+    for (const char* scene : {"MiniGame3-2", "MiniGame7-2"}) {
+        OpenGauge(scene);
+        SetSpeed(60);  // a sweep every 17 frames: many wraps and taps
+        for (int i = 0; i < 20; ++i) Tap({0, 0});
+        Run(30);
+        EXPECT_EQ(engine().activeScene().name(), scene);
+        engine().input().PushKeyDown(Key::Back);
+        engine().input().PushKeyUp(Key::Back);
+        Run(2.5);
+        EXPECT_EQ(engine().activeScene().name(), "Menu") << scene;
+    }
+}
+
 }  // namespace
 }  // namespace farm
