@@ -99,7 +99,7 @@ void BuildBasket(Scene& scene, MG3Manager& manager, int slots) {
     Object& basket = BuildPicture(scene, "Basket", "mg3_basket", kBasketAt, kBasketOrder);
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.35f;
-        Object& slot = BuildPicture(scene, kSlotNames[i], "", {x, 0.55f}, kBasketOrder - 1, &basket);
+        Object& slot = BuildPicture(scene, kSlotNames[i], "", {x, 0.85f}, kBasketOrder - 1, &basket);
         slot.localScale = {0.85f, 0.85f, 1};
         slot.localRotation = Quat::Euler(0, 0, 10.0f - 10.0f * static_cast<float>(i));
         manager._basketPoints.emplace_back(&slot);
