@@ -2,18 +2,14 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG3Manager.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
 
 namespace farm {
 
 namespace {
-constexpr float kHintStartBelow = 0.75f;
-const Vec3 kHintTravel{0.92f, -2.08f, 0};  // from the fruit: down and to the right
-constexpr float kHintSpeed = 2;            // units per second
-constexpr double kHintPause = 0.25;
 constexpr int kFlyingOrder = 40;  // over the plants, the bubble and the basket
 
 bool GameWon() {
@@ -32,10 +28,6 @@ const OperationTable& MG3BuahController::Operations() const {
     return table;
 }
 
-Vec2 MG3BuahController::GetMousePos() {
-    return engine().ScreenToWorld(engine().input().PrimaryPosition());
-}
-
 Sprite MG3BuahController::Picture() const {
     const SpriteRenderer* picture = GetComponent<SpriteRenderer>();
     return picture ? picture->sprite : Sprite{};
@@ -44,19 +36,20 @@ Sprite MG3BuahController::Picture() const {
 void MG3BuahController::OnPointerDown() {
     if (Picture().empty() || GameWon()) return;
     isDragging = true;
-    _initPos = GetMousePos();
+    _pull.Begin();
 }
 
 void MG3BuahController::OnPointerDrag() {
     if (!isDragging || Picture().empty()) return;
-    const Vec2 at = GetMousePos();
-    if ((at - _initPos).LengthSquared() > kPickDistance * kPickDistance) {
+    const Vec2 at = PointerWorld();
+    if (_pull.Pulled(at)) {
         isDragging = false;
+        _pull.Cancel();
         if (_animator) _animator->Play("Buah_Idle");
         _harvestPoint = at;
         isHarvesting = true;
         if (auto* picture = GetComponent<SpriteRenderer>()) picture->sortingOrder = kFlyingOrder;
-        if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(pick);
+        PlaySfx(pick);
     } else if (_animator) {
         _animator->Play("Buah_Goyang");
     }
@@ -65,11 +58,11 @@ void MG3BuahController::OnPointerDrag() {
 void MG3BuahController::OnPointerUp() {
     if (isDragging && _animator) _animator->Play("Buah_Idle");
     isDragging = false;
+    _pull.Cancel();
 }
 
 void MG3BuahController::Update() {
     if (isHarvesting) Fly();
-    MoveHint();
 }
 
 void MG3BuahController::Fly() {
@@ -86,39 +79,15 @@ void MG3BuahController::Fly() {
 }
 
 void MG3BuahController::GiveHint(bool show) {
-    if (show) {
-        if (_hint)
-            _currHint = &engine().Instantiate(*_hint, object().position() - Vec3{0, kHintStartBelow, 0});
-        isShowingHint = true;
-        return;
-    }
-    if (Object* hint = _currHint.get()) engine().Destroy(*hint);
-    isShowingHint = false;
-}
-
-void MG3BuahController::MoveHint() {
-    Object* hint = _currHint.get();
-    if (!isShowingHint || !hint) return;
-    const Vec3 end = object().position() + kHintTravel;
-    hint->SetPosition(
-        MoveTowards(hint->position(), end, kHintSpeed * static_cast<float>(engine().deltaTime())));
-    // One return per arrival: the marker rests on the end point until it goes back.
-    if (SamePosition(hint->position(), end) && !_resetPending) {
-        _resetPending = true;
-        StartRoutine(DelayedResetPost());
-    }
-}
-
-Routine MG3BuahController::DelayedResetPost() {
-    co_await Wait{kHintPause};
-    _resetPending = false;
-    if (Object* hint = _currHint.get()) hint->SetPosition(object().position() - Vec3{0, kHintStartBelow, 0});
+    isShowingHint = show;
+    if (!show) return _currHint.Hide();
+    if (_hint) _currHint.Show(*_hint, object());
 }
 
 void MG3BuahController::OnDestroy() {
-    // The marker has no parent: it would stay behind, pointing at nothing, when a new set of
+    // The glove has no parent: it would stay behind, pointing at nothing, when a new set of
     // fruits replaces this one.
-    if (Object* hint = _currHint.get()) engine().Destroy(*hint);
+    _currHint.Hide();
 }
 
 void MG3BuahController::Destroy() {

@@ -1,12 +1,14 @@
 // MG3BuahController: a fruit on the plant, on every fruit template. Held, it wobbles; dragged
 // more than 2 units from where it was pressed, in any direction, it comes off and flies to the
 // finger's point of that moment, where the manager judges it and it disappears. It also
-// carries the idle hint marker that slides away from it, as a picking finger would.
+// carries the idle hint: the glove slides off it, as a picking finger would.
 #pragma once
 
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "Pointer.h"
 #include "Vec2.h"
 
 namespace farm {
@@ -17,7 +19,7 @@ public:
     static constexpr float kFlightSpeed = 10;  // world units per second
 
     Handle<Animator> _animator;
-    Handle<Object> _hint;  // the marker template
+    Handle<Object> _hint;  // the hint glove's template
     AudioClip pick;        // the fruit coming off its stalk
     bool isDragging = false;
     bool isHarvesting = false;
@@ -36,18 +38,14 @@ public:
 
     // The fruit's picture, empty once it is picked.
     Sprite Picture() const;
-    Object* currHint() const { return _currHint.get(); }
+    Object* currHint() const { return _currHint.current(); }
 
 private:
-    static Vec2 GetMousePos();
     void Fly();
-    void MoveHint();
-    Routine DelayedResetPost();
 
-    Vec2 _initPos;
+    PullGesture _pull{kPickDistance, PullDirection::Any};  // from the pointer at the press
     Vec2 _harvestPoint;
-    Handle<Object> _currHint;
-    bool _resetPending = false;
+    HintHand _currHint;
 };
 
 }  // namespace farm

@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG3BuahController.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
+#include "Stage.h"
 
 namespace farm {
 
 namespace {
-constexpr double kWinToMenu = 3;
-
 SpriteRenderer* PictureOf(const Handle<Object>& slot) {
     return slot ? slot->GetComponent<SpriteRenderer>() : nullptr;
 }
@@ -20,18 +19,14 @@ bool IsFree(const Handle<Object>& slot) {
     const SpriteRenderer* picture = PictureOf(slot);
     return picture && picture->sprite.empty();
 }
-
-void Play(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
 }  // namespace
 
 void MG3Manager::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG3Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _round = 1;
     Spawn();
     isGameOver = false;
@@ -86,7 +81,7 @@ void MG3Manager::ShuffleBySort(std::vector<Handle<Object>>& fruits) {
 void MG3Manager::WrongPick(const std::string& why) {
     engine().Log(why);
     if (_rm) _rm->PlaySad();
-    Play(salah);
+    PlaySfx(salah);
 }
 
 void MG3Manager::HarvestToBasket(const Sprite& spriteUmbi) {
@@ -96,7 +91,7 @@ void MG3Manager::HarvestToBasket(const Sprite& spriteUmbi) {
     });
     if (order == _orderPoints.end()) return WrongPick("MG3: no open order shows " + spriteUmbi.name);
 
-    Play(benar);
+    PlaySfx(benar);
     PictureOf(*order)->sprite = {};
     auto slot = std::find_if(_basketPoints.begin(), _basketPoints.end(), IsFree);
     if (slot == _basketPoints.end()) return WrongPick("MG3: no free basket slot for " + spriteUmbi.name);
@@ -124,38 +119,33 @@ MG3BuahController* MG3Manager::FruitForFirstOpenOrder() const {
 }
 
 void MG3Manager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (isShowingHint) {
-            auto shown = std::find_if(_bc.begin(), _bc.end(), [](const Handle<MG3BuahController>& f) {
-                return f && f->isShowingHint;
-            });
-            if (shown != _bc.end()) (*shown)->GiveHint(false);
-            isShowingHint = false;
-        }
-        return;
-    }
-    if (!isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !isShowingHint) {
-        if (_rm) _rm->PlayStartSleep();
-        isShowingHint = true;
-        if (MG3BuahController* fruit = FruitForFirstOpenOrder()) fruit->GiveHint(true);
-    }
+    _idle.Watch([this] { ShowHint(); }, [this] { HideHint(); });
+}
+
+void MG3Manager::ShowHint() {
+    if (_rm) _rm->PlayStartSleep();
+    isShowingHint = true;
+    if (MG3BuahController* fruit = FruitForFirstOpenOrder()) fruit->GiveHint(true);
+}
+
+void MG3Manager::HideHint() {
+    auto shown = std::find_if(_bc.begin(), _bc.end(),
+                              [](const Handle<MG3BuahController>& f) { return f && f->isShowingHint; });
+    if (shown != _bc.end()) (*shown)->GiveHint(false);
+    isShowingHint = false;
 }
 
 void MG3Manager::Win() {
-    StartRoutine(WinRoutine());
-}
-
-Routine MG3Manager::WinRoutine() {
     for (const auto& slot : _basketPoints)
         if (slot) engine().Destroy(*slot);
     isGameOver = true;
-    if (_confetti) _confetti->SetActive(true);
-    if (_rm) _rm->PlayWin();
-    Play(win);
-    co_await Wait{kWinToMenu};
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    StartRoutine(PlayWin({.confetti = _confetti,
+                          .sound = win,
+                          .cheer =
+                              [rm = _rm] {
+                                  if (rm) rm->PlayWin();
+                              },
+                          .exit = StageExit::BackToSelectMenu}));
 }
 
 }  // namespace farm

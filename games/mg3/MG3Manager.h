@@ -11,6 +11,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "IdleWatch.h"
 #include "RabbitManager.h"
 
 namespace farm {
@@ -21,7 +22,6 @@ class MG3Manager : public ComponentOf<MG3Manager> {
 public:
     static constexpr int kFruitsPerSet = 12;
     static constexpr int kRounds = 2;
-    static constexpr float kIdleBeforeHint = 5;
     static inline Handle<MG3Manager> instance;
 
     std::vector<Handle<Object>> _orderPoints;    // the bubble's slots; an open order shows a picture
@@ -52,10 +52,11 @@ private:
     Handle<Object> DrawKind();
     void ShuffleBySort(std::vector<Handle<Object>>& fruits);
     MG3BuahController* FruitForFirstOpenOrder() const;
-    Routine WinRoutine();
+    void ShowHint();
+    void HideHint();
 
     int _round = 1;
-    float _afkTime = 0;
+    IdleWatch _idle;  // the kit's 5 s without input; any touch takes the hint away
     std::vector<Handle<MG3BuahController>> _bc;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Animator.h"
+#include "GameCamera.h"
 #include "MG3GaugeParts.h"
 #include "MG3S2GaugeManager.h"
 #include "MG3S2TapAnswer.h"
@@ -98,7 +99,7 @@ Animator& BuildFriend(Scene& scene) {
 }  // namespace
 
 void BuildMiniGame3S2(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg3_garden_bg", {0, 0}, -10);
     Animator& friendAnimator = BuildFriend(scene);
 

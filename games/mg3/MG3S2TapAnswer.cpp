@@ -1,6 +1,6 @@
 #include "MG3S2TapAnswer.h"
 
-#include "GameManager.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -10,7 +10,7 @@ void MG3S2TapAnswer::Update() {
     _tapsAnswered = bar->taps();
     // From the start every time: quick taps each get their whole answer.
     if (Animator* anim = judge.get()) anim->Play(bar->lastNice() ? "Nice" : "Nope", 0);
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(bar->lastNice() ? nice : nope);
+    PlaySfx(bar->lastNice() ? nice : nope);
 }
 
 }  // namespace farm

@@ -7,12 +7,14 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
 #include "MascotBuilder.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -30,9 +32,9 @@ constexpr Vec2 kSpotsOnPlant[] = {{-1.1f, 2.9f}, {1.1f, 2.4f},   {-1.1f, 1.3f},
 const char* const kKinds[] = {"mg3_tomato", "mg3_eggplant", "mg3_paprika"};
 const char* const kSlotNames[] = {"fruit1", "fruit2", "fruit3"};
 
-// Sorting: plants behind their fruit, the bubble and basket over the patch, the hint on top.
-constexpr int kPlantOrder = 2, kFruitOrder = 8, kBasketOrder = 12, kBubbleOrder = 20, kHintOrder = 60,
-              kConfettiOrder = 70;
+// Sorting: plants behind their fruit, the bubble and basket over the patch (the hint and the
+// confetti come over everything, at the kit's orders).
+constexpr int kPlantOrder = 2, kFruitOrder = 8, kBasketOrder = 12, kBubbleOrder = 20;
 constexpr float kFruitRadius = 0.7f;  // 1.4 units across: easy to take with a small finger
 
 // Every state of a fruit puts back what the other moves.
@@ -72,13 +74,17 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
     return fruit;
 }
 
-// The marker: the glove's fingertip starts on the fruit and slides off it, as a picking finger does.
+// The hint: the glove's fingertip starts on the fruit and slides off it down and to the right,
+// as a picking finger does, at 2 units a second; it rests a moment and starts again.
+constexpr Vec2 kHintTravel{0.92f, -1.33f};
+constexpr float kHintSpeed = 2;
+
 Object& BuildHintMarker(Scene& scene) {
-    Object& hint = scene.CreateTemplate("MG3Hint");
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.45f, -0.1f};  // the fingertip 0.75 units above the marker
-    glove.AddComponent<SpriteRenderer>("hint_hand", kHintOrder);
-    return hint;
+    return BuildHintHand(scene, {.name = "MG3Hint",
+                                 .fingertip = {0, 0},
+                                 .mode = HintMode::Travel,
+                                 .travel = kHintTravel,
+                                 .travelSeconds = kHintTravel.Length() / kHintSpeed});
 }
 
 void BuildBubble(Scene& scene, MG3Manager& manager, int slots) {
@@ -126,7 +132,7 @@ void BuildMiniGame3(Scene& scene) {
 
 void BuildMiniGame3With(Scene& scene, const MG3SceneOptions& options) {
     const int slots = std::clamp(options.slots, 2, 3);
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg3_garden_bg", {0, 0}, -10);
 
     Object& mascot = BuildMascot(scene, kMascotFeet, {.slotNames = {kSlotNames, kSlotNames + slots}});
@@ -141,7 +147,7 @@ void BuildMiniGame3With(Scene& scene, const MG3SceneOptions& options) {
     int index = 0;
     for (const char* kind : kKinds)
         manager._paprikas.emplace_back(&BuildFruitTemplate(scene, kind, hint, index++));
-    manager._confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfettiOrder);
+    manager._confetti = &BuildWinConfetti(scene);
     manager.win = AudioClip{"win"};
     manager.benar = AudioClip{"chime"};
     manager.salah = AudioClip{"hmhm"};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Animator.h"
+#include "GameCamera.h"
 #include "MG3GaugeParts.h"
 #include "MG7S2GaugeManager.h"
 #include "MG7S2TapAnswer.h"
@@ -66,7 +67,7 @@ Animator& BuildCow(Scene& scene) {
 }  // namespace
 
 void BuildMiniGame7S2(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg3_pasture_bg", {0, 0}, -10);
     Animator& cow = BuildCow(scene);
 

@@ -1,6 +1,6 @@
 #include "MG7S2TapAnswer.h"
 
-#include "GameManager.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -9,7 +9,7 @@ void MG7S2TapAnswer::Update() {
     if (!bar || bar->taps() == _tapsAnswered) return;
     _tapsAnswered = bar->taps();
     if (Animator* anim = cow.get()) anim->Play("Moo", 0);
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(moo);
+    PlaySfx(moo);
 }
 
 }  // namespace farm

@@ -268,10 +268,10 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
             EXPECT_FALSE(fruit->isShowingHint);
         }
 
-    // It slides down and to the right (1.6 units at 2 a second), rests a quarter second at the
-    // end and starts again from 0.75 units below the fruit.
+    // The glove's fingertip (the hint's origin) starts on the fruit and slides down and to the
+    // right (1.6 units at 2 a second), rests a quarter second at the end and starts again.
     const Vec3 fruitAt = expected->object().position();
-    const Vec3 start = fruitAt + Vec3{0, -0.75f, 0}, end = fruitAt + Vec3{0.92f, -2.08f, 0};
+    const Vec3 start = fruitAt, end = fruitAt + Vec3{0.92f, -1.33f, 0};
     Run(0.9);
     EXPECT_NEAR((marker->position() - end).Length(), 0, 1e-4) << "at the end";
     bool wentBack = false;
