@@ -37,6 +37,7 @@ void MG3BuahController::OnPointerDown() {
     if (Picture().empty() || GameWon()) return;
     isDragging = true;
     _pull.Begin();
+    PlaySfx(grab);
 }
 
 void MG3BuahController::OnPointerDrag() {

@@ -20,6 +20,7 @@ public:
 
     Handle<Animator> _animator;
     Handle<Object> _hint;  // the hint glove's template
+    AudioClip grab;        // taking hold of it: its leaves rustle
     AudioClip pick;        // the fruit coming off its stalk
     bool isDragging = false;
     bool isHarvesting = false;

@@ -70,6 +70,7 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
     auto& controller = fruit.AddComponent<MG3BuahController>();
     controller._animator = &animator;
     controller._hint = &hint;
+    controller.grab = AudioClip{"mg3_grab"};
     controller.pick = AudioClip{"mg3_snap"};
     return fruit;
 }

@@ -59,6 +59,7 @@ TEST_F(PickingTest, AFruitComesOffOnlyWhenDraggedMoreThanTwoUnitsAnyWay) {
         Frames(1);
         const std::string what = std::to_string(c.drag.x) + "," + std::to_string(c.drag.y);
         EXPECT_EQ(fruit->isHarvesting, c.picked) << what;
+        EXPECT_TRUE(events().Contains("sfx", "mg3_grab", mark)) << what << ": the leaves rustle at the press";
         EXPECT_EQ(events().Contains("sfx", "mg3_snap", mark), c.picked) << what;
         EXPECT_EQ(fruit->GetComponent<Animator>()->IsInState("Buah_Goyang"), !c.picked)
             << what << ": held fruits wobble";
@@ -155,6 +156,7 @@ TEST_F(PickingTest, AWrongPickLosesTheFruitAndChangesNothingElse) {
     TakeAndDrag(*wrong, {0, -3});
     Release();
     Run(1);
+    EXPECT_FALSE(events().Contains("sfx", "mg3_grab", again));
     EXPECT_FALSE(events().Contains("sfx", "mg3_snap", again));
     EXPECT_FALSE(events().Contains("anim", wrong->object().name + " Buah_Goyang", again));
 }
@@ -242,6 +244,7 @@ TEST_F(PickingTest, OnceWonFruitsCannotBePressedButOneInFlightStillArrives) {
     EXPECT_FALSE(still->isHarvesting);
     EXPECT_FALSE(events().Contains("anim", still->object().name + " Buah_Goyang", pressed));
     EXPECT_FALSE(events().Contains("sfx", "mg3_snap", pressed));
+    EXPECT_FALSE(events().Contains("sfx", "mg3_grab", pressed));
 }
 
 TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
