@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "Collider.h"
 #include "Engine.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
