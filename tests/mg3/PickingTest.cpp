@@ -182,9 +182,9 @@ TEST_F(PickingTest, WithTwoSlotsTwoPicksEndARoundAndTwoMoreWin) {
     ASSERT_EQ(Orders().size(), 2u);
     FillAnOrder();
     EXPECT_EQ(manager().round(), 1);
-    const std::vector<Object*> firstSet = [&] {
-        std::vector<Object*> out;
-        for (const auto& f : manager().fruits()) out.push_back(&f->object());
+    const std::vector<Handle<Object>> firstSet = [&] {
+        std::vector<Handle<Object>> out;
+        for (const auto& f : manager().fruits()) out.emplace_back(&f->object());
         return out;
     }();
     FillAnOrder();
@@ -193,10 +193,9 @@ TEST_F(PickingTest, WithTwoSlotsTwoPicksEndARoundAndTwoMoreWin) {
     for (const std::string& order : Orders()) EXPECT_FALSE(order.empty()) << "new orders";
     ASSERT_EQ(manager().fruits().size(), 12u);
     for (const auto& fruit : manager().fruits())
-        EXPECT_EQ(std::find(firstSet.begin(), firstSet.end(), &fruit->object()), firstSet.end())
-            << "a new set";
+        for (const Handle<Object>& old : firstSet) EXPECT_NE(old.get(), &fruit->object()) << "a new set";
     Frames(1);
-    for (Object* old : firstSet) EXPECT_TRUE(old->isDestroyed() || !old->scene());
+    for (const Handle<Object>& old : firstSet) EXPECT_FALSE(old) << "the first set is gone";
 
     FillAnOrder();
     EXPECT_FALSE(manager().isGameOver);
