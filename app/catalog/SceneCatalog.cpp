@@ -3,6 +3,7 @@
 #include "CatchFamily.h"
 #include "Mg2Family.h"
 #include "Mg3Family.h"
+#include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
 
@@ -13,6 +14,7 @@ SceneList MakeSceneCatalog() {
     AddShellScenes(list);
     AddMg2Family(list);
     AddMg3Family(list);
+    AddMg8Family(list);
     AddMg9Family(list);
     AddCatchFamily(list);
     return list;

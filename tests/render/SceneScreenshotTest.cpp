@@ -18,6 +18,10 @@
 #include "AtlasPages.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
+#include "MG8GelasManager.h"
+#include "MG8Manager.h"
+#include "MG8S2ClickArea.h"
+#include "MG8S2NoteManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "OffscreenGlContext.h"
@@ -332,6 +336,69 @@ TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MG3FramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The juice bar and the note stage: what a child touches, and the colours that tell the juices
+// apart, on every screen shape.
+const Palette kMangoJuice{0xffc233}, kMangosteenJuice{0xa64a96}, kCarrotJuice{0xff8a2a};
+const Palette kEmptyGlass{0xeaf7ff}, kBubbleWhite{0xffffff}, kDrumTop{0xfff3d6},
+    kLaneCream{0xfdf1d8, 0xfff3d6};
+
+class JuiceFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const ScreenCase c = GetParam();
+        for (Vec2 corner : {world - half, world + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > c.width || p.y > c.height) return false;
+        }
+        return true;
+    }
+};
+
+TEST_P(JuiceFramingTest, TheDispensersTheirGlassPlacesTheGlassAndTheOrderAreOnScreen) {
+    Open("MiniGame8", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    const MG8Manager& game = *MG8Manager::instance;
+    ASSERT_EQ(game.currSlot.size(), 3u);
+    for (const Handle<Object>& slot : game.currSlot) {
+        const Vec2 at = slot->position().xy();
+        EXPECT_TRUE(OnScreen(at, engine().SpriteSize("mg8_dispenser_mang") / 2)) << slot->name;
+        EXPECT_TRUE(OnScreen(at - Vec2{0, 4}, {1.2f, 1.2f})) << slot->name << "'s glass place";
+        const Palette& juice = slot->name == "JusMang(Clone)"   ? kMangoJuice
+                               : slot->name == "JusNgis(Clone)" ? kMangosteenJuice
+                                                                : kCarrotJuice;
+        EXPECT_TRUE(ShowsAtWorld(juice, at + Vec2{-0.7f, 0.1f})) << slot->name;
+    }
+    const Vec2 glass = MG8GelasManager::instance->object().position().xy();
+    EXPECT_TRUE(OnScreen(glass, engine().SpriteSize("mg8_glass") / 2));
+    EXPECT_TRUE(ShowsAtWorld(kEmptyGlass, glass + Vec2{0.2f, 0}));
+    const Vec2 bubble = game.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, engine().SpriteSize("mg8_bubble") / 2));
+    EXPECT_TRUE(ShowsAtWorld(kBubbleWhite, bubble + Vec2{-0.9f, 0.2f}));
+}
+
+TEST_P(JuiceFramingTest, TheNoteLaneAndItsDrumPadAreOnScreen) {
+    Open("MiniGame8-2", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    const Object& pad = engine().FindAll<MG8S2ClickArea>().front()->object();
+    EXPECT_TRUE(OnScreen(pad.position().xy(), engine().SpriteSize("mg8_pad") / 2));
+    EXPECT_TRUE(ShowsAtWorld(kDrumTop, pad.position().xy() + Vec2{-0.9f, 0.1f}));
+    // The lane runs from the top of the screen down past the pad; the notes come down it.
+    EXPECT_TRUE(OnScreen({0, 0}, {1.2f, kDesignHeight / 2 - 0.1f}));
+    EXPECT_TRUE(ShowsAtWorld(kLaneCream, {-0.7f, 4.0f}));
+    int shown = 0;
+    for (const MG8S2NoteManager* note : engine().FindAll<MG8S2NoteManager>())
+        shown += OnScreen(note->object().position().xy(), {0.7f, 0.7f});
+    EXPECT_GE(shown, 2) << "notes 3 units apart: two or three are on their way at any time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JuiceFramingTest,
                          ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
