@@ -36,13 +36,14 @@ Sprite MG3BuahController::Picture() const {
 void MG3BuahController::OnPointerDown() {
     if (Picture().empty() || GameWon()) return;
     isDragging = true;
-    _pull.Begin();
+    _finger = CurrentFinger();
+    _pull.Begin(PointerWorldOf(_finger));
     PlaySfx(grab);
 }
 
 void MG3BuahController::OnPointerDrag() {
     if (!isDragging || Picture().empty()) return;
-    const Vec2 at = PointerWorld();
+    const Vec2 at = PointerWorldOf(_finger);  // the finger that took it, whatever others do
     if (_pull.Pulled(at)) {
         isDragging = false;
         _pull.Cancel();

@@ -45,6 +45,7 @@ private:
     void Fly();
 
     PullGesture _pull{kPickDistance, PullDirection::Any};  // from the pointer at the press
+    int _finger = -1;                                      // the finger that took the fruit
     Vec2 _harvestPoint;
     HintHand _currHint;
 };

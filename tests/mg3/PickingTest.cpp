@@ -70,6 +70,25 @@ TEST_F(PickingTest, AFruitComesOffOnlyWhenDraggedMoreThanTwoUnitsAnyWay) {
     }
 }
 
+TEST_F(PickingTest, AFruitKeepsToTheFingerThatTookItWhateverOtherFingersDo) {
+    OpenPicking(1);
+    MG3BuahController* fruit = Hanging().front();
+    const Vec2 from = At(*fruit);
+    Press(from);
+    Finger other(5);
+    other.Down(engine(), from + Vec2{-4, -3});  // a second hand, far away
+    Frames(2);
+    other.MoveTo(engine(), from + Vec2{-5, -3});
+    Frames(1);
+    EXPECT_FALSE(fruit->isHarvesting) << "the other finger does not pull it";
+    MoveTo(from + Vec2{1.5f, -2});
+    EXPECT_TRUE(fruit->isHarvesting);
+    Release();
+    other.Up(engine());
+    Run(0.5);
+    EXPECT_NEAR((At(*fruit) - (from + Vec2{1.5f, -2})).Length(), 0, 1e-3f) << "to where its own finger was";
+}
+
 TEST_F(PickingTest, APickedFruitFliesToTheFingerAndDisappearsThere) {
     OpenPicking(1);
     MG3BuahController* fruit = HangingOf(Order(1));
