@@ -22,7 +22,7 @@ namespace {
 // The patch, in world units. A 4:3 screen shows x from -7.2 to 7.2: the mascot and its bubble
 // on the left, the two plants on the right, the basket at the bottom between them.
 constexpr Vec3 kMascotFeet{-5.7f, -4.3f};
-constexpr Vec2 kBubbleAt{-4.6f, 2.5f};
+constexpr Vec2 kBubbleAt{-4.5f, 2.1f};  // clear of the home button in the top left corner
 constexpr Vec2 kBasketAt{-1.7f, -3.9f};
 constexpr float kPlantsX[] = {0.0f, 4.6f};
 constexpr float kPlantY = 0.55f;
