@@ -19,7 +19,8 @@ public:
     void OnStart() override;
     void Update() override;
 
-    // Both ends of the band count as inside.
+    // Both ends of the band count as inside. Both are compared as the slider holds its value
+    // (single precision), so a value set to 0.26 is as inside as one set to 0.76.
     static bool InBand(float value) { return value >= kBandLow && value <= kBandHigh; }
     int taps() const { return _taps; }
     bool lastNice() const { return _lastNice; }
