@@ -1,6 +1,7 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "Mg3Family.h"
 #include "Mg8Family.h"
@@ -16,6 +17,7 @@ SceneList MakeSceneCatalog() {
     AddMg3Family(list);
     AddMg8Family(list);
     AddMg9Family(list);
+    AddMg10Family(list);
     AddCatchFamily(list);
     return list;
 }

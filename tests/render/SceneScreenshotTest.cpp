@@ -16,6 +16,9 @@
 #include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
+#include "ClickKipas.h"
+#include "MG10Manager.h"
+#include "MG10Scene.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
 #include "MG8GelasManager.h"
@@ -252,9 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
 
 // The fruit picking and its two gauges, on every screen: each fruit, the mascot, the order
 // bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
-const Palette kTomato{0xe8463a}, kEggplant{0x7b3fa0}, kPaprika{0xffd23c};
-const Palette kWood{0xd99a5b}, kGaugeFill{0xff8a3d}, kGrassFill{0x6cc04a}, kGroove{0xfff3d6};
-const Palette kBandOverGroove{0xcce4a5}, kBubble{0xffffff}, kCowWhite{0xffffff};
+const Palette kMG3Tomato{0xe8463a}, kMG3Eggplant{0x7b3fa0}, kMG3Paprika{0xffd23c};
+const Palette kMG3Wood{0xd99a5b}, kMG3GaugeFill{0xff8a3d}, kMG3GrassFill{0x6cc04a}, kMG3Groove{0xfff3d6};
+const Palette kMG3BandOverGroove{0xcce4a5}, kMG3Bubble{0xffffff}, kMG3CowWhite{0xffffff};
 
 class MG3FramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
@@ -273,10 +276,10 @@ protected:
         const auto along = [&](float v) { return bar + Vec2{(-6 + 12 * v) * unit, 0}; };
         EXPECT_GE(bar.x - 6.3f * unit, 0) << name;
         EXPECT_LE(bar.x + 6.3f * unit, screenWidth_) << name;
-        EXPECT_TRUE(Shows(kWood, bar + Vec2{-6.15f * unit, 0})) << name << ": the frame's left end";
-        EXPECT_TRUE(Shows(kWood, bar + Vec2{6.15f * unit, 0})) << name << ": the frame's right end";
+        EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{-6.15f * unit, 0})) << name << ": the frame's left end";
+        EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{6.15f * unit, 0})) << name << ": the frame's right end";
         EXPECT_TRUE(Shows(fill, along(value * 0.75f) + Vec2{0, 0.2f * unit})) << name << ": filled";
-        EXPECT_TRUE(Shows(kGroove, along(0.9f) + Vec2{0, 0.2f * unit})) << name << ": empty beyond";
+        EXPECT_TRUE(Shows(kMG3Groove, along(0.9f) + Vec2{0, 0.2f * unit})) << name << ": empty beyond";
     }
 };
 
@@ -289,7 +292,7 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     const MG3Manager& game = *MG3Manager::instance;
     ASSERT_EQ(game.fruits().size(), 12u);
     const std::map<std::string, const Palette*> colour = {
-        {"mg3_tomato", &kTomato}, {"mg3_eggplant", &kEggplant}, {"mg3_paprika", &kPaprika}};
+        {"mg3_tomato", &kMG3Tomato}, {"mg3_eggplant", &kMG3Eggplant}, {"mg3_paprika", &kMG3Paprika}};
     for (const auto& fruit : game.fruits()) {
         const Vec2 at = fruit->object().position().xy();
         EXPECT_TRUE(OnScreen(at, {0.7f, 0.7f})) << fruit->object().name;
@@ -299,14 +302,14 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     EXPECT_TRUE(OnScreen(rabbit, {1.1f, 1.5f})) << "the mascot, which a press wakes";
     EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
     EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
-    EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Bubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
     for (const auto& order : game._orderPoints) {
         const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
         EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))
             << order->name << " shows " << kind;
     }
     EXPECT_TRUE(OnScreen(Find("Basket").position().xy(), {2.4f, 1.1f}));
-    EXPECT_TRUE(ShowsAtWorld(kWood, Find("Basket").position().xy() + Vec2{1.2f, -0.3f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Wood, Find("Basket").position().xy() + Vec2{1.2f, -0.3f}));
 }
 
 TEST_P(MG3FramingTest, TheFruitGaugeShowsItsWholeBarAndTheBandOverIt) {
@@ -315,11 +318,11 @@ TEST_P(MG3FramingTest, TheFruitGaugeShowsItsWholeBarAndTheBandOverIt) {
     Run(1.5);
     Find("FruitGauge").GetComponent<Slider>()->SetValue(0.2f);
     Shoot();
-    CheckGauge("FruitGauge", kGaugeFill, 0.2f);
+    CheckGauge("FruitGauge", kMG3GaugeFill, 0.2f);
     const Vec2 band = *UiCanvas::ScreenPointOf(Find("Band"));
-    EXPECT_TRUE(Shows(kBandOverGroove, band + Vec2{0, 0.2f * PixelsPerUnit()}))
+    EXPECT_TRUE(Shows(kMG3BandOverGroove, band + Vec2{0, 0.2f * PixelsPerUnit()}))
         << "the band, see-through over the groove";
-    EXPECT_TRUE(ShowsAtWorld(kTomato, Find("Friend").position().xy()));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Tomato, Find("Friend").position().xy()));
 }
 
 TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
@@ -328,11 +331,11 @@ TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
     Run(1.5);
     Find("CowGauge").GetComponent<Slider>()->SetValue(0.3f);
     Shoot();
-    CheckGauge("CowGauge", kGrassFill, 0.3f);
+    CheckGauge("CowGauge", kMG3GrassFill, 0.3f);
     EXPECT_EQ(engine().activeScene().FindObject("Band"), nullptr) << "no band: nothing is judged";
     const Vec2 cow = Find("Cow").Find("Body")->position().xy();
     EXPECT_TRUE(OnScreen(cow, {2.3f, 2.0f}));
-    EXPECT_TRUE(ShowsAtWorld(kCowWhite, cow + Vec2{0, -0.9f})) << "its white belly";
+    EXPECT_TRUE(ShowsAtWorld(kMG3CowWhite, cow + Vec2{0, -0.9f})) << "its white belly";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MG3FramingTest,
@@ -403,6 +406,79 @@ INSTANTIATE_TEST_SUITE_P(Screens, JuiceFramingTest,
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The roasting game: the four skewers and the fan are on screen on every shape of screen, each
+// in its own colours, and the order bubble with its picture too.
+struct RoastCase {
+    const char* key;
+    Vec2 offset;  // from the skewer's centre to a spot of its own colour
+    Palette colours;
+};
+const RoastCase kSkewers[] = {{"roastcorn", {0, 0}, {0xffe45c, 0xfff3a6}},
+                              {"roastfish", {0, 0}, {0x8fc4e6}},
+                              {"roastsausage", {0, 0}, {0xf7a7a0}},
+                              {"roastshroom", {-0.3f, 0.18f}, {0xe0a978}}};
+const Palette kFan{0xf6d88a, 0xe3b25e, 0xc98a4a};
+const Palette kBubble{0xffffff};
+
+class RoastFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(RoastFramingTest, EverySkewerTheFanAndTheOrderAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame10", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height; };
+    const auto wholeOnScreen = [&](const Object& o, const std::string& sprite) {
+        const Vec2 at = o.position().xy(), half = engine().SpriteSize(sprite) / 2;
+        return onScreen(engine().WorldToScreen(at - half)) && onScreen(engine().WorldToScreen(at + half));
+    };
+    for (const RoastCase& skewer : kSkewers) {
+        const Object& o = Find(skewer.key);
+        EXPECT_TRUE(wholeOnScreen(o, skewer.key)) << skewer.key;
+        EXPECT_TRUE(ShowsAtWorld(skewer.colours, o.position().xy() + skewer.offset)) << skewer.key;
+    }
+    const Object& fan = Find("Kipas");
+    EXPECT_TRUE(wholeOnScreen(fan, "roast_fan"));
+    EXPECT_TRUE(ShowsAtWorld(kFan, fan.position().xy()));
+    const Object& bubble = Find("Bubble");
+    EXPECT_TRUE(wholeOnScreen(bubble, "roast_bubble"));
+    EXPECT_TRUE(ShowsAtWorld(kBubble, bubble.position().xy() + Vec2{0.6f, -0.9f}))
+        << "the bubble round its picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInItsBubble) {
+    Open("MiniGame10");
+    Run(1);
+    MG10Manager& game = *MG10Manager::instance;
+    const std::string dish = game.task->sprite.name, key = dish.substr(0, dish.size() - 6);
+    TapWorld(Find(key).position().xy());
+    Run(1.2);
+    for (int i = 0; i < MG10Manager::kDoneTap; ++i) TapWorld(Find("Kipas").position().xy());
+    Run(0.5);  // the fan stroke's hop has settled
+    Shoot();
+    // The done sprites' browns, by dish, at a spot of the food on the grill.
+    struct Done {
+        Vec2 offset;
+        Palette colours;
+    };
+    const std::map<std::string, Done> done = {{"roastcorn", {{0.3f, 0}, {0xe39a2a, 0xf4bd55, 0x5a2e14}}},
+                                              {"roastfish", {{0.3f, 0}, {0xb8702e, 0xdca060, 0x5a2e14}}},
+                                              {"roastsausage", {{0.3f, 0}, {0xa94a22, 0x4a200c, 0xd8834e}}},
+                                              {"roastshroom", {{0.18f, 0.3f}, {0x7e4522, 0xc48a52}}}};
+    const Done& expected = done.at(key);
+    EXPECT_TRUE(ShowsAtWorld(expected.colours, game.grilled->object().position().xy() + expected.offset))
+        << key << " done on the grill";
+    EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
+    EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
+}
 
 }  // namespace
 }  // namespace farm
