@@ -61,7 +61,7 @@ std::shared_ptr<const AnimationClip> FruitWobble() {
 }
 
 Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, int index) {
-    Object& fruit = scene.CreateTemplate("Buah_" + kind.substr(4));
+    Object& fruit = scene.CreateTemplate("Buah_" + kind.substr(4));  // "Buah_tomato" for "mg3_tomato"
     fruit.AddComponent<SpriteRenderer>(kind, kFruitOrder);
     fruit.AddComponent<Collider>(Collider::Circle(kFruitRadius));
     auto& animator = fruit.AddComponent<Animator>();
