@@ -4,6 +4,7 @@
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
+#include "Mg3Family.h"
 #include "Mg5Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
@@ -15,6 +16,7 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
+    AddMg3Family(list);
     AddMg5Family(list);
     AddMg8Family(list);
     AddMg9Family(list);
