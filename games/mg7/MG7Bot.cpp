@@ -12,7 +12,7 @@
 namespace farm {
 
 namespace {
-// A cow pauses 1 to 2 s and a bale lands 1.2 s after the release, so let go only just after
+// A cow pauses 1 to 2 s and a bale lands 1.7 s after the release, so let go only just after
 // it stopped; a lane-1 cow can walk 1.4 units before the bale would miss it.
 constexpr double kFreshStandSeconds = 0.3;
 constexpr float kCloseEnough = 0.2f;
