@@ -76,6 +76,7 @@ void MG7SapiManager::CheckPos() {
     if (!(isOnLeft ? x >= 0 : x <= 0)) return;
     Play(angwy);
     BeginReturn();
+    if (Animator* a = anim.get()) a->Play(kAngryState);
 }
 
 void MG7SapiManager::ForceReturn() {

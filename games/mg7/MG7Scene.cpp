@@ -105,9 +105,23 @@ void AddCowStates(Animator& anim) {
     eat->Key("Joy", Channel::PositionY, 0, 1.0f, Ease::Out).Key("Joy", Channel::PositionY, 1.4f, 1.7f);
     RestCow(*eat, "mg7_cow_head_munch");
 
+    // Cross at having waited: a pout and a huff, the head shaking no.
+    auto angry = Clip(1.5f, false);
+    angry->Key("Head", Channel::RotationZ, 0, 0)
+        .Key("Head", Channel::RotationZ, 0.15f, 8)
+        .Key("Head", Channel::RotationZ, 0.3f, -8)
+        .Key("Head", Channel::RotationZ, 0.45f, 8)
+        .Key("Head", Channel::RotationZ, 0.6f, -8)
+        .Key("Head", Channel::RotationZ, 0.75f, 0);
+    angry->Key("Head", Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key("Head", Channel::PositionY, 0.2f, kHeadAt.y + 0.08f)
+        .Key("Head", Channel::PositionY, 1.5f, kHeadAt.y);
+    RestCow(*angry, "mg7_cow_head_grumpy");
+
     anim.AddState("SapiMG7_Idle", idle);
     anim.AddState("SapiMG7_Walk", walk);
     anim.AddState("SapiMG7_Eat", eat);
+    anim.AddState(MG7SapiManager::kAngryState, angry);
     anim.SetDefaultState("SapiMG7_Idle");
 }
 

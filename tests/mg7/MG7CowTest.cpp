@@ -79,6 +79,7 @@ TEST_F(CowTest, ACowPastTheMiddleGrumblesOnlyAtTheEndOfAPauseAndLeaves) {
     EXPECT_GE(paused, 1.0 - 1e-6);
     EXPECT_LE(paused, 2.0 + 2 * kFrame);
     EXPECT_TRUE(cow.isReturning());
+    EXPECT_TRUE(anim.IsInState("SapiMG7_Angry")) << "cross, for the child to see";
     EXPECT_FALSE(cow.GetComponent<Collider>()->enabled) << "no bale can land on a leaving cow";
 
     // It stands 1.5 s, then turns round and walks out at double speed for 4 s.
