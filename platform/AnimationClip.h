@@ -11,6 +11,7 @@
 
 namespace farm {
 
+class ClipBinding;
 class Object;
 
 enum class Ease {
@@ -87,8 +88,9 @@ public:
     // a part alone still puts it back where the other states expect it.
     AnimationClip& Rest(const std::string& path, Channel channel, float value);
 
-    // Applies the clip's values at time t (seconds from the start, already wrapped or clamped).
-    void Sample(Object& root, float t) const;
+    // Applies the clip's values at time t (seconds from the start, already wrapped or clamped)
+    // to the targets `binding` holds under `root` (bound here first if it is another clip's).
+    void Sample(Object& root, float t, ClipBinding& binding) const;
     static float Evaluate(const std::vector<Keyframe>& keys, float t);
     static float Eased(Ease ease, float u);
 };

@@ -28,8 +28,8 @@
 #include "DrawListBuilder.h"
 #include "PhysicsWorld.h"
 #include "Renderer.h"
-#include "SpriteRenderer.h"
 #include "SkeletonAnimation.h"
+#include "SpriteRenderer.h"
 #include "UiCanvas.h"
 
 namespace farm {
@@ -140,7 +140,9 @@ void Engine::ValidateBindings(const Scene& scene) const {
             for (const auto& c : o->components()) c->CollectBindings(bindings);
     for (const Binding& b : bindings) {
         const Object* target = b.target.get();
-        if (!target) throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation + "' has no target");
+        if (!target)
+            throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation +
+                                  "' has no target");
         if (!OffersOperation(*target, b.operation))
             throw SceneBuildError("scene '" + scene.name() + "': object '" + target->name +
                                   "' has no operation '" + b.operation + "'");
@@ -224,7 +226,9 @@ void Engine::DestroyNow(Object& object) {
     object.parent_ = nullptr;
 }
 
-size_t Engine::LiveObjectCount() const { return active_->objects().size() + persistent_->objects().size(); }
+size_t Engine::LiveObjectCount() const {
+    return active_->objects().size() + persistent_->objects().size();
+}
 
 void Engine::Register(Component& component) {
     component.kind_ = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
@@ -236,11 +240,19 @@ void Engine::Register(Component& component) {
                                                                      : EngineKind::Other;
     component.serial_ = components_.size();
     components_.push_back(&component);
+    const size_t type = static_cast<size_t>(component.typeId());
+    if (type >= byType_.size()) byType_.resize(type + 1);
+    component.typeSlot_ = byType_[type].size();
+    byType_[type].push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
     if (component.serial_ < components_.size() && components_[component.serial_] == &component)
         components_[component.serial_] = nullptr;
+    const size_t type = static_cast<size_t>(component.typeId());
+    if (type < byType_.size() && component.typeSlot_ < byType_[type].size() &&
+        byType_[type][component.typeSlot_] == &component)
+        byType_[type][component.typeSlot_] = nullptr;
 }
 
 void Engine::CreateComponents(Object& root) {
@@ -291,7 +303,8 @@ void Engine::RunPhysics() {
         physicsTime_ -= kFixedDeltaTime;
         const size_t count = components_.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i]; c && c->started_ && c->enabled && c->object().activeInHierarchy())
+            if (Component* c = components_[i];
+                c && c->started_ && c->enabled && c->object().activeInHierarchy())
                 c->FixedUpdate();
         physics_->Step(static_cast<float>(kFixedDeltaTime));
         physics_->DispatchTriggers([](Collider& self, Collider& other, bool entered) {
@@ -391,6 +404,10 @@ void Engine::DestroyPending() {
     }
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->serial_ = i;
+    for (std::vector<Component*>& list : byType_) {
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->typeSlot_ = i;
+    }
 }
 
 // ---- screen -------------------------------------------------------------------------------
@@ -420,8 +437,12 @@ Vec2 Engine::WorldToScreen(Vec2 world) const {
     return cam ? cam->WorldToScreen(world) : world;
 }
 
-DrawList Engine::BuildDrawList() const { return DrawListBuilder(*this).Build(); }
+DrawList Engine::BuildDrawList() const {
+    return DrawListBuilder(*this).Build();
+}
 
-Vec2 Engine::SpriteSize(const std::string& sprite) const { return spriteSizes_ ? spriteSizes_(sprite) : Vec2{1, 1}; }
+Vec2 Engine::SpriteSize(const std::string& sprite) const {
+    return spriteSizes_ ? spriteSizes_(sprite) : Vec2{1, 1};
+}
 
 }  // namespace farm

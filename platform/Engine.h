@@ -5,6 +5,7 @@
 // the top of Engine.cpp.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,12 +76,25 @@ public:
     Object& Instantiate(const Object& original, Vec3 position, const Quat& rotation = {});
     // Takes effect at the end of the frame, with the object's whole subtree.
     void Destroy(Object& object);
+    // The live components of type T (or derived from it), in creation order. Only the lists of
+    // the types that are T are visited.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->object().activeInHierarchy()))
-                out.push_back(t);
+        int listsMatched = 0;
+        for (const std::vector<Component*>& list : byType_) {
+            Component* sample = FirstLive(list);
+            if (!sample) continue;
+            const bool mixed = sample->typeId() == ComponentTypeId<Component>();
+            if (!mixed && !IsA<T>(*sample)) continue;
+            listsMatched += mixed ? 2 : 1;
+            for (Component* c : list)
+                if (c && (!mixed || IsA<T>(*c)) && (includeInactive || c->object().activeInHierarchy()))
+                    out.push_back(static_cast<T*>(c));
+        }
+        if (listsMatched > 1)
+            std::sort(out.begin(), out.end(),
+                      [](const T* a, const T* b) { return a->serial() < b->serial(); });
         return out;
     }
     // The live components of one of the engine's own kinds, cast to their type.
@@ -171,7 +185,14 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     Scene* building_ = nullptr;
-    std::vector<Component*> components_;  // live components in creation order; null once gone
+    static Component* FirstLive(const std::vector<Component*>& list) {
+        for (Component* c : list)
+            if (c) return c;
+        return nullptr;
+    }
+
+    std::vector<Component*> components_;           // live components in creation order; null once gone
+    std::vector<std::vector<Component*>> byType_;  // the same, one list per type id
     std::vector<Handle<Object>> pendingDestroy_;
     int pendingLoad_ = -1;
     int pendingLoadDelay_ = 0;
@@ -190,6 +211,8 @@ private:
 };
 
 // Shorthand for components: the running engine.
-inline Engine& engine() { return Engine::Current(); }
+inline Engine& engine() {
+    return Engine::Current();
+}
 
 }  // namespace farm

@@ -25,7 +25,14 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
 
     // Every visit plays a little differently.
     AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
-    if (session.atlas().empty()) std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+    // A window without its art would be a blank screen: say where the art was looked for.
+    if (session.atlas().empty()) {
+        std::fprintf(stderr,
+                     "farm: no art at %s/atlas.txt: reinstall the game, or set FARM_ASSETS to the folder of "
+                     "atlas.txt\n",
+                     assets.c_str());
+        return 1;
+    }
     AtlasPages pages(assets, session.atlas());
 
     DesktopOptions desktop;

@@ -29,6 +29,13 @@ int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
         if (options.autoplay) pilot.Act(engine);
         session.Frame();
     }
+    if (session.atlas().empty()) {
+        std::fprintf(
+            stderr,
+            "farm: no screenshot: no art at %s/atlas.txt (set FARM_ASSETS to the folder of atlas.txt)\n",
+            AssetsDirectory().c_str());
+        return 1;
+    }
     AtlasPages pages(AssetsDirectory(), session.atlas());
     std::string error;
     if (!RenderScreenshot(engine, options.width, options.height, options.screenshot, pages.Loader(), error)) {

@@ -57,6 +57,7 @@ SceneFigures Measure(const RunnerOptions& options, int index, double seconds) {
 
 int RunSceneBench(const RunnerOptions& options) {
     const SceneList catalog = MakeSceneCatalog();
+    std::printf("targets: median frame under 50 us, worst under 1000 us, build under 5 ms\n");
     std::printf("%-16s %8s %12s %12s %10s\n", "scene", "frames", "median us", "worst us", "build ms");
     for (int i = 0; i < catalog.size(); ++i) {
         const SceneFigures f = Measure(options, i, options.seconds.value_or(30));
