@@ -80,6 +80,7 @@ void MG7Movement::OnPointerDown() {
     if (_isWinning) return;
     _isMoving = true;
     Play(pick);
+    if (Animator* a = anim.get()) a->Play(kHeldState);
     if (_isShowingHint) HideHint();
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr const char* kIdleState = "RabbitMG7_Idle";
     static constexpr const char* kThrowState = "RabbitMG7_Throw";
     static constexpr const char* kWinState = "RabbitMG7_Win";
+    static constexpr const char* kHeldState = "RabbitMG7_Held";  // picked up by the finger
 
     Handle<Object> bale;
     Handle<Object> finger;

@@ -214,6 +214,8 @@ MG7Movement& BuildRabbit(Scene& scene) {
     anim.AddState(
         MG7Movement::kThrowState,
         RabbitClip(0.7f, false, "rabbit_throw").Crouch(0, 0.35f, 0.12f).Hop(0.35f, 0.35f, 0.25f).Build());
+    anim.AddState(MG7Movement::kHeldState,
+                  RabbitClip(0.6f, true, "rabbit_happy").Bob(0, 0.6f, 2, 0.12f).Build());
     anim.AddState(MG7Movement::kWinState,
                   RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
     anim.SetDefaultState(MG7Movement::kIdleState);

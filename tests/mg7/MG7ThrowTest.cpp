@@ -76,6 +76,7 @@ TEST_F(CowFeedingFixture, TheRabbitCannotBePickedUpWhileItThrows) {
     finger_.Down(engine(), Grip());
     Frame();
     EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "picked up";
+    EXPECT_TRUE(rabbit().GetComponent<Animator>()->IsInState("RabbitMG7_Held"));
     ReleaseRabbit();
     EXPECT_EQ(Count("anim", "Rabbit RabbitMG7_Throw", mark), 1u);
 
