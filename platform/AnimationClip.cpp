@@ -22,6 +22,18 @@ AnimationClip& AnimationClip::Key(const std::string& path, Channel channel, floa
     return *this;
 }
 
+AnimationClip& AnimationClip::Keys(const std::string& path, Channel channel,
+                                   std::initializer_list<Keyframe> keys) {
+    for (const Keyframe& k : keys) Key(path, channel, k.time, k.value, k.ease);
+    return *this;
+}
+
+AnimationClip& AnimationClip::Keys(const std::string& path, std::initializer_list<Channel> channels,
+                                   std::initializer_list<Keyframe> keys) {
+    for (Channel channel : channels) Keys(path, channel, keys);
+    return *this;
+}
+
 AnimationClip& AnimationClip::Swing(const std::string& path, Channel channel, float period, float rest,
                                     float peak) {
     return Key(path, channel, 0, rest).Key(path, channel, period / 2, peak).Key(path, channel, period, rest);

@@ -4,6 +4,7 @@
 // operations on the animated object. Clips are immutable once built and shared by copies.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,12 @@ public:
     // Builder helpers, so a scene reads as a list of keys.
     AnimationClip& Key(const std::string& path, Channel channel, float time, float value,
                        Ease ease = Ease::InOut);
+    // A chain of keys on one channel, or the same keys on several (both scale axes):
+    //     clip.Keys("Tuber", Channel::PositionY, {{0, 0.5f, Ease::OutBack}, {0.4f, 2.6f}, {1.5f, 1.1f}});
+    //     clip.Keys("Burst", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
+    AnimationClip& Keys(const std::string& path, Channel channel, std::initializer_list<Keyframe> keys);
+    AnimationClip& Keys(const std::string& path, std::initializer_list<Channel> channels,
+                        std::initializer_list<Keyframe> keys);
     // A value that goes out to `peak` and back to `rest` over one period from the start:
     // a sway, a breath, a wobble.
     AnimationClip& Swing(const std::string& path, Channel channel, float period, float rest, float peak);

@@ -109,7 +109,8 @@ void Engine::SwapScene(int buildIndex) {
     for (const auto& o : active_->objects()) o->destroyed_ = true;
     for (const auto& o : active_->objects()) DestroyNow(*o);
     active_.reset();
-    pressed_ = nullptr;
+    pressed_.clear();
+    input_.ForgetPresses();
 
     const SceneEntry& entry = scenes_.at(buildIndex);
     const auto started = std::chrono::steady_clock::now();
@@ -211,6 +212,11 @@ void Engine::Destroy(Object& object) {
     mark(object);
 }
 
+void Engine::StopSceneRoutines() {
+    for (Component* c : components_)
+        if (c && c->object().scene() == active_.get()) routines_.StopAll(c->lifeToken().get());
+}
+
 void Engine::DestroyNow(Object& object) {
     for (Object* child : std::vector<Object*>(object.children())) DestroyNow(*child);
     object.destroyed_ = true;
@@ -286,15 +292,32 @@ void Engine::Frame(double dt) {
     ++frame_;
     routines_.SetClock(time_, frame_);
 
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark = Clock::now();
+    auto timed = [&](FramePhase phase) {
+        const Clock::time_point now = Clock::now();
+        profile_.Add(phase, std::chrono::duration<double>(now - mark).count());
+        mark = now;
+    };
     input_.BeginFrame();
+    timed(FramePhase::Input);
     RunPhysics();
+    timed(FramePhase::Physics);
     RoutePointer();
+    timed(FramePhase::Pointer);
     StartComponents();
+    timed(FramePhase::Start);
     UpdateComponents();
+    timed(FramePhase::Update);
     routines_.Tick(time_, frame_);
+    timed(FramePhase::Routines);
     AdvanceAnimators();
+    timed(FramePhase::Animators);
     EndFrame();
+    timed(FramePhase::EndOfFrame);
     if (renderer_) renderer_->Draw(BuildDrawList());
+    timed(FramePhase::Render);
+    profile_.EndFrame();
 }
 
 void Engine::RunPhysics() {
@@ -316,23 +339,35 @@ void Engine::RunPhysics() {
     }
 }
 
+// Every finger presses what it went down on and drags and releases only that. An object held
+// by one finger is not pressed again by another: the drag stays with the finger that took it.
 void Engine::RoutePointer() {
-    bool pressedThisFrame = false;
-    for (const PointerEdge& edge : input_.PrimaryEdges()) {
+    std::set<int> pressedThisFrame;
+    for (const PointerEdge& edge : input_.PointerEdges()) {
+        input_.RouteFinger(edge.finger);
         if (edge.down) {
             Object* target = PointerTarget(edge.position);
-            pressed_ = target;
-            pressedThisFrame = true;
+            for (const auto& [finger, held] : pressed_)
+                if (target && held.get() == target) target = nullptr;
+            pressed_[edge.finger] = target;
+            pressedThisFrame.insert(edge.finger);
+            input_.NotePress(edge.finger, target != nullptr);
             if (target) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDown(); });
         } else {
-            if (Object* target = pressed_.get())
+            auto it = pressed_.find(edge.finger);
+            if (it == pressed_.end()) continue;
+            const Handle<Object> released = it->second;
+            pressed_.erase(it);
+            if (Object* target = released.get())
                 ForEachComponentOf(*target, [](Component& c) { c.OnPointerUp(); });
-            pressed_ = nullptr;
         }
     }
-    if (!pressedThisFrame && input_.PrimaryHeld())
-        if (Object* target = pressed_.get())
-            ForEachComponentOf(*target, [](Component& c) { c.OnPointerDrag(); });
+    for (const auto& [finger, held] : std::map<int, Handle<Object>>(pressed_)) {
+        if (pressedThisFrame.count(finger)) continue;
+        input_.RouteFinger(finger);
+        if (Object* target = held.get()) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDrag(); });
+    }
+    input_.RouteFinger(-1);
 }
 
 Object* Engine::PointerTarget(Vec2 screen) const {

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -20,6 +22,7 @@
 #include "Component.h"
 #include "DrawList.h"
 #include "EventLog.h"
+#include "FrameProfile.h"
 #include "Input.h"
 #include "Random.h"
 #include "Routine.h"
@@ -76,6 +79,11 @@ public:
     Object& Instantiate(const Object& original, Vec3 position, const Quat& rotation = {});
     // Takes effect at the end of the frame, with the object's whole subtree.
     void Destroy(Object& object);
+    // A scene load has been asked for and not yet carried out.
+    bool LoadPending() const { return pendingLoad_ >= 0; }
+    // Stops the timed routines of every component of the active scene (not of the objects that
+    // survive loads): the scene is being left.
+    void StopSceneRoutines();
     // The live components of type T (or derived from it), in creation order. Only the lists of
     // the types that are T are visited.
     template <class T>
@@ -113,6 +121,9 @@ public:
     double time() const { return time_; }
     double deltaTime() const { return deltaTime_; }
     uint64_t frameCount() const { return frame_; }
+    // The time of each phase of the frames so far (see FrameProfile.h).
+    const FrameProfile& profile() const { return profile_; }
+    void ResetProfile() { profile_.Reset(); }
 
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -196,8 +207,9 @@ private:
     std::vector<Handle<Object>> pendingDestroy_;
     int pendingLoad_ = -1;
     int pendingLoadDelay_ = 0;
-    Handle<Object> pressed_;
+    std::map<int, Handle<Object>> pressed_;  // by finger: what its press found
     double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
+    FrameProfile profile_;
     double lastBuildSeconds_ = 0;
     uint64_t frame_ = 0;
     bool quitRequested_ = false;

@@ -25,7 +25,7 @@ const char* Usage() {
            "       farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]\n"
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
            "            [--size WxH]\n"
-           "       farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--ads ...]\n"
+           "       farm --headless --tour [--laps N] [--stall SECONDS] [--resting-finger] [--fps N] [--ads ...]\n"
            "       farm --headless --monkey SECONDS [--seed N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n";
@@ -58,6 +58,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || s < 0) return fail("--seconds needs a number of seconds");
             o.seconds = s;
+        } else if (a == "--resting-finger") {
+            o.restingFinger = true;
         } else if (a == "--laps") {
             if (!value(v) || !ParseNumber(v, o.laps) || o.laps < 1 || o.laps > 100) return fail("--laps needs 1 to 100");
         } else if (a == "--stall") {

@@ -74,7 +74,12 @@ int RunHeadless(const RunnerOptions& options) {
     if (options.trace)
         engine.events().SetPrinter(
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
-    if (options.tour) return TourRunner(session, stdout, {options.laps, options.stallSeconds}).Run();
+    if (options.tour) {
+        const TourPlan plan{.laps = options.laps,
+                            .stallSeconds = options.stallSeconds,
+                            .restingFinger = options.restingFinger};
+        return TourRunner(session, stdout, plan).Run();
+    }
 
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.
     session.Start(options.scene);

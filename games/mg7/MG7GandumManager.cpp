@@ -2,7 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
 
@@ -70,7 +70,7 @@ Routine MG7GandumManager::DropAnim(int lane) {
     if (auto* collider = GetComponent<Collider>()) collider->enabled = true;
     co_await Wait{kLandSeconds};
     // Still here: no cow took it.
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(miss);
+    PlaySfx(miss);
     engine().Destroy(object());
 }
 

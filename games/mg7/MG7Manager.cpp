@@ -4,18 +4,18 @@
 
 #include "Animator.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG7Movement.h"
 #include "MG7SapiManager.h"
+#include "Stage.h"
 
 namespace farm {
 
 void MG7Manager::OnCreate() {
-    instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG7Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _isGameOver = false;
     _score = 0;
 }
@@ -91,12 +91,15 @@ void MG7Manager::ClearNextMarker() {
 }
 
 Routine MG7Manager::Win() {
-    GameManager* gm = GameManager::instance.get();
-    if (gm) gm->PlaySFX(win);
-    if (Object* confetti = _confetti.get()) confetti->SetActive(true);
-    if (MG7Movement* rabbit = RM.get()) rabbit->Win();
-    co_await Wait{kWinSeconds};
-    if ((gm = GameManager::instance.get())) gm->BackToSelectMenu();
+    const Handle<MG7Movement> rabbit = RM;
+    return PlayWin({.confetti = _confetti,
+                    .sound = win,
+                    .cheer =
+                        [rabbit] {
+                            if (MG7Movement* r = rabbit.get()) r->Win();
+                        },
+                    .hold = kWinSeconds,
+                    .exit = StageExit::BackToSelectMenu});
 }
 
 }  // namespace farm

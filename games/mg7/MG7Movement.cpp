@@ -5,9 +5,10 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG7GandumManager.h"
 #include "PhysicsWorld.h"
+#include "Pointer.h"
+#include "Sfx.h"
 #include "VectorMath.h"
 
 namespace farm {
@@ -24,9 +25,6 @@ int LaneNumber(const Object* lane) {
     return error == std::errc{} && end == name.data() + name.size() ? number : 0;
 }
 
-void Play(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
 }  // namespace
 
 void MG7Movement::OnStart() {
@@ -38,7 +36,7 @@ void MG7Movement::OnStart() {
 }
 
 Vec2 MG7Movement::GetMousePos() const {
-    return engine().ScreenToWorld(engine().input().PrimaryPosition());
+    return PointerWorld();
 }
 
 bool MG7Movement::isTurned() const {
@@ -48,10 +46,8 @@ bool MG7Movement::isTurned() const {
 void MG7Movement::Update() {
     if (_isWinning) return;
     CheckAFK();
-    if (_isMoving)
-        Drag();
-    else if (_isShowingHint)
-        SweepFinger();
+    // The hint sweeps by itself (the kit's sweep), beside the rabbit wherever it stands.
+    if (_isMoving) Drag();
 }
 
 void MG7Movement::Drag() {
@@ -79,9 +75,9 @@ void MG7Movement::KeepWithinBounds() {
 void MG7Movement::OnPointerDown() {
     if (_isWinning) return;
     _isMoving = true;
-    Play(pick);
+    PlaySfx(pick);
     if (Animator* a = anim.get()) a->Play(kHeldState);
-    if (_isShowingHint) HideHint();
+    HideHint();
 }
 
 void MG7Movement::OnPointerUp() {
@@ -117,44 +113,22 @@ Routine MG7Movement::ThrowBale() {
     Vec3 at = object().position();
     at.x += isTurned() ? -kBaleOffset : kBaleOffset;
     Object& thrown = engine().Instantiate(*baleTemplate, at, baleTemplate->localRotation);
-    Play(toss);
+    PlaySfx(toss);
     if (auto* flight = thrown.GetComponent<MG7GandumManager>()) flight->Starting(lane);
 }
 
 void MG7Movement::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint || _currHint) HideHint();
-        return;
-    }
-    if (_isShowingHint) return;
-    _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime < kIdleSeconds) return;
-    _afkTime = 0;
-    if (const Object* hint = finger.get())
-        _currHint = &engine().Instantiate(*hint, object().position(), hint->localRotation);
-    _isShowingHint = true;
-    _hintRight = true;
+    _afk.Watch(
+        [this] {
+            if (const Object* hint = finger.get()) _currHint.Show(*hint, object());
+        },
+        [this] { _currHint.Hide(); });
 }
 
 void MG7Movement::HideHint() {
-    _isShowingHint = false;
-    if (Object* shown = _currHint.get()) engine().Destroy(*shown);
-    _currHint = nullptr;
-}
-
-void MG7Movement::SweepFinger() {
-    Object* hint = _currHint.get();
-    if (!hint) return;
-    const Vec3 rabbit = object().position();
-    const float offset = _hintRight != isTurned() ? kHintReach : -kHintReach;
-    float targetX = rabbit.x + offset;
-    if (targetX >= kHintLimit) targetX = kHintLimit;
-    if (targetX <= -kHintLimit) targetX = -kHintLimit;
-    const Vec3 target{targetX, rabbit.y, rabbit.z};
-    hint->SetPosition(
-        MoveTowards(hint->position(), target, kHintSpeed * static_cast<float>(engine().deltaTime())));
-    if (SamePosition(hint->position(), target)) _hintRight = !_hintRight;
+    _currHint.Hide();
+    _afk.SetShowing(false);
+    _afk.Restart();
 }
 
 void MG7Movement::Win() {

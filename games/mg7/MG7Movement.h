@@ -7,6 +7,8 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 #include "Rigidbody.h"
 #include "Vec2.h"
 
@@ -21,7 +23,6 @@ public:
     static constexpr float kCastReach = 100;  // past the top of any screen
     static constexpr double kThrowSeconds = 0.7;
     static constexpr float kBaleOffset = 1.5f;
-    static constexpr double kIdleSeconds = 5;
     static constexpr float kHintReach = 4, kHintLimit = 7, kHintSpeed = 3;
     static constexpr const char* kIdleState = "RabbitMG7_Idle";
     static constexpr const char* kThrowState = "RabbitMG7_Throw";
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kHeldState = "RabbitMG7_Held";  // picked up by the finger
 
     Handle<Object> bale;
-    Handle<Object> finger;
+    Handle<Object> finger;  // the idle hint's template: a glove that sweeps beside the rabbit
     Handle<Rigidbody> rb;
     Handle<Animator> anim;
     AudioClip pick;  // the rabbit is picked up
@@ -47,8 +48,8 @@ public:
     bool isTurned() const;
     bool isMoving() const { return _isMoving; }
     bool isWinning() const { return _isWinning; }
-    bool isShowingHint() const { return _isShowingHint; }
-    Object* currentHint() const { return _currHint.get(); }
+    bool isShowingHint() const { return _currHint.shown(); }
+    Object* currentHint() const { return _currHint.current(); }
     // The lane a throw from here would go to: that of the nearest cow above, else 0.
     int AimedLane() const;
 
@@ -56,15 +57,12 @@ private:
     Routine ThrowBale();
     void Drag();
     void KeepWithinBounds();
-    void SweepFinger();
     void HideHint();
 
-    Handle<Object> _currHint;
+    HintHand _currHint;
+    IdleWatch _afk;
     bool _isMoving = false;
     bool _isWinning = false;
-    bool _isShowingHint = false;
-    bool _hintRight = false;
-    float _afkTime = 0;
 };
 
 }  // namespace farm

@@ -2,8 +2,8 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG7Manager.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -13,9 +13,6 @@ constexpr const char* kWalk = "SapiMG7_Walk";
 constexpr const char* kIdle = "SapiMG7_Idle";
 constexpr const char* kEat = "SapiMG7_Eat";
 
-void Play(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
 }  // namespace
 
 void MG7SapiManager::OnStart() {
@@ -74,7 +71,7 @@ void MG7SapiManager::CheckPos() {
     if (_isReturning) return;
     const float x = object().position().x;
     if (!(isOnLeft ? x >= 0 : x <= 0)) return;
-    Play(angwy);
+    PlaySfx(angwy);
     BeginReturn();
     if (Animator* a = anim.get()) a->Play(kAngryState);
 }
@@ -111,7 +108,7 @@ void MG7SapiManager::OnTriggerEnter(Collider& other) {
     StopAllRoutines();
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
     if (Animator* a = anim.get()) a->Play(kEat);
-    Play(eat);
+    PlaySfx(eat);
     // Leaving first: the sixth feed sends every cow out, and this one is already on its way.
     StartRoutine(Returning());
     if (MG7Manager* manager = MG7Manager::instance.get()) manager->AddScore();

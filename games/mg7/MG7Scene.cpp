@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Animator.h"
-#include "CameraHandler.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG7GandumManager.h"
 #include "MG7Manager.h"
 #include "MG7Movement.h"
@@ -16,18 +16,18 @@
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
 namespace {
 // The rabbit's reach, -7 to 5, is centred on the screen.
-constexpr Vec3 kViewCentre{-1, 0, -10};
-constexpr float kViewHeight = kDesignHeight;
+constexpr Vec2 kViewCentre{-1, 0};
 
 // Drawing order. The rabbit's tap area sits on its root, which has no picture (order 0); the
 // cows' areas lie wholly above it, so a press on the rabbit always reaches the rabbit.
 constexpr int kBackgroundOrder = -10, kBoardOrder = -6, kMarkerDoneOrder = -5, kMarkerOrder = -4;
-constexpr int kHedgeOrder = 7, kRabbitOrder = 10, kBaleOrder = 12, kConfettiOrder = 50, kHintOrder = 60;
+constexpr int kHedgeOrder = 7, kRabbitOrder = 10, kBaleOrder = 12;
 
 // Each lane's line is where its cows' centres walk. A cow's trigger sits on its back (local
 // offset kBackY), so that at the lane's scale it meets the height a bale thrown into that lane
@@ -46,15 +46,6 @@ constexpr float kRabbitScale = 0.8f;
 constexpr float kRabbitFeetY = -5.1f;
 
 constexpr float kBoardY = 4.45f, kSlotPitch = 1.3f;
-
-void BuildCamera(Scene& scene) {
-    Object& camera = BuildMainCamera(scene);
-    camera.localPosition = kViewCentre;
-    auto& framing = camera.AddComponent<CameraHandler>();
-    framing.camera = camera.GetComponent<Camera>();
-    framing.UnitsSize = kViewHeight;
-    framing.constraint = Constraint::Portrait;
-}
 
 std::shared_ptr<AnimationClip> Clip(float length, bool loop) {
     return std::make_shared<AnimationClip>(length, loop);
@@ -190,15 +181,20 @@ Object& BuildBaleTemplate(Scene& scene) {
     return bale;
 }
 
-// The idle finger: a glove pointing at the rabbit's middle, beating.
+// The idle finger: a glove pointing at the rabbit's middle, beating as it sweeps to and fro
+// beside it, never further out than 7 units either way.
 Object& BuildFingerTemplate(Scene& scene) {
-    Object& finger = scene.CreateTemplate("Finger");
-    BuildPicture(scene, "Hand", "hint_hand", {0.45f, 1.3f - 0.85f}, kHintOrder, &finger);
     auto beat = Clip(0.8f, true);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
-    finger.AddComponent<Animator>().AddState("Beat", beat);
-    return finger;
+        beat->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.4f, 0.85f).Key("Glove", axis, 0.8f, 1);
+    return BuildHintHand(scene, {.name = "Finger",
+                                 .fingertip = {0, 1.3f},
+                                 .mode = HintMode::Sweep,
+                                 .reach = MG7Movement::kHintReach,
+                                 .speed = MG7Movement::kHintSpeed,
+                                 .left = -MG7Movement::kHintLimit,
+                                 .right = MG7Movement::kHintLimit,
+                                 .motion = beat});
 }
 
 MG7Movement& BuildRabbit(Scene& scene) {
@@ -231,7 +227,7 @@ MG7Movement& BuildRabbit(Scene& scene) {
 }  // namespace
 
 void BuildMiniGame7(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene, kViewCentre);
     BuildPicture(scene, "Background", "mg7_pasture_bg", {kViewCentre.x, 0}, kBackgroundOrder);
 
     Object& managerObject = scene.CreateObject("MG7Manager");
@@ -241,7 +237,7 @@ void BuildMiniGame7(Scene& scene) {
     BuildLanes(scene, manager);
     BuildMarkers(scene, manager);
     manager.RM = &BuildRabbit(scene);
-    manager._confetti = &BuildConfetti(scene, {kViewCentre.x, 0}, {26, kViewHeight}, kConfettiOrder);
+    manager._confetti = &BuildWinConfetti(scene, kViewCentre);
 }
 
 }  // namespace farm

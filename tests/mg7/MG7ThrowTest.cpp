@@ -181,8 +181,7 @@ TEST_P(FingerSweepTest, AfterFiveIdleSecondsAFingerSweepsBesideTheRabbit) {
     ASSERT_TRUE(RunUntil([&] { return rabbit().currentHint() != nullptr; }, 6));
     EXPECT_NEAR(engine().time() - idleFrom, 5.0, 2 * kFrame);
     const Object& hint = *rabbit().currentHint();
-    // It appears on the rabbit and takes its first step in the same frame.
-    EXPECT_NEAR(hint.position().x, RabbitAt().x, MG7Movement::kHintSpeed * kFrame + 1e-4);
+    EXPECT_TRUE(SamePosition(hint.position(), RabbitAt())) << "it appears on the rabbit";
 
     float lowest = hint.position().x, highest = lowest;
     for (int i = 0; i < 8 * kFps; ++i) {
@@ -191,8 +190,10 @@ TEST_P(FingerSweepTest, AfterFiveIdleSecondsAFingerSweepsBesideTheRabbit) {
         highest = std::max(highest, hint.position().x);
         ASSERT_FLOAT_EQ(hint.position().y, RabbitAt().y);
     }
-    EXPECT_NEAR(lowest, GetParam().lowest, 2e-3f);
-    EXPECT_NEAR(highest, GetParam().highest, 2e-3f);
+    // Four units each way, turning at x = -7 and 7 within the step that reaches them.
+    const float step = MG7Movement::kHintSpeed * kFrame + 2e-3f;
+    EXPECT_NEAR(lowest, GetParam().lowest, step);
+    EXPECT_NEAR(highest, GetParam().highest, step);
 
     TapWorld({-1, 3});
     EXPECT_EQ(rabbit().currentHint(), nullptr) << "any touch takes it away";
