@@ -9,7 +9,8 @@
 //     "slide this over there"); it rides along if the thing it was shown on moves;
 //   - HintMode::Tap: taps in place, a press-and-spring of the glove ("press this");
 //   - HintMode::Point: stays on the thing it was shown on, following it, with the game's own
-//     `motion` clip if it gives one (a swipe to and fro, a beat);
+//     `motion` clip if it gives one (a beat); a clip that moves the hint itself (a swipe to and
+//     fro) wants ShowUnder, so that nothing else places it;
 //   - HintMode::Sweep: swings from side to side across the thing it was shown on, `reach`
 //     each way at `speed`, turning early at `left`/`right` ("move this sideways").
 //

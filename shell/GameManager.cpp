@@ -3,6 +3,7 @@
 #include "AdvertPresenter.h"
 #include "Engine.h"
 #include "InterstitialAds.h"
+#include "ShellScenes.h"
 
 namespace farm {
 
@@ -97,7 +98,7 @@ void GameManager::BackToSelectMenu() {
     GameManager* gm = instance.get();
     if (!gm) return;
     if (!gm->isShowAds) {
-        SelectLevel("Menu");
+        SelectLevel(kMenuScene);
         return;
     }
     if (auto* ads = gm->GetComponent<InterstitialAds>()) ads->ShowAd();
@@ -117,7 +118,7 @@ void GameManager::ReturnToMenu() {
         // Leaving the game stops its timed routines, so that none of them (a win waiting to
         // open the next stage) acts after the child chose to leave.
         e.StopSceneRoutines();
-        SelectLevel("Menu");
+        SelectLevel(kMenuScene);
     } else if (index == 1) {
         e.LoadScene(0);
     } else {

@@ -3,6 +3,7 @@
 #include "AdvertPresenter.h"
 #include "Engine.h"
 #include "GameManager.h"
+#include "ShellScenes.h"
 
 namespace farm {
 
@@ -62,7 +63,7 @@ void InterstitialAds::OnShowComplete(const std::string&, AdvertCompletion) {
 
 void InterstitialAds::OnToTheMenu() {
     isShowingAd_ = false;
-    if (GameManager* gm = GameManager::instance.get()) gm->LoadScene("Menu");
+    if (GameManager* gm = GameManager::instance.get()) gm->LoadScene(kMenuScene);
     LoadAd();
 }
 

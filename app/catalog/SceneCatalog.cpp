@@ -1,8 +1,10 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "Mg7Family.h"
+#include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
 
@@ -13,7 +15,9 @@ SceneList MakeSceneCatalog() {
     AddShellScenes(list);
     AddMg2Family(list);
     AddMg7Family(list);
+    AddMg8Family(list);
     AddMg9Family(list);
+    AddMg10Family(list);
     AddCatchFamily(list);
     return list;
 }

@@ -31,6 +31,7 @@ void PlayerMovement::OnStart() {
 
 void PlayerMovement::OnPointerDown() {
     _isMoving = true;
+    _finger = CurrentFinger();  // the rabbit runs after this finger, whatever others do
 }
 
 void PlayerMovement::OnPointerUp() {
@@ -45,7 +46,7 @@ void PlayerMovement::Update() {
 void PlayerMovement::FollowPointer() {
     Rigidbody* body = rb.get();
     if (isHurting || !_isMoving || !body) return;
-    const float pointerX = PointerWorld().x;
+    const float pointerX = PointerWorldOf(_finger).x;
     Vec3 at = object().position();
     float speed = (pointerX - at.x) * kChase;
     if ((at.x <= Spawner::kLeft && speed < 0) || (at.x >= Spawner::kRight && speed > 0)) speed = 0;

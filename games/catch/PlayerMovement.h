@@ -47,6 +47,7 @@ private:
     Routine Hurt();
 
     bool _isMoving = false;
+    int _finger = -1;
     HintHand _currHint;
 };
 
