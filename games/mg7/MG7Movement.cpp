@@ -36,7 +36,7 @@ void MG7Movement::OnStart() {
 }
 
 Vec2 MG7Movement::GetMousePos() const {
-    return PointerWorld();
+    return PointerWorldOf(_finger);
 }
 
 bool MG7Movement::isTurned() const {
@@ -75,6 +75,7 @@ void MG7Movement::KeepWithinBounds() {
 void MG7Movement::OnPointerDown() {
     if (_isWinning) return;
     _isMoving = true;
+    _finger = CurrentFinger();  // the rabbit follows this finger, whatever other fingers do
     PlaySfx(pick);
     if (Animator* a = anim.get()) a->Play(kHeldState);
     HideHint();

@@ -41,6 +41,7 @@ public:
     void OnPointerDown() override;
     void OnPointerUp() override;
 
+    // Where the finger dragging the rabbit is, in world units.
     Vec2 GetMousePos() const;
     void CheckAFK();
     void Win();
@@ -63,6 +64,7 @@ private:
     IdleWatch _afk;
     bool _isMoving = false;
     bool _isWinning = false;
+    int _finger = -1;  // the finger that picked the rabbit up
 };
 
 }  // namespace farm

@@ -125,6 +125,26 @@ TEST_F(CowFeedingFixture, TheRabbitStaysWithinItsReachAndKeepsItsFacingNearTheMi
     }
 }
 
+// A second hand on the screen (a sibling pressing a cow) does not pull the rabbit away from
+// the finger that holds it, nor make it throw.
+TEST_F(CowFeedingFixture, TheRabbitFollowsTheFingerThatPickedItUp) {
+    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    MG7SapiManager& cow = HoldCow(2, -5, false);
+    DragRabbitTo(3);
+    Finger sibling(1);
+    sibling.Down(engine(), cow.object().position().xy() + Vec2{0, 0.4f});
+    Run(1);
+    EXPECT_NEAR(RabbitAt().x, 3, 1e-3f);
+    sibling.Up(engine());
+    Run(0.5);
+    EXPECT_NEAR(RabbitAt().x, 3, 1e-3f);
+    EXPECT_TRUE(Bales().empty()) << "still held";
+    DragRabbitTo(-2);
+    ReleaseRabbit();
+    ASSERT_TRUE(RunUntil([&] { return !Bales().empty(); }, 1));
+    EXPECT_NEAR(Bales().front()->object().position().x, -0.5f, 1e-3f);
+}
+
 struct SideCase {
     float from, at;  // dragged to `from` first, then to `at`, and let go
     float baleX;
