@@ -24,8 +24,9 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
         !(asked && !std::strcmp(asked, driver))) {
-        error = "no display to open a window on: start it in a desktop session (DISPLAY or WAYLAND_DISPLAY), "
-                "or run it with --headless";
+        error =
+            "no display to open a window on: start it in a desktop session (DISPLAY or WAYLAND_DISPLAY), "
+            "or run it with --headless";
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
