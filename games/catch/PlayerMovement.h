@@ -34,6 +34,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnTriggerEnter(Collider& other) override;
@@ -45,6 +46,8 @@ public:
 private:
     void SwingHint();
     void FollowPointer();
+    // A float's hair past an edge after a step is put back before anyone sees it.
+    void KeepInside();
     void FaceTowards(float pointerX);
     Routine Hurt();
 
