@@ -26,7 +26,7 @@ const char* Usage() {
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
            "            [--size WxH]\n"
            "       farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--ads ...]\n"
-           "       farm --headless --monkey SECONDS [--seed N]\n"
+           "       farm --headless --monkey SECONDS [--seed N] [--fps N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n";
 }

@@ -3,7 +3,7 @@
 //   farm [--fullscreen] [--size WxH]                                  the game in a window
 //   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]
 //        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
-//   farm --headless --monkey SECONDS [--seed N]                    random play over every scene
+//   farm --headless --monkey SECONDS [--seed N] [--fps N]           random play over every scene
 //   farm --headless --bench [--seconds S]                          frame and build times per scene
 // Settings, with either: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]
 #pragma once
