@@ -67,7 +67,16 @@ int RunHeadless(const RunnerOptions& options) {
     if (options.trace)
         engine.events().SetPrinter(
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
-    if (options.tour) return TourRunner(session, stdout, {options.laps, options.stallSeconds}).Run();
+    if (options.tour) {
+        // The long frame is the one a tablet woken from sleep gives the game, and like that one
+        // it is clamped: said once, so that nobody believes the games sat through all of it.
+        if (const double clamp = EngineConfig{}.maxDeltaTime; options.stallSeconds > clamp)
+            std::printf(
+                "tour: a stall of %g s is one frame, which the engine shortens to %.3f s, as it does "
+                "every long frame\n",
+                options.stallSeconds, clamp);
+        return TourRunner(session, stdout, {options.laps, options.stallSeconds}).Run();
+    }
 
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.
     session.Start(options.scene);
