@@ -1,5 +1,8 @@
 #include "AppSession.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "AppServices.h"
 #include "AssetsDirectory.h"
 #include "LocalAdvertService.h"
@@ -22,7 +25,10 @@ AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertServi
       urlOpener_(urlOpener ? std::move(urlOpener) : std::make_unique<RecordingUrlOpener>()),
       frameSeconds_(1.0 / options.fps) {
     // Headless runs know the art's sizes too, so a screenshot frames what the window shows.
-    atlas_.Load(AssetsDirectory() + "/atlas.txt");
+    const std::string index = AssetsDirectory() + "/atlas.txt";
+    if (!atlas_.Load(index) && std::filesystem::exists(index))
+        std::fprintf(stderr, "farm: the art index %s is damaged (%s); the game goes on without its art\n",
+                     index.c_str(), atlas_.error().c_str());
     EngineConfig config;
     config.seed = seed ? seed : options.seed;
     config.screenWidth = options.width;

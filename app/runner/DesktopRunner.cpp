@@ -25,7 +25,8 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
 
     // Every visit plays a little differently.
     AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
-    if (session.atlas().empty()) std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
+    if (session.atlas().empty() && session.atlas().error().rfind("cannot read", 0) == 0)
+        std::fprintf(stderr, "farm: no art index at %s/atlas.txt\n", assets.c_str());
     AtlasPages pages(assets, session.atlas());
 
     DesktopOptions desktop;
