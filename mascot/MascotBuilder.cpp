@@ -163,7 +163,7 @@ Object& BuildMascot(Scene& scene, Vec3 position, const MascotOptions& options) {
     AddStates(animator, options);
     auto& rabbit = root.AddComponent<RabbitManager>();
     rabbit._animator = &animator;
-    rabbit._Skeleton = root.Find("Sleeper")->GetComponent<SkeletonAnimation>();
+    rabbit._skeleton = root.Find("Sleeper")->GetComponent<SkeletonAnimation>();
     rabbit._dropBasket = AudioClip{"plop"};
     return root;
 }

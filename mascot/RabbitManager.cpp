@@ -1,6 +1,6 @@
 #include "RabbitManager.h"
 
-#include "GameManager.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -42,7 +42,7 @@ void RabbitManager::PlayState(const std::string& state) {
 }
 
 void RabbitManager::SetSkeleton(const std::string& animation, bool loop) {
-    if (SkeletonAnimation* skeleton = _Skeleton.get()) skeleton->SetAnimation(0, animation, loop);
+    if (SkeletonAnimation* skeleton = _skeleton.get()) skeleton->SetAnimation(0, animation, loop);
 }
 
 void RabbitManager::PlayIdle() {
@@ -69,8 +69,7 @@ void RabbitManager::PlayHappy() {
 
 void RabbitManager::PlayHappy(const std::string& name) {
     PlayState("Rabbit_Happy" + name);
-    if (!_dropBasket.empty())
-        if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(_dropBasket);
+    if (!_dropBasket.empty()) PlaySfx(_dropBasket);
 }
 
 void RabbitManager::PlayHappyDrop(const std::string& name) {
@@ -118,24 +117,19 @@ void RabbitManager::PlayStartSleep() {
 }
 
 void RabbitManager::SkeletonStartSleep() {
-    // A second sleep before any wake leaves the skeleton as it is.
-    if (isSleeping || !_Skeleton) return;
-    isSleeping = true;
-    SetSkeleton("sleepy start", false);
+    _sleep.Start(_skeleton.get());
 }
 
 void RabbitManager::SkeletonSleepIdle() {
-    SetSkeleton("sleepy idle", true);
+    RabbitSleep::Idle(_skeleton.get());
 }
 
 void RabbitManager::PlaySleepWake() {
-    if (!isSleeping || !_Skeleton) return;
-    isSleeping = false;
-    PlayState("Rabbit_SleepWake");
+    if (_sleep.Wake(_skeleton.get())) PlayState("Rabbit_SleepWake");
 }
 
 void RabbitManager::SkeletonSleepWake() {
-    SetSkeleton("sleepy wake", false);
+    RabbitSleep::WakeUp(_skeleton.get());
 }
 
 }  // namespace farm

@@ -9,6 +9,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "RabbitSleep.h"
 #include "SkeletonAnimation.h"
 
 namespace farm {
@@ -17,7 +18,7 @@ class RabbitManager : public ComponentOf<RabbitManager> {
 public:
     Handle<Animator> _animator;
     AudioClip _dropBasket;                // may be empty: the happy-with-a-name reaction is then silent
-    Handle<SkeletonAnimation> _Skeleton;  // may be absent: such a mascot never falls asleep
+    Handle<SkeletonAnimation> _skeleton;  // may be absent: such a mascot never falls asleep
 
     void OnPointerDown() override { PlaySleepWake(); }
     const OperationTable& Operations() const override;
@@ -48,8 +49,8 @@ private:
     void PlayState(const std::string& state);
     void SetSkeleton(const std::string& animation, bool loop);
 
-    // Set when the skeletal sleep has begun; only a wake by press clears it.
-    bool isSleeping = false;
+    // Begun by the skeletal sleep; only a wake by press ends it.
+    RabbitSleep _sleep;
 };
 
 }  // namespace farm

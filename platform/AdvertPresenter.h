@@ -16,6 +16,11 @@ public:
     };
     virtual ~AdvertPresenter() = default;
     virtual void Present(const std::string& unit, Viewer viewer) = 0;
+    // The back key, while the card is up: it closes the card once the close button is offered,
+    // as the button would.
+    virtual void OnBackKey() {}
+    // The app gives up on the advert (it went on too long): the card goes, reported as closed.
+    virtual void Dismiss() {}
 };
 
 }  // namespace farm

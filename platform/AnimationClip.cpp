@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClipBinding.h"
 #include "Object.h"
 #include "SpriteRenderer.h"
 #include "UiImage.h"
@@ -18,6 +19,18 @@ AnimationClip& AnimationClip::Key(const std::string& path, Channel channel, floa
     auto pos = std::upper_bound(it->keys.begin(), it->keys.end(), time,
                                 [](float t, const Keyframe& k) { return t < k.time; });
     it->keys.insert(pos, Keyframe{time, value, ease});
+    return *this;
+}
+
+AnimationClip& AnimationClip::Keys(const std::string& path, Channel channel,
+                                   std::initializer_list<Keyframe> keys) {
+    for (const Keyframe& k : keys) Key(path, channel, k.time, k.value, k.ease);
+    return *this;
+}
+
+AnimationClip& AnimationClip::Keys(const std::string& path, std::initializer_list<Channel> channels,
+                                   std::initializer_list<Keyframe> keys) {
+    for (Channel channel : channels) Keys(path, channel, keys);
     return *this;
 }
 
@@ -87,13 +100,13 @@ float AnimationClip::Evaluate(const std::vector<Keyframe>& keys, float t) {
 }
 
 namespace {
-void ApplyColor(Object& target, Channel channel, float value) {
+void ApplyColor(const ClipBinding::Target& target, Channel channel, float value) {
     auto set = [&](Color& c) {
         float* parts[] = {&c.r, &c.g, &c.b, &c.a};
         *parts[static_cast<int>(channel) - static_cast<int>(Channel::ColorR)] = value;
     };
-    if (auto* r = target.GetComponent<SpriteRenderer>()) set(r->color);
-    if (auto* i = target.GetComponent<UiImage>()) set(i->color);
+    if (SpriteRenderer* r = target.renderer.get()) set(r->color);
+    if (UiImage* i = target.image.get()) set(i->color);
 }
 
 void Apply(Object& target, Channel channel, float value) {
@@ -120,8 +133,7 @@ void Apply(Object& target, Channel channel, float value) {
         case Channel::ColorG:
         case Channel::ColorB:
         case Channel::ColorA:
-            ApplyColor(target, channel, value);
-            break;
+            break;  // on the target's renderer, which the binding holds
         case Channel::Active:
             target.SetActive(value >= 0.5f);
             break;
@@ -129,15 +141,17 @@ void Apply(Object& target, Channel channel, float value) {
 }
 }  // namespace
 
-void AnimationClip::Sample(Object& root, float t) const {
+void AnimationClip::Sample(Object& root, float t, ClipBinding& binding) const {
+    if (!binding.IsBoundTo(*this)) binding.Bind(*this, root);
     struct Angles {
         Object* target;
         float y = 0, z = 0;
         bool hasY = false, hasZ = false;
     };
     std::vector<Angles> rotations;
-    for (const Curve& c : curves) {
-        Object* target = root.Find(c.path);
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const Curve& c = curves[i];
+        Object* target = binding.CurveTarget(i, root);
         if (!target) continue;
         const float v = Evaluate(c.keys, t);
         if (c.channel == Channel::RotationZ || c.channel == Channel::RotationY) {
@@ -146,6 +160,8 @@ void AnimationClip::Sample(Object& root, float t) const {
             if (it == rotations.end()) it = rotations.insert(rotations.end(), Angles{target});
             (c.channel == Channel::RotationZ ? it->z : it->y) = v;
             (c.channel == Channel::RotationZ ? it->hasZ : it->hasY) = true;
+        } else if (c.channel >= Channel::ColorR && c.channel <= Channel::ColorA) {
+            ApplyColor(binding.curve(i), c.channel, v);
         } else {
             Apply(*target, c.channel, v);
         }
@@ -157,14 +173,15 @@ void AnimationClip::Sample(Object& root, float t) const {
         const float z = a.hasZ ? a.z : current.ZAngleDegrees();
         a.target->localRotation = Quat::Euler(0, y, z);
     }
-    for (const SpriteCurve& c : sprites) {
-        Object* target = root.Find(c.path);
-        if (!target || c.keys.empty()) continue;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const SpriteCurve& c = sprites[i];
+        if (c.keys.empty() || !binding.SpriteTarget(i, root)) continue;
         const SpriteKey* current = &c.keys.front();
         for (const SpriteKey& k : c.keys)
             if (k.time <= t) current = &k;
-        if (auto* r = target->GetComponent<SpriteRenderer>()) r->sprite.name = current->sprite;
-        if (auto* i = target->GetComponent<UiImage>()) i->sprite.name = current->sprite;
+        const ClipBinding::Target& target = binding.sprite(i);
+        if (SpriteRenderer* r = target.renderer.get()) r->sprite.name = current->sprite;
+        if (UiImage* image = target.image.get()) image->sprite.name = current->sprite;
     }
 }
 

@@ -4,6 +4,7 @@
 // operations on the animated object. Clips are immutable once built and shared by copies.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace farm {
 
+class ClipBinding;
 class Object;
 
 enum class Ease {
@@ -78,6 +80,12 @@ public:
     // Builder helpers, so a scene reads as a list of keys.
     AnimationClip& Key(const std::string& path, Channel channel, float time, float value,
                        Ease ease = Ease::InOut);
+    // A chain of keys on one channel, or the same keys on several (both scale axes):
+    //     clip.Keys("Tuber", Channel::PositionY, {{0, 0.5f, Ease::OutBack}, {0.4f, 2.6f}, {1.5f, 1.1f}});
+    //     clip.Keys("Burst", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
+    AnimationClip& Keys(const std::string& path, Channel channel, std::initializer_list<Keyframe> keys);
+    AnimationClip& Keys(const std::string& path, std::initializer_list<Channel> channels,
+                        std::initializer_list<Keyframe> keys);
     // A value that goes out to `peak` and back to `rest` over one period from the start:
     // a sway, a breath, a wobble.
     AnimationClip& Swing(const std::string& path, Channel channel, float period, float rest, float peak);
@@ -87,8 +95,9 @@ public:
     // a part alone still puts it back where the other states expect it.
     AnimationClip& Rest(const std::string& path, Channel channel, float value);
 
-    // Applies the clip's values at time t (seconds from the start, already wrapped or clamped).
-    void Sample(Object& root, float t) const;
+    // Applies the clip's values at time t (seconds from the start, already wrapped or clamped)
+    // to the targets `binding` holds under `root` (bound here first if it is another clip's).
+    void Sample(Object& root, float t, ClipBinding& binding) const;
     static float Evaluate(const std::vector<Keyframe>& keys, float t);
     static float Eased(Ease ease, float u);
 };

@@ -50,6 +50,7 @@ void Animator::Enter(const std::string& state, float time) {
     current_ = state;
     time_ = time;
     fresh_ = true;
+    binding_.Unbind();
     engine().Record("anim", object().name + " " + state);
 }
 
@@ -74,11 +75,12 @@ void Animator::Advance(float dt) {
     }
     // An event may have played another state; then that state's clip takes over next frame.
     if (current_ != it->first) return;
-    clip.Sample(object(), sampleAt);
     // A looping clip ends once per cycle: in the frame that crosses a cycle's end.
     const bool ended =
         clip.length <= 0 || (clip.loop ? std::floor(time_ / clip.length) > std::floor(before / clip.length)
                                        : time_ >= clip.length);
+    if (ended && clip.loop) binding_.AllowLookAgain();
+    clip.Sample(object(), sampleAt, binding_);
     TryTransition(ended);
 }
 
@@ -117,7 +119,8 @@ bool Animator::TryTransition(bool clipEnded) {
 
 void Animator::CollectBindings(std::vector<Binding>& out) const {
     for (const auto& [name, clip] : states_)
-        for (const ClipEvent& e : clip->events) out.push_back({Handle<Object>(&object()), e.operation, e.arg});
+        for (const ClipEvent& e : clip->events)
+            out.push_back({Handle<Object>(&object()), e.operation, e.arg});
 }
 
 }  // namespace farm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnimationClip.h"
+#include "ClipBinding.h"
 #include "Component.h"
 
 namespace farm {
@@ -56,7 +57,8 @@ private:
     std::string defaultState_;
     std::string current_;
     float time_ = 0;
-    bool fresh_ = true;  // entered and not advanced yet: events at the very start still fire
+    ClipBinding binding_;  // the current clip's targets, found when it starts
+    bool fresh_ = true;    // entered and not advanced yet: events at the very start still fire
 };
 
 }  // namespace farm

@@ -30,6 +30,15 @@ void Component::StartRoutine(Routine routine) {
     engine().routines().Start(token_, std::move(routine));
 }
 
-void Component::StopAllRoutines() { engine().routines().StopAll(token_.get()); }
+void Component::StopAllRoutines() {
+    engine().routines().StopAll(token_.get());
+}
 
+}  // namespace farm
+
+namespace farm {
+int NextComponentTypeId() {
+    static int next = 0;
+    return next++;
+}
 }  // namespace farm

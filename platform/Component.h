@@ -28,6 +28,15 @@ class Object;
 class Collider;
 class Engine;
 
+// A small number per component type, handed out on first use: the engine keeps its live
+// components in one list per type, so that finding all of a type visits only those.
+int NextComponentTypeId();
+template <class T>
+int ComponentTypeId() {
+    static const int id = NextComponentTypeId();
+    return id;
+}
+
 // The engine's own types that the frame loop and the drawing visit every frame; tagged once at
 // registration so the hot loops need no dynamic_cast.
 enum class EngineKind : uint8_t { Other, SpriteRenderer, SpriteMask, Animator, Skeleton, Camera, Canvas };
@@ -40,6 +49,8 @@ public:
     virtual ~Component();
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // The type's number (see ComponentTypeId); types made through ComponentOf have their own.
+    virtual int typeId() const { return ComponentTypeId<Component>(); }
 
     virtual void OnCreate() {}
     virtual void OnStart() {}
@@ -82,8 +93,22 @@ private:
     bool created_ = false;
     bool started_ = false;
     uint64_t serial_ = 0;
+    size_t typeSlot_ = 0;  // where the engine's list of this type holds it
     EngineKind kind_ = EngineKind::Other;
 };
+
+// Whether `c` is a T (or derived from one): asked of the language once per component type, then
+// remembered, since GetComponent and FindAll ask it of every component they pass.
+template <class T>
+bool IsA(const Component& c) {
+    const int id = c.typeId();
+    if (id == ComponentTypeId<Component>()) return dynamic_cast<const T*>(&c) != nullptr;
+    static std::vector<int8_t> answers;  // per type id: 1 a T, -1 not, 0 not asked yet
+    if (static_cast<size_t>(id) >= answers.size()) answers.resize(static_cast<size_t>(id) + 1, 0);
+    int8_t& answer = answers[static_cast<size_t>(id)];
+    if (answer == 0) answer = dynamic_cast<const T*>(&c) ? 1 : -1;
+    return answer > 0;
+}
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
@@ -92,6 +117,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    int typeId() const override { return ComponentTypeId<Derived>(); }
 };
 
 }  // namespace farm

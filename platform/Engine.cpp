@@ -28,8 +28,8 @@
 #include "DrawListBuilder.h"
 #include "PhysicsWorld.h"
 #include "Renderer.h"
-#include "SpriteRenderer.h"
 #include "SkeletonAnimation.h"
+#include "SpriteRenderer.h"
 #include "UiCanvas.h"
 
 namespace farm {
@@ -109,7 +109,8 @@ void Engine::SwapScene(int buildIndex) {
     for (const auto& o : active_->objects()) o->destroyed_ = true;
     for (const auto& o : active_->objects()) DestroyNow(*o);
     active_.reset();
-    pressed_ = nullptr;
+    pressed_.clear();
+    input_.ForgetPresses();
 
     const SceneEntry& entry = scenes_.at(buildIndex);
     const auto started = std::chrono::steady_clock::now();
@@ -140,7 +141,9 @@ void Engine::ValidateBindings(const Scene& scene) const {
             for (const auto& c : o->components()) c->CollectBindings(bindings);
     for (const Binding& b : bindings) {
         const Object* target = b.target.get();
-        if (!target) throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation + "' has no target");
+        if (!target)
+            throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation +
+                                  "' has no target");
         if (!OffersOperation(*target, b.operation))
             throw SceneBuildError("scene '" + scene.name() + "': object '" + target->name +
                                   "' has no operation '" + b.operation + "'");
@@ -209,6 +212,11 @@ void Engine::Destroy(Object& object) {
     mark(object);
 }
 
+void Engine::StopSceneRoutines() {
+    for (Component* c : components_)
+        if (c && c->object().scene() == active_.get()) routines_.StopAll(c->lifeToken().get());
+}
+
 void Engine::DestroyNow(Object& object) {
     for (Object* child : std::vector<Object*>(object.children())) DestroyNow(*child);
     object.destroyed_ = true;
@@ -224,7 +232,9 @@ void Engine::DestroyNow(Object& object) {
     object.parent_ = nullptr;
 }
 
-size_t Engine::LiveObjectCount() const { return active_->objects().size() + persistent_->objects().size(); }
+size_t Engine::LiveObjectCount() const {
+    return active_->objects().size() + persistent_->objects().size();
+}
 
 void Engine::Register(Component& component) {
     component.kind_ = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
@@ -236,11 +246,19 @@ void Engine::Register(Component& component) {
                                                                      : EngineKind::Other;
     component.serial_ = components_.size();
     components_.push_back(&component);
+    const size_t type = static_cast<size_t>(component.typeId());
+    if (type >= byType_.size()) byType_.resize(type + 1);
+    component.typeSlot_ = byType_[type].size();
+    byType_[type].push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
     if (component.serial_ < components_.size() && components_[component.serial_] == &component)
         components_[component.serial_] = nullptr;
+    const size_t type = static_cast<size_t>(component.typeId());
+    if (type < byType_.size() && component.typeSlot_ < byType_[type].size() &&
+        byType_[type][component.typeSlot_] == &component)
+        byType_[type][component.typeSlot_] = nullptr;
 }
 
 void Engine::CreateComponents(Object& root) {
@@ -274,15 +292,32 @@ void Engine::Frame(double dt) {
     ++frame_;
     routines_.SetClock(time_, frame_);
 
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark = Clock::now();
+    auto timed = [&](FramePhase phase) {
+        const Clock::time_point now = Clock::now();
+        profile_.Add(phase, std::chrono::duration<double>(now - mark).count());
+        mark = now;
+    };
     input_.BeginFrame();
+    timed(FramePhase::Input);
     RunPhysics();
+    timed(FramePhase::Physics);
     RoutePointer();
+    timed(FramePhase::Pointer);
     StartComponents();
+    timed(FramePhase::Start);
     UpdateComponents();
+    timed(FramePhase::Update);
     routines_.Tick(time_, frame_);
+    timed(FramePhase::Routines);
     AdvanceAnimators();
+    timed(FramePhase::Animators);
     EndFrame();
+    timed(FramePhase::EndOfFrame);
     if (renderer_) renderer_->Draw(BuildDrawList());
+    timed(FramePhase::Render);
+    profile_.EndFrame();
 }
 
 void Engine::RunPhysics() {
@@ -291,7 +326,8 @@ void Engine::RunPhysics() {
         physicsTime_ -= kFixedDeltaTime;
         const size_t count = components_.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i]; c && c->started_ && c->enabled && c->object().activeInHierarchy())
+            if (Component* c = components_[i];
+                c && c->started_ && c->enabled && c->object().activeInHierarchy())
                 c->FixedUpdate();
         physics_->Step(static_cast<float>(kFixedDeltaTime));
         physics_->DispatchTriggers([](Collider& self, Collider& other, bool entered) {
@@ -303,23 +339,35 @@ void Engine::RunPhysics() {
     }
 }
 
+// Every finger presses what it went down on and drags and releases only that. An object held
+// by one finger is not pressed again by another: the drag stays with the finger that took it.
 void Engine::RoutePointer() {
-    bool pressedThisFrame = false;
-    for (const PointerEdge& edge : input_.PrimaryEdges()) {
+    std::set<int> pressedThisFrame;
+    for (const PointerEdge& edge : input_.PointerEdges()) {
+        input_.RouteFinger(edge.finger);
         if (edge.down) {
             Object* target = PointerTarget(edge.position);
-            pressed_ = target;
-            pressedThisFrame = true;
+            for (const auto& [finger, held] : pressed_)
+                if (target && held.get() == target) target = nullptr;
+            pressed_[edge.finger] = target;
+            pressedThisFrame.insert(edge.finger);
+            input_.NotePress(edge.finger, target != nullptr);
             if (target) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDown(); });
         } else {
-            if (Object* target = pressed_.get())
+            auto it = pressed_.find(edge.finger);
+            if (it == pressed_.end()) continue;
+            const Handle<Object> released = it->second;
+            pressed_.erase(it);
+            if (Object* target = released.get())
                 ForEachComponentOf(*target, [](Component& c) { c.OnPointerUp(); });
-            pressed_ = nullptr;
         }
     }
-    if (!pressedThisFrame && input_.PrimaryHeld())
-        if (Object* target = pressed_.get())
-            ForEachComponentOf(*target, [](Component& c) { c.OnPointerDrag(); });
+    for (const auto& [finger, held] : std::map<int, Handle<Object>>(pressed_)) {
+        if (pressedThisFrame.count(finger)) continue;
+        input_.RouteFinger(finger);
+        if (Object* target = held.get()) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDrag(); });
+    }
+    input_.RouteFinger(-1);
 }
 
 Object* Engine::PointerTarget(Vec2 screen) const {
@@ -391,6 +439,10 @@ void Engine::DestroyPending() {
     }
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->serial_ = i;
+    for (std::vector<Component*>& list : byType_) {
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->typeSlot_ = i;
+    }
 }
 
 // ---- screen -------------------------------------------------------------------------------
@@ -420,8 +472,12 @@ Vec2 Engine::WorldToScreen(Vec2 world) const {
     return cam ? cam->WorldToScreen(world) : world;
 }
 
-DrawList Engine::BuildDrawList() const { return DrawListBuilder(*this).Build(); }
+DrawList Engine::BuildDrawList() const {
+    return DrawListBuilder(*this).Build();
+}
 
-Vec2 Engine::SpriteSize(const std::string& sprite) const { return spriteSizes_ ? spriteSizes_(sprite) : Vec2{1, 1}; }
+Vec2 Engine::SpriteSize(const std::string& sprite) const {
+    return spriteSizes_ ? spriteSizes_(sprite) : Vec2{1, 1};
+}
 
 }  // namespace farm

@@ -5,9 +5,12 @@
 // the top of Engine.cpp.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -19,6 +22,7 @@
 #include "Component.h"
 #include "DrawList.h"
 #include "EventLog.h"
+#include "FrameProfile.h"
 #include "Input.h"
 #include "Random.h"
 #include "Routine.h"
@@ -75,12 +79,30 @@ public:
     Object& Instantiate(const Object& original, Vec3 position, const Quat& rotation = {});
     // Takes effect at the end of the frame, with the object's whole subtree.
     void Destroy(Object& object);
+    // A scene load has been asked for and not yet carried out.
+    bool LoadPending() const { return pendingLoad_ >= 0; }
+    // Stops the timed routines of every component of the active scene (not of the objects that
+    // survive loads): the scene is being left.
+    void StopSceneRoutines();
+    // The live components of type T (or derived from it), in creation order. Only the lists of
+    // the types that are T are visited.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->object().activeInHierarchy()))
-                out.push_back(t);
+        int listsMatched = 0;
+        for (const std::vector<Component*>& list : byType_) {
+            Component* sample = FirstLive(list);
+            if (!sample) continue;
+            const bool mixed = sample->typeId() == ComponentTypeId<Component>();
+            if (!mixed && !IsA<T>(*sample)) continue;
+            listsMatched += mixed ? 2 : 1;
+            for (Component* c : list)
+                if (c && (!mixed || IsA<T>(*c)) && (includeInactive || c->object().activeInHierarchy()))
+                    out.push_back(static_cast<T*>(c));
+        }
+        if (listsMatched > 1)
+            std::sort(out.begin(), out.end(),
+                      [](const T* a, const T* b) { return a->serial() < b->serial(); });
         return out;
     }
     // The live components of one of the engine's own kinds, cast to their type.
@@ -99,6 +121,9 @@ public:
     double time() const { return time_; }
     double deltaTime() const { return deltaTime_; }
     uint64_t frameCount() const { return frame_; }
+    // The time of each phase of the frames so far (see FrameProfile.h).
+    const FrameProfile& profile() const { return profile_; }
+    void ResetProfile() { profile_.Reset(); }
 
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -171,12 +196,20 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     Scene* building_ = nullptr;
-    std::vector<Component*> components_;  // live components in creation order; null once gone
+    static Component* FirstLive(const std::vector<Component*>& list) {
+        for (Component* c : list)
+            if (c) return c;
+        return nullptr;
+    }
+
+    std::vector<Component*> components_;           // live components in creation order; null once gone
+    std::vector<std::vector<Component*>> byType_;  // the same, one list per type id
     std::vector<Handle<Object>> pendingDestroy_;
     int pendingLoad_ = -1;
     int pendingLoadDelay_ = 0;
-    Handle<Object> pressed_;
+    std::map<int, Handle<Object>> pressed_;  // by finger: what its press found
     double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
+    FrameProfile profile_;
     double lastBuildSeconds_ = 0;
     uint64_t frame_ = 0;
     bool quitRequested_ = false;
@@ -190,6 +223,8 @@ private:
 };
 
 // Shorthand for components: the running engine.
-inline Engine& engine() { return Engine::Current(); }
+inline Engine& engine() {
+    return Engine::Current();
+}
 
 }  // namespace farm

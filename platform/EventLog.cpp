@@ -11,17 +11,25 @@ void EventLog::Add(double time, std::string_view kind, std::string text) {
     while (recent_.size() > capacity_) recent_.pop_front();
 }
 
+// Serials run without gaps, so the first event at or after a mark is found by arithmetic: a
+// reader that looks every frame reads only what is new.
+std::deque<LoggedEvent>::const_iterator EventLog::From(size_t mark) const {
+    if (recent_.empty() || mark <= recent_.front().serial) return recent_.begin();
+    const size_t skip = mark - recent_.front().serial;
+    return skip >= recent_.size() ? recent_.end() : recent_.begin() + static_cast<std::ptrdiff_t>(skip);
+}
+
 std::vector<LoggedEvent> EventLog::Since(size_t mark, std::string_view kind) const {
     std::vector<LoggedEvent> out;
-    for (const LoggedEvent& e : recent_)
-        if (e.serial >= mark && (kind.empty() || e.kind == kind)) out.push_back(e);
+    for (auto it = From(mark); it != recent_.end(); ++it)
+        if (kind.empty() || it->kind == kind) out.push_back(*it);
     return out;
 }
 
 size_t EventLog::Count(std::string_view kind, std::string_view text, size_t since) const {
     size_t n = 0;
-    for (const LoggedEvent& e : recent_)
-        if (e.serial >= since && e.kind == kind && e.text == text) ++n;
+    for (auto it = From(since); it != recent_.end(); ++it)
+        if (it->kind == kind && it->text == text) ++n;
     return n;
 }
 

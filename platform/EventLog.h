@@ -37,6 +37,8 @@ public:
     static std::string Format(const LoggedEvent& e);
 
 private:
+    std::deque<LoggedEvent>::const_iterator From(size_t mark) const;
+
     size_t capacity_ = 20000;
     std::deque<LoggedEvent> recent_;
     size_t next_ = 0;

@@ -2,8 +2,13 @@
 //
 // Backends (SDL, the browser) and bots push events at any time; BeginFrame turns the queue
 // into the state the frame reads. Finger 0 is the mouse, which also counts as a touch, so
-// desktop and phone look alike to the games. The primary pointer (the first finger down while
-// none is held) is the one that presses, drags and releases colliders and buttons.
+// desktop and phone look alike to the games.
+//
+// Every finger presses, drags and releases what it went down on (the engine routes them), so a
+// palm resting on the screen does not stop another finger's tap. The "primary" pointer that
+// components read is the finger being routed while its events are dispatched; elsewhere in the
+// frame it is the lead finger: the latest one down that pressed something and is still held,
+// else the latest one down. A resting palm that pressed nothing never leads a finger that did.
 //
 // A finger that goes down and up within one frame is seen down in that frame and up in the
 // next, so no tap is ever lost to a long frame.
@@ -28,8 +33,9 @@ struct Touch {
 };
 
 struct PointerEdge {
-    bool down = false;  // a press (true) or a release (false) of the primary pointer
+    bool down = false;  // a press (true) or a release (false) of a finger
     Vec2 position;
+    int finger = 0;
 };
 
 class Input {
@@ -47,9 +53,20 @@ public:
     void BeginFrame();
 
     const std::vector<Touch>& Touches() const { return touches_; }
-    const std::vector<PointerEdge>& PrimaryEdges() const { return edges_; }
-    bool PrimaryHeld() const { return primary_ >= 0; }
-    Vec2 PrimaryPosition() const { return primaryPosition_; }
+    // Every finger's presses and releases this frame, in the order they happened.
+    const std::vector<PointerEdge>& PointerEdges() const { return edges_; }
+    // The primary pointer: the finger being routed, or else the lead finger (see above).
+    bool PrimaryHeld() const;
+    Vec2 PrimaryPosition() const;
+    // Where a finger is now (or was when it lifted); false for a finger not seen this frame.
+    bool FingerPosition(int finger, Vec2& position) const;
+
+    // The engine's side of the routing: which finger is being routed (-1: none), and whether a
+    // finger's press found something to press.
+    void RouteFinger(int finger) { routed_ = finger; }
+    void NotePress(int finger, bool pressedSomething);
+    // The scene was replaced: what the held fingers pressed is gone.
+    void ForgetPresses() { pressing_.clear(); }
     bool KeyPressed(Key key) const { return keysPressed_.count(key) > 0; }
     bool KeyHeld(Key key) const { return keysHeld_.count(key) > 0; }
     bool BackPressed() const { return KeyPressed(Key::Back); }
@@ -71,14 +88,18 @@ private:
     bool Apply(const Event& e);
     void Release(int finger, Vec2 position);
 
+    int LeadFinger() const;
+
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;
     std::set<int> downThisFrame_;
     std::vector<Touch> touches_;
     std::vector<PointerEdge> edges_;
     std::set<Key> keysHeld_, keysPressed_;
-    int primary_ = -1;
-    Vec2 primaryPosition_;
+    std::vector<int> downOrder_;  // held fingers, earliest down first
+    std::set<int> pressing_;      // held fingers whose press found something
+    int routed_ = -1;
+    Vec2 lastPosition_;  // of the last finger that moved, went down or lifted
 };
 
 }  // namespace farm

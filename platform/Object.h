@@ -20,6 +20,8 @@ namespace farm {
 
 class Component;
 class Scene;
+template <class T>
+bool IsA(const Component& c);
 
 class Object {
 public:
@@ -64,7 +66,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (IsA<T>(*c)) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
@@ -96,7 +98,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (IsA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
         for (Object* child : children_) child->CollectInChildren(out, includeInactive);
     }
 

@@ -61,6 +61,9 @@ struct SceneEntry {
     SceneBuilder build;
     BotFactory makeBot = nullptr;  // the scene's scripted player, for --autoplay and --tour
     InvariantCheck checkInvariants = nullptr;
+    // A stage without a win (a gauge, a free play): above zero, the tour lets its bot play this
+    // long, leaves by the back key and counts the visit as a success.
+    double visitSeconds = 0;
 };
 
 // The build list: a scene's build index is its position here.
@@ -68,6 +71,11 @@ class SceneList {
 public:
     void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr, InvariantCheck check = nullptr) {
         entries_.push_back({std::move(name), std::move(build), makeBot, check});
+    }
+    // A stage that is visited, not won: see SceneEntry::visitSeconds.
+    void AddVisit(std::string name, SceneBuilder build, BotFactory makeBot, double visitSeconds,
+                  InvariantCheck check = nullptr) {
+        entries_.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds});
     }
     int IndexOf(std::string_view name) const;
     int size() const { return static_cast<int>(entries_.size()); }

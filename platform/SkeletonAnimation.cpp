@@ -15,7 +15,7 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
         engine().Log("Skeleton on '" + object().name + "' has no animation '" + name + "'");
         return;
     }
-    tracks_[track] = Track{name, loop, 0};
+    tracks_[track] = Track{name, loop, 0, {}};
     engine().Record("skeleton", object().name + " " + std::to_string(track) + " " + name);
 }
 
@@ -40,15 +40,22 @@ bool SkeletonAnimation::IsComplete(int track) const {
 void SkeletonAnimation::Advance(float dt) {
     for (auto& [index, track] : tracks_) {
         const AnimationClip& clip = *animations_.at(track.name);
+        const float before = track.time;
         track.time += dt;
-        const float at = clip.length <= 0 ? 0 : track.loop ? std::fmod(track.time, clip.length) : std::min(track.time, clip.length);
-        clip.Sample(object(), at);
+        const float at = clip.length <= 0 ? 0
+                         : track.loop     ? std::fmod(track.time, clip.length)
+                                          : std::min(track.time, clip.length);
+        if (track.loop && clip.length > 0 &&
+            std::floor(track.time / clip.length) > std::floor(before / clip.length))
+            track.binding.AllowLookAgain();
+        clip.Sample(object(), at, track.binding);
     }
 }
 
 void SkeletonAnimation::CollectBindings(std::vector<Binding>& out) const {
     for (const auto& [name, clip] : animations_)
-        for (const ClipEvent& e : clip->events) out.push_back({Handle<Object>(&object()), e.operation, e.arg});
+        for (const ClipEvent& e : clip->events)
+            out.push_back({Handle<Object>(&object()), e.operation, e.arg});
 }
 
 }  // namespace farm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnimationClip.h"
+#include "ClipBinding.h"
 #include "Component.h"
 
 namespace farm {
@@ -31,6 +32,7 @@ private:
         std::string name;
         bool loop = false;
         float time = 0;
+        ClipBinding binding;  // the animation's targets, found when it is set
     };
     std::map<std::string, std::shared_ptr<const AnimationClip>> animations_;
     std::map<int, Track> tracks_;

@@ -40,6 +40,11 @@ void AdvertCard::Click() {
 
 void AdvertCard::Close() {
     if (!closeOffered()) return;
+    Dismiss();
+}
+
+void AdvertCard::Dismiss() {
+    if (!isOpen()) return;
     StopAllRoutines();
     card->SetActive(false);
     const Viewer viewer = std::exchange(viewer_, {});

@@ -24,6 +24,8 @@ public:
     void Present(const std::string& unit, Viewer viewer) override;
     void Click();
     void Close();
+    void OnBackKey() override { Close(); }
+    void Dismiss() override;
 
     bool isOpen() const { return card && card->activeSelf(); }
     bool closeOffered() const { return isOpen() && closeSlot && closeSlot->activeSelf(); }

@@ -1,6 +1,8 @@
 #include "AppManagerObject.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "AdsManager.h"
 #include "AdvertCard.h"
@@ -9,9 +11,11 @@
 #include "AudioSource.h"
 #include "Button.h"
 #include "GameManager.h"
+#include "HoldButton.h"
 #include "InterstitialAds.h"
 #include "SceneParts.h"
 #include "TransitionOverlay.h"
+#include "UiCanvas.h"
 #include "UiImage.h"
 
 namespace farm {
@@ -71,6 +75,33 @@ void BuildAdvertCard(Scene& scene, Object& root) {
     closeSlot.SetActive(false);
     card.SetActive(false);
 }
+// Home, in the top left corner of every game: held for a second (a ring of dots fills around
+// it), so that a stray tap does not leave, and there for phones and browsers that have no back
+// key. The app manager shows it only while a game is on the screen.
+Object& BuildHomeButton(Scene& scene, Object& root) {
+    constexpr int kDots = 12;
+    constexpr float kRingRadius = 0.98f;
+    Object& canvas = BuildCanvas(scene, "HomeCanvas", kOverlayOrder - 1, &root);
+    Object& slot = scene.CreateObject("HomeSlot", &canvas);
+    slot.AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{1.1f, -1.1f});
+    Object& button = scene.CreateObject("HomeButton", &slot);
+    button.AddComponent<UiImage>("button_home", Vec2{1.4f, 1.4f});
+    HoldButton& hold = button.AddComponent<HoldButton>();
+    hold.onHeld = {&root, "ReturnToMenu", {}};
+    hold.pressSound = {"pop"};
+    hold.heldSound = {"whoosh"};
+    for (int i = 0; i < kDots; ++i) {
+        // Clockwise from the top, as a clock fills.
+        const float a = 1.5707963f - 6.2831853f * static_cast<float>(i) / kDots;
+        Object& dot = scene.CreateObject("Dot " + std::to_string(i + 1), &slot);
+        dot.localPosition = {kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0};
+        dot.AddComponent<UiImage>("hold_dot", Vec2{0.3f, 0.3f}).raycastTarget = false;
+        dot.SetActive(false);
+        hold.ringDots.emplace_back(&dot);
+    }
+    canvas.SetActive(false);
+    return canvas;
+}
 }  // namespace
 
 Object& BuildAppManager(Scene& scene) {
@@ -85,6 +116,7 @@ Object& BuildAppManager(Scene& scene) {
     BuildLoadingBunny(scene, root);
     BuildTransitionOverlay(scene, root, overlay, {kOverlayOrder, 0.8f, "LoadingCanvas/LoadingBunny"});
     BuildAdvertCard(scene, root);
+    manager.homeButton = &BuildHomeButton(scene, root);
     Object& sfx = scene.CreateObject("SFX", &root);
     manager.sfx = &sfx.AddComponent<AudioSource>();
     Object& bgm = scene.CreateObject("BGM", &root);

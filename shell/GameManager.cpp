@@ -1,7 +1,9 @@
 #include "GameManager.h"
 
+#include "AdvertPresenter.h"
 #include "Engine.h"
 #include "InterstitialAds.h"
+#include "ShellScenes.h"
 
 namespace farm {
 
@@ -18,9 +20,24 @@ void GameManager::OnCreate() {
 
 void GameManager::Update() {
     // While an advert is on the screen the back key belongs to it, as on a phone: the game
-    // behind it must not move on underneath.
-    if (engine().input().BackPressed() && !AdvertOnScreen()) ReturnToMenu();
+    // behind it must not move on underneath (our own card closes on it once it may be closed).
+    if (engine().input().BackPressed()) {
+        if (!AdvertOnScreen())
+            ReturnToMenu();
+        else if (auto* presenter = engine().Service<AdvertPresenter>())
+            presenter->OnBackKey();
+    }
     TickAdvertTimer();
+    ShowHomeButton();
+}
+
+void GameManager::ShowHomeButton() {
+    Object* home = homeButton.get();
+    if (!home) return;
+    Engine& e = engine();
+    const bool inGame = e.activeScene().buildIndex() >= 2;
+    const bool shown = inGame && !_changingScene && !e.LoadPending() && !AdvertOnScreen();
+    if (home->activeSelf() != shown) home->SetActive(shown);
 }
 
 bool GameManager::AdvertOnScreen() const {
@@ -39,10 +56,14 @@ void GameManager::TickAdvertTimer() {
 
 const OperationTable& GameManager::Operations() const {
     static const OperationTable table = {
-        Op("SelectLevel", &GameManager::SelectLevel),     Op("CutOut", &GameManager::CutOut),
-        Op("BackToSelectMenu", &GameManager::BackToSelectMenu), Op("ReturnToMenu", &GameManager::ReturnToMenu),
-        Op("LoadScene", &GameManager::LoadScene),         Op("ReloadScene", &GameManager::ReloadScene),
-        Op("ExitGame", &GameManager::ExitGame),           Op("StopSFX", &GameManager::StopSFX),
+        Op("SelectLevel", &GameManager::SelectLevel),
+        Op("CutOut", &GameManager::CutOut),
+        Op("BackToSelectMenu", &GameManager::BackToSelectMenu),
+        Op("ReturnToMenu", &GameManager::ReturnToMenu),
+        Op("LoadScene", &GameManager::LoadScene),
+        Op("ReloadScene", &GameManager::ReloadScene),
+        Op("ExitGame", &GameManager::ExitGame),
+        Op("StopSFX", &GameManager::StopSFX),
     };
     return table;
 }
@@ -55,8 +76,18 @@ void GameManager::StopSFX() {
     if (GameManager* gm = instance.get(); gm && gm->sfx) gm->sfx->Stop();
 }
 
+// One scene change at a time: a button tapped again during the cut-in, or a game's own win
+// routine that fires after the back key started to leave, must not carry the child on to a
+// second scene. The back key has rules of its own (ReturnToMenu).
 void GameManager::SelectLevel(std::string scene) {
-    if (GameManager* gm = instance.get()) gm->StartRoutine(gm->Transisi(std::move(scene)));
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    if (gm->_changingScene) {
+        engine().Log("SelectLevel " + scene + " ignored: a scene change is under way");
+        return;
+    }
+    gm->_changingScene = true;
+    gm->StartRoutine(gm->Transisi(std::move(scene)));
 }
 
 void GameManager::CutOut() {
@@ -67,7 +98,7 @@ void GameManager::BackToSelectMenu() {
     GameManager* gm = instance.get();
     if (!gm) return;
     if (!gm->isShowAds) {
-        SelectLevel("Menu");
+        SelectLevel(kMenuScene);
         return;
     }
     if (auto* ads = gm->GetComponent<InterstitialAds>()) ads->ShowAd();
@@ -76,10 +107,18 @@ void GameManager::BackToSelectMenu() {
 
 void GameManager::ReturnToMenu() {
     Engine& e = engine();
+    // A scene already on its way in (a finished game going on to the menu) is not left again.
+    if (e.LoadPending()) return;
     const int index = e.activeScene().buildIndex();
     if (index >= 2) {
-        if (GameManager* gm = instance.get()) gm->StopAllRoutines();
-        SelectLevel("Menu");
+        if (GameManager* gm = instance.get()) {
+            gm->StopAllRoutines();  // abandons a transition under way: this one replaces it
+            gm->_changingScene = false;
+        }
+        // Leaving the game stops its timed routines, so that none of them (a win waiting to
+        // open the next stage) acts after the child chose to leave.
+        e.StopSceneRoutines();
+        SelectLevel(kMenuScene);
     } else if (index == 1) {
         e.LoadScene(0);
     } else {
@@ -87,14 +126,19 @@ void GameManager::ReturnToMenu() {
     }
 }
 
-void GameManager::LoadScene(std::string sceneName) { engine().LoadScene(sceneName, true); }
+void GameManager::LoadScene(std::string sceneName) {
+    engine().LoadScene(sceneName, true);
+}
 
-void GameManager::ReloadScene() { LoadScene(engine().activeScene().name()); }
+void GameManager::ReloadScene() {
+    LoadScene(engine().activeScene().name());
+}
 
 Routine GameManager::Transisi(std::string scene) {
     // An overlay already closing (a transition abandoned by the back key) goes on closing.
     if (_anim) _anim->Play("CutIn");
     co_await Wait{1.0};
+    _changingScene = false;
     engine().LoadScene(scene);
     CutOut();
 }

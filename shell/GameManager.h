@@ -19,6 +19,7 @@ public:
 
     Handle<AudioSource> bgm;
     Handle<AudioSource> sfx;
+    Handle<Object> homeButton;  // shown while a game is on the screen
     bool isShowAds = false;
     float adsCD = 180;
 
@@ -37,6 +38,8 @@ public:
     void ExitGame() {}
 
     float timerAds() const { return timerAds_; }
+    // A SelectLevel's transition is running: further scene requests are ignored until it loads.
+    bool changingScene() const { return _changingScene; }
     // For tests and the soak checks: set the advert timer as if that much time had passed.
     void SetTimerAds(float seconds) { timerAds_ = seconds; }
 
@@ -45,9 +48,11 @@ private:
     Routine DoCutOut();
     void TickAdvertTimer();
     bool AdvertOnScreen() const;
+    void ShowHomeButton();
 
     Handle<Animator> _anim;
     float timerAds_ = 0;
+    bool _changingScene = false;  // from a SelectLevel until its scene is loaded
 };
 
 }  // namespace farm

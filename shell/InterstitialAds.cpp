@@ -1,7 +1,9 @@
 #include "InterstitialAds.h"
 
+#include "AdvertPresenter.h"
 #include "Engine.h"
 #include "GameManager.h"
+#include "ShellScenes.h"
 
 namespace farm {
 
@@ -19,6 +21,7 @@ void InterstitialAds::LoadAd() {
 void InterstitialAds::ShowAd() {
     engine().Log("Showing Ad: " + _adUnitId);
     isShowingAd_ = true;
+    StartRoutine(ShowDeadline(++_shows));
     if (AdvertService* service = engine().Service<AdvertService>())
         service->Show(_adUnitId, *this);
     else
@@ -38,23 +41,39 @@ void InterstitialAds::OnAdFailedToLoad(const std::string& unit, AdvertError erro
                  message);
 }
 
-// The child stays on the finished game; the back key leads on to "Menu".
+// No advert to show, or it could not be shown: on to "Menu" all the same, as if it had been
+// watched, rather than leaving the child on the finished game.
 void InterstitialAds::OnShowFailure(const std::string& unit, AdvertError error, const std::string& message) {
-    isShowingAd_ = false;
+    if (!isShowingAd_) return;
     engine().Log("Error showing Ad Unit " + unit + ": " + std::string(AdvertErrorName(error)) + " - " +
                  message);
-    LoadAd();
+    OnToTheMenu();
 }
 
 void InterstitialAds::OnShowStart(const std::string&) {}
 
 void InterstitialAds::OnShowClick(const std::string&) {}
 
-// Skipped or watched to the end, the child goes on to "Menu" all the same.
+// Skipped or watched to the end, the child goes on to "Menu" all the same. A report that comes
+// after the show was given up on changes nothing.
 void InterstitialAds::OnShowComplete(const std::string&, AdvertCompletion) {
+    if (!isShowingAd_) return;
+    OnToTheMenu();
+}
+
+void InterstitialAds::OnToTheMenu() {
     isShowingAd_ = false;
-    GameManager::instance->LoadScene("Menu");
+    if (GameManager* gm = GameManager::instance.get()) gm->LoadScene(kMenuScene);
     LoadAd();
+}
+
+Routine InterstitialAds::ShowDeadline(int show) {
+    co_await Wait{kShowTimeoutSeconds};
+    if (!isShowingAd_ || show != _shows) co_return;
+    engine().Log("Ad show timed out: " + _adUnitId);
+    // Our own card is taken down (and reports itself closed); any other service is not waited for.
+    if (auto* presenter = engine().Service<AdvertPresenter>()) presenter->Dismiss();
+    if (isShowingAd_) OnToTheMenu();
 }
 
 }  // namespace farm

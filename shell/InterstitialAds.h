@@ -14,6 +14,10 @@ class InterstitialAds : public ComponentOf<InterstitialAds>,
                         public AdvertLoadListener,
                         public AdvertShowListener {
 public:
+    // A show the service says nothing more about within this long counts as watched, so that
+    // a silent advert network never strands the child on a finished game.
+    static constexpr double kShowTimeoutSeconds = 30;
+
     InterstitialAds() = default;
     explicit InterstitialAds(std::string adUnitId) : _adUnitId(std::move(adUnitId)) {}
 
@@ -30,7 +34,11 @@ public:
     void OnShowComplete(const std::string& unit, AdvertCompletion completion) override;
 
 private:
+    Routine ShowDeadline(int show);
+    void OnToTheMenu();
+
     std::string _adUnitId = "IntAndroid";
+    int _shows = 0;  // numbers each show, so that a deadline knows whether it is still its own
     bool isLoadingAds = false;
     bool isShowingAd_ = false;
 };

@@ -3,14 +3,14 @@
 #include "Animator.h"
 #include "AppSettings.h"
 #include "Engine.h"
-#include "GameManager.h"
+#include "Sfx.h"
 #include "UrlOpener.h"
 
 namespace farm {
 
 void RabbitMenuManager::OnPointerDown() {
     if (auto* anim = GetComponent<Animator>()) anim->Play("RabbitMM_Kaget", 0);
-    GameManager::instance->PlaySFX(kaget);
+    PlaySfx(kaget);
 }
 
 const OperationTable& RabbitMenuManager::Operations() const {

@@ -5,6 +5,7 @@
 #include "Animator.h"
 #include "AppManagerObject.h"
 #include "SceneParts.h"
+#include "ShellScenes.h"
 #include "TransitionManager.h"
 #include "TransitionOverlay.h"
 
@@ -54,7 +55,7 @@ void BuildTitle(Scene& scene) {
                  "start_button",
                  {3.2f, 3.2f},
                  {0, -2.6f},
-                 {&overlay, "ChangeScene", std::string("Menu")},
+                 {&overlay, "ChangeScene", std::string(kMenuScene)},
                  BreathingClip(1.2f, 0.08f)});
 
     BuildAppManager(scene);

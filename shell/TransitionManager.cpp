@@ -14,7 +14,10 @@ const OperationTable& TransitionManager::Operations() const {
     return table;
 }
 
+// A second tap on the start button while the overlay closes changes nothing.
 void TransitionManager::ChangeScene(std::string scene) {
+    if (_changing) return;
+    _changing = true;
     StartRoutine(Transition(std::move(scene)));
 }
 

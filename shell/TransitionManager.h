@@ -23,6 +23,7 @@ private:
     Routine Transition(std::string scene);
 
     Handle<Animator> _anim;
+    bool _changing = false;
 };
 
 }  // namespace farm

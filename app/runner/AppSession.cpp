@@ -24,6 +24,18 @@ AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertServi
       adverts_(adverts ? std::move(adverts) : MakeAdvertService(options.ads)),
       urlOpener_(urlOpener ? std::move(urlOpener) : std::make_unique<RecordingUrlOpener>()),
       frameSeconds_(1.0 / options.fps) {
+    Open(MakeSceneCatalog(), seed, options);
+}
+
+AppSession::AppSession(const RunnerOptions& options, SceneList scenes)
+    : settings_(options.settings),
+      adverts_(MakeAdvertService(options.ads)),
+      urlOpener_(std::make_unique<RecordingUrlOpener>()),
+      frameSeconds_(1.0 / options.fps) {
+    Open(std::move(scenes), 0, options);
+}
+
+void AppSession::Open(SceneList scenes, uint64_t seed, const RunnerOptions& options) {
     // Headless runs know the art's sizes too, so a screenshot frames what the window shows.
     const std::string index = AssetsDirectory() + "/atlas.txt";
     if (!atlas_.Load(index) && std::filesystem::exists(index))
@@ -33,7 +45,7 @@ AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertServi
     config.seed = seed ? seed : options.seed;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
-    engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
+    engine_ = std::make_unique<Engine>(std::move(scenes), config);
     ProvideAppServices(*engine_, {settings_, *adverts_, *urlOpener_, atlas_});
 }
 

@@ -25,6 +25,8 @@ public:
     // a URL opener, addresses are only recorded ("open <url>" events), as headless runs want.
     explicit AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts = nullptr,
                         std::unique_ptr<UrlOpener> urlOpener = nullptr, uint64_t seed = 0);
+    // The same over a build list of the caller's (a test's stages).
+    AppSession(const RunnerOptions& options, SceneList scenes);
 
     // Opens the title; with a scene name, goes straight on to that scene after the first frame.
     void Start(const std::string& scene = {});
@@ -39,6 +41,8 @@ public:
     double frameSeconds() const { return frameSeconds_; }
 
 private:
+    void Open(SceneList scenes, uint64_t seed, const RunnerOptions& options);
+
     AppSettings settings_;
     std::unique_ptr<AdvertService> adverts_;
     std::unique_ptr<UrlOpener> urlOpener_;

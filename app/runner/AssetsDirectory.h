@@ -1,5 +1,5 @@
-// AssetsDirectory: where the asset build put the art and sounds: the folder "assets" beside
-// the binary (build/farm and build/assets/), wherever the binary is started from.
+// AssetsDirectory: where the art and sounds are: FARM_ASSETS, the build tree's "assets" folder beside
+// the binary, or an installed tree's share/farm-minigames/, wherever the binary is started from.
 #pragma once
 
 #include <string>

@@ -35,8 +35,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 // unread, so it is refused.
 using Options = std::set<std::string>;
 const Options kWindowReads = {"--fullscreen", "--size", "--ads"};
-const Options kTourReads = {"--headless", "--tour", "--seed",  "--fps",  "--trace",
-                            "--ads",      "--laps", "--stall", "--size", "--autoplay"};
+const Options kTourReads = {"--headless", "--tour",  "--seed", "--fps",      "--trace",         "--ads",
+                            "--laps",     "--stall", "--size", "--autoplay", "--resting-finger"};
 const Options kMonkeyReads = {"--headless", "--monkey", "--seed", "--fps", "--ads", "--size"};
 const Options kBenchReads = {"--headless", "--bench", "--seconds", "--fps", "--seed", "--ads", "--size"};
 const Options kScreenshotReads = {"--headless", "--screenshot", "--at",    "--scene", "--seed",
@@ -78,7 +78,8 @@ std::string CheckCombination(const RunnerOptions& o, const Options& given) {
     if (unread.empty()) return {};
     if (m.empty()) {
         if (unread == "--at") return "--at goes with --screenshot FILE";
-        if (unread == "--laps" || unread == "--stall") return unread + " goes with --tour";
+        if (unread == "--laps" || unread == "--stall" || unread == "--resting-finger")
+            return unread + " goes with --tour";
     }
     if (unread == "--scene" && m == "--tour") return "--tour starts at the title; leave out --scene";
     return unread + " is not read by a " + m + " run; leave it out";
@@ -90,7 +91,9 @@ const char* Usage() {
            "       farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay]\n"
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--size WxH]\n"
            "       farm --headless --screenshot FILE [--at S] [--scene NAME] [--autoplay] [--size WxH]\n"
-           "       farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--trace] [--ads ...]\n"
+           "       farm --headless --tour [--laps N] [--stall SECONDS] [--resting-finger] [--fps N] "
+           "[--trace]\n"
+           "            [--ads ...]\n"
            "       farm --headless --monkey SECONDS [--seed N] [--fps N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n"
@@ -136,6 +139,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseSeconds(v, 0, kLongestRunSeconds, false, s))
                 return fail("--seconds needs a number of seconds, more than 0 and at most 86400");
             o.seconds = s;
+        } else if (a == "--resting-finger") {
+            o.restingFinger = true;
         } else if (a == "--laps") {
             if (!value(v) || !ParseNumber(v, o.laps) || o.laps < 1 || o.laps > 100)
                 return fail("--laps needs 1 to 100");

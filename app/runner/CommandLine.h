@@ -39,8 +39,9 @@ struct RunnerOptions {
     int width = 1280, height = 720;
     std::optional<double> monkeySeconds;  // per scene
     bool bench = false;
-    int laps = 1;             // --tour: times round every game
-    double stallSeconds = 0;  // --tour: one frame this long in the middle of each game
+    int laps = 1;                // --tour: times round every game
+    double stallSeconds = 0;     // --tour: one frame this long in the middle of each game
+    bool restingFinger = false;  // --tour: a second finger held near the top edge all along
     AppSettings settings;
 };
 

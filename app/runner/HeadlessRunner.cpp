@@ -29,6 +29,15 @@ int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
         if (options.autoplay) pilot.Act(engine);
         session.Frame();
     }
+    if (session.atlas().empty()) {
+        // A damaged index has said what is wrong with it already.
+        if (session.atlas().error().rfind("cannot read", 0) == 0)
+            std::fprintf(
+                stderr,
+                "farm: no screenshot: no art at %s/atlas.txt (set FARM_ASSETS to the folder of atlas.txt)\n",
+                AssetsDirectory().c_str());
+        return 1;
+    }
     AtlasPages pages(AssetsDirectory(), session.atlas());
     std::string error;
     if (!RenderScreenshot(engine, options.width, options.height, options.screenshot, pages.Loader(), error)) {
@@ -75,7 +84,10 @@ int RunHeadless(const RunnerOptions& options) {
                 "tour: a stall of %g s is one frame, which the engine shortens to %.3f s, as it does "
                 "every long frame\n",
                 options.stallSeconds, clamp);
-        return TourRunner(session, stdout, {options.laps, options.stallSeconds}).Run();
+        const TourPlan plan{.laps = options.laps,
+                            .stallSeconds = options.stallSeconds,
+                            .restingFinger = options.restingFinger};
+        return TourRunner(session, stdout, plan).Run();
     }
 
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.

@@ -9,6 +9,7 @@ namespace farm {
 
 namespace {
 constexpr int kFirstGameIndex = 2;
+constexpr int kRestingFinger = 9;  // the bots use the fingers below
 
 std::string Seconds(double s) {
     char text[32];
@@ -43,17 +44,30 @@ void TourRunner::Report(const std::string& line) {
 void TourRunner::EnteredScene() {
     Engine& engine = session_.engine();
     // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
-    if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_) {
+    if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_ && !visited_) {
         ++played_, ++won_;
         Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
-               (advertFailed_ ? " (its advert failed; left by the back key)" : ""));
+               (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
     }
     advertFailed_ = false;
     scene_ = engine.activeScene().name();
     enteredAt_ = engine.time();
     gaveUp_ = false;
     stalled_ = false;
+    visited_ = false;
     if (pilot_.planPlayedOut()) done_ = true;
+}
+
+void TourRunner::CheckVisitOver() {
+    Engine& engine = session_.engine();
+    if (visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_) return;
+    const double seconds = engine.sceneList().at(engine.activeScene().buildIndex()).visitSeconds;
+    if (seconds <= 0 || engine.time() - enteredAt_ < seconds - 1e-9) return;
+    visited_ = true;
+    ++played_, ++won_;
+    Report("visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
+    engine.input().PushKeyDown(Key::Back);
+    engine.input().PushKeyUp(Key::Back);
 }
 
 void TourRunner::CheckTimeLimit() {
@@ -61,7 +75,7 @@ void TourRunner::CheckTimeLimit() {
     // The scene timed has just been left: its visit is settled when the next one is entered.
     if (engine.activeScene().name() != scene_) return;
     const double limit = InGame() ? kGameSeconds : kShellSeconds;
-    if (gaveUp_) {
+    if (gaveUp_ || visited_) {
         // The back key did not lead out either: nothing more the tour can do.
         if (engine.time() - enteredAt_ > limit + kShellSeconds) done_ = true;
         return;
@@ -85,11 +99,7 @@ void TourRunner::CheckTimeLimit() {
 void TourRunner::WatchForFailedAdvert() {
     Engine& engine = session_.engine();
     for (const LoggedEvent& e : engine.events().Since(eventsSeen_, "ad"))
-        if (InGame() && !advertFailed_ && e.text.rfind("show-failed", 0) == 0) {
-            advertFailed_ = true;
-            engine.input().PushKeyDown(Key::Back);
-            engine.input().PushKeyUp(Key::Back);
-        }
+        if (InGame() && e.text.rfind("show-failed", 0) == 0) advertFailed_ = true;
     eventsSeen_ = engine.events().Mark();
 }
 
@@ -108,6 +118,7 @@ void TourRunner::Step() {
         session_.Frame();
     }
     WatchForFailedAdvert();
+    CheckVisitOver();
     CheckTimeLimit();
     if (engine.QuitRequested()) done_ = true;
 }
@@ -115,6 +126,10 @@ void TourRunner::Step() {
 int TourRunner::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
     session_.Start();
+    if (plan_.restingFinger) {
+        Engine& engine = session_.engine();
+        engine.input().PushPointerDown(kRestingFinger, {engine.screenWidth() / 2.0f, 3.0f});
+    }
     while (!done_) Step();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double simulated = session_.engine().time();

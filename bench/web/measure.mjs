@@ -29,9 +29,9 @@ for (const path of filesUnder(dir)) {
   packed += gz;
   console.log(`${relative(dir, path).padEnd(24)} ${kb(bytes.length)} ${kb(gz)}`);
 }
-console.log(`${'whole release'.padEnd(24)} ${kb(raw)} ${kb(packed)}   (target: under 2048 KB gzipped)`);
+console.log(`${'whole release'.padEnd(24)} ${kb(raw)} ${kb(packed)}   (target: under 400 KB gzipped)`);
 
-console.log(`\n== navigation to first frame, ${loads} cold loads (target: under 1000 ms)`);
+console.log(`\n== navigation to first frame, ${loads} cold loads (target: under 500 ms)`);
 const site = await startServer(dir);
 const browser = await launchBrowser();
 const times = [];

@@ -2,23 +2,18 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
+#include "Sfx.h"
 #include "Spawner.h"
+#include "Stage.h"
 
 namespace farm {
 
-namespace {
-void PlaySound(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-}  // namespace
-
 void CatchTheFruit::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void CatchTheFruit::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _point = 0;
     fruitIndex = 0;
     Gameover = false;
@@ -29,7 +24,7 @@ void CatchTheFruit::OnStart() {
 void CatchTheFruit::Update() {
     if (Gameover) return;
     CheckAFK();
-    if (Slider* slider = _PointSlider.get()) slider->SetValue(static_cast<float>(_point) / kWinPoints);
+    if (Slider* slider = _pointSlider.get()) slider->SetValue(static_cast<float>(_point) / kWinPoints);
     if (_point >= kWinPoints) StartRoutine(Win());
 }
 
@@ -44,13 +39,13 @@ void CatchTheFruit::Catch(Object& fruit) {
             if (const auto* picture = fruit.GetComponent<SpriteRenderer>()) slot->sprite = picture->sprite;
     fruitIndex = fruitIndex == 2 ? 0 : fruitIndex + 1;
     engine().Destroy(fruit);
-    PlaySound(benar);
+    PlaySfx(benar);
     Cheer();
 }
 
 void CatchTheFruit::Cheer() {
     if (Animator* basket = cheer.get()) basket->Play(kCheerState, 0);
-    if (PlayerMovement* rabbit = _PM.get())
+    if (PlayerMovement* rabbit = _pm.get())
         if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayHappy();
 }
 
@@ -66,37 +61,26 @@ Routine CatchTheFruit::ReducePointLoop() {
 }
 
 void CatchTheFruit::CheckAFK() {
-    PlayerMovement* rabbit = _PM.get();
+    PlayerMovement* rabbit = _pm.get();
     if (!rabbit) return;
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) {
-            rabbit->GiveHint(false);
-            _isShowingHint = false;
-        }
-        return;
-    }
-    if (_isShowingHint || rabbit->isMoving()) return;
-    _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleSeconds) {
-        _isShowingHint = true;
-        rabbit->GiveHint(true);
-    }
+    // A rabbit on the move is a child at play, even between two presses.
+    _idle.Watch([rabbit] { rabbit->GiveHint(true); }, [rabbit] { rabbit->GiveHint(false); },
+                rabbit->isMoving());
 }
 
 Routine CatchTheFruit::Win() {
     Gameover = true;
-    if (Object* party = confetti.get()) party->SetActive(true);
-    if (Slider* slider = _PointSlider.get()) slider->object().SetActive(false);
+    if (Slider* slider = _pointSlider.get()) slider->object().SetActive(false);
     if (Spawner* spawner = Spawner::instance.get()) spawner->Spawn(false);
-    if (PlayerMovement* rabbit = _PM.get()) rabbit->StopMovement();
-    if (PlayerMovement* rabbit = PlayerMovement::instance.get())
-        if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayWin();
-    PlaySound(win);
+    if (PlayerMovement* rabbit = _pm.get()) rabbit->StopMovement();
+    CelebrateWin({.confetti = confetti, .sound = win, .cheer = [] {
+                      if (PlayerMovement* rabbit = PlayerMovement::instance.get())
+                          if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayWin();
+                  }});
     engine().Log("awal");
     co_await Wait{kWinSeconds};
     engine().Log("akhir");
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    LeaveStage(StageExit::BackToSelectMenu);
 }
 
 }  // namespace farm

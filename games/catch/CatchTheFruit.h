@@ -9,6 +9,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "IdleWatch.h"
 #include "PlayerMovement.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
@@ -24,14 +25,13 @@ public:
     static constexpr int kDurianPoints = 5;
     static constexpr int kDrainFloor = 5;  // below this the score no longer drains
     static constexpr double kDrainSeconds = 2;
-    static constexpr double kIdleSeconds = 5;
     static constexpr double kWinSeconds = 3;
     // The state the basket's animator plays on every catch.
     static constexpr const char* kCheerState = "Cheer";
 
     Handle<Object> confetti;
-    Handle<PlayerMovement> _PM;
-    Handle<Slider> _PointSlider;
+    Handle<PlayerMovement> _pm;
+    Handle<Slider> _pointSlider;
     AudioClip win, benar;
     std::vector<Handle<SpriteRenderer>> fruitSRs;  // the display of the last catches
     Handle<Animator> cheer;                        // the basket's; may be absent
@@ -56,8 +56,7 @@ private:
     Routine Win();
 
     int _point = 0;
-    float _afkTime = 0;
-    bool _isShowingHint = false;
+    IdleWatch _idle;
 };
 
 }  // namespace farm

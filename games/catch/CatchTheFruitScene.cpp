@@ -4,21 +4,21 @@
 
 #include "Animator.h"
 #include "BuahGoyang.h"
-#include "Camera.h"
-#include "CameraHandler.h"
 #include "CatchTheFruit.h"
 #include "Collider.h"
-#include "Confetti.h"
-#include "GameManager.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MascotBuilder.h"
 #include "PlayerMovement.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
+#include "ScoreBar.h"
 #include "Slider.h"
 #include "Spawner.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -32,8 +32,8 @@ constexpr float kHangTime = 1.5f;
 // The view is 10.8 units tall on every screen (19.2 wide on a 16:9 one), centred on the play
 // area so that it stays in sight on narrow screens too. The orchard's ground line is 8.7
 // units below its top edge.
-constexpr Vec3 kViewCentre{-1, 0, -10};
-constexpr float kViewHeight = 10.8f;
+constexpr Vec2 kViewCentre{-1, 0};
+constexpr float kViewHeight = kDesignHeight;
 constexpr float kGroundY = kViewHeight / 2 - 8.7f;
 
 // The pointer presses the collider drawn on top, and the rabbit's tap area sits on an object
@@ -44,7 +44,6 @@ constexpr int kFruitOrder = -3;
 constexpr int kBasketOrder = -2;
 constexpr int kRabbitOrder = 5;
 constexpr int kBoardOrder = 10;
-constexpr int kConfettiOrder = 50;
 constexpr int kHintOrder = 60;
 
 // The rabbit's trigger reaches from its feet to the basket's rim; the catch zone is the inside
@@ -58,15 +57,6 @@ constexpr Vec2 kZoneOffset{0, kRabbitHeight - kBasketY - kZoneSize.y / 2};
 
 const std::array<const char*, 9> kFruitPictures = {"apple",      "banana", "grape",      "mango", "durian",
                                                    "mangosteen", "orange", "strawberry", "pear"};
-
-void BuildCamera(Scene& scene) {
-    Object& camera = BuildMainCamera(scene);
-    camera.localPosition = kViewCentre;
-    auto& framing = camera.AddComponent<CameraHandler>();
-    framing.camera = camera.GetComponent<Camera>();
-    framing.UnitsSize = kViewHeight;
-    framing.constraint = Constraint::Portrait;
-}
 
 // The orchard picture carries the spawner and its area, which reaches past the play area by a
 // fruit's size on each side and ends just below the bottom of the screen.
@@ -83,14 +73,9 @@ Spawner& BuildOrchard(Scene& scene) {
 // The hang: the fruit pops out of the sky, wobbles while it hangs and is straight when it drops.
 std::shared_ptr<const AnimationClip> HangClip() {
     auto clip = std::make_shared<AnimationClip>(kHangTime, false);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("", axis, 0, 0.2f, Ease::OutBack).Key("", axis, 0.35f, 1);
-    clip->Key("", Channel::RotationZ, 0.35f, 0)
-        .Key("", Channel::RotationZ, 0.6f, 9)
-        .Key("", Channel::RotationZ, 0.85f, -9)
-        .Key("", Channel::RotationZ, 1.1f, 6)
-        .Key("", Channel::RotationZ, 1.35f, -4)
-        .Key("", Channel::RotationZ, kHangTime, 0);
+    clip->Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.2f, Ease::OutBack}, {0.35f, 1}});
+    clip->Keys("", Channel::RotationZ,
+               {{0.35f, 0}, {0.6f, 9}, {0.85f, -9}, {1.1f, 6}, {1.35f, -4}, {kHangTime, 0}});
     return clip;
 }
 
@@ -107,34 +92,32 @@ Object& BuildFruitTemplate(Scene& scene) {
     return fruit;
 }
 
-// The marker that swings across the idle rabbit: a glove pointing at the rabbit's middle
-// (its fingertip is up and to the left of the picture's centre), beating.
+// The marker that swings across the idle rabbit, 4 units each way at 4 a second and never
+// out of the play area: a glove pointing at the rabbit's middle, beating.
 Object& BuildHintTemplate(Scene& scene) {
-    Object& hint = scene.CreateTemplate("Hint");
-    BuildPicture(scene, "Hand", "hint_hand", {0.45f, 1.5f - 0.85f}, kHintOrder, &hint);
     auto beat = std::make_shared<AnimationClip>(0.8f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        beat->Key("Hand", axis, 0, 1).Key("Hand", axis, 0.4f, 0.85f).Key("Hand", axis, 0.8f, 1);
-    hint.AddComponent<Animator>().AddState("Beat", beat);
-    return hint;
+    beat->Keys("Hand", {Channel::ScaleX, Channel::ScaleY}, {{0, 1}, {0.4f, 0.85f}, {0.8f, 1}});
+    return BuildHintHand(scene, {.name = "Hint",
+                                 .fingertip = {0, 1.5f},
+                                 .mode = HintMode::Sweep,
+                                 .sortingOrder = kHintOrder,
+                                 .gloveName = "Hand",
+                                 .reach = 4,
+                                 .speed = 4,
+                                 .left = Spawner::kLeft,
+                                 .right = Spawner::kRight,
+                                 .motion = beat});
 }
 
 // A catch: the basket rocks and a star bursts out of it.
 std::shared_ptr<const AnimationClip> CheerClip() {
     auto clip = std::make_shared<AnimationClip>(0.6f, false);
-    clip->Key("", Channel::RotationZ, 0, 0)
-        .Key("", Channel::RotationZ, 0.12f, 8)
-        .Key("", Channel::RotationZ, 0.3f, -6)
-        .Key("", Channel::RotationZ, 0.6f, 0, Ease::OutBack);
-    clip->Key("Star", Channel::Active, 0, 1, Ease::Step).Key("Star", Channel::Active, 0.6f, 0, Ease::Step);
-    clip->Key("Star", Channel::PositionY, 0, 0.2f, Ease::Out).Key("Star", Channel::PositionY, 0.6f, 1.1f);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("Star", axis, 0, 0.3f, Ease::OutBack)
-            .Key("Star", axis, 0.25f, 1.1f)
-            .Key("Star", axis, 0.6f, 0.6f);
-    clip->Key("Star", Channel::ColorA, 0, 1)
-        .Key("Star", Channel::ColorA, 0.35f, 1)
-        .Key("Star", Channel::ColorA, 0.6f, 0);
+    clip->Keys("", Channel::RotationZ, {{0, 0}, {0.12f, 8}, {0.3f, -6}, {0.6f, 0, Ease::OutBack}});
+    clip->Keys("Star", Channel::Active, {{0, 1, Ease::Step}, {0.6f, 0, Ease::Step}});
+    clip->Keys("Star", Channel::PositionY, {{0, 0.2f, Ease::Out}, {0.6f, 1.1f}});
+    clip->Keys("Star", {Channel::ScaleX, Channel::ScaleY},
+               {{0, 0.3f, Ease::OutBack}, {0.25f, 1.1f}, {0.6f, 0.6f}});
+    clip->Keys("Star", Channel::ColorA, {{0, 1}, {0.35f, 1}, {0.6f, 0}});
     return clip;
 }
 
@@ -171,7 +154,7 @@ CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
     cheer.AddState(CatchTheFruit::kCheerState, CheerClip());
 
     auto& game = basket.AddComponent<CatchTheFruit>();
-    game._PM = &rabbit;
+    game._pm = &rabbit;
     game.cheer = &cheer;
     game.benar = AudioClip{"catch"};
     game.win = AudioClip{"win"};
@@ -190,44 +173,16 @@ void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
     }
 }
 
-// A picture on the canvas that lets the finger through to the orchard.
-UiImage& Image(Scene& scene, const std::string& name, Object& parent, Vec3 at, Vec2 size,
-               const std::string& sprite) {
-    Object& o = scene.CreateObject(name, &parent);
-    o.localPosition = at;
-    auto& image = o.AddComponent<UiImage>(sprite, size);
-    image.raycastTarget = false;
-    return image;
-}
-
 // The score bar along the bottom of the screen, filling towards the star.
 void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
-    Object& bar = scene.CreateObject("PointSlider", &canvas);
-    bar.AddComponent<UiAnchor>(Vec2{0.5f, 0}, Vec2{2.2f, 0.7f});
-    Image(scene, "Track", bar, {}, {6.4f, 0.8f}, "slider_track");
-    UiImage& fill = Image(scene, "Fill", bar, {-3.1f, 0, 0}, {6.2f, 0.6f}, "slider_fill");
-    fill.pivot = {0, 0.5f};
-    Image(scene, "Goal", bar, {3.4f, 0.1f, 0}, {1.3f, 1.3f}, "slider_star");
-    auto& slider = bar.AddComponent<Slider>();
-    slider.fill = &fill.object();
-    slider.SetValue(0);
-    game._PointSlider = &slider;
+    game._pointSlider = &BuildGameScoreBar(
+        scene, {.name = "PointSlider", .anchor = {0.5f, 0}, .offset = {2.2f, 0.7f}, .canvas = &canvas});
 }
 
-// Home, like the back key, in the top left corner. Without an app manager there is no menu to
-// go back to.
-void BuildMenuButton(Scene& scene, Object& canvas) {
-    GameManager* app = GameManager::instance.get();
-    if (!app) return;
-    Object& home = BuildButton(
-        scene, canvas,
-        {"MenuButton", "button_home", {1.4f, 1.4f}, {}, {&app->object(), "ReturnToMenu", {}}, nullptr});
-    home.parent()->AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{0.9f, -0.9f});
-}
 }  // namespace
 
 void BuildCatchTheFruit(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene, kViewCentre);
     Spawner& spawner = BuildOrchard(scene);
     Object& fruits = scene.CreateObject("Fruits");
     spawner.parentBuah = &fruits;
@@ -236,12 +191,11 @@ void BuildCatchTheFruit(Scene& scene) {
     PlayerMovement& rabbit = BuildRabbit(scene, BuildHintTemplate(scene));
     CatchTheFruit& game = BuildBasket(scene, rabbit);
     BuildCatchBoard(scene, game);
-    game.confetti = &BuildConfetti(scene, {kViewCentre.x, 0}, {26, kViewHeight}, kConfettiOrder);
+    game.confetti = &BuildWinConfetti(scene, kViewCentre);
 
     Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<UiCanvas>().referenceHeight = kViewHeight;
     BuildScoreBar(scene, canvas, game);
-    BuildMenuButton(scene, canvas);
 }
 
 }  // namespace farm

@@ -6,20 +6,15 @@
 #include "CatchTheFruit.h"
 #include "Collider.h"
 #include "Engine.h"
-#include "GameManager.h"
+#include "Pointer.h"
+#include "Sfx.h"
 #include "Spawner.h"
 #include "SpriteRenderer.h"
-#include "VectorMath.h"
 
 namespace farm {
 
 namespace {
 const Quat kFacingRight = Quat::Euler(0, 180, 0);
-
-float PointerX() {
-    Engine& e = engine();
-    return e.ScreenToWorld(e.input().PrimaryPosition()).x;
-}
 
 bool IsDurian(const Object& object) {
     const auto* renderer = object.GetComponent<SpriteRenderer>();
@@ -45,7 +40,6 @@ void PlayerMovement::OnPointerUp() {
 }
 
 void PlayerMovement::Update() {
-    SwingHint();
     FollowPointer();
     KeepInside();
 }
@@ -73,7 +67,7 @@ void PlayerMovement::KeepInside() {
 void PlayerMovement::FollowPointer() {
     Rigidbody* body = rb.get();
     if (isHurting || !_isMoving || !body) return;
-    const float pointerX = PointerX();
+    const float pointerX = PointerWorld().x;
     const Vec3 at = object().position();
     float speed = (pointerX - at.x) * kChase;
     if ((at.x <= Spawner::kLeft && speed < 0) || (at.x >= Spawner::kRight && speed > 0)) speed = 0;
@@ -97,7 +91,7 @@ void PlayerMovement::OnTriggerEnter(Collider& other) {
     if (!IsDurian(thing)) return;
     engine().Destroy(thing);
     StartRoutine(Hurt());
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(damage);
+    PlaySfx(damage);
 }
 
 Routine PlayerMovement::Hurt() {
@@ -115,29 +109,10 @@ void PlayerMovement::StopMovement() {
 }
 
 void PlayerMovement::GiveHint(bool show) {
-    _isShowingHint = show;
-    if (show) {
-        _hintRight = true;
-        if (const Object* marker = _hint.get())
-            _currHint = &engine().Instantiate(*marker, object().position());
-    } else if (Object* shown = _currHint.get()) {
-        engine().Destroy(*shown);
-    }
-}
-
-void PlayerMovement::SwingHint() {
-    Object* marker = _currHint.get();
-    if (!_isShowingHint || !marker) return;
-    const Vec3 rabbit = object().position();
-    const Vec3 target{rabbit.x + (_hintRight ? kHintReach : -kHintReach), rabbit.y, rabbit.z};
-    marker->SetPosition(
-        MoveTowards(marker->position(), target, kHintSpeed * static_cast<float>(engine().deltaTime())));
-
-    const float m = marker->position().x;
-    if (m >= Spawner::kRight || m == rabbit.x + kHintReach)
-        _hintRight = false;
-    else if (m <= Spawner::kLeft || m == rabbit.x - kHintReach)
-        _hintRight = true;
+    if (!show)
+        _currHint.Hide();
+    else if (const Object* marker = _hint.get())
+        _currHint.Show(*marker, object());
 }
 
 }  // namespace farm

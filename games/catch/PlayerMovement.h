@@ -6,6 +6,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
 #include "RabbitManager.h"
 #include "Rigidbody.h"
 
@@ -19,15 +20,13 @@ public:
     static constexpr float kChase = 10;
     // Slower than this the rabbit is standing, not running.
     static constexpr float kRunSpeed = 0.3f;
-    static constexpr float kHintReach = 4, kHintSpeed = 4;
     static constexpr double kHurtSeconds = 1;
 
     Handle<Rigidbody> rb;
     Handle<RabbitManager> rabbitanim;
     bool isHurting = false;
-    Handle<Object> _hint;  // the marker's template
+    Handle<Object> _hint;  // the marker's template: it swings across the rabbit by itself
     AudioClip damage;
-    Handle<Object> _currHint;
 
     bool isMoving() const { return _isMoving; }
 
@@ -44,16 +43,14 @@ public:
     void GiveHint(bool show);
 
 private:
-    void SwingHint();
     void FollowPointer();
     // A float's hair past an edge after a step is put back before anyone sees it.
     void KeepInside();
     void FaceTowards(float pointerX);
     Routine Hurt();
 
-    bool _isShowingHint = false;
     bool _isMoving = false;
-    bool _hintRight = false;
+    HintHand _currHint;
 };
 
 }  // namespace farm

@@ -1,14 +1,12 @@
 #include "CacingManager.h"
 
-#include "GameManager.h"
 #include "MG2Manager.h"
-#include "MousePosition.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
 
 namespace {
-constexpr float kPullDistance = 2;  // in any direction, world units
 constexpr double kSadDelay = 0.75;
 }  // namespace
 
@@ -20,27 +18,26 @@ bool CacingManager::HasPicture() const {
 
 void CacingManager::OnPointerDown() {
     if (!HasPicture()) return;
-    _isDragging = true;
-    _initPos = GetMousePos();
+    _pull.Begin();
 }
 
 void CacingManager::OnPointerDrag() {
-    if (!_isDragging || !HasPicture()) return;
-    if ((GetMousePos() - _initPos).Length() > kPullDistance) {
-        _isDragging = false;
+    if (!_pull.active() || !HasPicture()) return;
+    if (_pull.Pulled()) {
+        _pull.Cancel();
         if (_animator) _animator->Play("Cacing_Harvest");
         StartRoutine(PlayAudio());
     }
 }
 
 void CacingManager::OnPointerUp() {
-    if (_isDragging && _animator) _animator->Play("Cacing");
-    _isDragging = false;
+    if (_pull.active() && _animator) _animator->Play("Cacing");
+    _pull.Cancel();
 }
 
 Routine CacingManager::PlayAudio() {
     co_await Wait{kSadDelay};
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(salah);
+    PlaySfx(salah);
     if (MG2Manager* manager = MG2Manager::instance.get()) manager->animSad();
 }
 

@@ -5,7 +5,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
-#include "Vec2.h"
+#include "Pointer.h"
 
 namespace farm {
 
@@ -22,8 +22,7 @@ private:
     bool HasPicture() const;
     Routine PlayAudio();
 
-    Vec2 _initPos;
-    bool _isDragging = false;
+    PullGesture _pull{2, PullDirection::Any};  // more than two units, any way
 };
 
 }  // namespace farm

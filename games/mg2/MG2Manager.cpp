@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "Engine.h"
-#include "GameManager.h"
+#include "Mg2Family.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
+#include "Stage.h"
 #include "UmbiController.h"
 
 namespace farm {
 
 namespace {
-constexpr float kIdleBeforeHint = 5;
+constexpr double kCheerBeforeWashing = 2;
 constexpr int kPlantsPerOrder = 4;  // the ordered kind, the worm, two other kinds
 constexpr int kRounds = 3;
 
@@ -20,11 +22,11 @@ SpriteRenderer* RendererOf(const Handle<Object>& object) {
 }  // namespace
 
 void MG2Manager::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG2Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     _round = 1;
     Spawn();
     _isGameOver = false;
@@ -42,32 +44,32 @@ const OperationTable& MG2Manager::Operations() const {
 
 void MG2Manager::SetCurrOrder(const Sprite& order) {
     _currOrder = order;
-    if (SpriteRenderer* picture = RendererOf(_OrderPoint)) picture->sprite = order;
+    if (SpriteRenderer* picture = RendererOf(_orderPoint)) picture->sprite = order;
 }
 
 void MG2Manager::Spawn() {
-    _UB.clear();
-    for (const auto& spot : _UmbiPoints)
+    _ub.clear();
+    for (const auto& spot : _umbiPoints)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
-    if (_Umbis.empty()) return;
+    if (_umbis.empty()) return;
 
-    const int ordered = engine().random().Range(0, static_cast<int>(_Umbis.size()));
-    SetCurrOrder(_Umbis[ordered]->GetComponent<UmbiController>()->spriteOrder);
+    const int ordered = engine().random().Range(0, static_cast<int>(_umbis.size()));
+    SetCurrOrder(_umbis[ordered]->GetComponent<UmbiController>()->spriteOrder);
 
-    std::vector<Handle<Object>> plants = PickPlants(_Umbis[ordered]);
+    std::vector<Handle<Object>> plants = PickPlants(_umbis[ordered]);
     ShuffleBySort(plants);
-    for (size_t i = 0; i < plants.size() && i < _UmbiPoints.size(); ++i) {
-        Object& copy = engine().Instantiate(*plants[i], _UmbiPoints[i].get());
-        if (auto* tuber = copy.GetComponent<UmbiController>()) _UB.emplace_back(tuber);
+    for (size_t i = 0; i < plants.size() && i < _umbiPoints.size(); ++i) {
+        Object& copy = engine().Instantiate(*plants[i], _umbiPoints[i].get());
+        if (auto* tuber = copy.GetComponent<UmbiController>()) _ub.emplace_back(tuber);
     }
 }
 
 std::vector<Handle<Object>> MG2Manager::PickPlants(const Handle<Object>& ordered) {
-    std::vector<Handle<Object>> plants = {ordered, _Cacing};
+    std::vector<Handle<Object>> plants = {ordered, _cacing};
     // A scene with fewer kinds than an order needs plants what it has rather than drawing forever.
-    const size_t wanted = std::min<size_t>(kPlantsPerOrder, _Umbis.size() + 1);
+    const size_t wanted = std::min<size_t>(kPlantsPerOrder, _umbis.size() + 1);
     while (plants.size() < wanted) {
-        const Handle<Object>& kind = _Umbis[engine().random().Range(0, static_cast<int>(_Umbis.size()))];
+        const Handle<Object>& kind = _umbis[engine().random().Range(0, static_cast<int>(_umbis.size()))];
         if (std::find(plants.begin(), plants.end(), kind) == plants.end()) plants.push_back(kind);
     }
     return plants;
@@ -84,44 +86,38 @@ void MG2Manager::ShuffleBySort(std::vector<Handle<Object>>& plants) {
 }
 
 UmbiController* MG2Manager::OrderedTuber() const {
-    for (const auto& tuber : _UB)
+    for (const auto& tuber : _ub)
         if (tuber && tuber->spriteOrder.name == _currOrder.name) return tuber.get();
     return nullptr;
 }
 
 void MG2Manager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) {
-            if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(false);
-            _isShowingHint = false;
-        }
-        return;
-    }
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !_isShowingHint) {
-        if (_RM) _RM->PlayStartSleep();
-        _isShowingHint = true;
-        if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(true);
-    }
+    auto hint = [this](bool show) {
+        if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(show);
+    };
+    _idle.Watch(
+        [&] {
+            if (_rm) _rm->PlayStartSleep();
+            hint(true);
+        },
+        [&] { hint(false); });
 }
 
 void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
-    GameManager* gm = GameManager::instance.get();
     if (spriteUmbi.name != _currOrder.name) {
-        if (gm) gm->PlaySFX(salah);
-        if (_RM) _RM->PlaySad();
+        PlaySfx(salah);
+        if (_rm) _rm->PlaySad();
         return;
     }
-    if (gm) gm->PlaySFX(benar);
-    for (const auto& slot : _BasketPoints)
+    PlaySfx(benar);
+    for (const auto& slot : _basketPoints)
         if (SpriteRenderer* picture = RendererOf(slot); picture && picture->sprite.empty()) {
             picture->sprite = spriteUmbi;
-            if (_RM) _RM->PlayHappyDrop(slot->name);
+            if (_rm) _rm->PlayHappyDrop(slot->name);
             break;
         }
     const bool basketFull =
-        std::none_of(_BasketPoints.begin(), _BasketPoints.end(), [](const Handle<Object>& slot) {
+        std::none_of(_basketPoints.begin(), _basketPoints.end(), [](const Handle<Object>& slot) {
             const SpriteRenderer* picture = RendererOf(slot);
             return picture && picture->sprite.empty();
         });
@@ -130,7 +126,7 @@ void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
             Win();
             return;
         }
-        for (const auto& slot : _BasketPoints)
+        for (const auto& slot : _basketPoints)
             if (SpriteRenderer* picture = RendererOf(slot)) picture->sprite = {};
         ++_round;
     }
@@ -138,21 +134,26 @@ void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
 }
 
 void MG2Manager::animSad() {
-    if (_RM) _RM->PlaySad();
+    if (_rm) _rm->PlaySad();
 }
 
 void MG2Manager::Win() {
-    for (const auto& spot : _UmbiPoints)
+    for (const auto& spot : _umbiPoints)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
-    StartRoutine(DelayedMenu());
+    DelayedMenu();
 }
 
-Routine MG2Manager::DelayedMenu() {
+void MG2Manager::DelayedMenu() {
     _isGameOver = true;
-    if (_Bubble) _Bubble->SetActive(false);
-    if (_RM) _RM->PlayWin();
-    co_await Wait{2.0};
-    if (GameManager* gm = GameManager::instance.get()) gm->SelectLevel("MiniGame2-2");
+    if (_bubble) _bubble->SetActive(false);
+    // No party yet: the washing stage comes next, and it ends the game.
+    StartRoutine(PlayWin({.cheer =
+                              [this] {
+                                  if (_rm) _rm->PlayWin();
+                              },
+                          .hold = kCheerBeforeWashing,
+                          .exit = StageExit::NextStage,
+                          .next = kMiniGame2S2}));
 }
 
 }  // namespace farm

@@ -8,6 +8,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "IdleWatch.h"
 #include "RabbitManager.h"
 
 namespace farm {
@@ -18,13 +19,13 @@ class MG2Manager : public ComponentOf<MG2Manager> {
 public:
     static inline Handle<MG2Manager> instance;
 
-    Handle<Object> _OrderPoint;
-    std::vector<Handle<Object>> _BasketPoints;
-    std::vector<Handle<Object>> _UmbiPoints;
-    std::vector<Handle<Object>> _Umbis;  // one template per tuber kind
-    Handle<Object> _Cacing;              // the worm template
-    Handle<Object> _Bubble;
-    Handle<RabbitManager> _RM;
+    Handle<Object> _orderPoint;
+    std::vector<Handle<Object>> _basketPoints;
+    std::vector<Handle<Object>> _umbiPoints;
+    std::vector<Handle<Object>> _umbis;  // one template per tuber kind
+    Handle<Object> _cacing;              // the worm template
+    Handle<Object> _bubble;
+    Handle<RabbitManager> _rm;
     AudioClip benar, salah;
 
     void OnCreate() override;
@@ -46,13 +47,12 @@ private:
     std::vector<Handle<Object>> PickPlants(const Handle<Object>& ordered);
     void ShuffleBySort(std::vector<Handle<Object>>& plants);
     UmbiController* OrderedTuber() const;
-    Routine DelayedMenu();
+    void DelayedMenu();
 
     int _round = 1;
-    float _afkTime = 0;
-    bool _isShowingHint = false;
+    IdleWatch _idle;
     bool _isGameOver = false;
-    std::vector<Handle<UmbiController>> _UB;
+    std::vector<Handle<UmbiController>> _ub;
     Sprite _currOrder;
 };
 

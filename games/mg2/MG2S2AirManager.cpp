@@ -1,7 +1,7 @@
 #include "MG2S2AirManager.h"
 
-#include "GameManager.h"
 #include "MG2S2CartManager.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -12,12 +12,12 @@ const OperationTable& MG2S2AirManager::Operations() const {
 }
 
 void MG2S2AirManager::PlaySFX() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(waterSFX);
+    PlaySfx(waterSFX);
 }
 
 void MG2S2AirManager::EnableCart() {
     if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->EnableCollider();
-    if (GameManager* gm = GameManager::instance.get()) gm->StopSFX();
+    StopSfx();
 }
 
 }  // namespace farm

@@ -2,7 +2,6 @@
 
 #include "MG2S2CartManager.h"
 #include "MG2S2RabbitManager.h"
-#include "MousePosition.h"
 
 namespace farm {
 
@@ -32,38 +31,34 @@ void MG2S2BuahManager::OnPointerDown() {
     // A fruit the rabbit still carries is not the child's yet: taken early, it would leave the
     // rabbit's hands empty when it comes to put it down, which reads as the end of the stage.
     if (InRabbitsPaws()) return;
-    _initPos = object().position().xy();
-    _offset = GetMousePos() - _initPos;
-    isDragging = true;
+    _drag.Begin(object());
     if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
     Masked(false);
 }
 
 void MG2S2BuahManager::Update() {
-    if (isDragging) object().SetPosition(Vec3(GetMousePos() - _offset));
+    _drag.Follow(object());
 }
 
 void MG2S2BuahManager::OnPointerUp() {
-    if (!isDragging) return;
+    if (!_drag.active()) return;
     Masked(true);
-    isDragging = false;
-    if (!isBoundable) {
-        object().SetPosition(Vec3(_initPos));
+    _drag.End();
+    if (!_drop.over()) {
+        _drag.ReturnHome(object());
         return;
     }
-    object().SetPosition(Vec3(_targetPos));
+    object().SetPosition(Vec3(_drop.point()));
     if (Collider* col = _col.get()) col->enabled = false;
     if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->BindBuah(*this);
 }
 
 void MG2S2BuahManager::OnTriggerEnter(Collider& other) {
-    if (other.tag() != "Cart") return;
-    if (const Object* dropPoint = other.object().GetChild(0)) _targetPos = dropPoint->position().xy();
-    isBoundable = true;
+    _drop.Enter(other);
 }
 
 void MG2S2BuahManager::OnTriggerExit(Collider& other) {
-    if (other.tag() == "Cart") isBoundable = false;
+    _drop.Exit(other);
 }
 
 void MG2S2BuahManager::Masked(bool isAffected) {

@@ -8,16 +8,16 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "Component.h"
+#include "Pointer.h"
 #include "SpriteRenderer.h"
-#include "Vec2.h"
 
 namespace farm {
 
 class MG2S2BuahManager : public ComponentOf<MG2S2BuahManager> {
 public:
     std::vector<Handle<SpriteRenderer>> dirts;  // a spot is dirty while its sprite is set
-    bool isDragging = false;
-    bool isBoundable = false;
+    bool isDragging() const { return _drag.active(); }
+    bool isBoundable() const { return _drop.over(); }  // over the cart
 
     void OnStart() override;
     void Update() override;
@@ -35,9 +35,8 @@ public:
 private:
     bool InRabbitsPaws() const;
 
-    Vec2 _offset;
-    Vec2 _initPos;
-    Vec2 _targetPos;
+    FollowDrag _drag;
+    DropByTrigger _drop{"Cart"};  // onto the cart's drop point, its first child
     Handle<Collider> _col;
     Handle<Animator> _anim;
     Handle<SpriteRenderer> _sr;

@@ -1,11 +1,11 @@
 #include "MG2S2CartManager.h"
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2RabbitManager.h"
-#include "MousePosition.h"
 #include "PhysicsWorld.h"
+#include "Pointer.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -14,7 +14,6 @@ constexpr float kStroke = 0.1f;  // the least travel that counts as rubbing
 constexpr float kReach = 0.5f;   // how near a "Cart" collider the pointer must be
 constexpr float kSecondsPerSpot = 1;
 constexpr int kSpots = 3;
-constexpr float kIdleBeforeHint = 5;
 }  // namespace
 
 void MG2S2CartManager::OnStart() {
@@ -31,17 +30,17 @@ const OperationTable& MG2S2CartManager::Operations() const {
 }
 
 void MG2S2CartManager::Update() {
-    if (_BM) CheckAFK();
+    if (_bm) CheckAFK();
 }
 
 void MG2S2CartManager::OnPointerDown() {
-    oldPos = Vec3(GetMousePos());
+    oldPos = Vec3(PointerWorld());
     if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
 }
 
 void MG2S2CartManager::OnPointerDrag() {
-    const Vec3 pointer(GetMousePos());
-    if (!_BM || (pointer - oldPos).Length() < kStroke || !isDragOnCollider()) {
+    const Vec3 pointer(PointerWorld());
+    if (!_bm || (pointer - oldPos).Length() < kStroke || !isDragOnCollider()) {
         Shake(false);
         return;
     }
@@ -51,7 +50,7 @@ void MG2S2CartManager::OnPointerDrag() {
     if (timer < kSecondsPerSpot) return;
     // Each spot takes its own full second; what a stretch ran over is not carried on.
     timer = 0;
-    _BM->RemoveDirt();
+    _bm->RemoveDirt();
     if (++phase >= kSpots) UnbindBuah();
 }
 
@@ -64,7 +63,7 @@ void MG2S2CartManager::Shake(bool on) {
 }
 
 void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
-    _BM = &buah;
+    _bm = &buah;
     phase = 0;
     timer = 0;
     if (Object* point = FruitPoint.get()) buah.object().SetParent(point, true);
@@ -73,8 +72,8 @@ void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
 void MG2S2CartManager::UnbindBuah() {
     if (Object* point = FruitPoint.get())
         for (Object* fruit : std::vector<Object*>(point->children())) fruit->SetParent(nullptr, true);
-    if (MG2S2BuahManager* fruit = _BM.get()) fruit->ReturnBuah();
-    _BM = nullptr;
+    if (MG2S2BuahManager* fruit = _bm.get()) fruit->ReturnBuah();
+    _bm = nullptr;
 }
 
 void MG2S2CartManager::EnableCollider() {
@@ -82,35 +81,26 @@ void MG2S2CartManager::EnableCollider() {
 }
 
 bool MG2S2CartManager::isDragOnCollider() const {
-    for (const Collider* hit : engine().physics().OverlapCircle(GetMousePos(), kReach))
+    for (const Collider* hit : engine().physics().OverlapCircle(PointerWorld(), kReach))
         if (hit->tag() == "Cart") return true;
     return false;
 }
 
 void MG2S2CartManager::PlaySFX() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(gosok);
+    PlaySfx(gosok);
 }
 
 void MG2S2CartManager::StopSFX() {
-    if (GameManager* gm = GameManager::instance.get()) gm->StopSFX();
-}
-
-void MG2S2CartManager::HideHint() {
-    if (Object* hint = _currHint.get()) engine().Destroy(*hint);
-    _isShowingHint = false;
+    StopSfx();
 }
 
 void MG2S2CartManager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (_isShowingHint) HideHint();
-        return;
-    }
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeHint && !_isShowingHint && _hintSwipe) {
-        _currHint = &engine().Instantiate(*_hintSwipe, HintPoint.get());
-        _isShowingHint = true;
-    }
+    // A fruit left on the cart: show the scrubbing.
+    _idle.Watch(
+        [this] {
+            if (_hintSwipe && HintPoint) _currHint.ShowUnder(*_hintSwipe, *HintPoint);
+        },
+        [this] { _currHint.Hide(); });
 }
 
 }  // namespace farm

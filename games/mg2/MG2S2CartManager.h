@@ -7,6 +7,8 @@
 #include "Assets.h"
 #include "Collider.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 #include "MG2S2BuahManager.h"
 #include "Vec3.h"
 
@@ -43,13 +45,11 @@ public:
 private:
     void CheckAFK();
     void Shake(bool on);
-    void HideHint();
 
-    float _afkTime = 0;
-    bool _isShowingHint = false;
-    Handle<MG2S2BuahManager> _BM;
+    IdleWatch _idle;
+    Handle<MG2S2BuahManager> _bm;
     Handle<Animator> _anim;
-    Handle<Object> _currHint;
+    HintHand _currHint;
 };
 
 }  // namespace farm

@@ -6,10 +6,6 @@
 
 namespace farm {
 
-namespace {
-constexpr float kBeforeHint = 5;
-}
-
 void MG2S2KeranManager::Update() {
     if (!isWaterFilled) CheckAFK();
 }
@@ -19,16 +15,12 @@ void MG2S2KeranManager::OnPointerDown() {
     if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
     if (Animator* water = _waterAnim.get()) water->Play("FillWater");
     isWaterFilled = true;
-    if (Object* hint = _currHint.get()) engine().Destroy(*hint);
+    _currHint.Hide();
 }
 
 void MG2S2KeranManager::CheckAFK() {
-    // Counted whatever the input: the tap is the first thing to learn.
-    if (!_isShowingHint) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kBeforeHint && !_isShowingHint && _clickHint) {
-        _currHint = &engine().Instantiate(*_clickHint, hintPoint.get());
-        _isShowingHint = true;
-    }
+    if (_idle.Tick() == IdleChange::Show && _clickHint && hintPoint)
+        _currHint.ShowUnder(*_clickHint, *hintPoint);
 }
 
 }  // namespace farm

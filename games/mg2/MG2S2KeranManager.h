@@ -4,6 +4,8 @@
 
 #include "Animator.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 
 namespace farm {
 
@@ -20,9 +22,9 @@ public:
 private:
     void CheckAFK();
 
-    bool _isShowingHint = false;
-    float _afkTime = 0;
-    Handle<Object> _currHint;
+    // Counted whatever the input: the tap is the first thing to learn.
+    IdleWatch _idle{{.held = HeldInput::Ignored}};
+    HintHand _currHint;
 };
 
 }  // namespace farm

@@ -1,21 +1,24 @@
 #include "MG2S2Manager.h"
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG2S2RabbitManager.h"
+#include "Stage.h"
 
 namespace farm {
 
-namespace {
-constexpr double kCheerBeforeMenu = 3;
-}
-
 void MG2S2Manager::OnStart() {
-    if (GameManager* gm = GameManager::instance.get()) gm->CutOut();
+    StartStage();
     indexBuah = 0;
     GameOver = false;
     GenerateBuah();
     if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlayGoIn();
+}
+
+void MG2S2Manager::Update() {
+    if (GameOver) return;
+    MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
+    if (!rabbit) return;
+    _rabbitIdle.Watch([rabbit] { rabbit->PlayStartSleep(); }, [rabbit] { rabbit->PlaySleepWake(); });
 }
 
 const OperationTable& MG2S2Manager::Operations() const {
@@ -40,16 +43,12 @@ void MG2S2Manager::ChangeRound() {
 }
 
 void MG2S2Manager::Win() {
-    StartRoutine(DelayedMenu());
-}
-
-Routine MG2S2Manager::DelayedMenu() {
     GameOver = true;
-    if (confetti) confetti->SetActive(true);
-    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlayWin();
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(win);
-    co_await Wait{kCheerBeforeMenu};
-    if (GameManager* gm = GameManager::instance.get()) gm->BackToSelectMenu();
+    auto cheer = [] {
+        if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlayWin();
+    };
+    StartRoutine(
+        PlayWin({.confetti = confetti, .sound = win, .cheer = cheer, .exit = StageExit::BackToSelectMenu}));
 }
 
 }  // namespace farm

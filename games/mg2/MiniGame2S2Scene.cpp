@@ -5,7 +5,8 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG2S2AirManager.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
@@ -15,9 +16,9 @@
 #include "MG2S2RabbitManager.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
-#include "SceneKit.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -97,6 +98,19 @@ Object& BuildRabbit(Scene& scene) {
     animator.AddState("Rabbit_HappyDropfruit1", HandingBack());
     for (const char* settles : {"RabbitMG2S2_In", "Rabbit_HappyDropfruit1"})
         animator.AddTransition({settles, "Rabbit_Idle", true, {}});
+    // The rabbit works for whichever washing stage is on: a fruit it puts down starts the
+    // stage's idle count again, each fruit it takes back is the next round, and empty paws at
+    // the end mean the last one is back.
+    auto& manager = *rabbit.GetComponent<MG2S2RabbitManager>();
+    manager.onPutDown = [] {
+        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->RestartIdle();
+    };
+    manager.onChangeRound = [] {
+        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->ChangeRound();
+    };
+    manager.onHandsEmpty = [] {
+        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->Win();
+    };
     return rabbit;
 }
 
@@ -109,22 +123,15 @@ std::shared_ptr<const AnimationClip> BackToBasket() {
     const Vec2 from{kCartAt.x + kDropOnCart.x, kCartAt.y + kDropOnCart.y};
     const Vec2 to{kRabbitFeet.x + RabbitClip::kHold.x, kRabbitFeet.y + RabbitClip::kHold.y};
     auto clip = std::make_shared<AnimationClip>(kLength, false);
-    clip->Key("", Channel::PositionX, 0, from.x, Ease::InOut)
-        .Key("", Channel::PositionX, kFlight, to.x, Ease::Step)
-        .Key("", Channel::PositionX, kLength, 0);
-    clip->Key("", Channel::PositionY, 0, from.y, Ease::Out)
-        .Key("", Channel::PositionY, kFlight * 0.45f, from.y + 2.2f, Ease::In)
-        .Key("", Channel::PositionY, kFlight, to.y, Ease::Step)
-        .Key("", Channel::PositionY, kLength, 0);
-    clip->Key("", Channel::ScaleY, 0, k)
-        .Key("", Channel::ScaleY, 0.1f, 0.8f * k)
-        .Key("", Channel::ScaleY, 0.25f, 1.15f * k)
-        .Key("", Channel::ScaleY, kFlight, k);
-    clip->Key("", Channel::ScaleX, 0, k)
-        .Key("", Channel::ScaleX, 0.1f, 1.2f * k)
-        .Key("", Channel::ScaleX, 0.25f, 0.9f * k)
-        .Key("", Channel::ScaleX, kFlight, k);
-    clip->Key("", Channel::RotationZ, 0.1f, 0, Ease::InOut).Key("", Channel::RotationZ, kFlight, 360);
+    clip->Keys("", Channel::PositionX, {{0, from.x, Ease::InOut}, {kFlight, to.x, Ease::Step}, {kLength, 0}});
+    clip->Keys("", Channel::PositionY,
+               {{0, from.y, Ease::Out},
+                {kFlight * 0.45f, from.y + 2.2f, Ease::In},
+                {kFlight, to.y, Ease::Step},
+                {kLength, 0}});
+    clip->Keys("", Channel::ScaleY, {{0, k}, {0.1f, 0.8f * k}, {0.25f, 1.15f * k}, {kFlight, k}});
+    clip->Keys("", Channel::ScaleX, {{0, k}, {0.1f, 1.2f * k}, {0.25f, 0.9f * k}, {kFlight, k}});
+    clip->Keys("", Channel::RotationZ, {{0.1f, 0, Ease::InOut}, {kFlight, 360}});
     clip->Event(kLength, "GoBack");
     return clip;
 }
@@ -170,20 +177,11 @@ std::shared_ptr<const AnimationClip> CartStill() {
 // One wobble of the cart under the scrubbing hand, foaming, with its scrubbing sound.
 std::shared_ptr<const AnimationClip> CartShake() {
     auto clip = std::make_shared<AnimationClip>(0.4f, true);
-    clip->Key("Body", Channel::RotationZ, 0, 0)
-        .Key("Body", Channel::RotationZ, 0.1f, 2.5f)
-        .Key("Body", Channel::RotationZ, 0.3f, -2.5f)
-        .Key("Body", Channel::RotationZ, 0.4f, 0);
-    clip->Key("Body", Channel::PositionX, 0, 0)
-        .Key("Body", Channel::PositionX, 0.1f, 0.06f)
-        .Key("Body", Channel::PositionX, 0.3f, -0.06f)
-        .Key("Body", Channel::PositionX, 0.4f, 0);
+    clip->Keys("Body", Channel::RotationZ, {{0, 0}, {0.1f, 2.5f}, {0.3f, -2.5f}, {0.4f, 0}});
+    clip->Keys("Body", Channel::PositionX, {{0, 0}, {0.1f, 0.06f}, {0.3f, -0.06f}, {0.4f, 0}});
     clip->Swing("Body", Channel::ScaleY, 0.4f, 1, 0.97f);
     clip->Key("Body/Foam", Channel::Active, 0, 1, Ease::Step);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("Body/Foam", axis, 0, 0.9f)
-            .Key("Body/Foam", axis, 0.2f, 1.1f)
-            .Key("Body/Foam", axis, 0.4f, 0.9f);
+    clip->Keys("Body/Foam", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.9f}, {0.2f, 1.1f}, {0.4f, 0.9f}});
     clip->Event(0, "PlaySFX");
     RestCart(*clip);
     return clip;
@@ -192,9 +190,7 @@ std::shared_ptr<const AnimationClip> CartShake() {
 // The cart settles once the hand stops, and the scrubbing sound with it.
 std::shared_ptr<const AnimationClip> CartSettle() {
     auto clip = std::make_shared<AnimationClip>(0.25f, false);
-    clip->Key("Body", Channel::RotationZ, 0, 0)
-        .Key("Body", Channel::RotationZ, 0.1f, 1.2f, Ease::OutBack)
-        .Key("Body", Channel::RotationZ, 0.25f, 0);
+    clip->Keys("Body", Channel::RotationZ, {{0, 0}, {0.1f, 1.2f, Ease::OutBack}, {0.25f, 0}});
     clip->Event(0.25f, "StopSFX");
     RestCart(*clip);
     return clip;
@@ -229,19 +225,11 @@ std::shared_ptr<const AnimationClip> WaterEmpty() {
 // The stream runs from the tap and the pool spreads in the tub; once full, the cart may be used.
 std::shared_ptr<const AnimationClip> WaterFilling() {
     auto clip = std::make_shared<AnimationClip>(2.0f, false);
-    clip->Key("Stream", Channel::Active, 0, 1, Ease::Step)
-        .Key("Stream", Channel::Active, 1.8f, 0, Ease::Step);
-    clip->Key("Stream", Channel::ScaleY, 0, 0.1f, Ease::Out)
-        .Key("Stream", Channel::ScaleY, 0.25f, 1)
-        .Key("Stream", Channel::ScaleY, 1.6f, 1)
-        .Key("Stream", Channel::ScaleY, 1.8f, 0.1f);
-    clip->Key("Pool", Channel::Active, 0, 0, Ease::Step).Key("Pool", Channel::Active, 0.25f, 1, Ease::Step);
-    clip->Key("Pool", Channel::ScaleX, 0.25f, 0.2f)
-        .Key("Pool", Channel::ScaleX, 1.7f, 1.04f, Ease::OutBack)
-        .Key("Pool", Channel::ScaleX, 2.0f, 1);
-    clip->Key("Pool", Channel::ScaleY, 0.25f, 0.3f)
-        .Key("Pool", Channel::ScaleY, 1.7f, 1.1f, Ease::OutBack)
-        .Key("Pool", Channel::ScaleY, 2.0f, 1);
+    clip->Keys("Stream", Channel::Active, {{0, 1, Ease::Step}, {1.8f, 0, Ease::Step}});
+    clip->Keys("Stream", Channel::ScaleY, {{0, 0.1f, Ease::Out}, {0.25f, 1}, {1.6f, 1}, {1.8f, 0.1f}});
+    clip->Keys("Pool", Channel::Active, {{0, 0, Ease::Step}, {0.25f, 1, Ease::Step}});
+    clip->Keys("Pool", Channel::ScaleX, {{0.25f, 0.2f}, {1.7f, 1.04f, Ease::OutBack}, {2.0f, 1}});
+    clip->Keys("Pool", Channel::ScaleY, {{0.25f, 0.3f}, {1.7f, 1.1f, Ease::OutBack}, {2.0f, 1}});
     clip->Event(0.05f, "PlaySFX").Event(2.0f, "EnableCart");
     RestWater(*clip);
     return clip;
@@ -274,31 +262,11 @@ Object& BuildWater(Scene& scene, Object& cartBody) {
     return water;
 }
 
-// A glove whose fingertip is on the hint's point: the fingertip is up and left of the
-// picture's centre.
-Object& BuildHint(Scene& scene, const std::string& name, std::shared_ptr<const AnimationClip> motion) {
-    Object& hint = scene.CreateTemplate(name);
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.45f, -0.85f};
-    glove.AddComponent<SpriteRenderer>("hint_hand", 50);
-    hint.AddComponent<Animator>().AddState("Point", std::move(motion));
-    return hint;
-}
-
+// The scrubbing hint: the glove rubs to and fro over the fruit on the cart.
 std::shared_ptr<const AnimationClip> HintSwipe() {
     auto clip = std::make_shared<AnimationClip>(1.2f, true);
     clip->Swing("", Channel::PositionX, 1.2f, -0.9f, 0.9f);
     clip->Swing("", Channel::RotationZ, 1.2f, 8, -8);
-    return clip;
-}
-
-std::shared_ptr<const AnimationClip> HintTap() {
-    auto clip = std::make_shared<AnimationClip>(0.9f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("", axis, 0, 1)
-            .Key("", axis, 0.3f, 0.82f, Ease::OutBack)
-            .Key("", axis, 0.6f, 1)
-            .Key("", axis, 0.9f, 1);
     return clip;
 }
 
@@ -345,15 +313,15 @@ void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
 }  // namespace
 
 void BuildMiniGame2S2(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "wash_bg", {0, 0}, -10);
     BuildPicture(scene, "Soap", "soap", {5.6f, -4.3f}, 0);
     // The rabbit comes first: it takes its animator when the scene starts, before the stage
     // manager sends it walking in.
     Object& rabbit = BuildRabbit(scene);
 
-    Object& swipeHint = BuildHint(scene, "HintSwipe", HintSwipe());
-    Object& tapHint = BuildHint(scene, "HintTap", HintTap());
+    Object& swipeHint = BuildHintHand(scene, {.name = "HintSwipe", .motion = HintSwipe()});
+    Object& tapHint = BuildHintHand(scene, {.name = "HintTap", .mode = HintMode::Tap});
     Object* cartBody = nullptr;
     BuildCart(scene, swipeHint, cartBody);
     Object& water = BuildWater(scene, *cartBody);
@@ -362,7 +330,7 @@ void BuildMiniGame2S2(Scene& scene) {
     auto& stage = scene.CreateObject("MG2S2Manager").AddComponent<MG2S2Manager>();
     for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
     stage.buahPoint = rabbit.Find("Figure/Hold");
-    stage.confetti = &BuildConfetti(scene, {}, {26, kViewHeight}, 60);
+    stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};
 }
 

@@ -6,9 +6,10 @@
 #include "Animator.h"
 #include "CacingManager.h"
 #include "Collider.h"
+#include "GameCamera.h"
+#include "HintHand.h"
 #include "MG2Manager.h"
 #include "MascotBuilder.h"
-#include "SceneKit.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "UmbiController.h"
@@ -63,34 +64,20 @@ std::shared_ptr<const AnimationClip> TuberWobble() {
 // its heap.
 std::shared_ptr<const AnimationClip> TuberHarvest() {
     auto clip = std::make_shared<AnimationClip>(1.5f, false);
-    clip->Key("Tuber", Channel::PositionY, 0, kPictureAt.y, Ease::OutBack)
-        .Key("Tuber", Channel::PositionY, 0.4f, 2.6f)
-        .Key("Tuber", Channel::PositionY, 1.1f, 2.8f, Ease::In)
-        .Key("Tuber", Channel::PositionY, 1.4f, 1.1f, Ease::OutBack)
-        .Key("Tuber", Channel::PositionY, 1.5f, 1.1f);
-    clip->Key("Tuber", Channel::ScaleY, 0, 1)
-        .Key("Tuber", Channel::ScaleY, 0.15f, 1.25f)
-        .Key("Tuber", Channel::ScaleY, 0.45f, 0.9f, Ease::OutBack)
-        .Key("Tuber", Channel::ScaleY, 0.7f, 1);
-    clip->Key("Tuber", Channel::ScaleX, 0, 1)
-        .Key("Tuber", Channel::ScaleX, 0.15f, 0.82f)
-        .Key("Tuber", Channel::ScaleX, 0.45f, 1.1f, Ease::OutBack)
-        .Key("Tuber", Channel::ScaleX, 0.7f, 1);
-    clip->Key("Tuber", Channel::RotationZ, 0.4f, 0)
-        .Key("Tuber", Channel::RotationZ, 0.75f, 12)
-        .Key("Tuber", Channel::RotationZ, 1.1f, -12)
-        .Key("Tuber", Channel::RotationZ, 1.4f, -80);
-    clip->Key("Soil", Channel::ScaleX, 0, 1)
-        .Key("Soil", Channel::ScaleX, 0.1f, 1.15f, Ease::OutBack)
-        .Key("Soil", Channel::ScaleX, 0.4f, 1);
-    clip->Key("Soil", Channel::ScaleY, 0, 1)
-        .Key("Soil", Channel::ScaleY, 0.1f, 0.8f, Ease::OutBack)
-        .Key("Soil", Channel::ScaleY, 0.4f, 1);
-    clip->Key("Puff", Channel::Active, 0, 1, Ease::Step).Key("Puff", Channel::Active, 0.6f, 0, Ease::Step);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("Puff", axis, 0, 0.3f, Ease::OutBack)
-            .Key("Puff", axis, 0.3f, 1.3f)
-            .Key("Puff", axis, 0.6f, 0.4f);
+    clip->Keys("Tuber", Channel::PositionY,
+               {{0, kPictureAt.y, Ease::OutBack},
+                {0.4f, 2.6f},
+                {1.1f, 2.8f, Ease::In},
+                {1.4f, 1.1f, Ease::OutBack},
+                {1.5f, 1.1f}});
+    clip->Keys("Tuber", Channel::ScaleY, {{0, 1}, {0.15f, 1.25f}, {0.45f, 0.9f, Ease::OutBack}, {0.7f, 1}});
+    clip->Keys("Tuber", Channel::ScaleX, {{0, 1}, {0.15f, 0.82f}, {0.45f, 1.1f, Ease::OutBack}, {0.7f, 1}});
+    clip->Keys("Tuber", Channel::RotationZ, {{0.4f, 0}, {0.75f, 12}, {1.1f, -12}, {1.4f, -80}});
+    clip->Keys("Soil", Channel::ScaleX, {{0, 1}, {0.1f, 1.15f, Ease::OutBack}, {0.4f, 1}});
+    clip->Keys("Soil", Channel::ScaleY, {{0, 1}, {0.1f, 0.8f, Ease::OutBack}, {0.4f, 1}});
+    clip->Keys("Puff", Channel::Active, {{0, 1, Ease::Step}, {0.6f, 0, Ease::Step}});
+    clip->Keys("Puff", {Channel::ScaleX, Channel::ScaleY},
+               {{0, 0.3f, Ease::OutBack}, {0.3f, 1.3f}, {0.6f, 0.4f}});
     RestPlant(*clip, "Tuber");
     return clip;
 }
@@ -98,21 +85,12 @@ std::shared_ptr<const AnimationClip> TuberHarvest() {
 // Wriggles out, shakes its head at the child and dives back in.
 std::shared_ptr<const AnimationClip> WormPulled() {
     auto clip = std::make_shared<AnimationClip>(1.4f, false);
-    clip->Key("Worm", Channel::PositionY, 0, kPictureAt.y, Ease::OutBack)
-        .Key("Worm", Channel::PositionY, 0.35f, 1.9f)
-        .Key("Worm", Channel::PositionY, 1.0f, 1.9f, Ease::In)
-        .Key("Worm", Channel::PositionY, 1.3f, kPictureAt.y);
-    clip->Key("Worm", Channel::ScaleY, 0, 1)
-        .Key("Worm", Channel::ScaleY, 0.2f, 1.3f)
-        .Key("Worm", Channel::ScaleY, 0.5f, 1, Ease::OutBack);
-    clip->Key("Worm", Channel::RotationZ, 0.35f, 0)
-        .Key("Worm", Channel::RotationZ, 0.5f, 15)
-        .Key("Worm", Channel::RotationZ, 0.65f, -15)
-        .Key("Worm", Channel::RotationZ, 0.8f, 12)
-        .Key("Worm", Channel::RotationZ, 0.95f, 0);
-    clip->Key("Soil", Channel::ScaleY, 0, 1)
-        .Key("Soil", Channel::ScaleY, 0.1f, 0.85f, Ease::OutBack)
-        .Key("Soil", Channel::ScaleY, 0.35f, 1);
+    clip->Keys(
+        "Worm", Channel::PositionY,
+        {{0, kPictureAt.y, Ease::OutBack}, {0.35f, 1.9f}, {1.0f, 1.9f, Ease::In}, {1.3f, kPictureAt.y}});
+    clip->Keys("Worm", Channel::ScaleY, {{0, 1}, {0.2f, 1.3f}, {0.5f, 1, Ease::OutBack}});
+    clip->Keys("Worm", Channel::RotationZ, {{0.35f, 0}, {0.5f, 15}, {0.65f, -15}, {0.8f, 12}, {0.95f, 0}});
+    clip->Keys("Soil", Channel::ScaleY, {{0, 1}, {0.1f, 0.85f, Ease::OutBack}, {0.35f, 1}});
     RestPlant(*clip, "Worm");
     return clip;
 }
@@ -160,20 +138,21 @@ Object& BuildWormTemplate(Scene& scene) {
     return worm;
 }
 
-// The marker rises from the tuber: a glove whose fingertip starts at the leaves.
+// The marker rises from the tuber, its fingertip from the leaves (1.3 units above the spot),
+// 2.55 units up at 2 units a second: "pull it up".
 Object& BuildHintMarker(Scene& scene) {
-    Object& hint = scene.CreateTemplate("HintMarker");
-    Object& glove = scene.CreateTemplate("Glove", &hint);
-    glove.localPosition = {0.45f, 0.45f};  // the fingertip 1.3 units above the spot
-    glove.AddComponent<SpriteRenderer>("hint_hand", 50);
-    return hint;
+    constexpr float kRise = 2.55f, kSpeed = 2;
+    return BuildHintHand(scene, {.name = "HintMarker",
+                                 .fingertip = {0, 1.3f},
+                                 .mode = HintMode::Travel,
+                                 .travel = {0, kRise},
+                                 .travelSeconds = kRise / kSpeed});
 }
 
 // The order picture breathes a little, so the eye finds it.
 std::shared_ptr<const AnimationClip> OrderPulse() {
     auto clip = std::make_shared<AnimationClip>(1.6f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("", axis, 0, 0.75f).Key("", axis, 0.8f, 0.82f).Key("", axis, 1.6f, 0.75f);
+    clip->Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.75f}, {0.8f, 0.82f}, {1.6f, 0.75f}});
     return clip;
 }
 
@@ -200,7 +179,7 @@ Object& BuildBasket(Scene& scene, std::vector<Handle<Object>>& slots) {
 }  // namespace
 
 void BuildMiniGame2(Scene& scene) {
-    BuildCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "field_bg", {0, 0}, -10);
 
     Object& mascot =
@@ -209,18 +188,18 @@ void BuildMiniGame2(Scene& scene) {
 
     Object& managerObject = scene.CreateObject("MG2Manager");
     auto& manager = managerObject.AddComponent<MG2Manager>();
-    manager._RM = mascot.GetComponent<RabbitManager>();
+    manager._rm = mascot.GetComponent<RabbitManager>();
     Object* orderPoint = nullptr;
-    manager._Bubble = &BuildBubble(scene, orderPoint);
-    manager._OrderPoint = orderPoint;
-    BuildBasket(scene, manager._BasketPoints);
+    manager._bubble = &BuildBubble(scene, orderPoint);
+    manager._orderPoint = orderPoint;
+    BuildBasket(scene, manager._basketPoints);
     for (int i = 0; i < 4; ++i) {
         Object& spot = scene.CreateObject("UmbiPoint" + std::to_string(i + 1));
         spot.localPosition = {kSpotsX[i], kSpotY};
-        manager._UmbiPoints.emplace_back(&spot);
+        manager._umbiPoints.emplace_back(&spot);
     }
-    for (const char* kind : kTuberKinds) manager._Umbis.emplace_back(&BuildTuberTemplate(scene, kind, hint));
-    manager._Cacing = &BuildWormTemplate(scene);
+    for (const char* kind : kTuberKinds) manager._umbis.emplace_back(&BuildTuberTemplate(scene, kind, hint));
+    manager._cacing = &BuildWormTemplate(scene);
     manager.benar = AudioClip{"chime"};
     manager.salah = AudioClip{"hmhm"};
 }

@@ -1,20 +1,14 @@
 #include "UmbiController.h"
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG2Manager.h"
-#include "MousePosition.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
-#include "VectorMath.h"
 
 namespace farm {
 
 namespace {
-constexpr float kPullDistance = 1;    // upwards, world units
-constexpr float kHintRise = 2.55f;    // how far the marker travels above the tuber
-constexpr float kHintSpeed = 2;       // units per second
 constexpr double kHarvestTime = 1.5;  // from the pull to the basket
-constexpr double kHintPause = 0.25;   // the marker's rest at the top
 }  // namespace
 
 void UmbiController::OnStart() {
@@ -35,14 +29,13 @@ Sprite UmbiController::Picture() const {
 
 void UmbiController::OnPointerDown() {
     if (_isHarvesting || Picture().empty()) return;
-    _isDragging = true;
-    _initPos = GetMousePos();
+    _pull.Begin();
 }
 
 void UmbiController::OnPointerDrag() {
-    if (!_isDragging || Picture().empty()) return;
-    if (GetMousePos().y - _initPos.y > kPullDistance) {
-        _isDragging = false;
+    if (!_pull.active() || Picture().empty()) return;
+    if (_pull.Pulled()) {
+        _pull.Cancel();
         StartRoutine(PlayAnim());
     } else if (_animator) {
         _animator->Play("Umbi_Goyang");
@@ -50,39 +43,23 @@ void UmbiController::OnPointerDrag() {
 }
 
 void UmbiController::OnPointerUp() {
-    if (_isDragging && _animator) _animator->Play("Umbi_Idle");
-    _isDragging = false;
+    if (_pull.active() && _animator) _animator->Play("Umbi_Idle");
+    _pull.Cancel();
 }
 
 Routine UmbiController::PlayAnim() {
     _isHarvesting = true;
     if (_animator) _animator->Play("Umbi_Harvest");
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(harvest);
+    PlaySfx(harvest);
     co_await Wait{kHarvestTime};
     if (MG2Manager* manager = MG2Manager::instance.get()) manager->HarvestToBasket(Picture());
 }
 
 void UmbiController::GiveHint(bool show) {
-    _isShowingHint = show;
-    if (show) {
-        if (_hint) _currHint = &engine().Instantiate(*_hint, object().position());
-    } else if (Object* hint = _currHint.get()) {
-        engine().Destroy(*hint);
-    }
-}
-
-void UmbiController::Update() {
-    Object* hint = _currHint.get();
-    if (!_isShowingHint || !hint) return;
-    const Vec3 top = object().position() + Vec3{0, kHintRise, 0};
-    hint->SetPosition(
-        MoveTowards(hint->position(), top, kHintSpeed * static_cast<float>(engine().deltaTime())));
-    if (SamePosition(hint->position(), top)) StartRoutine(DelayedResetPos());
-}
-
-Routine UmbiController::DelayedResetPos() {
-    co_await Wait{kHintPause};
-    if (Object* hint = _currHint.get()) hint->SetPosition(object().position());
+    if (!show)
+        _currHint.Hide();
+    else if (const Object* marker = _hint.get())
+        _currHint.Show(*marker, object());
 }
 
 void UmbiController::Destroy() {

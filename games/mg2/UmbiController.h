@@ -6,7 +6,8 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
-#include "Vec2.h"
+#include "HintHand.h"
+#include "Pointer.h"
 
 namespace farm {
 
@@ -17,7 +18,6 @@ public:
     Sprite spriteOrder;  // this kind's order picture; its name equals the tuber picture's
 
     void OnStart() override;
-    void Update() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override;
@@ -25,19 +25,16 @@ public:
 
     void GiveHint(bool show);
     void Destroy();
-    bool isDragging() const { return _isDragging; }
+    bool isDragging() const { return _pull.active(); }
 
 private:
     // The tuber picture, on the third child; a tuber without one cannot be pulled.
     Sprite Picture() const;
     Routine PlayAnim();
-    Routine DelayedResetPos();
 
-    Vec2 _initPos;
+    PullGesture _pull{1, PullDirection::Up};  // more than a unit upwards
     Handle<Animator> _animator;
-    Handle<Object> _currHint;
-    bool _isDragging = false;
-    bool _isShowingHint = false;
+    HintHand _currHint;
     bool _isHarvesting = false;
 };
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG9RabbitManager.h"
+#include "Stage.h"
 
 namespace farm {
 
 void MG9Manager::OnCreate() {
-    if (!instance) instance = this;
+    PublishManager(instance, *this);
 }
 
 void MG9Manager::OnStart() {
-    GameManager::instance->CutOut();
+    StartStage();
     _isPinkReady = _isWhiteReady = _isBrownReady = true;
     _isGameOver = false;
     score = 0;
@@ -37,7 +37,7 @@ void MG9Manager::Update() {
     spawnIfReady(_isBrownReady, Brown);
     spawnIfReady(_isWhiteReady, White);
     if (slider) slider->SetValue(static_cast<float>(score) / 100.0f);
-    if (score > kWinAbove) StartRoutine(Win());
+    if (score > kWinAbove) Win();
 }
 
 std::vector<int> MG9Manager::GenerateRandomList(int count) {
@@ -82,16 +82,14 @@ Routine MG9Manager::ReducePointLoop() {
     }
 }
 
-Routine MG9Manager::Win() {
+void MG9Manager::Win() {
     for (MG9RabbitManager* bunny : engine().FindAll<MG9RabbitManager>())
         if (!bunny->_isWhacked) engine().Destroy(bunny->object());
     _isGameOver = true;
     if (slider) slider->object().SetActive(false);
-    co_await Wait{1.0};
-    if (confetti) confetti->SetActive(true);
-    GameManager::instance->PlaySFX(win);
-    co_await Wait{3.0};
-    GameManager::instance->BackToSelectMenu();
+    // A moment for the last whack to land before the party.
+    StartRoutine(
+        PlayWin({.lead = 1.0, .confetti = confetti, .sound = win, .exit = StageExit::BackToSelectMenu}));
 }
 
 }  // namespace farm

@@ -42,7 +42,7 @@ public:
 private:
     void Spawn(const MG9RabbitManager& bunny);
     Routine ReducePointLoop();
-    Routine Win();
+    void Win();
 
     bool _isPinkReady = false, _isWhiteReady = false, _isBrownReady = false;
     bool _isGameOver = false;

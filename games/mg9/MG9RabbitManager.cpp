@@ -1,8 +1,8 @@
 #include "MG9RabbitManager.h"
 
 #include "Engine.h"
-#include "GameManager.h"
 #include "MG9Manager.h"
+#include "Sfx.h"
 
 namespace farm {
 
@@ -16,7 +16,7 @@ void MG9RabbitManager::OnPointerDown() {
     if (_isWhacked) return;
     _isWhacked = true;
     if (_anim) _anim->Play("Whack");
-    GameManager::instance->PlaySFX(bonk);
+    PlaySfx(bonk);
     if (MG9Manager* manager = MG9Manager::instance.get()) manager->score += MG9Manager::kWhackPoints;
     StartRoutine(DelayDestroy());
 }

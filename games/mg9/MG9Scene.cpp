@@ -7,19 +7,20 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "Confetti.h"
+#include "GameCamera.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "SceneParts.h"
+#include "ScoreBar.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
-#include "UiCanvas.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
 namespace {
 // Sorting: hole back, bunny, front lip, then the whack's burst and hammer over everything.
-constexpr int kHoleBack = 0, kBunny = 1, kStars = 2, kHoleFront = 3, kBurst = 4, kHammer = 5, kConfetti = 50;
+constexpr int kHoleBack = 0, kBunny = 1, kStars = 2, kHoleFront = 3, kBurst = 4, kHammer = 5;
 // The bunny's height relative to its hole: down out of sight, and up.
 constexpr float kDown = -1.7f, kUp = 0.95f;
 // The mask of a hole (its art) sits this far above the hole's centre.
@@ -52,9 +53,8 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
 
     // Up with a stretch, a little overshoot, and a squash as it settles.
     auto jump = Clip(0.35f);
-    jump->Key("", Channel::PositionY, 0, kDown, Ease::Out)
-        .Key("", Channel::PositionY, 0.22f, kUp + 0.22f, Ease::InOut)
-        .Key("", Channel::PositionY, 0.35f, kUp);
+    jump->Keys("", Channel::PositionY,
+               {{0, kDown, Ease::Out}, {0.22f, kUp + 0.22f, Ease::InOut}, {0.35f, kUp}});
     jump->SpriteAt("Body", 0, sprite);
     KeyBodyScale(
         *jump,
@@ -64,38 +64,28 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     // Up for a while, looking about; then it escapes on its own.
     auto up = Clip(1.15f);
     up->Key("", Channel::PositionY, 0, kUp, Ease::Step);
-    up->Key("Body", Channel::RotationZ, 0, 0, Ease::InOut)
-        .Key("Body", Channel::RotationZ, 0.35f, 6, Ease::InOut)
-        .Key("Body", Channel::RotationZ, 0.8f, -6, Ease::InOut)
-        .Key("Body", Channel::RotationZ, 1.15f, 0);
+    up->Keys("Body", Channel::RotationZ,
+             {{0, 0, Ease::InOut}, {0.35f, 6, Ease::InOut}, {0.8f, -6, Ease::InOut}, {1.15f, 0}});
     KeyBodyScale(*up, {{0, 1, 1, Ease::InOut}, {0.55f, 1, 1.04f, Ease::InOut}, {1.15f, 1, 1, Ease::Step}});
 
     auto escape = Clip(0.35f);
-    escape->Key("", Channel::PositionY, 0, kUp, Ease::Out)
-        .Key("", Channel::PositionY, 0.1f, kUp + 0.15f, Ease::In)
-        .Key("", Channel::PositionY, 0.35f, kDown);
+    escape->Keys("", Channel::PositionY,
+                 {{0, kUp, Ease::Out}, {0.1f, kUp + 0.15f, Ease::In}, {0.35f, kDown}});
     escape->Key("Body", Channel::RotationZ, 0, 0, Ease::Step);
     KeyBodyScale(*escape,
                  {{0, 1, 1, Ease::Out}, {0.1f, 0.94f, 1.1f, Ease::InOut}, {0.35f, 1, 1, Ease::Step}});
 
     // Bonk: the toy hammer swings, a burst, a squash, dizzy stars; then down it goes.
     auto whack = Clip(0.85f);
-    whack->Key("", Channel::PositionY, 0, kUp, Ease::Step)
-        .Key("", Channel::PositionY, 0.45f, kUp, Ease::In)
-        .Key("", Channel::PositionY, 0.85f, kDown);
+    whack->Keys("", Channel::PositionY, {{0, kUp, Ease::Step}, {0.45f, kUp, Ease::In}, {0.85f, kDown}});
     whack->SpriteAt("Body", 0, dizzy).Key("Body", Channel::RotationZ, 0, 0, Ease::Step);
     KeyBodyScale(*whack, {{0, 1.3f, 0.62f, Ease::OutBack}, {0.28f, 1, 1, Ease::Step}});
     whack->Key("Stars", Channel::Active, 0, 1, Ease::Step);
-    whack->Key("Stars", Channel::RotationZ, 0, 0, Ease::Linear).Key("Stars", Channel::RotationZ, 0.85f, 40);
-    whack->Key("Burst", Channel::Active, 0, 1, Ease::Step)
-        .Key("Burst", Channel::Active, 0.25f, 0, Ease::Step);
-    for (Channel c : {Channel::ScaleX, Channel::ScaleY})
-        whack->Key("Burst", c, 0, 0.3f, Ease::Out).Key("Burst", c, 0.2f, 0.85f);
-    whack->Key("Hammer", Channel::Active, 0, 1, Ease::Step)
-        .Key("Hammer", Channel::Active, 0.32f, 0, Ease::Step);
-    whack->Key("Hammer", Channel::RotationZ, 0, 45, Ease::In)
-        .Key("Hammer", Channel::RotationZ, 0.1f, -15, Ease::OutBack)
-        .Key("Hammer", Channel::RotationZ, 0.32f, 0);
+    whack->Keys("Stars", Channel::RotationZ, {{0, 0, Ease::Linear}, {0.85f, 40}});
+    whack->Keys("Burst", Channel::Active, {{0, 1, Ease::Step}, {0.25f, 0, Ease::Step}});
+    whack->Keys("Burst", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
+    whack->Keys("Hammer", Channel::Active, {{0, 1, Ease::Step}, {0.32f, 0, Ease::Step}});
+    whack->Keys("Hammer", Channel::RotationZ, {{0, 45, Ease::In}, {0.1f, -15, Ease::OutBack}, {0.32f, 0}});
 
     anim.AddState("Hidden", hidden);
     anim.AddState("Jump", jump);
@@ -146,17 +136,10 @@ void BuildHoles(Scene& scene, MG9Manager& manager) {
         mask.AddComponent<SpriteMask>("hole_mask").scope = &hole;
     }
 }
-
-Slider& BuildProgressBar(Scene& scene) {
-    Object& canvas = BuildCanvas(scene, "HUD", 0);
-    Slider& bar = BuildScoreBar(scene, canvas, "Progress", 1, true);
-    bar.object().AddComponent<UiAnchor>(Vec2{0.5f, 1}, Vec2{-0.3f, -0.8f});
-    return bar;
-}
 }  // namespace
 
 void BuildMiniGame9(Scene& scene) {
-    BuildMainCamera(scene);
+    BuildGameCamera(scene);
     BuildPicture(scene, "Background", "meadow_bg", {0, 0}, -10);
 
     Object& managerObject = scene.CreateObject("MG9Manager");
@@ -166,8 +149,8 @@ void BuildMiniGame9(Scene& scene) {
     manager.Brown = &BuildBunnyTemplate(scene, "BunnyBrown", "brown", 3);
     manager.win = {"win"};
     BuildHoles(scene, manager);
-    manager.slider = &BuildProgressBar(scene);
-    manager.confetti = &BuildConfetti(scene, {0, 0}, {26, kDesignHeight}, kConfetti);
+    manager.slider = &BuildGameScoreBar(scene, {});  // top centre
+    manager.confetti = &BuildWinConfetti(scene);
 }
 
 }  // namespace farm

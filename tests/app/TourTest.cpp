@@ -2,6 +2,9 @@
 // tablet-asleep frame in the middle of each game, and whatever the advert service does.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "RunFarm.h"
 
 namespace farm {
@@ -24,21 +27,37 @@ TEST_P(TourAtFrameRate, WinsEveryGameWithALongFrameInTheMiddleOfEach) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, TourAtFrameRate, ::testing::Values(30, 60, 144),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
+// A palm resting on the tablet all along must not stop any game.
+TEST(TourTest, EveryGameIsWonWithAPalmRestingOnTheScreen) {
+    const auto run = RunFarm("--headless --tour --resting-finger --seed 3");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(EveryGameWon(run.output)) << run.output;
+}
+
 class TourWithAdverts : public ::testing::TestWithParam<const char*> {};
 
 // Two laps take the tour past the 180 s advert timer, so one finished game meets the advert.
-TEST_P(TourWithAdverts, RecoversFromEveryAdvertFailureThroughTheBackKey) {
+TEST_P(TourWithAdverts, EveryAdvertFailureStillLeadsOnToTheMenu) {
     const std::string ads = GetParam();
     const auto run = RunFarm("--headless --tour --laps 2 --seed 1 --trace --ads " + ads);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(EveryGameWon(run.output)) << run.output;
     EXPECT_NE(run.output.find("log Showing Ad: IntAndroid"), std::string::npos) << "the advert came due";
     const bool failing = ads != "local";
-    EXPECT_EQ(run.output.find("(its advert failed; left by the back key)") != std::string::npos, failing);
+    EXPECT_EQ(run.output.find("(its advert failed; on to the menu all the same)") != std::string::npos,
+              failing);
     EXPECT_EQ(run.output.find("ad complete IntAndroid") != std::string::npos, !failing);
+    // Both laps play every game: a failed advert does not cost the next game its turn.
+    std::map<std::string, int> wins;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("won ", 0) == 0) ++wins[line.substr(4, line.find(' ', 4) - 4)];
+    ASSERT_FALSE(wins.empty());
+    for (const auto& [game, count] : wins) EXPECT_EQ(count, 2) << game;
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, TourWithAdverts, ::testing::Values("local", "fail-init", "fail-load", "fail-show"),
+INSTANTIATE_TEST_SUITE_P(Services, TourWithAdverts,
+                         ::testing::Values("local", "fail-init", "fail-load", "fail-show"),
                          [](const auto& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -54,7 +54,7 @@ protected:
     Vec3 RabbitAt() { return rabbit().object().position(); }
     Vec2 Grip() { return RabbitAt().xy() + Vec2{0, kGrip}; }
     // The score as the bar shows it.
-    int Score() { return static_cast<int>(std::lround(game()._PointSlider->value() * 100)); }
+    int Score() { return static_cast<int>(std::lround(game()._pointSlider->value() * 100)); }
     const std::string& Slot(int i) { return game().fruitSRs.at(i)->sprite.name; }
     size_t Catches(size_t since = 0) { return events().Count("sfx", "catch", since); }
     size_t Hits(size_t since = 0) { return events().Count("sfx", "ouch", since); }

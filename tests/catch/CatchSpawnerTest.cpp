@@ -115,16 +115,5 @@ TEST_F(CatchSpawnerTest, AfterTheWinNoFruitFallsAndTheFruitInTheAirVanishesAtOnc
     ASSERT_TRUE(RunUntil([&] { return engine().activeScene().name() == "Menu"; }, 1.5));
 }
 
-TEST_F(CatchSpawnerTest, TheMenuButtonGoesBackToTheMenu) {
-    OpenGame();
-    Object* button = Find("MenuButton");
-    ASSERT_TRUE(button);
-    ButtonPress press;
-    ASSERT_TRUE(press.Begin(engine(), *button));
-    Frames(1);
-    ASSERT_TRUE(press.Finish(engine()));
-    ASSERT_TRUE(RunUntil([&] { return engine().activeScene().name() == "Menu"; }, 1.5));
-}
-
 }  // namespace
 }  // namespace farm

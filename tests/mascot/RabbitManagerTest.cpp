@@ -83,7 +83,7 @@ TEST_F(RabbitManagerTest, ASecondSleepWithoutAWakeLeavesTheSkeletonAsItWas) {
 }
 
 TEST_F(RabbitManagerTest, AMascotWithoutASkeletonNeverFallsAsleep) {
-    rabbit()._Skeleton = nullptr;
+    rabbit()._skeleton = nullptr;
     FallAsleep();
     const size_t mark = events().Mark();
     Tap(kOnRabbit);

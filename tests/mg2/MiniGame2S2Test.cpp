@@ -260,6 +260,22 @@ TEST_F(MiniGame2S2Test, TheRabbitDozesOffWhenLeftAloneAndAnyTouchWakesIt) {
     EXPECT_TRUE(InState("Rabbit", "Rabbit_Idle"));
 }
 
+TEST_F(MiniGame2S2Test, TheDozingRabbitSleepsThroughItsSkeletonAndATapOnItWakesIt) {
+    WaitForFruitPutDown();
+    const Collider& tapArea = *Find("Rabbit")->GetComponent<Collider>();
+    EXPECT_FALSE(tapArea.enabled) << "no tap area while awake";
+    const size_t mark = events().Mark();
+    Run(5.2);
+    EXPECT_TRUE(events().Contains("skeleton", "Sleeper 0 sleepy start", mark))
+        << "it falls asleep, not jumps";
+    EXPECT_TRUE(tapArea.enabled) << "asleep, it can be tapped";
+    Run(1.5);
+    EXPECT_TRUE(events().Contains("skeleton", "Sleeper 0 sleepy idle", mark));
+    Tap(Find("Rabbit")->position().xy() + Vec2{0, 1.5f});
+    EXPECT_EQ(events().Count("anim", "Rabbit Rabbit_SleepWake", mark), 1u);
+    EXPECT_FALSE(tapArea.enabled);
+}
+
 TEST_F(MiniGame2S2Test, AfterTheLastFruitTheConfettiFallsAndTheStageIsWon) {
     auto bot = MakeMiniGame2S2Bot();
     auto& stage = The<MG2S2Manager>();

@@ -256,7 +256,7 @@ TEST_F(MiniGame2Test, TheOrderedTuberMovesAroundTheField) {
 }
 
 TEST_F(MiniGame2Test, AFieldWithTooFewKindsPlantsWhatItHas) {
-    manager()._Umbis.resize(2);
+    manager()._umbis.resize(2);
     manager().Spawn();
     Frames(1);
     EXPECT_EQ(Plants().size(), 3u);

@@ -32,9 +32,13 @@ struct Bunny {
                                  listener = &o.AddComponent<Listener>();
                                  Animator& a = o.AddComponent<Animator>();
                                  auto idle = std::make_shared<AnimationClip>(1.0f, true);
-                                 idle->Key("", Channel::ScaleY, 0, 1).Key("", Channel::ScaleY, 0.5f, 1.1f).Key("", Channel::ScaleY, 1, 1);
+                                 idle->Key("", Channel::ScaleY, 0, 1)
+                                     .Key("", Channel::ScaleY, 0.5f, 1.1f)
+                                     .Key("", Channel::ScaleY, 1, 1);
                                  auto jump = std::make_shared<AnimationClip>(0.5f, false);
-                                 jump->Key("", Channel::PositionY, 0, 0).Key("", Channel::PositionY, 0.5f, 2).Event(0.25f, "Pop");
+                                 jump->Key("", Channel::PositionY, 0, 0)
+                                     .Key("", Channel::PositionY, 0.5f, 2)
+                                     .Event(0.25f, "Pop");
                                  auto hurt = std::make_shared<AnimationClip>(0.2f, false);
                                  hurt->Event(0, "Say", std::string("ouch"));
                                  a.AddState("Idle", idle);
@@ -99,6 +103,50 @@ TEST(AnimatorTest, ALoopingClipEndsOnlyAtTheEndOfACycle) {
     EXPECT_TRUE(b.anim->IsInState("Idle")) << "the second cycle plays to its end";
     RunFor(b.engine, 0.15);
     EXPECT_TRUE(b.anim->IsInState("Jump"));
+}
+
+// A clip finds its targets when it starts: a part made later is animated from the clip's next
+// start (or, looping, its next cycle), and a part moved away from the animated object is no
+// longer its to move.
+TEST(AnimatorTest, APartIsFoundWhenItsClipStartsOrLoopsAgain) {
+    Handle<Animator> anim;
+    Handle<Object> rabbit;
+    Engine engine(
+        ScenesOf({{"A", [&](Scene& s) {
+                       Object& o = s.CreateObject("Rabbit");
+                       rabbit = &o;
+                       s.CreateObject("Ears", &o);
+                       anim = &o.AddComponent<Animator>();
+                       auto wiggle = std::make_shared<AnimationClip>(1.0f, true);
+                       wiggle->Key("Ears", Channel::PositionY, 0, 3).Key("Ears", Channel::PositionY, 1, 3);
+                       auto still = std::make_shared<AnimationClip>(1.0f, false);
+                       still->Key("Ears", Channel::PositionX, 0, 5).Key("Ears", Channel::PositionX, 1, 5);
+                       anim->AddState("Wiggle", wiggle);
+                       anim->AddState("Still", still);
+                   }}}));
+    engine.Start();
+    RunFor(engine, 0.1);
+    Object* ears = rabbit->Find("Ears");
+    EXPECT_FLOAT_EQ(ears->localPosition.y, 3);
+
+    // New ears in place of the old: the looping clip picks them up at its next cycle.
+    engine.Destroy(*ears);
+    RunFor(engine, 0.1);
+    Object& newEars = engine.CreateObject("Ears", rabbit.get());
+    RunFor(engine, 0.3);
+    EXPECT_FLOAT_EQ(newEars.localPosition.y, 0) << "not searched for again every frame";
+    RunFor(engine, 0.6);
+    EXPECT_FLOAT_EQ(newEars.localPosition.y, 3) << "found again when the loop came round";
+
+    // Ears taken off the rabbit are no longer the clip's; a clip that starts finds the new ones.
+    Object& looseEars = newEars;
+    looseEars.SetParent(nullptr);
+    looseEars.localPosition = {0, 0, 0};
+    Object& thirdEars = engine.CreateObject("Ears", rabbit.get());
+    anim->Play("Still");
+    RunFor(engine, 0.1);
+    EXPECT_FLOAT_EQ(thirdEars.localPosition.x, 5);
+    EXPECT_FLOAT_EQ(looseEars.localPosition.x, 0);
 }
 
 TEST(AnimatorTest, TheSkeletonPlaysOnceOrLooping) {

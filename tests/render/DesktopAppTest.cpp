@@ -61,7 +61,7 @@ protected:
     void OnFrame(Engine& e) {
         const Input& in = e.input();
         bool down = false;
-        for (const PointerEdge& edge : in.PrimaryEdges()) down = down || edge.down;
+        for (const PointerEdge& edge : in.PointerEdges()) down = down || edge.down;
         seen_.push_back(
             {e.screenWidth(), e.screenHeight(), in.Touches(), down, in.BackPressed(), e.deltaTime()});
         if (act_) act_(static_cast<int>(seen_.size()), e);

@@ -138,12 +138,10 @@ TEST_P(AdvertFailureTest, IsLoggedAndAbsorbed) {
     EXPECT_EQ(logs[0], "Showing Ad: IntAndroid");
     EXPECT_EQ(logs[1], c.showLog);
     EXPECT_EQ(logs[2], "Loading Ad: IntAndroid") << "a failed show asks for the next advert";
-    EXPECT_EQ(sceneName(), "MiniGame9") << "no scene change";
     EXPECT_FALSE(gm().isShowAds);
-
-    // The child stays on the finished game until the back key leads to the menu.
-    PressBack();
-    EXPECT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 1.1));
+    // The child is not left on the finished game: on to the menu as if the advert was watched.
+    EXPECT_EQ(sceneName(), "Menu");
+    EXPECT_EQ(Count("scene", "Menu", mark), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,7 +26,7 @@ Object& BuildMG2S2Rabbit(Scene& scene, Vec3 feet, int sortingOrder) {
         animator.AddTransition({settles, "Rabbit_Idle", true, {}});
 
     auto& manager = rabbit.AddComponent<MG2S2RabbitManager>();
-    manager._Skeleton = rabbit.Find("Sleeper")->GetComponent<SkeletonAnimation>();
+    manager._skeleton = rabbit.Find("Sleeper")->GetComponent<SkeletonAnimation>();
     manager.benar = AudioClip{"chime"};
     return rabbit;
 }

@@ -1,25 +1,15 @@
 #include "MG2S2RabbitManager.h"
 
 #include "Engine.h"
-#include "GameManager.h"
-#include "MG2S2Manager.h"
+#include "Sfx.h"
 
 namespace farm {
-
-namespace {
-constexpr float kIdleBeforeSleep = 5;
-}
 
 void MG2S2RabbitManager::OnStart() {
     _anim = GetComponent<Animator>();
     col = GetComponent<Collider>();
     Object* first = object().GetChild(0);
     buahPoint = first ? first->GetChild(0) : nullptr;
-}
-
-void MG2S2RabbitManager::Update() {
-    // The idle timer belongs to the washing stage; elsewhere the stage's manager puts the rabbit to sleep.
-    if (MG2S2Manager* stage = MG2S2Manager::instance.get(); stage && !stage->GameOver) CheckAFK();
 }
 
 const OperationTable& MG2S2RabbitManager::Operations() const {
@@ -52,7 +42,7 @@ void MG2S2RabbitManager::PlayGoIn() {
 }
 
 void MG2S2RabbitManager::PlayGoBack() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(benar);
+    PlaySfx(benar);
     Play("Rabbit_HappyDropfruit1");
 }
 
@@ -69,25 +59,21 @@ void MG2S2RabbitManager::PlayStartSleep() {
 }
 
 void MG2S2RabbitManager::PlaySleepWake() {
-    if (!isSleeping || !_Skeleton) return;
+    if (!_sleep.Wake(_skeleton.get())) return;
     SetCollider(false);
-    isSleeping = false;
     Play("Rabbit_SleepWake");
 }
 
 void MG2S2RabbitManager::SkeletonStartSleep() {
-    if (isSleeping || !_Skeleton) return;
-    SetCollider(true);
-    isSleeping = true;
-    _Skeleton->SetAnimation(0, "sleepy start", false);
+    if (_sleep.Start(_skeleton.get())) SetCollider(true);
 }
 
 void MG2S2RabbitManager::SkeletonSleepIdle() {
-    if (SkeletonAnimation* skeleton = _Skeleton.get()) skeleton->SetAnimation(0, "sleepy idle", true);
+    RabbitSleep::Idle(_skeleton.get());
 }
 
 void MG2S2RabbitManager::SkeletonSleepWake() {
-    if (SkeletonAnimation* skeleton = _Skeleton.get()) skeleton->SetAnimation(0, "sleepy wake", false);
+    RabbitSleep::WakeUp(_skeleton.get());
 }
 
 void MG2S2RabbitManager::BindBuah(Object& buah) {
@@ -97,30 +83,17 @@ void MG2S2RabbitManager::BindBuah(Object& buah) {
 void MG2S2RabbitManager::unbindBuah() {
     Object* hold = buahPoint.get();
     if (!hold || hold->childCount() == 0) {
-        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->Win();
+        if (onHandsEmpty) onHandsEmpty();
         return;
     }
     SetCollider(false);
-    _afkTime = 0;
+    if (onPutDown) onPutDown();
     // The fruit stays where the animation put it down.
     for (Object* fruit : std::vector<Object*>(hold->children())) fruit->SetParent(nullptr, true);
 }
 
 void MG2S2RabbitManager::ChangeRound() {
-    if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->ChangeRound();
-}
-
-void MG2S2RabbitManager::CheckAFK() {
-    if (engine().input().AnyHeld()) {
-        _afkTime = 0;
-        if (isSleeping) PlaySleepWake();
-        return;
-    }
-    if (!isSleeping) _afkTime += static_cast<float>(engine().deltaTime());
-    if (_afkTime >= kIdleBeforeSleep && !isSleeping) {
-        isSleeping = true;
-        PlayStartSleep();
-    }
+    if (onChangeRound) onChangeRound();
 }
 
 }  // namespace farm

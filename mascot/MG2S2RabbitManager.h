@@ -1,12 +1,17 @@
 // MG2S2RabbitManager: the rabbit of the washing stage (and of the bread stage). It carries
-// the fruit in and out through its animations, cheers, and dozes off when the child stays
-// idle; its tap area is live only while it sleeps.
+// the fruit in and out through its animations, cheers, and dozes off when its stage's idle
+// watch says so (PlayStartSleep; any touch, PlaySleepWake); its tap area is live only while
+// it sleeps. The stage hands in what happens at the points of its animations that belong to
+// the stage: the put-down (the idle count starts again), the next round, the last fruit back.
 #pragma once
+
+#include <functional>
 
 #include "Animator.h"
 #include "Assets.h"
 #include "Collider.h"
 #include "Component.h"
+#include "RabbitSleep.h"
 #include "SkeletonAnimation.h"
 
 namespace farm {
@@ -15,15 +20,19 @@ class MG2S2RabbitManager : public ComponentOf<MG2S2RabbitManager> {
 public:
     static inline Handle<MG2S2RabbitManager> instance;
 
-    Handle<SkeletonAnimation> _Skeleton;  // may be absent: such a rabbit never sleeps
+    Handle<SkeletonAnimation> _skeleton;  // may be absent: such a rabbit never sleeps
     AudioClip benar;
-    bool isSleeping = false;
     Handle<Collider> col;
     Handle<Object> buahPoint;  // the fruit hold: the first child of the first child
+    // From the stage; each may be none.
+    std::function<void()> onPutDown;      // "unbindBuah": a fruit is put down for the child
+    std::function<void()> onChangeRound;  // "ChangeRound": the fruit is handed over
+    std::function<void()> onHandsEmpty;   // "unbindBuah" with nothing in the paws: all are done
+
+    bool isSleeping() const { return _sleep.isSleeping(); }
 
     void OnCreate() override { instance = this; }
     void OnStart() override;
-    void Update() override;
     void OnPointerDown() override { PlaySleepWake(); }
     const OperationTable& Operations() const override;
 
@@ -41,11 +50,10 @@ public:
     void ChangeRound();
 
 private:
-    void CheckAFK();
     void Play(const std::string& state);
     void SetCollider(bool on);
 
-    float _afkTime = 0;
+    RabbitSleep _sleep;
     Handle<Animator> _anim;
 };
 

@@ -1,0 +1,13 @@
+#include "CatchFamily.h"
+
+#include "CatchInvariants.h"
+#include "CatchTheFruitBot.h"
+#include "CatchTheFruitScene.h"
+
+namespace farm {
+
+void AddCatchFamily(SceneList& list) {
+    list.Add(kCatchTheFruit, BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
+}
+
+}  // namespace farm

@@ -1,0 +1,13 @@
+// Whack-a-rabbit, the mg9 family: one scene, "MiniGame9".
+#pragma once
+
+#include "Scene.h"
+
+namespace farm {
+
+inline constexpr const char* kMiniGame9 = "MiniGame9";
+
+// Adds the family's scenes to the build list, with their bots and invariants.
+void AddMg9Family(SceneList& list);
+
+}  // namespace farm

@@ -1,0 +1,104 @@
+// HintHand: the white glove that shows an idle child what to do.
+//
+// What it is for: one look and one feel for the hint in every game. The art's fingertip is up
+// and to the left of the picture's centre (assets/art/README.md, `hint_hand`); the template
+// builder places the glove so that the fingertip sits at `fingertip` from the hint's origin,
+// so a game thinks only about where the finger points. The hint moves in one of these modes:
+//   - HintMode::Travel: from where it is shown, along `travel`, in kHintTravelSeconds (1.5 s),
+//     rests kHintRestSeconds (0.25 s) at the end, jumps back and goes again ("pull this up",
+//     "slide this over there"); it rides along if the thing it was shown on moves;
+//   - HintMode::Tap: taps in place, a press-and-spring of the glove ("press this");
+//   - HintMode::Point: stays on the thing it was shown on, following it, with the game's own
+//     `motion` clip if it gives one (a beat); a clip that moves the hint itself (a swipe to and
+//     fro) wants ShowUnder, so that nothing else places it;
+//   - HintMode::Sweep: swings from side to side across the thing it was shown on, `reach`
+//     each way at `speed`, turning early at `left`/`right` ("move this sideways").
+//
+// How a game uses it: build the template with the scene, keep a HintHand (a plain value that
+// remembers the copy on show) in the component, and show/hide it as its IdleWatch says:
+//     // scene builder
+//     Object& hint = BuildHintHand(scene, {.name = "HintMarker", .fingertip = {0, 1.3f},
+//                                          .mode = HintMode::Travel, .travel = {0, 2.55f}});
+//     // component
+//     _hint.Show(*hintTemplate, tuber.object());   // on the tuber, riding with it
+//     _hint.ShowUnder(*hintTemplate, *hintPoint);  // or as a child of a point of the scene
+//     _hint.Hide();
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "AnimationClip.h"
+#include "Component.h"
+#include "Scene.h"
+#include "Vec2.h"
+#include "Vec3.h"
+
+namespace farm {
+
+inline constexpr float kHintTravelSeconds = 1.5f;
+inline constexpr float kHintRestSeconds = 0.25f;
+// From the glove picture's fingertip to its centre, in world units (the art's measure).
+inline constexpr Vec2 kFingertipToCentre{0.45f, -0.85f};
+inline constexpr int kHintOrder = 50;
+
+enum class HintMode { Travel, Tap, Point, Sweep };
+
+struct HintHandSpec {
+    std::string name = "Hint";
+    Vec2 fingertip{};  // where the fingertip points, from the hint's origin
+    HintMode mode = HintMode::Point;
+    int sortingOrder = kHintOrder;
+    std::string gloveName = "Glove";  // the picture's object, a child of the hint
+    // Travel: the way from where the hint is shown, and how long it takes.
+    Vec2 travel{};
+    float travelSeconds = kHintTravelSeconds;
+    float restSeconds = kHintRestSeconds;
+    // Sweep: how far each way and how fast, and the x limits of the swing.
+    float reach = 0, speed = 0;
+    float left = -1e9f, right = 1e9f;
+    // Point (and any mode): a looping clip for the hint's animator, state "Point". Tap uses
+    // the kit's tap when none is given.
+    std::shared_ptr<const AnimationClip> motion{};
+};
+
+// The hint's own behaviour, on the template and so on every copy.
+class HintHandMotion : public ComponentOf<HintHandMotion> {
+public:
+    HintMode mode = HintMode::Point;
+    Vec2 travel{};
+    float travelSeconds = kHintTravelSeconds, restSeconds = kHintRestSeconds;
+    float reach = 0, speed = 0, left = -1e9f, right = 1e9f;
+    Handle<Object> anchor;  // what the hint was shown on; none: where it was put
+
+    void OnStart() override;
+    void Update() override;
+
+private:
+    Vec3 Home() const;
+    void TravelStep(float dt);
+    void SweepStep(float dt);
+
+    Vec3 _start;  // where the hint began, for a hint shown on no thing
+    double _restUntil = -1;
+    bool _sweepRight = true;
+};
+
+Object& BuildHintHand(Scene& scene, const HintHandSpec& spec);
+
+// The hint on show, if any: at most one copy at a time.
+class HintHand {
+public:
+    // A copy at the thing's position, moving with it.
+    Object* Show(const Object& hintTemplate, Object& thing);
+    // A copy as a child of `parent`, at its origin.
+    Object* ShowUnder(const Object& hintTemplate, Object& parent);
+    void Hide();
+    bool shown() const { return static_cast<bool>(_current); }
+    Object* current() const { return _current.get(); }
+
+private:
+    Handle<Object> _current;
+};
+
+}  // namespace farm

@@ -1,0 +1,54 @@
+#include "Pointer.h"
+
+#include "Collider.h"
+#include "Engine.h"
+#include "Object.h"
+
+namespace farm {
+
+Vec2 PointerWorld() {
+    Engine& e = engine();
+    return e.ScreenToWorld(e.input().PrimaryPosition());
+}
+
+void FollowDrag::Begin(const Object& thing) {
+    _home = thing.position().xy();
+    _offset = PointerWorld() - _home;
+    _active = true;
+}
+
+void FollowDrag::Follow(Object& thing) const {
+    if (_active) thing.SetPosition(Vec3(PointerWorld() - _offset));
+}
+
+void FollowDrag::ReturnHome(Object& thing) const {
+    thing.SetPosition(Vec3(_home));
+}
+
+void PullGesture::Begin(Vec2 pressAt) {
+    _from = pressAt;
+    _active = true;
+}
+
+bool PullGesture::Pulled(Vec2 pointer) const {
+    if (!_active) return false;
+    if (_direction == PullDirection::Up) return pointer.y - _from.y > _threshold;
+    return (pointer - _from).Length() > _threshold;
+}
+
+void DropByTrigger::Enter(const Collider& other) {
+    if (other.tag() != _tag) return;
+    const Object* dropPoint = other.object().GetChild(0);
+    _point = (dropPoint ? dropPoint : &other.object())->position().xy();
+    _over = true;
+}
+
+void DropByTrigger::Exit(const Collider& other) {
+    if (other.tag() == _tag) _over = false;
+}
+
+bool DropByDistance(Vec2 at, Vec2 target, float reach) {
+    return (at - target).Length() <= reach;
+}
+
+}  // namespace farm

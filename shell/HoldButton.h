@@ -1,0 +1,40 @@
+// HoldButton: a button that acts only after being held for a moment, so a stray tap or a
+// resting hand does nothing. It answers the press at once (a squash and a sound), fills a ring
+// of dots around itself while held, and empties the ring again when let go early or when the
+// finger slides off. The home button of every game uses it (about a second).
+#pragma once
+
+#include <vector>
+
+#include "Assets.h"
+#include "Component.h"
+#include "Operation.h"
+
+namespace farm {
+
+class HoldButton : public ComponentOf<HoldButton> {
+public:
+    Binding onHeld;
+    float holdSeconds = 1;
+    std::vector<Handle<Object>> ringDots;  // lit in order as the hold goes on
+    AudioClip pressSound, heldSound;
+
+    void OnPointerDown() override;
+    void OnPointerUp() override { Release(); }
+    void Update() override;
+    void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onHeld); }
+
+    // How far the hold has come, 0 to 1 (the ring's fill).
+    float progress() const { return _heldFor / holdSeconds; }
+
+private:
+    bool PointerStillOver() const;
+    void Release();
+    void ShowRing();
+
+    bool _holding = false;
+    float _heldFor = 0;
+    Vec3 _restingScale{1, 1, 1};
+};
+
+}  // namespace farm
