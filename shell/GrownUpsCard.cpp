@@ -1,6 +1,8 @@
 #include "GrownUpsCard.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "Animator.h"

@@ -35,8 +35,7 @@ private:
     struct Task {
         int a = 0, b = 0;
         std::array<int, kAnswers> answers{};
-        int right = 0;
-        bool operator==(const Task&) const = default;
+        int right = 0;  // the index of the right answer
     };
     Task NewTask();
     void Show(const Task& task);
