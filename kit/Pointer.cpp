@@ -11,14 +11,26 @@ Vec2 PointerWorld() {
     return e.ScreenToWorld(e.input().PrimaryPosition());
 }
 
+Vec2 PointerWorldOf(int finger) {
+    Engine& e = engine();
+    Vec2 screen;
+    if (finger >= 0 && e.input().FingerPosition(finger, screen)) return e.ScreenToWorld(screen);
+    return PointerWorld();
+}
+
+int CurrentFinger() {
+    return engine().input().CurrentFinger();
+}
+
 void FollowDrag::Begin(const Object& thing) {
+    _finger = CurrentFinger();
     _home = thing.position().xy();
-    _offset = PointerWorld() - _home;
+    _offset = PointerWorldOf(_finger) - _home;
     _active = true;
 }
 
 void FollowDrag::Follow(Object& thing) const {
-    if (_active) thing.SetPosition(Vec3(PointerWorld() - _offset));
+    if (_active) thing.SetPosition(Vec3(PointerWorldOf(_finger) - _offset));
 }
 
 void FollowDrag::ReturnHome(Object& thing) const {
@@ -26,6 +38,7 @@ void FollowDrag::ReturnHome(Object& thing) const {
 }
 
 void PullGesture::Begin(Vec2 pressAt) {
+    _finger = CurrentFinger();
     _from = pressAt;
     _active = true;
 }

@@ -5,7 +5,8 @@
 // game. The pieces are plain values a component keeps as fields and drives from its pointer
 // hooks, so they are copied with the component like any other field.
 //
-//   PointerWorld()   where the primary pointer is, in world units (x, y).
+//   PointerWorld()   where the primary pointer is, in world units (x, y); PointerWorldOf(f)
+//                    where finger f is. Drags and pulls keep to the finger that began them.
 //   FollowDrag       "the thing stays under the finger where it was taken": remembers the
 //                    press offset and the home position; Follow() each frame, ReturnHome()
 //                    when the drop fails.
@@ -38,6 +39,11 @@ class Collider;
 class Object;
 
 Vec2 PointerWorld();
+// Where one finger is (or lifted), in world units; the primary pointer when that finger is not
+// down. A drag follows the finger that took it, whatever other fingers do.
+Vec2 PointerWorldOf(int finger);
+// The finger being routed or leading now (-1: none): what a press hook takes to follow.
+int CurrentFinger();
 
 class FollowDrag {
 public:
@@ -54,6 +60,7 @@ public:
 
 private:
     Vec2 _home, _offset;
+    int _finger = -1;
     bool _active = false;
 };
 
@@ -67,8 +74,9 @@ public:
     void Begin() { Begin(PointerWorld()); }
     void Begin(Vec2 pressAt);
     void Cancel() { _active = false; }
-    // Past the threshold (strictly), reading the pointer; false while no pull is under way.
-    bool Pulled() const { return Pulled(PointerWorld()); }
+    // Past the threshold (strictly), reading the finger that began the pull; false while no
+    // pull is under way.
+    bool Pulled() const { return Pulled(PointerWorldOf(_finger)); }
     bool Pulled(Vec2 pointer) const;
 
     bool active() const { return _active; }
@@ -78,6 +86,7 @@ private:
     float _threshold;
     PullDirection _direction;
     Vec2 _from;
+    int _finger = -1;
     bool _active = false;
 };
 

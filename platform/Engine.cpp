@@ -166,6 +166,7 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
     std::function<void(const Object&, Object*)> copyObjects = [&](const Object& src, Object* dstParent) {
         Object& dst = scene.CreateObject(src.name, nullptr);
         dst.tag = src.tag;
+        dst.layer = src.layer;
         dst.localPosition = src.localPosition;
         dst.localRotation = src.localRotation;
         dst.localScale = src.localScale;

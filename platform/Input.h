@@ -64,6 +64,9 @@ public:
     // The engine's side of the routing: which finger is being routed (-1: none), and whether a
     // finger's press found something to press.
     void RouteFinger(int finger) { routed_ = finger; }
+    // The finger a component reads now: the one being routed, else the lead finger (-1: none).
+    // A drag remembers it at the press, to keep following that finger whatever others do.
+    int CurrentFinger() const { return routed_ >= 0 ? routed_ : LeadFinger(); }
     void NotePress(int finger, bool pressedSomething);
     // The scene was replaced: what the held fingers pressed is gone.
     void ForgetPresses() { pressing_.clear(); }

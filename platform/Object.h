@@ -32,6 +32,8 @@ public:
 
     std::string name;
     std::string tag;
+    // The physics layer (0 to 31): a query with a layer mask (bit n for layer n) sees only these.
+    int layer = 0;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale{1, 1, 1};

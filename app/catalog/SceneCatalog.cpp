@@ -1,7 +1,9 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "Mg10Family.h"
 #include "Mg2Family.h"
+#include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
 
@@ -11,7 +13,9 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
+    AddMg8Family(list);
     AddMg9Family(list);
+    AddMg10Family(list);
     AddCatchFamily(list);
     return list;
 }

@@ -32,6 +32,7 @@ void PlayerMovement::OnStart() {
 
 void PlayerMovement::OnPointerDown() {
     _isMoving = true;
+    _finger = CurrentFinger();  // the rabbit runs after this finger, whatever others do
 }
 
 void PlayerMovement::OnPointerUp() {
@@ -67,7 +68,7 @@ void PlayerMovement::KeepInside() {
 void PlayerMovement::FollowPointer() {
     Rigidbody* body = rb.get();
     if (isHurting || !_isMoving || !body) return;
-    const float pointerX = PointerWorld().x;
+    const float pointerX = PointerWorldOf(_finger).x;
     const Vec3 at = object().position();
     float speed = (pointerX - at.x) * kChase;
     if ((at.x <= Spawner::kLeft && speed < 0) || (at.x >= Spawner::kRight && speed > 0)) speed = 0;

@@ -50,6 +50,7 @@ private:
     Routine Hurt();
 
     bool _isMoving = false;
+    int _finger = -1;
     HintHand _currHint;
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -16,6 +17,13 @@
 #include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
+#include "ClickKipas.h"
+#include "MG10Manager.h"
+#include "MG10Scene.h"
+#include "MG8GelasManager.h"
+#include "MG8Manager.h"
+#include "MG8S2ClickArea.h"
+#include "MG8S2NoteManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "OffscreenGlContext.h"
@@ -269,6 +277,142 @@ INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The juice bar and the note stage: what a child touches, and the colours that tell the juices
+// apart, on every screen shape.
+const Palette kMangoJuice{0xffc233}, kMangosteenJuice{0xa64a96}, kCarrotJuice{0xff8a2a};
+const Palette kEmptyGlass{0xeaf7ff}, kBubbleWhite{0xffffff}, kDrumTop{0xfff3d6},
+    kLaneCream{0xfdf1d8, 0xfff3d6};
+
+class JuiceFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const ScreenCase c = GetParam();
+        for (Vec2 corner : {world - half, world + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > c.width || p.y > c.height) return false;
+        }
+        return true;
+    }
+};
+
+TEST_P(JuiceFramingTest, TheDispensersTheirGlassPlacesTheGlassAndTheOrderAreOnScreen) {
+    Open("MiniGame8", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    const MG8Manager& game = *MG8Manager::instance;
+    ASSERT_EQ(game.currSlot.size(), 3u);
+    for (const Handle<Object>& slot : game.currSlot) {
+        const Vec2 at = slot->position().xy();
+        EXPECT_TRUE(OnScreen(at, engine().SpriteSize("mg8_dispenser_mang") / 2)) << slot->name;
+        EXPECT_TRUE(OnScreen(at - Vec2{0, 4}, {1.2f, 1.2f})) << slot->name << "'s glass place";
+        const Palette& juice = slot->name == "JusMang(Clone)"   ? kMangoJuice
+                               : slot->name == "JusNgis(Clone)" ? kMangosteenJuice
+                                                                : kCarrotJuice;
+        EXPECT_TRUE(ShowsAtWorld(juice, at + Vec2{-0.7f, 0.1f})) << slot->name;
+    }
+    const Vec2 glass = MG8GelasManager::instance->object().position().xy();
+    EXPECT_TRUE(OnScreen(glass, engine().SpriteSize("mg8_glass") / 2));
+    EXPECT_TRUE(ShowsAtWorld(kEmptyGlass, glass + Vec2{0.2f, 0}));
+    const Vec2 bubble = game.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, engine().SpriteSize("mg8_bubble") / 2));
+    EXPECT_TRUE(ShowsAtWorld(kBubbleWhite, bubble + Vec2{-0.9f, 0.2f}));
+}
+
+TEST_P(JuiceFramingTest, TheNoteLaneAndItsDrumPadAreOnScreen) {
+    Open("MiniGame8-2", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    const Object& pad = engine().FindAll<MG8S2ClickArea>().front()->object();
+    EXPECT_TRUE(OnScreen(pad.position().xy(), engine().SpriteSize("mg8_pad") / 2));
+    EXPECT_TRUE(ShowsAtWorld(kDrumTop, pad.position().xy() + Vec2{-0.9f, 0.1f}));
+    // The lane runs from the top of the screen down past the pad; the notes come down it.
+    EXPECT_TRUE(OnScreen({0, 0}, {1.2f, kDesignHeight / 2 - 0.1f}));
+    EXPECT_TRUE(ShowsAtWorld(kLaneCream, {-0.7f, 4.0f}));
+    int shown = 0;
+    for (const MG8S2NoteManager* note : engine().FindAll<MG8S2NoteManager>())
+        shown += OnScreen(note->object().position().xy(), {0.7f, 0.7f});
+    EXPECT_GE(shown, 2) << "notes 3 units apart: two or three are on their way at any time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JuiceFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The roasting game: the four skewers and the fan are on screen on every shape of screen, each
+// in its own colours, and the order bubble with its picture too.
+struct RoastCase {
+    const char* key;
+    Vec2 offset;  // from the skewer's centre to a spot of its own colour
+    Palette colours;
+};
+const RoastCase kSkewers[] = {{"roastcorn", {0, 0}, {0xffe45c, 0xfff3a6}},
+                              {"roastfish", {0, 0}, {0x8fc4e6}},
+                              {"roastsausage", {0, 0}, {0xf7a7a0}},
+                              {"roastshroom", {-0.3f, 0.18f}, {0xe0a978}}};
+const Palette kFan{0xf6d88a, 0xe3b25e, 0xc98a4a};
+const Palette kBubble{0xffffff};
+
+class RoastFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(RoastFramingTest, EverySkewerTheFanAndTheOrderAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame10", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height; };
+    const auto wholeOnScreen = [&](const Object& o, const std::string& sprite) {
+        const Vec2 at = o.position().xy(), half = engine().SpriteSize(sprite) / 2;
+        return onScreen(engine().WorldToScreen(at - half)) && onScreen(engine().WorldToScreen(at + half));
+    };
+    for (const RoastCase& skewer : kSkewers) {
+        const Object& o = Find(skewer.key);
+        EXPECT_TRUE(wholeOnScreen(o, skewer.key)) << skewer.key;
+        EXPECT_TRUE(ShowsAtWorld(skewer.colours, o.position().xy() + skewer.offset)) << skewer.key;
+    }
+    const Object& fan = Find("Kipas");
+    EXPECT_TRUE(wholeOnScreen(fan, "roast_fan"));
+    EXPECT_TRUE(ShowsAtWorld(kFan, fan.position().xy()));
+    const Object& bubble = Find("Bubble");
+    EXPECT_TRUE(wholeOnScreen(bubble, "roast_bubble"));
+    EXPECT_TRUE(ShowsAtWorld(kBubble, bubble.position().xy() + Vec2{0.6f, -0.9f}))
+        << "the bubble round its picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInItsBubble) {
+    Open("MiniGame10");
+    Run(1);
+    MG10Manager& game = *MG10Manager::instance;
+    const std::string dish = game.task->sprite.name, key = dish.substr(0, dish.size() - 6);
+    TapWorld(Find(key).position().xy());
+    Run(1.2);
+    for (int i = 0; i < MG10Manager::kDoneTap; ++i) TapWorld(Find("Kipas").position().xy());
+    Run(0.5);  // the fan stroke's hop has settled
+    Shoot();
+    // The done sprites' browns, by dish, at a spot of the food on the grill.
+    struct Done {
+        Vec2 offset;
+        Palette colours;
+    };
+    const std::map<std::string, Done> done = {{"roastcorn", {{0.3f, 0}, {0xe39a2a, 0xf4bd55, 0x5a2e14}}},
+                                              {"roastfish", {{0.3f, 0}, {0xb8702e, 0xdca060, 0x5a2e14}}},
+                                              {"roastsausage", {{0.3f, 0}, {0xa94a22, 0x4a200c, 0xd8834e}}},
+                                              {"roastshroom", {{0.18f, 0.3f}, {0x7e4522, 0xc48a52}}}};
+    const Done& expected = done.at(key);
+    EXPECT_TRUE(ShowsAtWorld(expected.colours, game.grilled->object().position().xy() + expected.offset))
+        << key << " done on the grill";
+    EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
+    EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
+}
 
 }  // namespace
 }  // namespace farm

@@ -186,12 +186,13 @@ std::vector<Sprite> ReadInputs(const Options& options) {
     return sprites;
 }
 
-// Catalog rows look like "| `name` | ... |"; every other line is prose.
+// Catalog rows look like "| `name` | ... |" (names may hold a hyphen, as order pictures
+// matched by name do: "gelmang-full"); every other line is prose.
 std::set<std::string> ReadCatalog(const std::string& path) {
     std::set<std::string> names;
     std::istringstream text(ReadFile(path));
     std::string line;
-    std::regex row("^\\|\\s*`([A-Za-z0-9_]+)`\\s*\\|");
+    std::regex row("^\\|\\s*`([A-Za-z0-9_-]+)`\\s*\\|");
     while (std::getline(text, line)) {
         std::smatch m;
         if (std::regex_search(line, m, row)) names.insert(m[1].str());

@@ -1,0 +1,33 @@
+// ClickKipas: the fan beside the grill, and what is on the grill: whether food lies there
+// and how many times it has been fanned. A tap on the fan is one fan stroke for the manager.
+#pragma once
+
+#include <vector>
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Component.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+class ClickKipas : public ComponentOf<ClickKipas> {
+public:
+    Handle<Object> _hint;  // template
+    Handle<Object> _currHint;
+    bool onGrilled = false;
+    int counter = 0;
+    Handle<SpriteRenderer> sprite;  // the blowing fan
+    std::vector<Sprite> proses;
+    Handle<Animator> animKipas;
+
+    void OnStart() override;
+    void OnPointerDown() override;
+    const OperationTable& Operations() const override;
+
+    void GiveHintKipas(bool show);
+    bool isShowingHint() const;
+    void Destroy();
+};
+
+}  // namespace farm

@@ -1,0 +1,76 @@
+#include "MG10Bot.h"
+
+#include "ClickKipas.h"
+#include "Engine.h"
+#include "MG10Manager.h"
+#include "PickBahan.h"
+
+namespace farm {
+
+namespace {
+constexpr double kBetweenTaps = 0.3;
+constexpr double kStuckSeconds = 20;
+constexpr double kStuckAfterWinSeconds = 14;  // the closing takes 8 s; an advert closes 3 s later
+
+const PickBahan* Ordered(const MG10Manager& game) {
+    const SpriteRenderer* task = game.task.get();
+    if (!task || task->sprite.empty() || !game.bubble || !game.bubble->activeInHierarchy()) return nullptr;
+    for (const auto& ingredient : game.bahanMentah)
+        if (ingredient && ingredient->object().name + "mateng" == task->sprite.name) return ingredient.get();
+    return nullptr;
+}
+}  // namespace
+
+void MG10Bot::Act(Engine& engine) {
+    if (finger_.isDown()) {
+        finger_.Up(engine);
+        return;
+    }
+    const MG10Manager* game = MG10Manager::instance.get();
+    if (!game) {
+        trouble_ = "the roasting manager is missing";
+        return;
+    }
+    const double now = engine.time();
+    if (progressAt_ < 0 || game->round() != lastRound_) {
+        progressAt_ = now;
+        lastRound_ = game->round();
+    }
+    if (game->isGameOver()) return WatchTheEnd(engine);
+    if (now - progressAt_ > kStuckSeconds)
+        trouble_ = "no dish was served for " + std::to_string(kStuckSeconds) + " s";
+    if (now < nextTapAt_) return;
+
+    const ClickKipas* fan = game->CK.get();
+    if (!fan) {
+        trouble_ = "the fan is missing";
+        return;
+    }
+    // Fan once the skewer has landed on the grill, as a child would watch it first.
+    if (fan->onGrilled) {
+        const SpriteRenderer* flying = game->order.get();
+        if (!flying || !flying->enabled) Tap(engine, fan->object().position().xy());
+        return;
+    }
+    if (const PickBahan* wanted = Ordered(*game)) Tap(engine, wanted->object().position().xy());
+}
+
+void MG10Bot::Tap(Engine& engine, Vec2 world) {
+    finger_.Down(engine, world);
+    nextTapAt_ = engine.time() + kBetweenTaps;
+}
+
+void MG10Bot::WatchTheEnd(Engine& engine) {
+    if (overAt_ < 0) overAt_ = engine.time();
+    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    // Won, and still here: the advert failed to show; a child would press back.
+    engine.input().PushKeyDown(Key::Back);
+    engine.input().PushKeyUp(Key::Back);
+    pressedBack_ = true;
+}
+
+std::unique_ptr<Bot> MakeMG10Bot() {
+    return std::make_unique<MG10Bot>();
+}
+
+}  // namespace farm

@@ -1,0 +1,247 @@
+#include "MG10Manager.h"
+
+#include <algorithm>
+
+#include "ClickKipas.h"
+#include "Engine.h"
+#include "MG10RabbitManager.h"
+#include "PickBahan.h"
+#include "Quat.h"
+#include "Sfx.h"
+#include "Stage.h"
+
+namespace farm {
+
+namespace {
+// The order picture sits in its bubble in one pose; the bubble's art is drawn around it.
+constexpr float kTaskDegrees = 121;
+constexpr Vec3 kTaskAt{-0.11f, -0.36f, 0};
+constexpr Vec3 kTaskScale{0.68f, 0.68f, 0};
+constexpr const char* kDone = "mateng";
+
+void Show(const Handle<SpriteRenderer>& renderer, bool shown) {
+    if (SpriteRenderer* r = renderer.get()) r->enabled = shown;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+const std::string& SpriteName(const Handle<SpriteRenderer>& renderer) {
+    static const std::string none;
+    const SpriteRenderer* r = renderer.get();
+    return r ? r->sprite.name : none;
+}
+}  // namespace
+
+void MG10Manager::OnCreate() {
+    PublishManager(instance, *this);
+}
+
+void MG10Manager::OnStart() {
+    StartStage();
+    _round = 1;
+    CreateTask();
+    _isGameOver = false;
+}
+
+void MG10Manager::Update() {
+    if (!_isGameOver) CheckAFK();
+}
+
+void MG10Manager::CreateTask() {
+    SpriteRenderer* picture = task.get();
+    if (!picture || spriteTask.empty()) return;
+    picture->sprite = spriteTask[engine().random().Range(0, static_cast<int>(spriteTask.size()))];
+    Object& pose = picture->object();
+    pose.localRotation = Quat::Euler(0, 0, kTaskDegrees);
+    pose.localPosition = kTaskAt;
+    pose.localScale = kTaskScale;
+    if (Object* b = bubble.get()) b->SetActive(true);
+}
+
+Sprite MG10Manager::GrillSprite(const std::string& name) const {
+    if (ClickKipas* fan = CK.get())
+        for (const Sprite& s : fan->proses)
+            if (s.name == name) return s;
+    return {};
+}
+
+void MG10Manager::ActedNow() {
+    // The press may have come while the fan's hint showed: every hint goes, not only the
+    // ingredient's that the press itself took away.
+    HideEveryHint();
+    _idle.SetShowing(false);
+    _idle.Restart();
+}
+
+void MG10Manager::setTobeRoasted() {
+    ActedNow();
+    ClickKipas* fan = CK.get();
+    PickBahan* picked = nullptr;
+    for (const auto& ingredient : bahanMentah)
+        if (ingredient && ingredient->isSelected) {
+            picked = ingredient.get();
+            break;
+        }
+    const bool fanning = fan && fan->onGrilled && fan->counter != 0;
+    if (!fan || !picked || fanning || AllServed()) {
+        // Not now: the food on the grill is being fanned (or every order is served).
+        if (picked && !AllServed()) {
+            if (Animator* wobble = picked->GetComponent<Animator>()) wobble->Play("BahanTolak", 0);
+            PlaySfx(refuse);
+        }
+        for (const auto& ingredient : bahanMentah)
+            if (ingredient) ingredient->isSelected = false;
+        return;
+    }
+    PlaySfx(select);
+    const std::string key = picked->object().name;
+    const std::string pictureName = picked->sprite ? picked->sprite->sprite.name : key;
+    const Sprite raw = GrillSprite(pictureName + "1");
+    if (SpriteRenderer* g = grilled.get()) {
+        g->sprite = raw;
+        g->enabled = false;
+    }
+    if (SpriteRenderer* o = order.get()) {
+        o->sprite = raw;
+        o->enabled = true;
+    }
+    fan->onGrilled = true;
+    fan->counter = 0;
+    Show(asap, true);
+    StartRoutine(ExitAnim(key, ++_pick));
+    for (const auto& ingredient : bahanMentah)
+        if (ingredient) ingredient->isSelected = false;
+}
+
+Routine MG10Manager::ExitAnim(std::string name, int pick) {
+    if (Animator* move = anim.get()) move->Play("OrderanBenar" + name, 0);
+    co_await Wait{1.0};
+    // A later pick has its own move, and food served (or thrown away) meanwhile stays gone.
+    if (pick != _pick) co_return;
+    Show(order, false);
+    if (ClickKipas* fan = CK.get(); fan && fan->onGrilled) Show(grilled, true);
+}
+
+void MG10Manager::CheckTask() {
+    ActedNow();
+    ClickKipas* fan = CK.get();
+    if (!fan || !fan->onGrilled || AllServed()) return;
+    if (SpriteRenderer* blowing = fan->sprite.get()) blowing->enabled = true;
+    if (Animator* swing = fan->animKipas.get()) swing->Play("Kipas", 0);
+    PlaySfx(kipas);
+    ++fan->counter;
+    SpriteRenderer* food = grilled.get();
+    if (fan->counter == kHalfDoneTap && food)
+        food->sprite = GrillSprite(ReplaceAll(food->sprite.name, "1", "2"));
+    if (fan->counter == kDoneTap) {
+        if (food) food->sprite = GrillSprite(ReplaceAll(food->sprite.name, "2", kDone));
+        Show(fan->sprite, false);
+        Show(asap, false);
+    }
+    if (fan->counter != kServeTap) return;
+    if (SpriteName(task) == SpriteName(grilled)) {
+        StartRoutine(Benar());
+        return;
+    }
+    if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlaySad();
+    PlaySfx(salah);
+    fan->counter = 0;
+    Show(fan->sprite, false);
+    fan->onGrilled = false;
+    Show(grilled, false);
+    Show(order, false);
+}
+
+Routine MG10Manager::Benar() {
+    const std::string dish = SpriteName(grilled);
+    const std::string key = ReplaceAll(dish, kDone, "");
+    for (const auto& jumper : buahLoncat)
+        if (jumper && jumper->object().name.find(key) != std::string::npos) {
+            jumper->Play(dish + "Loncat", 0);
+            break;
+        }
+    Show(grilled, false);
+    Show(order, false);  // served before it landed: the dish jumps from the grill all the same
+    if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlayHappy();
+    if (ClickKipas* fan = CK.get()) {
+        fan->counter = 0;
+        Show(fan->sprite, false);
+        fan->onGrilled = false;
+    }
+    if (Object* b = bubble.get()) b->SetActive(false);
+    if (SpriteRenderer* picture = task.get()) picture->sprite = {};
+    PlaySfx(benar);
+    ++_round;
+    co_await Wait{1.0};
+    for (const auto& shown : display)
+        if (shown && shown->object().name.find(key) != std::string::npos) {
+            shown->enabled = true;
+            break;
+        }
+    StartRoutine(Round());
+}
+
+Routine MG10Manager::Round() {
+    if (!AllServed()) {
+        CreateTask();
+        co_return;
+    }
+    _isGameOver = true;
+    ActedNow();
+    if (Object* tray = bahanMuentah.get()) tray->SetActive(false);
+    if (SpriteRenderer* picture = task.get()) picture->sprite = {};
+    if (Object* b = bubble.get()) b->SetActive(false);
+    if (ClickKipas* fan = CK.get()) Show(fan->sprite, false);
+    co_await Wait{2.0};
+    if (Object* dishes = hasilMatang.get()) dishes->SetActive(false);
+    if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlayWin();
+    co_await Wait{2.0};
+    if (Object* play = game.get()) play->SetActive(false);
+    if (Object* view = ending.get()) view->SetActive(true);
+    CelebrateWin({.confetti = confetti, .sound = winAC});
+    co_await Wait{2.0};
+    if (Animator* closing = final.get()) closing->Play("finalAnim");
+    co_await Wait{2.0};
+    LeaveStage(StageExit::BackToSelectMenu);
+}
+
+PickBahan* MG10Manager::OrderedIngredient() const {
+    const std::string& ordered = SpriteName(task);
+    for (const auto& ingredient : bahanMentah)
+        if (ingredient && ingredient->object().name + kDone == ordered) return ingredient.get();
+    return nullptr;
+}
+
+void MG10Manager::HideEveryHint() {
+    if (ClickKipas* fan = CK.get()) fan->GiveHintKipas(false);
+    for (const auto& ingredient : bahanMentah)
+        if (ingredient) ingredient->GiveHint(false);
+}
+
+void MG10Manager::ShowHint(bool show) {
+    _idle.SetShowing(show);
+    if (!show) {
+        _idle.Restart();
+        HideEveryHint();
+        return;
+    }
+    if (ClickKipas* fan = CK.get(); fan && fan->onGrilled) {
+        fan->GiveHintKipas(true);
+    } else if (PickBahan* ingredient = OrderedIngredient()) {
+        ingredient->GiveHint(true);
+    }
+}
+
+void MG10Manager::CheckAFK() {
+    if (_idle.showing() && engine().input().AnyHeld()) {
+        ShowHint(false);
+        return;
+    }
+    _idle.Watch([this] { ShowHint(true); }, [this] { ShowHint(false); });
+}
+
+}  // namespace farm

@@ -1,0 +1,24 @@
+// MG10RabbitManager: the rabbit of the roasting game and its three reactions.
+#pragma once
+
+#include "Animator.h"
+#include "Component.h"
+
+namespace farm {
+
+class MG10RabbitManager : public ComponentOf<MG10RabbitManager> {
+public:
+    void OnStart() override;
+    const OperationTable& Operations() const override;
+
+    void PlayHappy() { Play("Rabbit10Happy"); }
+    void PlaySad() { Play("Rabbit10Sad"); }
+    void PlayWin() { Play("Rabbit10Win"); }
+
+private:
+    void Play(const char* state);
+
+    Handle<Animator> _animator;
+};
+
+}  // namespace farm

@@ -1,0 +1,14 @@
+#include "MG8AnimationManager.h"
+
+namespace farm {
+
+const OperationTable& MG8AnimationManager::Operations() const {
+    static const OperationTable table = {Op("AnimasiGelasTerisi", &MG8AnimationManager::AnimasiGelasTerisi)};
+    return table;
+}
+
+void MG8AnimationManager::AnimasiGelasTerisi(std::string jus) {
+    if (Animator* a = animator.get()) a->Play(jus);
+}
+
+}  // namespace farm

@@ -1,0 +1,46 @@
+#include "MG8S2Bot.h"
+
+#include "Engine.h"
+#include "MG8S2ClickArea.h"
+#include "MG8S2NoteManager.h"
+
+namespace farm {
+
+namespace {
+constexpr double kNoNoteSeconds = 8;  // notes cross the pad every 2 s
+constexpr float kOnThePad = 0.5f;     // tap once the note is this close to the pad's middle
+}  // namespace
+
+void MG8S2Bot::Act(Engine& engine) {
+    if (finger_.isDown()) {
+        finger_.Up(engine);
+        return;
+    }
+    const std::vector<MG8S2ClickArea*> areas = engine.FindAll<MG8S2ClickArea>();
+    if (areas.empty()) {
+        trouble_ = "the note stage's click area is missing";
+        return;
+    }
+    const MG8S2ClickArea& area = *areas.front();
+    const double now = engine.time();
+    if (lastTapAt_ < 0) lastTapAt_ = now;
+    const Vec2 pad = area.object().position().xy();
+    for (const MG8S2NoteManager* note : engine.FindAll<MG8S2NoteManager>()) {
+        const Vec2 at = note->object().position().xy();
+        if (!note->isClickable || std::abs(at.y - pad.y) > kOnThePad) continue;
+        // Every other note is taken by a tap on the pad, the rest on the note itself.
+        const bool onPad = taps_ % 2 == 1 && area.clickable.get() == &note->object();
+        finger_.Down(engine, onPad ? pad + Vec2{1.0f, 0} : at);
+        ++taps_;
+        lastTapAt_ = now;
+        return;
+    }
+    if (now - lastTapAt_ > kNoNoteSeconds)
+        trouble_ = "no note came onto the pad for " + std::to_string(kNoNoteSeconds) + " s";
+}
+
+std::unique_ptr<Bot> MakeMG8S2Bot() {
+    return std::make_unique<MG8S2Bot>();
+}
+
+}  // namespace farm

@@ -1,0 +1,27 @@
+// MG8S2Bot: taps the notes as they cross the drum pad, one on the note itself and the next on
+// the pad, a moment after each comes in. The stage has no end of its own: the bot plays on
+// until the back key (the tour's) leaves it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Bot.h"
+
+namespace farm {
+
+class MG8S2Bot : public Bot {
+public:
+    void Act(Engine& engine) override;
+    std::string Trouble() const override { return trouble_; }
+
+private:
+    Finger finger_;
+    double lastTapAt_ = -1;
+    int taps_ = 0;
+    std::string trouble_;
+};
+
+std::unique_ptr<Bot> MakeMG8S2Bot();
+
+}  // namespace farm

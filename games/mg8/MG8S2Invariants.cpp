@@ -1,0 +1,43 @@
+#include "MG8S2Invariants.h"
+
+#include <cmath>
+
+#include "Engine.h"
+#include "MG8S2ClickArea.h"
+#include "MG8S2NoteScroller.h"
+#include "MG8S2Scene.h"
+
+namespace farm {
+
+namespace {
+// Trigger events come with the physics steps, so a note may have moved a step's worth since.
+constexpr float kStepSlack = 0.2f;
+constexpr float kSame = 1e-3f;
+
+std::string CheckColumn(const MG8S2NoteScroller& column) {
+    const std::vector<Object*>& notes = column.object().children();
+    if (notes.empty()) return "the column has no notes";
+    const float first = notes.front()->localPosition.y;
+    for (const Object* note : notes) {
+        if (std::fabs(note->localPosition.x) > kSame) return "a note left its lane";
+        const float apart = (note->localPosition.y - first) / MG8S2Layout::kSpacing;
+        if (std::fabs(apart - std::round(apart)) > kSame) return "the notes are no longer 3 units apart";
+    }
+    return {};
+}
+}  // namespace
+
+std::string CheckMG8S2Invariants(const Engine& engine) {
+    for (const MG8S2NoteScroller* column : engine.FindAll<MG8S2NoteScroller>())
+        if (std::string broken = CheckColumn(*column); !broken.empty()) return broken;
+    for (const MG8S2ClickArea* area : engine.FindAll<MG8S2ClickArea>()) {
+        const Object* note = area->clickable.get();
+        if (!note || !note->activeInHierarchy()) continue;
+        const float reach = MG8S2Layout::kPadSize.y / 2 + MG8S2Layout::kNoteRadius + kStepSlack;
+        if (std::fabs(note->position().y - area->object().position().y) > reach)
+            return "the pad would take a note that is not on it";
+    }
+    return {};
+}
+
+}  // namespace farm

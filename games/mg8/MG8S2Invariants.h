@@ -1,0 +1,14 @@
+// What the note stage promises in any frame, however the child plays: checked by the monkey.
+#pragma once
+
+#include <string>
+
+namespace farm {
+
+class Engine;
+
+// "" while the promises hold: the notes stay in their lane, 3 units apart (also as they come
+// round again), and a note the pad would take is on the pad.
+std::string CheckMG8S2Invariants(const Engine& engine);
+
+}  // namespace farm

@@ -1,0 +1,17 @@
+// The juice bar and the note stage, the mg8 family: "MiniGame8" (won by six served orders) and
+// "MiniGame8-2" (reached from the menu, no win: the tour visits it and leaves by the back key).
+#pragma once
+
+#include "Scene.h"
+
+namespace farm {
+
+inline constexpr const char* kMiniGame8 = "MiniGame8";
+inline constexpr const char* kMiniGame8S2 = "MiniGame8-2";
+// How long the tour lets the note stage's bot play before it leaves by the back key.
+inline constexpr double kNoteStageVisitSeconds = 20;
+
+// Adds the family's scenes to the build list, with their bots and invariants.
+void AddMg8Family(SceneList& list);
+
+}  // namespace farm

@@ -1,0 +1,153 @@
+// The note stage through taps on the real scene: the scrolling, notes taken on the pad and
+// taps that only log, two notes on the pad at once, the column coming round again, the bot,
+// and the back key as the only way out.
+#include <algorithm>
+
+#include "AppFixture.h"
+#include "MG8S2Bot.h"
+#include "MG8S2ClickArea.h"
+#include "MG8S2NoteManager.h"
+#include "MG8S2NoteScroller.h"
+#include "MG8S2Scene.h"
+
+namespace farm {
+namespace {
+
+using testing::AppFixture;
+
+class NoteTappingTest : public AppFixture {
+protected:
+    void SetUp() override { StartApp("MiniGame8-2"); }
+    MG8S2ClickArea& area() { return *engine().FindAll<MG8S2ClickArea>().front(); }
+    MG8S2NoteScroller& column() { return *engine().FindAll<MG8S2NoteScroller>().front(); }
+    std::vector<MG8S2NoteManager*> Notes() { return engine().FindAll<MG8S2NoteManager>(); }
+    Vec2 Pad() { return area().object().position().xy(); }
+    // The lowest note (still shown) whose state matches.
+    MG8S2NoteManager* Lowest(bool clickable) {
+        MG8S2NoteManager* lowest = nullptr;
+        for (MG8S2NoteManager* n : Notes())
+            if (n->isClickable == clickable && (!lowest || At(*n).y < At(*lowest).y)) lowest = n;
+        return lowest;
+    }
+    MG8S2NoteManager* Highest(bool clickable) {
+        MG8S2NoteManager* highest = nullptr;
+        for (MG8S2NoteManager* n : Notes())
+            if (n->isClickable == clickable && (!highest || At(*n).y > At(*highest).y)) highest = n;
+        return highest;
+    }
+    Vec2 At(const MG8S2NoteManager& note) { return note.object().position().xy(); }
+    int Clickable() {
+        const std::vector<MG8S2NoteManager*> notes = Notes();
+        return static_cast<int>(
+            std::count_if(notes.begin(), notes.end(), [](auto* n) { return n->isClickable; }));
+    }
+    size_t CountAll(std::string_view kind, size_t since) {
+        return engine().events().Since(since, kind).size();
+    }
+    // A point of the pad away from the lane, where no note can be.
+    Vec2 PadBeside() { return Pad() + Vec2{1.1f, -0.3f}; }
+};
+
+TEST_F(NoteTappingTest, TheColumnScrollsThreeUnitsPerBeatAndStandsStillWhenNotPlaying) {
+    const float start = column().object().position().y;
+    Run(2);
+    EXPECT_NEAR(column().object().position().y, start - 2 * 3 * MG8S2Layout::kBps, 1e-3);
+    column().isPlaying = false;
+    const float stopped = column().object().position().y;
+    Run(2);
+    EXPECT_FLOAT_EQ(column().object().position().y, stopped);
+}
+
+TEST_F(NoteTappingTest, ANoteTappedAboveThePadOnlyWritesItsLogLine) {
+    MG8S2NoteManager& note = *Lowest(false);
+    ASSERT_GT(At(note).y, Pad().y + 2);
+    const size_t mark = engine().events().Mark();
+    TapWorld(At(note));
+    EXPECT_EQ(Count("log", "Note", mark), 1u);
+    EXPECT_TRUE(note.object().activeSelf());
+    EXPECT_EQ(CountAll("sfx", mark), 0u);
+    EXPECT_EQ(CountAll("anim", mark), 0u);
+}
+
+TEST_F(NoteTappingTest, ANoteTappedOnThePadIsTakenWithItsToneAndABurst) {
+    ASSERT_TRUE(RunUntil([&] { return Clickable() == 1; }, 4));
+    MG8S2NoteManager& note = *Lowest(true);
+    EXPECT_EQ(area().clickable.get(), &note.object());
+    const size_t mark = engine().events().Mark();
+    TapWorld(At(note));
+    EXPECT_FALSE(note.object().activeSelf());
+    EXPECT_EQ(Count("log", "Note", mark), 1u);
+    EXPECT_EQ(Count("sfx", note.tone.name, mark), 1u);
+    EXPECT_EQ(Count("anim", "ClickArea Hit", mark), 1u);
+    EXPECT_EQ(Count("anim", "Rabbit Cheer", mark), 1u);
+    Run(0.1);
+    EXPECT_EQ(area().clickable.get(), nullptr) << "a taken note has left the pad";
+}
+
+TEST_F(NoteTappingTest, ThePadTakesTheNoteOnItAndOnlySquashesWhenThereIsNone) {
+    size_t mark = engine().events().Mark();
+    TapWorld(PadBeside());
+    EXPECT_EQ(Count("log", "Click", mark), 1u);
+    EXPECT_EQ(Count("anim", "ClickArea Press", mark), 1u);
+    EXPECT_EQ(Count("sfx", "mg8_pad", mark), 1u);
+    EXPECT_EQ(Count("anim", "ClickArea Hit", mark), 0u);
+
+    ASSERT_TRUE(RunUntil([&] { return area().clickable.get() != nullptr; }, 4));
+    Object& note = *area().clickable;
+    mark = engine().events().Mark();
+    TapWorld(PadBeside());
+    EXPECT_FALSE(note.activeSelf());
+    EXPECT_EQ(Count("log", "Click", mark), 1u);
+    EXPECT_EQ(Count("anim", "ClickArea Hit", mark), 1u);
+    EXPECT_EQ(Count("sfx", note.GetComponent<MG8S2NoteManager>()->tone.name, mark), 1u);
+}
+
+TEST_F(NoteTappingTest, WhenTheFirstOfTwoNotesOnThePadLeavesThePadForgetsBoth) {
+    ASSERT_TRUE(RunUntil([&] { return Clickable() == 2; }, 6)) << "notes 3 apart overlap the pad together";
+    MG8S2NoteManager& second = *Highest(true);
+    ASSERT_TRUE(second.isClickable);
+    ASSERT_EQ(area().clickable.get(), &second.object()) << "the one that came in last";
+    ASSERT_TRUE(RunUntil([&] { return Clickable() == 1; }, 1));
+    ASSERT_TRUE(second.isClickable) << "the second is still on the pad";
+    EXPECT_EQ(area().clickable.get(), nullptr);
+
+    const size_t mark = engine().events().Mark();
+    TapWorld(PadBeside());
+    EXPECT_TRUE(second.object().activeSelf()) << "the pad takes nothing";
+    EXPECT_EQ(Count("log", "Click", mark), 1u);
+    TapWorld(At(second));
+    EXPECT_FALSE(second.object().activeSelf()) << "but the note itself can still be taken";
+}
+
+TEST_F(NoteTappingTest, TheColumnComesRoundAgainWithTakenNotesShownOnceMore) {
+    ASSERT_TRUE(RunUntil([&] { return Clickable() == 1; }, 4));
+    MG8S2NoteManager& taken = *Lowest(true);
+    TapWorld(At(taken));
+    ASSERT_FALSE(taken.object().activeSelf());
+    const float loop = MG8S2Layout::kSpacing * MG8S2Layout::kNotes;
+    Run(loop / (3 * MG8S2Layout::kBps));
+    EXPECT_TRUE(taken.object().activeSelf()) << "back at the top of the column";
+    EXPECT_GT(At(taken).y, Pad().y) << "and coming down to the pad again";
+    EXPECT_EQ(Notes().size(), static_cast<size_t>(MG8S2Layout::kNotes));
+    ASSERT_TRUE(RunUntil([&] { return taken.isClickable; }, loop)) << "it reaches the pad again";
+}
+
+TEST_F(NoteTappingTest, TheBotTakesNotesOnThePadAndTheBackKeyLeaves) {
+    std::unique_ptr<Bot> bot = MakeMG8S2Bot();
+    const size_t mark = engine().events().Mark();
+    for (double t = 0; t < 20; t += kFrame) {
+        bot->Act(engine());
+        Frame();
+    }
+    EXPECT_EQ(bot->Trouble(), "");
+    const size_t taken = Count("anim", "ClickArea Hit", mark);
+    EXPECT_GE(taken, 8u) << "a note every 2 s";
+    EXPECT_EQ(Count("log", "Note", mark) + Count("log", "Click", mark), taken) << "every tap took a note";
+    EXPECT_GE(Count("log", "Click", mark), 3u) << "some by the pad";
+    EXPECT_EQ(sceneName(), "MiniGame8-2") << "the stage has no end of its own";
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
+}
+
+}  // namespace
+}  // namespace farm
