@@ -3,6 +3,7 @@
 #include "CatchFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
+#include "Mg5Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
@@ -13,6 +14,7 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
+    AddMg5Family(list);
     AddMg8Family(list);
     AddMg9Family(list);
     AddMg10Family(list);
