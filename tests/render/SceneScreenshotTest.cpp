@@ -20,6 +20,8 @@
 #include "ClickKipas.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
+#include "MG3BuahController.h"
+#include "MG3Manager.h"
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
@@ -29,8 +31,13 @@
 #include "MG8S2NoteManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MatchShapeManager.h"
+#include "MatchShapePiece.h"
+#include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
 #include "SceneParts.h"
+#include "Slider.h"
+#include "SpriteRenderer.h"
 
 namespace farm {
 namespace {
@@ -347,6 +354,141 @@ TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HayFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The shape game: every piece, its outline and the rabbit on screen from 4:3 to 21:9, and each
+// piece showing its own colour between its eyes.
+class MatchShapeFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MatchShape", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 world, Vec2 size) {
+        const Vec2 a = engine().WorldToScreen(world - size / 2), b = engine().WorldToScreen(world + size / 2);
+        return a.x >= 0 && b.x <= c.width && b.y >= 0 && a.y <= c.height;
+    };
+    // Between the eyes of each shape's face, in world units from the piece's centre.
+    const std::map<std::string, std::pair<Vec2, Palette>> faces = {
+        {"ms_circle", {{0, 0.06f}, {0xe8463a}}},    {"ms_square", {{0, 0.06f}, {0x4aa3e8}}},
+        {"ms_triangle", {{0, -0.16f}, {0xffd23f}}}, {"ms_star", {{0, -0.06f}, {0x6cc04a}}},
+        {"ms_heart", {{0, 0.14f}, {0xff7eb6}}},     {"ms_moon", {{-0.34f, -0.22f}, {0x9b5cc4}}}};
+    const auto& pieces = MatchShapeManager::instance->currPieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const auto& piece : pieces) {
+        const std::string sprite = piece->_render->sprite.name;
+        const Vec2 at = piece->object().position().xy();
+        EXPECT_TRUE(onScreen(at, engine().SpriteSize(sprite))) << sprite;
+        const Vec2 slot = piece->slot()->object().position().xy();
+        EXPECT_TRUE(onScreen(slot, engine().SpriteSize(sprite + "_slot"))) << sprite << " outline";
+        ASSERT_EQ(faces.count(sprite), 1u) << sprite;
+        const auto& [face, colour] = faces.at(sprite);
+        EXPECT_TRUE(ShowsAtWorld(colour, at + face)) << sprite;
+    }
+    Object& rabbit = *MatchShapeManager::instance->rabbit->object().Find("Figure/Body");
+    EXPECT_TRUE(onScreen(rabbit.position().xy(), engine().SpriteSize("rabbit_idle")));
+    const Palette belly{0xffe6bd};
+    EXPECT_TRUE(ShowsAtWorld(belly, rabbit.position().xy() + Vec2{0, -0.9f})) << "the rabbit's belly";
+    EXPECT_TRUE(ShowsAtWorld(kSky, {0, 4.8f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchShapeFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fruit picking and its two gauges, on every screen: each fruit, the mascot, the order
+// bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
+const Palette kMG3Tomato{0xe8463a}, kMG3Eggplant{0x7b3fa0}, kMG3Paprika{0xffd23c};
+const Palette kMG3Wood{0xd99a5b}, kMG3GaugeFill{0xff8a3d}, kMG3GrassFill{0x6cc04a}, kMG3Groove{0xfff3d6};
+const Palette kMG3BandOverGroove{0xcce4a5}, kMG3Bubble{0xffffff}, kMG3CowWhite{0xffffff};
+
+class MG3FramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const Vec2 a = engine().WorldToScreen(world - half), b = engine().WorldToScreen(world + half);
+        const auto in = [&](Vec2 p) {
+            return p.x >= 0 && p.y >= 0 && p.x <= screenWidth_ && p.y <= screenHeight_;
+        };
+        return in(a) && in(b);
+    }
+    // A gauge bar: on screen end to end, its fill filled to `value`, the groove empty beyond
+    // (looked at clear of the knob, which stands where the value was in the last frame).
+    void CheckGauge(const std::string& name, const Palette& fill, float value) {
+        const Vec2 bar = *UiCanvas::ScreenPointOf(Find(name));
+        const float unit = PixelsPerUnit();
+        const auto along = [&](float v) { return bar + Vec2{(-6 + 12 * v) * unit, 0}; };
+        EXPECT_GE(bar.x - 6.3f * unit, 0) << name;
+        EXPECT_LE(bar.x + 6.3f * unit, screenWidth_) << name;
+        EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{-6.15f * unit, 0})) << name << ": the frame's left end";
+        EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{6.15f * unit, 0})) << name << ": the frame's right end";
+        EXPECT_TRUE(Shows(fill, along(value * 0.75f) + Vec2{0, 0.2f * unit})) << name << ": filled";
+        EXPECT_TRUE(Shows(kMG3Groove, along(0.9f) + Vec2{0, 0.2f * unit})) << name << ": empty beyond";
+    }
+};
+
+TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame3", c.width, c.height);
+    Run(1.5);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const MG3Manager& game = *MG3Manager::instance;
+    ASSERT_EQ(game.fruits().size(), 12u);
+    const std::map<std::string, const Palette*> colour = {
+        {"mg3_tomato", &kMG3Tomato}, {"mg3_eggplant", &kMG3Eggplant}, {"mg3_paprika", &kMG3Paprika}};
+    for (const auto& fruit : game.fruits()) {
+        const Vec2 at = fruit->object().position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.7f, 0.7f})) << fruit->object().name;
+        EXPECT_TRUE(ShowsAtWorld(*colour.at(fruit->Picture().name), at)) << fruit->object().name;
+    }
+    const Vec2 rabbit = Find("Rabbit").position().xy() + Vec2{0, 1.5f};
+    EXPECT_TRUE(OnScreen(rabbit, {1.1f, 1.5f})) << "the mascot, which a press wakes";
+    EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
+    EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Bubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
+    for (const auto& order : game._orderPoints) {
+        const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
+        EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))
+            << order->name << " shows " << kind;
+    }
+    EXPECT_TRUE(OnScreen(Find("Basket").position().xy(), {2.4f, 1.1f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Wood, Find("Basket").position().xy() + Vec2{1.2f, -0.3f}));
+}
+
+TEST_P(MG3FramingTest, TheFruitGaugeShowsItsWholeBarAndTheBandOverIt) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame3-2", c.width, c.height);
+    Run(1.5);
+    Find("FruitGauge").GetComponent<Slider>()->SetValue(0.2f);
+    Shoot();
+    CheckGauge("FruitGauge", kMG3GaugeFill, 0.2f);
+    const Vec2 band = *UiCanvas::ScreenPointOf(Find("Band"));
+    EXPECT_TRUE(Shows(kMG3BandOverGroove, band + Vec2{0, 0.2f * PixelsPerUnit()}))
+        << "the band, see-through over the groove";
+    EXPECT_TRUE(ShowsAtWorld(kMG3Tomato, Find("Friend").position().xy()));
+}
+
+TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame7-2", c.width, c.height);
+    Run(1.5);
+    Find("CowGauge").GetComponent<Slider>()->SetValue(0.3f);
+    Shoot();
+    CheckGauge("CowGauge", kMG3GrassFill, 0.3f);
+    EXPECT_EQ(engine().activeScene().FindObject("Band"), nullptr) << "no band: nothing is judged";
+    const Vec2 cow = Find("Cow").Find("Body")->position().xy();
+    EXPECT_TRUE(OnScreen(cow, {2.3f, 2.0f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3CowWhite, cow + Vec2{0, -0.9f})) << "its white belly";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MG3FramingTest,
                          ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
