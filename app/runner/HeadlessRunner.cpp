@@ -31,10 +31,12 @@ int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
         session.Frame();
     }
     if (session.atlas().empty()) {
-        std::fprintf(
-            stderr,
-            "farm: no screenshot: no art at %s/atlas.txt (set FARM_ASSETS to the folder of atlas.txt)\n",
-            AssetsDirectory().c_str());
+        // A damaged index has said what is wrong with it already.
+        if (session.atlas().error().rfind("cannot read", 0) == 0)
+            std::fprintf(
+                stderr,
+                "farm: no screenshot: no art at %s/atlas.txt (set FARM_ASSETS to the folder of atlas.txt)\n",
+                AssetsDirectory().c_str());
         return 1;
     }
     AtlasPages pages(AssetsDirectory(), session.atlas());
@@ -92,6 +94,13 @@ int RunHeadless(const RunnerOptions& options) {
         engine.events().SetPrinter(
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
     if (options.tour) {
+        // The long frame is the one a tablet woken from sleep gives the game, and like that one
+        // it is clamped: said once, so that nobody believes the games sat through all of it.
+        if (const double clamp = EngineConfig{}.maxDeltaTime; options.stallSeconds > clamp)
+            std::printf(
+                "tour: a stall of %g s is one frame, which the engine shortens to %.3f s, as it does "
+                "every long frame\n",
+                options.stallSeconds, clamp);
         const TourPlan plan{.laps = options.laps,
                             .stallSeconds = options.stallSeconds,
                             .restingFinger = options.restingFinger};

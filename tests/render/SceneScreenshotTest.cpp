@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -170,6 +171,34 @@ TEST_F(SceneScreenshotTest, MenuShowsEveryGameButtonOverItsFarm) {
     const Vec2 whack = *UiCanvas::ScreenPointOf(Find("Play MiniGame9"));
     EXPECT_TRUE(Shows(kPinkBunny, whack));
     EXPECT_TRUE(Shows(kSky, whack + Vec2{-0.6f, -0.5f} * PixelsPerUnit()));
+}
+
+// ---- the grown-ups' card --------------------------------------------------------------------
+
+const Palette kCardCream{0xfff3d6};
+const Palette kAnswerFace{0xe3f5ff};
+const Palette kDigitInk{0x3b2a20};
+
+TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimmedMenu) {
+    Open("Menu");
+    Run(1.5);
+    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
+    Run(3.1);
+    finger_.Up(engine());
+    Run(0.5);
+    ASSERT_TRUE(Find("GrownUpsCard").activeInHierarchy());
+    Shoot();
+    const float unit = PixelsPerUnit();
+    const Vec2 card = *UiCanvas::ScreenPointOf(Find("GrownUpsPanel"));
+    EXPECT_TRUE(Shows(kCardCream, card + Vec2{0, 0.2f} * unit)) << "between the sum and the answers";
+    EXPECT_TRUE(Shows(kDigitInk, *UiCanvas::ScreenPointOf(Find("sign_plus")))) << "the plus, drawn";
+    for (const char* answer : {"Answer0", "Answer1", "Answer2"})
+        EXPECT_TRUE(Shows(kAnswerFace, *UiCanvas::ScreenPointOf(Find(answer)) + Vec2{0, -0.7f} * unit))
+            << answer;
+    // The menu's sky, beside the card, is dimmed.
+    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f}));
+    std::string error;
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) shot_.Save(std::string(dir) + "/grownups.png", error);
 }
 
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
