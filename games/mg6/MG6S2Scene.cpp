@@ -333,7 +333,7 @@ void BuildBubble(Scene& scene, MG6S2Manager& manager) {
 void BuildMiniGame6S2(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg6_kitchen_bg", {0, 0}, -10);
-    BuildPicture(scene, "Meja", "mg6_counter", {0, -3.6f}, kCounter);
+    BuildPicture(scene, "Meja", "mg6_counter", {0, -4.6f}, kCounter);
 
     Object& managerObject = scene.CreateObject("MG6S2Manager");
     auto& manager = managerObject.AddComponent<MG6S2Manager>();
