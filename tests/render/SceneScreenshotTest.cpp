@@ -727,10 +727,12 @@ TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
         EXPECT_TRUE(OnScreen(at, {0.75f, 0.62f})) << stone->name;
         EXPECT_TRUE(ClearOfHome(at, {0.75f, 0.62f})) << stone->name;
     }
-    EXPECT_TRUE(ShowsAtWorld({0x9aa0a6, 0xa89886, 0xd4d8dc, 0xd8cbbb}, mill.batus[1]->position().xy() + Vec2{0.1f, -0.1f}));
+    EXPECT_TRUE(ShowsAtWorld({0x9aa0a6, 0xa89886, 0xd4d8dc, 0xd8cbbb},
+                             mill.batus[1]->position().xy() + Vec2{0.1f, -0.1f}));
     const std::pair<const char*, Palette> grains[] = {
         {"mg6_wheat", {0xf2c14e, 0xc9962f}}, {"mg6_rice", {0x5aa0e0}}, {"mg6_corn", {0xffd23a, 0xfff09a}}};
-    const std::pair<const char*, Vec2> spots[] = {{"mg6_wheat", {0, 0.55f}}, {"mg6_rice", {0, -0.25f}}, {"mg6_corn", {0.1f, 0.2f}}};
+    const std::pair<const char*, Vec2> spots[] = {
+        {"mg6_wheat", {0, 0.55f}}, {"mg6_rice", {0, -0.25f}}, {"mg6_corn", {0.1f, 0.2f}}};
     for (size_t i = 0; i < 3; ++i) {
         const Vec2 at = Find(grains[i].first).position().xy();
         EXPECT_TRUE(OnScreen(at, {0.9f, 0.9f})) << grains[i].first;
