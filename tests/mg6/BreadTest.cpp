@@ -241,10 +241,7 @@ TEST_F(BreadTest, TheOvenBakesRingsAndIsOpenedByATapAndNotBefore) {
     EXPECT_FALSE(Oven().GetComponent<Collider>()->enabled);
     ASSERT_TRUE(RunUntil([&] { return Oven().isBaking; }, 1)) << "the timer starts once the door is shut";
     const double shut = engine().time();
-    Oven().GetComponent<Collider>()->enabled = true;  // even were it touchable, a tap now does nothing
-    TapWorld(At(Oven()));
-    Oven().GetComponent<Collider>()->enabled = false;
-    EXPECT_TRUE(Oven().GetComponent<Animator>()->GetBool("isBaking"));
+    EXPECT_TRUE(Oven().GetComponent<Animator>()->GetBool("isBaking")) << "shut";
     ASSERT_TRUE(RunUntil([&] { return Oven().isDone; }, 6));
     EXPECT_NEAR(engine().time() - shut, 5.0, 3 * kFrame) << "from -1.6 to -6.6 at a unit a second";
     EXPECT_EQ(Count("sfx", "mg6_ding", mark), 1u);

@@ -205,6 +205,27 @@ TEST_F(MillTest, AReleaseHalfwayLeavesTheHandleWhereItIsAndTheNextPressGoesOn) {
     EXPECT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3));
 }
 
+TEST_F(MillTest, TheHandleFollowsTheFingerThatTookItWhateverOtherFingersDo) {
+    TapStones();
+    TapGrain(Grain(true));
+    Finger crank(3), other(4);
+    crank.Down(engine(), Knob(0));
+    Frame();
+    const Vec2 cow = engine().activeScene().FindObject("Sapi")->position().xy();
+    for (float a = 0; a > -262; a -= 3) {
+        crank.MoveTo(engine(), Knob(a - 3));
+        if (a == -60) other.Down(engine(), cow);  // and held: the latest finger on a target
+        Frame();
+        if (handle().isEnding()) break;
+    }
+    EXPECT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3))
+        << "the turn completes under the finger that took the handle";
+    EXPECT_EQ(Count("sfx", "mg6_moo"), 1u) << "and the cow answered another";
+    crank.Up(engine());
+    other.Up(engine());
+    Frame();
+}
+
 TEST_F(MillTest, TheRightGrainShowsTheFlourAndTheNextOrderComesTwoSecondsLater) {
     TapStones();
     const std::string ordered = mill().task->sprite.name;
