@@ -12,6 +12,7 @@
 
 #include "FramePacer.h"
 #include "GlRenderer.h"
+#include "ScreenDensity.h"
 #include "SdlAudioOutput.h"
 #include "SdlInputBridge.h"
 #include "SdlWindow.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<SdlInputBridge> input_;
     std::unique_ptr<FramePacer> pacer_;
     SdlWindow::PixelSize screen_;
+    ScreenDensity density_;
     std::chrono::steady_clock::time_point firstFrameShownAt_;
     bool paused_ = false;
     bool closed_ = false;
