@@ -9,9 +9,9 @@
 #   sw.js                                      the service worker, listing every file above
 #                                              under a cache named after their contents
 #
-# Beside it, ${CMAKE_BINARY_DIR}/release-png is the same game with the build's PNG pages in place
-# of the page pictures (and an index.html that asks for them), for the browser test and the benchmark
-# to compare with; it is not for serving.
+# Beside it, ${CMAKE_BINARY_DIR}/release-png is the same game with the build's PNG pages in
+# place of the SVG ones (and an index.html that asks for them), for the browser test and the
+# benchmark to compare with; it is not for serving.
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
 set(release_dir ${CMAKE_BINARY_DIR}/release)
@@ -47,8 +47,8 @@ endif()
 list(JOIN link_env " " link_env)
 set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_env}")
 
-# The art: its SVG sources beside the page, one SVG picture per atlas page, which the browser draws
-# at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
+# The art: its SVG sources beside the page, one SVG picture per atlas page, which the browser
+# draws at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
 # fraction of the PNG pages' download, and as sharp as the screen. What the game reads at
 # start is packed into farm.data: the atlas index and the sound recipes.
 find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)

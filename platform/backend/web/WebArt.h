@@ -1,11 +1,11 @@
 // WebArt: the atlas pages, made by the browser when the renderer first asks for them. The
-// release ships the art's SVG sources, one SVG picture per atlas page, and the browser draws it into a
-// canvas at the scale the screen wants (RasterScale), in the index's layout, so the renderer,
-// its batching and the masks see the same page at any size: a small download, and art as
-// sharp as the screen. With ?art=png in the page's address the build's PNG pages are fetched
-// and decoded instead. The pixels never pass through wasm memory, and a page is only ever
-// waited for without blocking: until it is there, the renderer leaves its sprites out. Its
-// browser half is WebArt.js.
+// release ships the art's SVG sources, one SVG picture per atlas page, and the browser draws
+// it into a canvas at the scale the screen wants (RasterScale), in the index's layout, so the
+// renderer, its batching and the masks see the same page at any size: a small download, and
+// art as sharp as the screen. With ?art=png in the page's address (or the build's
+// release-png) the build's PNG pages are fetched and decoded instead. The pixels never pass
+// through wasm memory, and a page is only ever waited for without blocking: until it is
+// there, the renderer leaves its sprites out. Its browser half is WebArt.js.
 #pragma once
 
 #include <string>
