@@ -68,7 +68,7 @@ void BuildAdvertCard(Scene& scene, Object& root) {
     closeSlot.AddComponent<Animator>().AddState("Pop", PopClip(0.3f, 0));
     Object& close = scene.CreateObject("Close", &closeSlot);
     close.AddComponent<UiImage>("ad_close", Vec2{1.4f, 1.4f});
-    close.AddComponent<Button>(Binding{&canvas, "Close", {}});
+    AddButton(close, Binding{&canvas, "Close", {}});
 
     presenter.card = &card;
     presenter.closeSlot = &closeSlot;
