@@ -127,14 +127,15 @@ std::shared_ptr<AnimationClip> ShakeClip() {
 // The fruit drops from the crown, bounces on the grass, lies there a moment and fades away.
 std::shared_ptr<AnimationClip> FruitFallClip() {
     constexpr float from = kCrownY - 0.6f, ground = 0.4f;
+    constexpr float landing = static_cast<float>(SkeletonMenuManager::kFallSeconds);
     auto clip = std::make_shared<AnimationClip>(2.0f, false);
     clip->Key("Fruit", Channel::Active, 0, 1, Ease::Step).Key("Fruit", Channel::Active, 2.0f, 0, Ease::Step);
     clip->Key("Fruit", Channel::PositionY, 0, from, Ease::In)
-        .Key("Fruit", Channel::PositionY, 0.45f, ground, Ease::Out)
+        .Key("Fruit", Channel::PositionY, landing, ground, Ease::Out)
         .Key("Fruit", Channel::PositionY, 0.6f, ground + 0.45f, Ease::In)
         .Key("Fruit", Channel::PositionY, 0.75f, ground);
     clip->Key("Fruit", Channel::ScaleY, 0, 1, Ease::Step)
-        .Key("Fruit", Channel::ScaleY, 0.45f, 0.7f, Ease::OutBack)
+        .Key("Fruit", Channel::ScaleY, landing, 0.7f, Ease::OutBack)
         .Key("Fruit", Channel::ScaleY, 0.6f, 1);
     clip->Key("Fruit", Channel::ColorA, 0, 1, Ease::Step)
         .Key("Fruit", Channel::ColorA, 1.5f, 1, Ease::In)
@@ -164,7 +165,10 @@ void BuildTree(Scene& scene, const TreeSpec& spec) {
     Animator& anim = tree.AddComponent<Animator>();
     anim.AddState("Idle", FruitHiddenClip());
     anim.AddState("BuahJatuh", FruitFallClip());
-    tree.AddComponent<SkeletonMenuManager>().buahs = spec.fruits;
+    SkeletonMenuManager& manager = tree.AddComponent<SkeletonMenuManager>();
+    manager.buahs = spec.fruits;
+    manager.rustle = {"rustle"};
+    manager.bounce = {"boing"};
     // The falling fruit is the first child, drawn in front of the crown.
     const std::string firstFruit = spec.fruits.empty() ? "" : spec.fruits[0].name;
     BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 4, &tree).SetActive(false);

@@ -105,6 +105,7 @@ MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, cons
     MG9RabbitManager& manager = bunny.AddComponent<MG9RabbitManager>();
     manager.index = index;
     manager.bonk = {"bonk"};
+    manager.hop = {"hop"};
 
     // What rises out of the hole shows only above the lip; the burst and the hammer show anywhere.
     auto piece = [&](const char* pieceName, const std::string& sprite, Vec2 at, int order, bool masked,

@@ -60,6 +60,22 @@ TEST_F(MenuActorsTest, ATreeWithFruitShakesAndDropsOneOfItsFruitsForEveryTap) {
     EXPECT_TRUE(tree.GetChild(0)->activeSelf()) << "the fruit is falling";
 }
 
+TEST_F(MenuActorsTest, AShakenTreeRustlesAndItsFruitBouncesAudiblyOnTheGrass) {
+    size_t mark = engine().events().Mark();
+    TapWorld(Where("AppleTree") + Vec2{0, 2.5f});
+    EXPECT_EQ(Count("sfx", "rustle", mark), 1u);
+    Run(0.5);
+    EXPECT_EQ(Count("sfx", "boing", mark), 0u) << "still falling";
+    Run(0.5);
+    EXPECT_EQ(Count("sfx", "boing", mark), 1u) << "landed";
+
+    mark = engine().events().Mark();
+    TapWorld(Where("YoungTree") + Vec2{0, 0.8f});
+    Run(1.5);
+    EXPECT_EQ(Count("sfx", "rustle", mark), 1u);
+    EXPECT_EQ(Count("sfx", "boing", mark), 0u) << "it has no fruit to drop";
+}
+
 TEST_F(MenuActorsTest, ATreeWithNoFruitOnlyShakes) {
     const size_t mark = engine().events().Mark();
     TapWorld(Where("YoungTree") + Vec2{0, 0.8f});
