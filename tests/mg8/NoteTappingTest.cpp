@@ -102,6 +102,22 @@ TEST_F(NoteTappingTest, ThePadTakesTheNoteOnItAndOnlySquashesWhenThereIsNone) {
     EXPECT_EQ(Count("sfx", note.GetComponent<MG8S2NoteManager>()->tone.name, mark), 1u);
 }
 
+// The pad's trigger sees the notes at the physics steps, the column scrolls every frame: a note
+// carried off the pad since (a long frame, or a frame without a physics step) is not taken.
+TEST_F(NoteTappingTest, ANoteScrolledOffThePadSinceThePhysicsLastLookedIsNotTaken) {
+    ASSERT_TRUE(RunUntil([&] { return area().clickable.get() != nullptr; }, 4));
+    Object& note = *area().clickable;
+    note.localPosition.y -= 5;  // where a slow frame would have carried it, before the next step
+    const size_t mark = engine().events().Mark();
+    finger_.Down(engine(), PadBeside());
+    engine().Frame(0.005);  // too short for a physics step: the trigger still names the note
+    finger_.Up(engine());
+    Frame();
+    EXPECT_TRUE(note.activeSelf()) << "not taken off the pad";
+    EXPECT_EQ(Count("anim", "ClickArea Hit", mark), 0u);
+    EXPECT_EQ(Count("anim", "ClickArea Press", mark), 1u) << "the pad still answers the tap";
+}
+
 TEST_F(NoteTappingTest, WhenTheFirstOfTwoNotesOnThePadLeavesThePadForgetsBoth) {
     ASSERT_TRUE(RunUntil([&] { return Clickable() == 2; }, 6)) << "notes 3 apart overlap the pad together";
     MG8S2NoteManager& second = *Highest(true);
