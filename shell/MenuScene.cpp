@@ -15,7 +15,6 @@
 #include "SceneParts.h"
 #include "SkeletonAnimation.h"
 #include "SkeletonMenuManager.h"
-#include "Slider.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
@@ -221,7 +220,7 @@ GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
     gate.card = &card;
     Object& backdrop = scene.CreateObject("GrownUpsBackdrop", &card);
     backdrop.AddComponent<UiImage>("", Vec2{60, 60}).color = Color::Hex(0x000000, 0.5f);
-    backdrop.AddComponent<Button>(Binding{&canvasObject, "Dismiss", {}});
+    AddButton(backdrop, Binding{&canvasObject, "Dismiss", {}});
 
     // The card swallows taps beside the answers, so that a slip of the finger closes nothing.
     Object& panel = scene.CreateObject("GrownUpsPanel", &card);
@@ -239,7 +238,7 @@ GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
         Object& answer = scene.CreateObject(name, &panel);
         answer.localPosition = {(i - 1) * 3.0f, -1.4f, 0};
         answer.AddComponent<UiImage>("grownups_answer", Vec2{2.6f, 2.0f});
-        answer.AddComponent<Button>(Binding{&canvasObject, "Answer", i});
+        AddButton(answer, Binding{&canvasObject, "Answer", i});
         // The digits sit a little above the button's middle, on its face above the shadow.
         gate.answers[i] = &BuildNumber(scene, answer, name + "Number", {0, 0.08f}, kAnswerDigit);
     }
@@ -251,14 +250,14 @@ GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
 // right answer opens the makers' page.
 void BuildParentalButton(Scene& scene, Object& canvas, Object& rabbit) {
     GrownUpsCard& card = BuildGrownUpsCard(scene, rabbit);
-    Object& lock = scene.CreateObject("ProfileButton", &canvas);
-    lock.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
+    // The ring hangs on the slot, so that it does not shrink with the padlock's squash.
+    Object& slot = scene.CreateObject("ProfileSlot", &canvas);
+    slot.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
+    Object& lock = scene.CreateObject("ProfileButton", &slot);
     lock.AddComponent<UiImage>("parent_lock", Vec2{1.2f, 1.2f});
     ParentalGate& gate = lock.AddComponent<ParentalGate>(Binding{&card.object(), "Ask", {}});
-    Slider& bar = BuildScoreBar(scene, lock, "Hold", 0.25f, false);
-    bar.object().localPosition = {-0.1f, 0.95f, 0};
-    bar.object().SetActive(false);
-    gate.progress = &bar;
+    gate.pressSound = {"pop"};
+    gate.ring = HoldRing::Build(scene, slot, {.dots = 12, .radius = 0.76f, .dotSize = 0.22f});
 }
 }  // namespace
 

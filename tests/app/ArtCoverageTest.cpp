@@ -95,7 +95,7 @@ public:
     // Random play on every scene, as the monkey runner plays.
     void BangOnEveryScene(uint64_t seed, double seconds) {
         Engine& engine = session_.engine();
-        Monkey monkey(seed);
+        Monkey monkey(seed, session_.frameSeconds());
         for (int index = 0; index < engine.sceneList().size(); ++index) {
             engine.LoadScene(index);
             const double until = engine.time() + seconds;
@@ -122,8 +122,8 @@ TEST(ArtCoverageTest, EveryRecipeIsHeardWhenTheAppIsPlayedLeftAloneAndBangedOn) 
     std::FILE* quiet = std::tmpfile();
     EXPECT_EQ(TourRunner(app.session(), quiet).Run(), 0);
     std::fclose(quiet);
-    app.LeaveEverySceneAlone(12);
-    for (uint64_t seed : {1, 2, 3}) app.BangOnEveryScene(seed, 40);
+    app.LeaveEverySceneAlone(30);
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6}) app.BangOnEveryScene(seed, 60);
     for (const std::string& name : bank.Names())
         EXPECT_TRUE(app.heard().count(name)) << "nothing plays the recipe '" << name << "'";
 }

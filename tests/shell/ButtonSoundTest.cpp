@@ -3,7 +3,9 @@
 #include "AdvertCard.h"
 #include "AppFixture.h"
 #include "Button.h"
+#include "GrownUpsCard.h"
 #include "HoldButton.h"
+#include "ParentalGate.h"
 
 namespace farm {
 namespace {
@@ -14,9 +16,9 @@ class ButtonSoundTest : public AppFixture {
 protected:
     // Puts a finger on the button, says what was heard and how the button gave way, then slides
     // off before lifting, so that the press leads nowhere and the next button can be tried.
-    void ExpectAnsweredPress(Object& button) {
+    void ExpectAnsweredPress(Object& button, std::optional<Vec2> at = std::nullopt) {
         const std::string where = sceneName() + " / " + button.name;
-        const std::optional<Vec2> point = UiCanvas::ScreenPointOf(button);
+        const std::optional<Vec2> point = at ? at : UiCanvas::ScreenPointOf(button);
         ASSERT_TRUE(point) << where;
         ASSERT_EQ(UiCanvas::Raycast(engine(), *point), &button) << where << ": covered by something else";
         const Vec3 resting = button.localScale;
@@ -37,6 +39,7 @@ protected:
         for (Button* b : engine().FindAll<Button>())
             if (b->interactable) buttons.push_back(&b->object());
         for (HoldButton* b : engine().FindAll<HoldButton>()) buttons.push_back(&b->object());
+        for (ParentalGate* b : engine().FindAll<ParentalGate>()) buttons.push_back(&b->object());
         return buttons;
     }
 };
@@ -70,6 +73,20 @@ TEST_F(ButtonSoundTest, TheAdvertCardsPictureAndCloseButtonSoundToo) {
         ASSERT_NE(button, nullptr) << name;
         ExpectAnsweredPress(*button);
     }
+}
+
+TEST_F(ButtonSoundTest, TheGrownUpsCardsAnswersAndItsDimmedBackdropSoundToo) {
+    StartApp("Menu");
+    Run(1);
+    GrownUpsCard& card = *engine().FindAll<GrownUpsCard>().front();
+    card.Ask();
+    Run(0.5);
+    ASSERT_TRUE(card.isOpen());
+    for (const char* name : {"Answer0", "Answer1", "Answer2"})
+        ExpectAnsweredPress(*engine().activeScene().FindObject(name));
+    EXPECT_TRUE(card.isOpen()) << "every press slid off before it was let go";
+    // The backdrop is pressed beside the card, near a corner of the screen (and closes it).
+    ExpectAnsweredPress(*engine().activeScene().FindObject("GrownUpsBackdrop"), Vec2{40, 40});
 }
 
 }  // namespace
