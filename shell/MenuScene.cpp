@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Animator.h"
 #include "Button.h"
@@ -158,6 +159,23 @@ struct TreeSpec {
     std::vector<Sprite> fruits;
 };
 
+// The crown's art has no fruit of its own: it shows, in turn at its fruit spots, the very
+// fruits the tree drops, so that a child who sees a pear hanging gets one by shaking it. They
+// hang on the crown, and sway with it.
+void HangFruit(Scene& scene, Object& crown, const std::vector<Sprite>& fruits) {
+    if (fruits.empty()) return;
+    constexpr Vec2 kSpots[] = {{-0.95f, -0.3f}, {0.1f, 0.15f},  {1.05f, -0.6f},
+                               {-0.3f, -0.95f}, {0.75f, 0.65f}, {-1.2f, 0.45f}};
+    constexpr float kHanging = 0.55f;  // of the fruit's own size: small among the leaves
+    int i = 0;
+    for (Vec2 spot : kSpots) {
+        Object& fruit = BuildPicture(scene, "Hanging " + std::to_string(i + 1),
+                                     fruits[i % fruits.size()].name, spot, 4, &crown);
+        fruit.localScale = {kHanging, kHanging, 1};
+        ++i;
+    }
+}
+
 void BuildTree(Scene& scene, const TreeSpec& spec) {
     Object& tree = scene.CreateObject(spec.name);
     tree.localPosition = spec.foot;
@@ -171,13 +189,14 @@ void BuildTree(Scene& scene, const TreeSpec& spec) {
     manager.buahs = spec.fruits;
     manager.rustle = {"rustle"};
     manager.bounce = {"boing"};
-    // The falling fruit is the first child, drawn in front of the crown.
+    // The falling fruit is the first child, drawn in front of the crown and what hangs in it.
     const std::string firstFruit = spec.fruits.empty() ? "" : spec.fruits[0].name;
-    BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 4, &tree).SetActive(false);
+    BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 5, &tree).SetActive(false);
     BuildPicture(scene, "Trunk", "tree_trunk", {0, kTrunkY}, 2, &tree);
     // A tree with nothing to drop is a young one in blossom, so it promises no fruit.
-    BuildPicture(scene, "Crown", spec.fruits.empty() ? "tree_crown_young" : "tree_crown", {0, kCrownY}, 3,
-                 &tree);
+    Object& crown = BuildPicture(scene, "Crown", spec.fruits.empty() ? "tree_crown_young" : "tree_crown",
+                                 {0, kCrownY}, 3, &tree);
+    HangFruit(scene, crown, spec.fruits);
 }
 
 // A number of up to two digits: two digit pictures side by side under one holder.

@@ -109,6 +109,22 @@ TEST_F(MenuActorsTest, ATreeWithFruitShakesAndDropsOneOfItsFruitsForEveryTap) {
     EXPECT_TRUE(tree.GetChild(0)->activeSelf()) << "the fruit is falling";
 }
 
+TEST_F(MenuActorsTest, EachTreeShowsInItsCrownTheFruitsItDropsAndNoOther) {
+    const auto trees = engine().FindAll<SkeletonMenuManager>();
+    ASSERT_GE(trees.size(), 2u);
+    for (const SkeletonMenuManager* tree : trees) {
+        SCOPED_TRACE(tree->object().name);
+        std::set<std::string> drops, shown;
+        for (const Sprite& fruit : tree->buahs) drops.insert(fruit.name);
+        Object* crown = tree->object().Find("Crown");
+        ASSERT_NE(crown, nullptr);
+        for (Object* part : crown->children())
+            if (auto* picture = part->GetComponent<SpriteRenderer>(); picture && part->activeInHierarchy())
+                shown.insert(picture->sprite.name);
+        EXPECT_EQ(shown, drops);
+    }
+}
+
 TEST_F(MenuActorsTest, AShakenTreeRustlesAndItsFruitBouncesAudiblyOnTheGrass) {
     size_t mark = engine().events().Mark();
     TapWorld(Where("AppleTree") + Vec2{0, 2.5f});
