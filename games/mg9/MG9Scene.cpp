@@ -10,6 +10,7 @@
 #include "GameCamera.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MG9WinParty.h"
 #include "SceneParts.h"
 #include "ScoreBar.h"
 #include "Slider.h"
@@ -151,7 +152,9 @@ void BuildMiniGame9(Scene& scene) {
     manager.win = {"win"};
     BuildHoles(scene, manager);
     manager.slider = &BuildGameScoreBar(scene, {});  // top centre
-    manager.confetti = &BuildWinConfetti(scene);
+    Object& confetti = BuildWinConfetti(scene);
+    AddMG9WinParty(scene, confetti);
+    manager.confetti = &confetti;
 }
 
 }  // namespace farm
