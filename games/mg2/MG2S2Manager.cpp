@@ -18,7 +18,8 @@ void MG2S2Manager::Update() {
     if (GameOver) return;
     MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
     if (!rabbit) return;
-    _rabbitIdle.Watch([rabbit] { rabbit->PlayStartSleep(); }, [rabbit] { rabbit->PlaySleepWake(); });
+    _rabbitIdle.Watch([rabbit] { rabbit->PlayStartSleep(); }, [rabbit] { rabbit->PlaySleepWake(); },
+                      rabbit->isBusy());
 }
 
 const OperationTable& MG2S2Manager::Operations() const {
