@@ -38,7 +38,8 @@ bool SkeletonAnimation::IsComplete(int track) const {
 }
 
 void SkeletonAnimation::Advance(float dt) {
-    for (auto& [index, track] : tracks_) {
+    for (auto& entry : tracks_) {
+        Track& track = entry.second;  // a named reference: the event callback below captures it
         const std::shared_ptr<const AnimationClip> playing = animations_.at(track.name);
         const AnimationClip& clip = *playing;
         const float before = track.time;
