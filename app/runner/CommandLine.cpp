@@ -26,6 +26,8 @@ const char* Usage() {
            "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S]\n"
            "            [--size WxH]\n"
            "       farm --headless --tour [--laps N] [--stall SECONDS] [--resting-finger] [--fps N] [--ads ...]\n"
+           "       farm --headless --follow-hints [--scene NAME] [--seed N] [--fps N]\n"
+           "       farm --headless --tour --follow-hints [--seed N] [--fps N]\n"
            "       farm --headless --monkey SECONDS [--seed N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n";
@@ -48,6 +50,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--tour") o.tour = true;
         else if (a == "--trace") o.trace = true;
         else if (a == "--bench") o.bench = true;
+        else if (a == "--follow-hints") o.followHints = true;
         else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--seed") {

@@ -6,6 +6,7 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "BotPilot.h"
+#include "FollowTour.h"
 #include "MenuScene.h"
 #include "Monkey.h"
 #include "SceneBench.h"
@@ -69,6 +70,7 @@ int RunHeadless(const RunnerOptions& options) {
         std::fprintf(stderr, "farm: --tour starts at the title; leave out --scene\n");
         return 2;
     }
+    if (options.followHints) return RunFollowTour(options);
     AppSession session(options);
     Engine& engine = session.engine();
     if (options.trace)
@@ -77,7 +79,9 @@ int RunHeadless(const RunnerOptions& options) {
     if (options.tour) {
         const TourPlan plan{.laps = options.laps,
                             .stallSeconds = options.stallSeconds,
-                            .restingFinger = options.restingFinger};
+                            .restingFinger = options.restingFinger,
+                            .followHints = false,
+                            .scene = {}};
         return TourRunner(session, stdout, plan).Run();
     }
 
