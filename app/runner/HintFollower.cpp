@@ -47,6 +47,10 @@ void HintFollower::Begin(Engine& engine, Gesture gesture) {
                      engine.time(), engine.activeScene().name().c_str(), static_cast<int>(_gesture.kind),
                      _gesture.path.front().tip.x, _gesture.path.front().tip.y, _gesture.path.back().tip.x,
                      _gesture.path.back().tip.y, _gesture.path.back().time, _gesture.holdSeconds);
+    if (std::getenv("FOLLOW_DEBUG")) {
+        const Object* target = engine.PointerTarget(_gesture.path.front().tip);
+        std::fprintf(stderr, "   presses %s\n", target ? target->name.c_str() : "nothing");
+    }
     _finger.DownOnScreen(engine, _gesture.path.front().tip);
     _since = engine.time();
     _phase = Phase::Copying;

@@ -84,7 +84,7 @@ std::optional<Gesture> HintReader::Read(const Sample& now, bool jumped) {
         // Back to where it began: the way it came is the drag, if it was seen from its start.
         const bool travelled = Distance(_samples[_farthest].tip, _samples.front().tip) > Pixels(kDragAtLeast);
         std::optional<Gesture> drag;
-        if (_cleanStart && travelled && _pressedAt < 0) drag = DragAlong(_samples.size());
+        if (_cleanStart && travelled) drag = DragAlong(_samples.size());
         StartOver(true);
         _samples.push_back(now);
         _restSize = now.size;
@@ -118,7 +118,11 @@ std::optional<Gesture> HintReader::ReadPress(const Sample& now) {
     }
     _smallest = std::min(_smallest, now.size);
     if (now.size < _smallest + kSpringing * _restSize) return std::nullopt;
-    // Coming back up: the press is over.
+    // Coming back up: the press is over. A glove that beats while it travels is not pressing.
+    if (Distance(_samples[_farthest].tip, _samples.front().tip) > Pixels(kDragAtLeast)) {
+        _pressedAt = -1;
+        return std::nullopt;
+    }
     const double held = now.time - _pressedAt;
     Gesture press{held < kHoldSeconds ? GestureKind::Tap : GestureKind::Hold, {{0, _pressedTip}}, held};
     StartOver(true);
@@ -126,7 +130,6 @@ std::optional<Gesture> HintReader::ReadPress(const Sample& now) {
 }
 
 std::optional<Gesture> HintReader::ReadSwing(const Sample& now) {
-    if (_pressedAt >= 0) return std::nullopt;
     const Vec2 start = _samples.front().tip, far = _samples[_farthest].tip;
     const float reach = Distance(far, start);
     if (reach <= Pixels(kDragAtLeast)) return std::nullopt;
@@ -140,7 +143,7 @@ std::optional<Gesture> HintReader::ReadSwing(const Sample& now) {
 // A glove that travelled from where it set off and now rests at the end of its way: the way is
 // the drag, without waiting for the glove to jump back and go again.
 std::optional<Gesture> HintReader::ReadRest(const Sample& now) {
-    if (!_cleanStart || _pressedAt >= 0 || _samples.size() < 3) return std::nullopt;
+    if (!_cleanStart || _samples.size() < 3) return std::nullopt;
     const Vec2 start = _samples.front().tip;
     if (Distance(now.tip, _samples[_farthest].tip) >= Pixels(kStill)) return std::nullopt;
     if (Distance(_samples[_farthest].tip, start) <= Pixels(kDragAtLeast)) return std::nullopt;
