@@ -12,7 +12,7 @@ namespace {
 constexpr float kTipAcross = -0.45f / 1.6f, kTipUp = 0.85f / 2.0f;
 // Fractions of the screen's height. A glove travels a few pixels a frame; a jump back covers
 // its whole way at once.
-constexpr float kJump = 0.03f, kDragAtLeast = 0.04f;
+constexpr float kJump = 0.03f, kDragAtLeast = 0.04f, kTravelWhilePressed = 0.08f;
 // Shrunk below this much of its size at rest, the glove presses; a press longer than
 // kHoldSeconds is a hold.
 constexpr float kPressed = 0.93f, kSpringing = 0.02f;
@@ -109,17 +109,22 @@ std::optional<Gesture> HintReader::ReadPress(const Sample& now) {
     if (_pressedAt < 0) {
         if (_restSize > 0 && now.size < kPressed * _restSize && _samples.size() >= 2) {
             _pressedAt = now.time;
-            _pressedTip = _samples[_samples.size() - 2].tip;  // where it was, at rest
+            _pressedTip = now.tip;
             _smallest = now.size;
             return std::nullopt;
         }
         _restSize = std::max(_restSize, now.size);
         return std::nullopt;
     }
-    _smallest = std::min(_smallest, now.size);
+    if (now.size <= _smallest) {
+        // Where it presses is where it is pressed the deepest.
+        _smallest = now.size;
+        _pressedTip = now.tip;
+    }
     if (now.size < _smallest + kSpringing * _restSize) return std::nullopt;
-    // Coming back up: the press is over. A glove that beats while it travels is not pressing.
-    if (Distance(_samples[_farthest].tip, _samples.front().tip) > Pixels(kDragAtLeast)) {
+    // Coming back up: the press is over. A glove that beats while it travels is not pressing
+    // (one that comes down onto what it presses is).
+    if (Distance(_samples[_farthest].tip, _samples.front().tip) > Pixels(kTravelWhilePressed)) {
         _pressedAt = -1;
         return std::nullopt;
     }
@@ -143,7 +148,7 @@ std::optional<Gesture> HintReader::ReadSwing(const Sample& now) {
 // A glove that travelled from where it set off and now rests at the end of its way: the way is
 // the drag, without waiting for the glove to jump back and go again.
 std::optional<Gesture> HintReader::ReadRest(const Sample& now) {
-    if (!_cleanStart || _samples.size() < 3) return std::nullopt;
+    if (!_cleanStart || _pressedAt >= 0 || _samples.size() < 3) return std::nullopt;
     const Vec2 start = _samples.front().tip;
     if (Distance(now.tip, _samples[_farthest].tip) >= Pixels(kStill)) return std::nullopt;
     if (Distance(_samples[_farthest].tip, start) <= Pixels(kDragAtLeast)) return std::nullopt;
