@@ -71,9 +71,10 @@ void HintFollower::Copy(Engine& engine) {
     const double elapsed = engine.time() - _since;
     double lasts = kTapSeconds;
     if (_gesture.kind == GestureKind::Hold) lasts = _gesture.holdSeconds;
-    if (_gesture.kind == GestureKind::Drag) {
-        lasts = _gesture.path.back().time / kDragPace;
-        _finger.MoveOnScreen(engine, PathAt(elapsed * kDragPace));
+    if (_gesture.kind == GestureKind::Drag || _gesture.kind == GestureKind::Rub) {
+        const double pace = _gesture.kind == GestureKind::Drag ? kDragPace : 1;
+        lasts = _gesture.path.back().time / pace;
+        _finger.MoveOnScreen(engine, PathAt(elapsed * pace));
     }
     if (elapsed < lasts) return;
     _finger.Up(engine);

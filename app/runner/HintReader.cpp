@@ -20,9 +20,11 @@ constexpr double kHoldSeconds = 0.6;
 // A travelling glove that has stood this still (a fraction of the height) this long has come
 // to the end of its way.
 constexpr float kStill = 0.004f;
-constexpr double kRestSeconds = 0.1;
+constexpr double kRestSeconds = 0.15;  // the kit rests 0.25 s; a swing turns quicker
 // A glove that has moved and still shows nothing after this long is not making a gesture.
 constexpr double kLongestReading = 6.0;
+// A glove swinging to and fro is watched for this long at most, in whole swings.
+constexpr double kSwingSeconds = 3.8;
 
 constexpr std::string_view kGlove = "hint_hand";
 
@@ -56,6 +58,8 @@ void HintReader::StartOver(bool clean) {
     _restSize = 0;
     _pressedAt = -1;
     _farthest = 0;
+    _outward = true;
+    _lastSwingAt = -1;
 }
 
 void HintReader::JoinMidway() {
@@ -69,6 +73,7 @@ std::optional<Gesture> HintReader::See(double time, std::optional<HandSighting> 
         return std::nullopt;
     }
     const Sample now{time, sighting->tip, sighting->size};
+    if (_samples.empty()) _lastSwingAt = time;
     bool jumped = false;
     if (!_samples.empty()) {
         const Vec2 last = _samples.back().tip;
@@ -138,11 +143,21 @@ std::optional<Gesture> HintReader::ReadSwing(const Sample& now) {
     const Vec2 start = _samples.front().tip, far = _samples[_farthest].tip;
     const float reach = Distance(far, start);
     if (reach <= Pixels(kDragAtLeast)) return std::nullopt;
-    // Swung out and back (at least most of the way): one swing is the drag.
+    if (_outward) {
+        if (Distance(now.tip, far) < 0.1f * reach) _outward = false;  // turning
+        return std::nullopt;
+    }
+    // Swung out and back, most of the way. A glove that goes on swinging asks for rubbing to
+    // and fro: as many swings as fit in kSwingSeconds are the drag.
     if (Distance(now.tip, far) < 0.9f * reach) return std::nullopt;
-    Gesture swing = DragAlong(_samples.size());
+    _outward = true;
+    const double watched = now.time - _samples.front().time, swing = now.time - _lastSwingAt;
+    _lastSwingAt = now.time;
+    if (watched + swing <= kSwingSeconds) return std::nullopt;
+    Gesture rub = DragAlong(_samples.size());
+    rub.kind = GestureKind::Rub;
     StartOver(false);
-    return swing;
+    return rub;
 }
 
 // A glove that travelled from where it set off and now rests at the end of its way: the way is

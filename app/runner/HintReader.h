@@ -4,7 +4,8 @@
 // screen its fingertip is and how big it is drawn. A HintReader is fed one sighting a frame
 // and says, once it has seen enough, which gesture the glove showed:
 //   - a glove that travels from A to B and jumps back is a drag along its path;
-//   - a glove that swings to and fro is a drag along one swing (there and back);
+//   - a glove that swings to and fro is a rub: a drag along its swings, as many as it shows in
+//     a few seconds;
 //   - a glove that shrinks and springs back in place is a tap; one that stays shrunk is a
 //     hold, for as long as it stays so;
 //   - a glove that only sits there shows nothing a finger can copy.
@@ -27,7 +28,8 @@ struct HandSighting {
 // The topmost glove drawn, if any.
 std::optional<HandSighting> SightHintHand(const DrawList& list);
 
-enum class GestureKind { None, Tap, Hold, Drag };
+// Rub: a drag to and fro, copied at the glove's own pace (how long it rubs counts).
+enum class GestureKind { None, Tap, Hold, Drag, Rub };
 
 struct GestureSample {
     double time;  // seconds
@@ -36,7 +38,7 @@ struct GestureSample {
 
 struct Gesture {
     GestureKind kind = GestureKind::None;
-    std::vector<GestureSample> path;  // Drag: the way, timed; Tap and Hold: the one spot
+    std::vector<GestureSample> path;  // Drag, Rub: the way, timed; Tap and Hold: the one spot
     double holdSeconds = 0;           // Hold: how long the glove stayed pressed
 };
 
@@ -76,6 +78,8 @@ private:
     Vec2 _pressedTip;
     float _smallest = 0;
     size_t _farthest = 0;  // the sample farthest from the first
+    bool _outward = true;  // swinging out (not yet turned back)
+    double _lastSwingAt = -1;
 };
 
 }  // namespace farm

@@ -153,15 +153,16 @@ TEST_F(MiniGame2S2Test, OnlyRealStrokesOverTheCartScrub) {
     EXPECT_EQ(cart.timer, 0);
     Release();
 
-    // Slow strokes count only in the frames that have travelled 0.1 units.
+    // A slow stroke counts once it has travelled 0.1 units, and then the time it took: a second
+    // of slow rubbing is (all but its first frame) a second, as at any other frame rate.
     Press(DropPoint());
     for (int i = 1; i <= 60; ++i) MoveTo(DropPoint() + Vec2{i * 0.06f - 1.8f, 0});
-    EXPECT_NEAR(cart.timer, 30.0f / 60, 1e-3f);
+    EXPECT_NEAR(cart.timer, 59.0f / 60, 1e-3f);
     EXPECT_TRUE(events().Contains("anim", "Cart Goyang"));
     EXPECT_TRUE(events().Contains("sfx", "scrub"));
     Release();
     EXPECT_FALSE(Find("Cart")->GetComponent<Animator>()->GetBool("isGoyang"));
-    EXPECT_NEAR(cart.timer, 0.5f, 1e-3f) << "letting go keeps the count";
+    EXPECT_NEAR(cart.timer, 59.0f / 60, 1e-3f) << "letting go keeps the count";
     EXPECT_EQ(DirtLeft(), 3);
 }
 
