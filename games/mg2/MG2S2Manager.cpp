@@ -28,7 +28,8 @@ void MG2S2Manager::Update() {
         [this, rabbit] {
             rabbit->PlaySleepWake();
             _carry.Hide();
-        });
+        },
+        rabbit->isBusy());
 }
 
 // A fruit the rabbit has let go of, still to be carried (its collider is on).

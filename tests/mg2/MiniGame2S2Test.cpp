@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Collider.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
@@ -293,6 +295,36 @@ TEST_F(MiniGame2S2Test, AfterTheLastFruitTheConfettiFallsAndTheStageIsWon) {
     EXPECT_EQ(engine().activeScene().name(), "MiniGame2-2");
     Run(0.2);
     EXPECT_EQ(engine().activeScene().name(), "Menu");
+}
+
+// The same clip played `factor` times slower: every key and event that much later.
+std::shared_ptr<AnimationClip> Slower(const AnimationClip& clip, float factor) {
+    auto slow = std::make_shared<AnimationClip>(clip);
+    slow->length *= factor;
+    for (Curve& c : slow->curves)
+        for (Keyframe& k : c.keys) k.time *= factor;
+    for (SpriteCurve& c : slow->sprites)
+        for (SpriteKey& k : c.keys) k.time *= factor;
+    for (ClipEvent& e : slow->events) e.time *= factor;
+    return slow;
+}
+
+// The rabbit does not doze while it carries a fruit or walks, however long its walk is: a
+// hand-back three times as long (the put-down comes 9 s after the last scrub) still wins.
+TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
+    Animator& rabbit = *Find("Rabbit")->GetComponent<Animator>();
+    // Replace the two carrying states with slower copies of themselves.
+    std::map<std::string, std::shared_ptr<const AnimationClip>> slower;
+    for (const char* carrying : {"RabbitMG2S2_In", "Rabbit_HappyDropfruit1"})
+        slower[carrying] = Slower(*rabbit.ClipOf(carrying), 3);
+    for (const auto& [state, clip] : slower) rabbit.AddState(state, clip);
+
+    auto bot = MakeMiniGame2S2Bot();
+    const size_t mark = events().Mark();
+    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 240, [&] { return The<MG2S2Manager>().GameOver; }))
+        << bot->Trouble();
+    for (const LoggedEvent& e : events().Since(mark, "anim"))
+        EXPECT_NE(e.text, "Rabbit Rabbit_StartSleep") << "dozed at t=" << e.time;
 }
 
 }  // namespace

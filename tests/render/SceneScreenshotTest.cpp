@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "ClickKipas.h"
+#include "Collider.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
 #include "MG3BuahController.h"
@@ -24,6 +26,9 @@
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
+#include "MG7Manager.h"
+#include "MG7Movement.h"
+#include "MG7SapiManager.h"
 #include "MG8GelasManager.h"
 #include "MG8Manager.h"
 #include "MG8S2ClickArea.h"
@@ -37,6 +42,7 @@
 #include "SceneParts.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
+#include "VectorMath.h"
 
 namespace farm {
 namespace {
@@ -165,6 +171,34 @@ TEST_F(SceneScreenshotTest, MenuShowsEveryGameButtonOverItsFarm) {
     const Vec2 whack = *UiCanvas::ScreenPointOf(Find("Play MiniGame9"));
     EXPECT_TRUE(Shows(kPinkBunny, whack));
     EXPECT_TRUE(Shows(kSky, whack + Vec2{-0.6f, -0.5f} * PixelsPerUnit()));
+}
+
+// ---- the grown-ups' card --------------------------------------------------------------------
+
+const Palette kCardCream{0xfff3d6};
+const Palette kAnswerFace{0xe3f5ff};
+const Palette kDigitInk{0x3b2a20};
+
+TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimmedMenu) {
+    Open("Menu");
+    Run(1.5);
+    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
+    Run(3.1);
+    finger_.Up(engine());
+    Run(0.5);
+    ASSERT_TRUE(Find("GrownUpsCard").activeInHierarchy());
+    Shoot();
+    const float unit = PixelsPerUnit();
+    const Vec2 card = *UiCanvas::ScreenPointOf(Find("GrownUpsPanel"));
+    EXPECT_TRUE(Shows(kCardCream, card + Vec2{0, 0.2f} * unit)) << "between the sum and the answers";
+    EXPECT_TRUE(Shows(kDigitInk, *UiCanvas::ScreenPointOf(Find("sign_plus")))) << "the plus, drawn";
+    for (const char* answer : {"Answer0", "Answer1", "Answer2"})
+        EXPECT_TRUE(Shows(kAnswerFace, *UiCanvas::ScreenPointOf(Find(answer)) + Vec2{0, -0.7f} * unit))
+            << answer;
+    // The menu's sky, beside the card, is dimmed.
+    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f}));
+    std::string error;
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) shot_.Save(std::string(dir) + "/grownups.png", error);
 }
 
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
@@ -600,6 +634,60 @@ TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInI
     EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
     EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
 }
+
+// ---- cow feeding ----------------------------------------------------------------------------
+
+const Palette kCowWhite{0xffffff};
+const Palette kOpenSlot{0xe9dcc0};
+
+class CowFeedingFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The rabbit is the one thing to touch: all of it stays on screen at either end of its reach.
+// The cows in sight show their white coats, and the six open slots sit on their board.
+TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame7", c.width, c.height);
+    Run(4);  // the cows have come in
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 world) {
+        const Vec2 p = engine().WorldToScreen(world);
+        return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height;
+    };
+    const MG7Movement& rabbit = *MG7Manager::instance->RM;
+    const Vec2 feet = rabbit.object().position().xy();
+    EXPECT_TRUE(ShowsAtWorld(kRabbit, feet + Vec2{0, 1.8f})) << "its forehead";
+    const auto* area = rabbit.GetComponent<Collider>();
+    const Vec2 half = Vec2{area->size.x * rabbit.object().localScale.x, 0} / 2;
+    const float top = area->size.y * rabbit.object().localScale.y;
+    for (float x : {MG7Movement::kLeftBound, MG7Movement::kRightBound})
+        EXPECT_TRUE(onScreen(Vec2{x, feet.y} - half) && onScreen(Vec2{x, feet.y + top} + half)) << "at " << x;
+
+    for (const Handle<Object>& slot : MG7Manager::instance->targetPoints) {
+        EXPECT_TRUE(onScreen(slot->position().xy() + Vec2{0.55f, 0.55f}) &&
+                    onScreen(slot->position().xy() - Vec2{0.55f, 0.55f}));
+        EXPECT_TRUE(ShowsAtWorld(kOpenSlot, slot->position().xy() + Vec2{0, 0.35f})) << slot->name;
+    }
+    EXPECT_TRUE(ShowsAtWorld(kSky, {-6, 3.0f}));
+    int cowsSeen = 0;
+    for (const MG7SapiManager* cow : engine().FindAll<MG7SapiManager>()) {
+        const Object& o = cow->object();
+        // Behind the shoulder, between the patches; a cow facing right is mirrored.
+        const float side = SameRotation(o.rotation(), Quat::Identity()) ? 1.0f : -1.0f;
+        const Vec2 coat = o.position().xy() + Vec2{0.4f * side, -0.1f} * o.localScale.x;
+        if (!onScreen(coat) || o.GetComponent<SpriteRenderer>()->sortingOrder != MG7Manager::kLaneOrder[0])
+            continue;
+        ++cowsSeen;
+        EXPECT_TRUE(ShowsAtWorld(kCowWhite, coat)) << "the lane-1 cow";
+    }
+    EXPECT_EQ(cowsSeen, 1) << "the nearest lane's cow is in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CowFeedingFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace farm
