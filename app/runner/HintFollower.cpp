@@ -29,6 +29,8 @@ void HintFollower::Watch(Engine& engine) {
         _sawAHint = true;
         _trouble.clear();
     }
+    if (seen && std::getenv("FOLLOW_SIGHT"))
+        std::fprintf(stderr, "%.3f sight (%.0f,%.0f) size %.1f\n", engine.time(), seen->tip.x, seen->tip.y, seen->size);
     std::optional<Gesture> gesture = _reader->See(engine.time(), seen);
     if (!gesture) return;
     if (gesture->kind == GestureKind::None || gesture->path.empty()) {

@@ -20,7 +20,7 @@ public:
     // again (the game answers first).
     static constexpr double kTapSeconds = 0.1, kPauseSeconds = 0.25;
     // A finger goes along a glove's way quicker than the glove shows it, slowly, to be seen.
-    static constexpr double kDragPace = 2;
+    static constexpr double kDragPace = 3;
 
     explicit HintFollower(int fingerId = Input::kMouse) : _finger(fingerId) {}
 
