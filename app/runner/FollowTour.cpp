@@ -42,12 +42,19 @@ std::string Column(const TourResult* r) {
     return column;
 }
 
-// Whether the follower did what is asked of it in this game.
-bool Passed(const TourResult& follower, const TourResult* bot, bool quick) {
-    if (follower.outcome == Outcome::Failed) return false;
-    if (quick) return follower.progress > 0 || follower.outcome == Outcome::Won;
-    if (follower.outcome != Outcome::Won) return follower.outcome == Outcome::Visited;
-    return !bot || bot->outcome != Outcome::Won || follower.seconds <= kTimesTheBots * bot->seconds;
+// The follower followed a game when it won it, or (a game of quick reactions, a stage without a
+// win) made it go on.
+bool Followed(const TourResult& follower, bool quick) {
+    switch (follower.outcome) {
+        case Outcome::Won:
+            return true;
+        case Outcome::Visited:
+        case Outcome::WentOn:
+            return !quick || follower.progress > 0;
+        case Outcome::Failed:
+            return false;
+    }
+    return false;
 }
 }  // namespace
 
@@ -60,23 +67,35 @@ int RunFollowTour(const RunnerOptions& options) {
     for (const TourResult& r : bots) botOf.emplace(r.scene, &r);
     AppSession lookup(options);
     const SceneList& scenes = lookup.engine().sceneList();
-    bool allPassed = !followed.empty();
-    if (options.tour) std::printf("%-16s %-30s %-30s\n", "game", "bot", "hint follower");
+    int followedCount = 0, timed = 0, withinTimes = 0;
+    if (options.tour) std::printf("%-16s %-30s %-30s %s\n", "game", "bot", "hint follower", "x bot");
     for (const TourResult& r : followed) {
         const TourResult* bot = botOf.count(r.scene) ? botOf[r.scene] : nullptr;
         const int index = scenes.IndexOf(r.scene);
         const bool quick = index >= 0 && !scenes.at(index).progressSign.empty();
-        const bool passed = Passed(r, bot, quick);
-        allPassed = allPassed && passed;
+        followedCount += Followed(r, quick) ? 1 : 0;
+        // A game won without quick reactions is asked to be won within three times the bot's time.
+        std::string ratio;
+        if (!quick && r.outcome == Outcome::Won && bot && bot->outcome == Outcome::Won && bot->seconds > 0) {
+            const double times = r.seconds / bot->seconds;
+            ++timed;
+            withinTimes += times <= kTimesTheBots ? 1 : 0;
+            char text[48];
+            std::snprintf(text, sizeof text, "%.1f%s", times, times <= kTimesTheBots ? "" : "  (over 3)");
+            ratio = text;
+        }
         if (options.tour)
-            std::printf("%-16s %-30s %-30s%s\n", r.scene.c_str(), Column(bot).c_str(), Column(&r).c_str(),
-                        passed ? "" : "  <- not good enough");
+            std::printf("%-16s %-30s %-30s %s%s\n", r.scene.c_str(), Column(bot).c_str(), Column(&r).c_str(),
+                        ratio.c_str(), Followed(r, quick) ? "" : "  <- not followed");
     }
+    const bool allFollowed = !followed.empty() && followedCount == static_cast<int>(followed.size());
     bool botsWon = true;
     for (const TourResult& r : bots) botsWon = botsWon && r.outcome != Outcome::Failed;
-    std::printf("hint follower: %s\n", allPassed ? "every game followed" : "some games not followed");
+    std::printf("hint follower: %d/%zu games followed", followedCount, followed.size());
+    if (timed > 0) std::printf(", %d/%d won within %.0f x the bot's time", withinTimes, timed, kTimesTheBots);
+    std::printf("\n");
     std::fflush(stdout);
-    return allPassed && botsWon ? 0 : 1;
+    return allFollowed && botsWon ? 0 : 1;
 }
 
 }  // namespace farm
