@@ -26,6 +26,13 @@
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
+#include "MG6Manager.h"
+#include "MG6Movement.h"
+#include "MG6S2AdonanManager.h"
+#include "MG6S2BahanManager.h"
+#include "MG6S2Manager.h"
+#include "MG6S2MixerManager.h"
+#include "MG6S2OvenManager.h"
 #include "MG7Manager.h"
 #include "MG7Movement.h"
 #include "MG7SapiManager.h"
@@ -684,6 +691,108 @@ TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScree
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CowFeedingFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The flour mill: the stones, the grains, the crank's knob and the cow are on screen on every
+// shape of screen, each in its own colours, and none of them under the home button.
+class MillFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const ScreenCase c = GetParam();
+        for (Vec2 corner : {world - half, world + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > c.width || p.y > c.height) return false;
+        }
+        return true;
+    }
+    // Clear of the home button: the top-left 2.5 units of the screen.
+    bool ClearOfHome(Vec2 world, Vec2 half) {
+        const float unit = engine().WorldToScreen({1, 0}).x - engine().WorldToScreen({0, 0}).x;
+        const Vec2 topLeft = engine().WorldToScreen(world + Vec2{-half.x, half.y});
+        return topLeft.x > 2.5f * unit || topLeft.y > 2.5f * unit;
+    }
+};
+
+TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
+    Open("MiniGame6", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const MG6Manager& mill = *MG6Manager::instance;
+    for (const Handle<Object>& stone : mill.batus) {
+        const Vec2 at = stone->position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.75f, 0.62f})) << stone->name;
+        EXPECT_TRUE(ClearOfHome(at, {0.75f, 0.62f})) << stone->name;
+    }
+    EXPECT_TRUE(ShowsAtWorld({0x9aa0a6, 0xa89886, 0xd4d8dc, 0xd8cbbb},
+                             mill.batus[1]->position().xy() + Vec2{0.1f, -0.1f}));
+    const std::pair<const char*, Palette> grains[] = {
+        {"mg6_wheat", {0xf2c14e, 0xc9962f}}, {"mg6_rice", {0x5aa0e0}}, {"mg6_corn", {0xffd23a, 0xfff09a}}};
+    const std::pair<const char*, Vec2> spots[] = {
+        {"mg6_wheat", {0, 0.55f}}, {"mg6_rice", {0, -0.25f}}, {"mg6_corn", {0.1f, 0.2f}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 at = Find(grains[i].first).position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.9f, 0.9f})) << grains[i].first;
+        EXPECT_TRUE(ShowsAtWorld(grains[i].second, at + spots[i].second)) << grains[i].first;
+    }
+    const Vec2 knob = mill.griller->object().position().xy() + Vec2{2.2f, 0};
+    EXPECT_TRUE(OnScreen(knob, {0.5f, 0.5f}));
+    EXPECT_TRUE(ShowsAtWorld({0xe0503c}, knob + Vec2{0.1f, -0.2f})) << "the red knob at the end of the arm";
+    // The whole circle the knob sweeps is on screen.
+    EXPECT_TRUE(OnScreen(mill.griller->object().position().xy(), {2.7f, 2.7f}));
+    const Vec2 cow = Find("Sapi").position().xy();
+    EXPECT_TRUE(OnScreen(cow, {1.4f, 1.2f}));
+    EXPECT_TRUE(ShowsAtWorld({0xffffff}, cow + Vec2{0.9f, 0.4f}));
+    const Vec2 bubble = mill.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
+    EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f})) << "the order is not hidden behind the home button";
+}
+
+// The bread stage: the four ingredients, the bowl, the mixer, the oven, and the dough with its
+// two arrows, on screen on every shape of screen in their own colours, none under the home
+// button.
+TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen) {
+    Open("MiniGame6-2", GetParam().width, GetParam().height);
+    Run(1);
+    MG6S2Manager& stage = *MG6S2Manager::instance;
+    for (int i = 0; i < MG6S2Manager::kStepDough; ++i) stage.NextStep();  // the dough and its panel out
+    Run(0.2);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 300u);
+    const Palette kinds[] = {{0xfff3d6, 0xe9d7b4}, {0xeaf7ff, 0xffffff}, {0xf3d6b0}, {0x5aa0e0, 0xffffff}};
+    const Vec2 spots[] = {{-0.35f, -0.1f}, {0, -0.55f}, {0, -0.2f}, {0.45f, -0.1f}};
+    for (size_t i = 0; i < stage.bahans.size(); ++i) {
+        const Object& o = stage.bahans[i]->object();
+        EXPECT_TRUE(OnScreen(o.position().xy(), {0.75f, 1.0f})) << o.name;
+        EXPECT_TRUE(ShowsAtWorld(kinds[i], o.position().xy() + spots[i])) << o.name;
+    }
+    const Object& mixer = stage.mixer->object();
+    EXPECT_TRUE(OnScreen(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
+    EXPECT_TRUE(ClearOfHome(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
+    EXPECT_TRUE(ShowsAtWorld({0xe0503c}, mixer.position().xy() + Vec2{-0.4f, -0.3f})) << "the red mixer";
+    const Vec2 bowl = stage.mangkok->object().position().xy();
+    EXPECT_TRUE(OnScreen(bowl, {2.1f, 1.3f}));
+    EXPECT_TRUE(ShowsAtWorld({0x5aa0e0}, bowl + Vec2{0, -0.95f})) << "the blue bowl";
+    const Vec2 oven = stage.oven->object().position().xy() + Vec2{0, 0.5f};
+    EXPECT_TRUE(OnScreen(oven, {2.2f, 2.1f}));
+    EXPECT_TRUE(ShowsAtWorld({0xf7a7a0}, oven + Vec2{0, 1.65f})) << "the oven's pink top";
+    const Object& dough = stage.adonan->object();
+    EXPECT_TRUE(OnScreen(dough.position().xy(), {1.0f, 0.7f}));
+    EXPECT_TRUE(ShowsAtWorld({0xf6e3bd}, dough.position().xy() + Vec2{0.3f, -0.1f})) << "the raw dough";
+    for (const char* arrow : {"Prev", "Next"}) {
+        const Vec2 at = stage.adonan->panelAdonan->Find(arrow)->position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.65f, 0.65f})) << arrow;
+        EXPECT_TRUE(ShowsAtWorld({0x6cc04a}, at + Vec2{0, 0.45f})) << arrow;
+    }
+    const Vec2 bubble = stage.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
+    EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MillFramingTest,
                          ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
