@@ -30,7 +30,8 @@ void HintFollower::Watch(Engine& engine) {
         _trouble.clear();
     }
     if (seen && std::getenv("FOLLOW_SIGHT"))
-        std::fprintf(stderr, "%.3f sight (%.0f,%.0f) size %.1f\n", engine.time(), seen->tip.x, seen->tip.y, seen->size);
+        std::fprintf(stderr, "%.3f sight (%.0f,%.0f) size %.1f\n", engine.time(), seen->tip.x, seen->tip.y,
+                     seen->size);
     std::optional<Gesture> gesture = _reader->See(engine.time(), seen);
     if (!gesture) return;
     if (gesture->kind == GestureKind::None || gesture->path.empty()) {
@@ -74,7 +75,9 @@ void HintFollower::Copy(Engine& engine) {
     double lasts = kTapSeconds;
     if (_gesture.kind == GestureKind::Hold) lasts = _gesture.holdSeconds;
     if (_gesture.kind == GestureKind::Drag || _gesture.kind == GestureKind::Rub) {
-        const double pace = _gesture.kind == GestureKind::Drag ? kDragPace : 1;
+        const bool quick =
+            _gesture.kind == GestureKind::Drag && _gesture.path.back().time <= kLongDragSeconds;
+        const double pace = quick ? kDragPace : 1;
         lasts = _gesture.path.back().time / pace;
         _finger.MoveOnScreen(engine, PathAt(elapsed * pace));
     }

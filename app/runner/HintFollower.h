@@ -19,8 +19,10 @@ public:
     // How long a tap keeps the finger down, and the pause after each gesture before looking
     // again (the game answers first).
     static constexpr double kTapSeconds = 0.1, kPauseSeconds = 0.25;
-    // A finger goes along a glove's way quicker than the glove shows it, slowly, to be seen.
-    static constexpr double kDragPace = 3;
+    // A finger goes along a short way quicker than the glove shows it, slowly, to be seen; a
+    // long gesture (taking the mixer into the bowl and mixing there) it goes along at the glove's
+    // own pace, since how long it lasts counts.
+    static constexpr double kDragPace = 3, kLongDragSeconds = 2;
 
     explicit HintFollower(int fingerId = Input::kMouse) : _finger(fingerId) {}
 

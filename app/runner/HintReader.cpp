@@ -22,7 +22,7 @@ constexpr double kHoldSeconds = 0.6;
 constexpr float kStill = 0.004f;
 constexpr double kRestSeconds = 0.15;  // the kit rests 0.25 s; a swing turns quicker
 // A glove that has moved and still shows nothing after this long is not making a gesture.
-constexpr double kLongestReading = 6.0;
+constexpr double kLongestReading = 10.0;
 // A glove swinging to and fro is watched for this long at most, in whole swings.
 constexpr double kSwingSeconds = 3.8;
 
