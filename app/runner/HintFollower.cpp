@@ -1,8 +1,5 @@
 #include "HintFollower.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "Engine.h"
 
 namespace farm {
@@ -29,14 +26,10 @@ void HintFollower::Watch(Engine& engine) {
         _sawAHint = true;
         _trouble.clear();
     }
-    if (seen && std::getenv("FOLLOW_SIGHT"))
-        std::fprintf(stderr, "%.3f sight (%.0f,%.0f) size %.1f\n", engine.time(), seen->tip.x, seen->tip.y,
-                     seen->size);
     std::optional<Gesture> gesture = _reader->See(engine.time(), seen);
     if (!gesture) return;
     if (gesture->kind == GestureKind::None || gesture->path.empty()) {
         _trouble = "the hint shows no gesture a finger can copy";
-        if (std::getenv("FOLLOW_DEBUG")) std::fprintf(stderr, "%.2f no gesture\n", engine.time());
         return;
     }
     _trouble.clear();
@@ -45,15 +38,6 @@ void HintFollower::Watch(Engine& engine) {
 
 void HintFollower::Begin(Engine& engine, Gesture gesture) {
     _gesture = std::move(gesture);
-    if (std::getenv("FOLLOW_DEBUG"))
-        std::fprintf(stderr, "%.2f %s kind=%d from (%.0f,%.0f) to (%.0f,%.0f) over %.2f s hold %.2f\n",
-                     engine.time(), engine.activeScene().name().c_str(), static_cast<int>(_gesture.kind),
-                     _gesture.path.front().tip.x, _gesture.path.front().tip.y, _gesture.path.back().tip.x,
-                     _gesture.path.back().tip.y, _gesture.path.back().time, _gesture.holdSeconds);
-    if (std::getenv("FOLLOW_DEBUG")) {
-        const Object* target = engine.PointerTarget(_gesture.path.front().tip);
-        std::fprintf(stderr, "   presses %s\n", target ? target->name.c_str() : "nothing");
-    }
     _finger.DownOnScreen(engine, _gesture.path.front().tip);
     _since = engine.time();
     _phase = Phase::Copying;
@@ -83,7 +67,6 @@ void HintFollower::Copy(Engine& engine) {
     }
     if (elapsed < lasts) return;
     _finger.Up(engine);
-    ++_copied;
     _since = engine.time();
     _phase = Phase::Pausing;
 }

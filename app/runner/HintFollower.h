@@ -28,8 +28,6 @@ public:
 
     void Act(Engine& engine) override;
     std::string Trouble() const override { return _trouble; }
-    // Gestures copied so far.
-    int gesturesCopied() const { return _copied; }
 
 private:
     enum class Phase { Watching, Copying, Pausing };
@@ -44,7 +42,6 @@ private:
     Phase _phase = Phase::Watching;
     Gesture _gesture;
     double _since = 0;
-    int _copied = 0;
     bool _sawAHint = false;
     std::string _trouble = "no hint showed";
 };
