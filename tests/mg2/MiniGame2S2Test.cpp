@@ -10,6 +10,7 @@
 #include "SceneFixture.h"
 #include "SpriteRenderer.h"
 #include "TuberStages.h"
+#include "GloveSight.h"
 
 namespace farm {
 namespace {
@@ -325,6 +326,32 @@ TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
         << bot->Trouble();
     for (const LoggedEvent& e : events().Since(mark, "anim"))
         EXPECT_NE(e.text, "Rabbit Rabbit_StartSleep") << "dozed at t=" << e.time;
+}
+
+// The fruit the rabbit put down has a hint of its own: a glove carrying it onto the cart, which
+// a finger going the same way copies.
+TEST_F(MiniGame2S2Test, AnIdleChildSeesTheFruitCarriedOntoTheCartAndCanDoTheSame) {
+    // This engine has no art: the glove is drawn at the art's size, so its fingertip is where
+    // the art puts it.
+    engine().SetSpriteSizes([](const std::string& s) { return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1}; });
+    FillWater();
+    WaitForFruitPutDown();
+    for (int i = 0; i < 7 * 60 && !testing::GloveTip(engine()); ++i) Frames(1);
+    std::vector<Vec2> way;
+    for (std::optional<Vec2> tip = testing::GloveTip(engine()); tip && way.size() < 200;
+         tip = testing::GloveTip(engine())) {
+        if (!way.empty() && (*tip - way.back()).Length() > 1) break;  // back to its start
+        way.push_back(*tip);
+        Frames(1);
+    }
+    ASSERT_GT(way.size(), 60u) << "a glove travelling for a while";
+    EXPECT_LT((way.front() - Fruit()->position().xy()).Length(), 0.1f) << "it sets off from the fruit";
+    EXPECT_LT((way.back() - DropPoint()).Length(), 0.1f) << "and ends on the cart";
+    Press(way.front());
+    for (size_t i = 0; i < way.size(); i += 3) MoveTo(way[i]);
+    MoveTo(way.back());
+    Release();
+    EXPECT_GT(Find("FruitPoint")->childCount(), 0u) << "the fruit is on the cart";
 }
 
 }  // namespace
