@@ -43,8 +43,10 @@ const Options kScreenshotReads = {"--headless", "--screenshot", "--at",    "--sc
                                   "--fps",      "--autoplay",   "--trace", "--ads",   "--size"};
 const Options kHeadlessReads = {"--headless", "--scene", "--seed", "--fps", "--seconds",
                                 "--autoplay", "--trace", "--ads",  "--size"};
-const Options kFollowReads = {"--headless", "--follow-hints", "--scene", "--seed", "--fps", "--ads", "--size"};
-const Options kFollowTourReads = {"--headless", "--tour", "--follow-hints", "--seed", "--fps", "--ads", "--size"};
+const Options kFollowReads = {"--headless", "--follow-hints", "--scene", "--seed",
+                              "--fps",      "--ads",          "--size"};
+const Options kFollowTourReads = {"--headless", "--tour", "--follow-hints", "--seed",
+                                  "--fps",      "--ads",  "--size"};
 const Options kSettings = {"--game-id", "--ad-unit", "--social-handle"};
 
 // The first option given that the run would not read, or "".

@@ -70,7 +70,8 @@ void TourRunner::CountProgress(const LoggedEvent& e) {
     if (!entry || entry->progressSign.empty()) return;
     const std::string& sign = entry->progressSign;
     const size_t space = sign.find(' ');
-    if (e.kind == sign.substr(0, space) && space != std::string::npos && e.text.rfind(sign.substr(space + 1), 0) == 0)
+    if (e.kind == sign.substr(0, space) && space != std::string::npos &&
+        e.text.rfind(sign.substr(space + 1), 0) == 0)
         ++progress_;
 }
 
@@ -78,14 +79,17 @@ void TourRunner::CountProgress(const LoggedEvent& e) {
 bool TourRunner::CheckQuickGameOver() {
     Engine& engine = session_.engine();
     const SceneEntry* entry = Entry();
-    if (!plan_.followHints || visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_ || !entry ||
-        entry->progressSign.empty() || entry->visitSeconds > 0 || engine.time() - enteredAt_ < kQuickSeconds)
+    if (!plan_.followHints || visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_ ||
+        !entry || entry->progressSign.empty() || entry->visitSeconds > 0 ||
+        engine.time() - enteredAt_ < kQuickSeconds)
         return false;
     visited_ = true;
     if (progress_ > 0)
-        Settle(TourResult::Outcome::WentOn, "went on in " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
+        Settle(TourResult::Outcome::WentOn,
+               "went on in " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
     else
-        Settle(TourResult::Outcome::Failed, "FAILED " + scene_ + ": it did not go on in " + Seconds(kQuickSeconds) + " s");
+        Settle(TourResult::Outcome::Failed,
+               "FAILED " + scene_ + ": it did not go on in " + Seconds(kQuickSeconds) + " s");
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
     return true;
@@ -95,8 +99,9 @@ void TourRunner::EnteredScene() {
     Engine& engine = session_.engine();
     // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
     if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_ && !visited_) {
-        Settle(TourResult::Outcome::Won, "won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
-                                             (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
+        Settle(TourResult::Outcome::Won,
+               "won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
+                   (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
     }
     progress_ = 0;
     advertFailed_ = false;
@@ -116,8 +121,9 @@ void TourRunner::CheckVisitOver() {
     visited_ = true;
     // The follower's visit counts if the stage went on; the bots' visit always does.
     const bool wentOn = !plan_.followHints || progress_ > 0 || Entry()->progressSign.empty();
-    const std::string line = wentOn ? "visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s"
-                                    : "FAILED " + scene_ + ": it did not go on in " + Seconds(seconds) + " s";
+    const std::string line = wentOn
+                                 ? "visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s"
+                                 : "FAILED " + scene_ + ": it did not go on in " + Seconds(seconds) + " s";
     Settle(wentOn ? TourResult::Outcome::Visited : TourResult::Outcome::Failed, line);
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);

@@ -53,7 +53,7 @@ private:
     bool _isGameOver = false;
     IdleWatch _idle;
     HintHand _hint;
-    bool _hinting = false;              // idle: a glove goes on each bunny up in turn
+    bool _hinting = false;             // idle: a glove goes on each bunny up in turn
     Handle<MG9RabbitManager> _hinted;  // the bunny the glove is on
 };
 

@@ -7,8 +7,8 @@
 
 #include "Animator.h"
 #include "Collider.h"
-#include "HintHand.h"
 #include "GameCamera.h"
+#include "HintHand.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "SceneParts.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Collider.h"
+#include "GloveSight.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
 #include "MG2S2Manager.h"
@@ -10,7 +11,6 @@
 #include "SceneFixture.h"
 #include "SpriteRenderer.h"
 #include "TuberStages.h"
-#include "GloveSight.h"
 
 namespace farm {
 namespace {
@@ -333,7 +333,9 @@ TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
 TEST_F(MiniGame2S2Test, AnIdleChildSeesTheFruitCarriedOntoTheCartAndCanDoTheSame) {
     // This engine has no art: the glove is drawn at the art's size, so its fingertip is where
     // the art puts it.
-    engine().SetSpriteSizes([](const std::string& s) { return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1}; });
+    engine().SetSpriteSizes([](const std::string& s) {
+        return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1};
+    });
     FillWater();
     WaitForFruitPutDown();
     for (int i = 0; i < 7 * 60 && !testing::GloveTip(engine()); ++i) Frames(1);

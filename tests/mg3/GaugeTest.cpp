@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "GloveSight.h"
 #include "MG3S2GaugeManager.h"
 #include "MG7S2GaugeManager.h"
 #include "SceneFixture.h"
-#include "GloveSight.h"
 
 namespace farm {
 namespace {
@@ -161,7 +161,9 @@ TEST_F(GaugeTest, NeitherGaugeHasAWayOutButTheBackKey) {
 TEST_F(GaugeTest, AnIdleChildIsShownATapOnlyWhileItWouldBeNice) {
     OpenGauge("MiniGame3-2");
     // This engine has no art: the glove is drawn at the art's size.
-    engine().SetSpriteSizes([](const std::string& s) { return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1}; });
+    engine().SetSpriteSizes([](const std::string& s) {
+        return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1};
+    });
     SetSpeed(20);  // a sweep every 0.8 s
     Frames(4 * 60);
     EXPECT_FALSE(testing::GloveTip(engine())) << "not before five idle seconds";

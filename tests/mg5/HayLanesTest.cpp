@@ -157,7 +157,8 @@ TEST_F(HayLanesTest, AnIdleChildIsShownAHandPressingTheButton) {
     const Object* hand = engine().activeScene().FindObject("Hint(Clone)");
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(button.childCount(), 0);
-    EXPECT_NEAR((UiCanvas::ScreenPointOf(*hand).value() - UiCanvas::ScreenPointOf(button).value()).Length(), 0, 1)
+    EXPECT_NEAR((UiCanvas::ScreenPointOf(*hand).value() - UiCanvas::ScreenPointOf(button).value()).Length(),
+                0, 1)
         << "the hand is on the button's spot";
     Hold(button);
     EXPECT_FALSE(game().isShowingHint()) << "a touch takes it away";

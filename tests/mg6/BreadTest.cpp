@@ -6,6 +6,7 @@
 #include "Animator.h"
 #include "AppFixture.h"
 #include "Collider.h"
+#include "GloveSight.h"
 #include "HintHand.h"
 #include "MG2S2RabbitManager.h"
 #include "MG6S2AdonanManager.h"
@@ -17,7 +18,6 @@
 #include "Mg6Family.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
-#include "GloveSight.h"
 
 namespace farm {
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "GloveSight.h"
 #include "MG8S2Bot.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
 #include "MG8S2NoteScroller.h"
 #include "MG8S2Scene.h"
-#include "GloveSight.h"
 
 namespace farm {
 namespace {

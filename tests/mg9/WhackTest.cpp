@@ -3,10 +3,10 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "GloveSight.h"
 #include "MG9Bot.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
-#include "GloveSight.h"
 
 namespace farm {
 namespace {
@@ -171,7 +171,8 @@ TEST_F(WhackTest, AfterFiveIdleSecondsAGloveTapsEachBunnyThatComesUp) {
     EXPECT_FALSE(testing::GloveTip(engine()));
     ASSERT_TRUE(RunUntil([&] { return under() != nullptr; }, 4)) << "on a bunny that is up";
     const Handle<Object> first = &under()->object();
-    ASSERT_TRUE(RunUntil([&] { return under() && &under()->object() != first.get(); }, 6)) << "then on the next";
+    ASSERT_TRUE(RunUntil([&] { return under() && &under()->object() != first.get(); }, 6))
+        << "then on the next";
     for (int i = 0; i < 60 && !testing::GloveTip(engine()); ++i) Frame();
     MG9RabbitManager* bunny = under();
     ASSERT_TRUE(bunny);
