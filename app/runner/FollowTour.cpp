@@ -10,6 +10,7 @@ namespace farm {
 
 namespace {
 using Outcome = TourResult::Outcome;
+constexpr int kFirstGame = 2;  // after the title and the menu
 
 std::vector<TourResult> Play(const RunnerOptions& options, bool followHints, const char* heading) {
     AppSession session(options);
@@ -59,6 +60,14 @@ bool Followed(const TourResult& follower, bool quick) {
 }  // namespace
 
 int RunFollowTour(const RunnerOptions& options) {
+    if (!options.scene.empty()) {
+        AppSession check(options);
+        if (check.engine().sceneList().IndexOf(options.scene) < kFirstGame) {
+            std::fprintf(stderr, "farm: --follow-hints plays games; %s has no hint to follow\n",
+                         options.scene.c_str());
+            return 2;
+        }
+    }
     std::vector<TourResult> bots;
     if (options.tour) bots = Play(options, false, "bots:");
     const std::vector<TourResult> followed = Play(options, true, options.tour ? "hint follower:" : nullptr);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"--headless --follow-hints --seconds 5", "--seconds"},
         Refusal{"--headless --follow-hints --monkey 10", "--monkey"},
         Refusal{"--headless --tour --follow-hints --scene Menu", "--scene"},
-        Refusal{"--follow-hints", "--headless"}));
+        Refusal{"--follow-hints", "--headless"}, Refusal{"--headless --follow-hints --scene Menu", "Menu"}));
 
 TEST(RunnerTest, AStallLongerThanTheFrameClampSaysWhatTheClampMakesOfIt) {
     const auto r = RunFarm("--headless --tour --seed 1 --stall 10");
