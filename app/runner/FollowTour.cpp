@@ -4,6 +4,7 @@
 #include <map>
 
 #include "AppSession.h"
+#include "SceneCatalog.h"
 #include "TourRunner.h"
 
 namespace farm {
@@ -60,13 +61,11 @@ bool Followed(const TourResult& follower, bool quick) {
 }  // namespace
 
 int RunFollowTour(const RunnerOptions& options) {
-    if (!options.scene.empty()) {
-        AppSession check(options);
-        if (check.engine().sceneList().IndexOf(options.scene) < kFirstGame) {
-            std::fprintf(stderr, "farm: --follow-hints plays games; %s has no hint to follow\n",
-                         options.scene.c_str());
-            return 2;
-        }
+    const SceneList scenes = MakeSceneCatalog();
+    if (!options.scene.empty() && scenes.IndexOf(options.scene) < kFirstGame) {
+        std::fprintf(stderr, "farm: --follow-hints plays games; %s has no hint to follow\n",
+                     options.scene.c_str());
+        return 2;
     }
     std::vector<TourResult> bots;
     if (options.tour) bots = Play(options, false, "bots:");
@@ -74,8 +73,6 @@ int RunFollowTour(const RunnerOptions& options) {
 
     std::map<std::string, const TourResult*> botOf;
     for (const TourResult& r : bots) botOf.emplace(r.scene, &r);
-    AppSession lookup(options);
-    const SceneList& scenes = lookup.engine().sceneList();
     int followedCount = 0, timed = 0, withinTimes = 0;
     if (options.tour) std::printf("%-16s %-30s %-30s %s\n", "game", "bot", "hint follower", "x bot");
     for (const TourResult& r : followed) {
