@@ -18,9 +18,10 @@ constexpr float kJump = 0.03f, kDragAtLeast = 0.04f, kTravelWhilePressed = 0.08f
 constexpr float kPressed = 0.93f, kSpringing = 0.02f;
 constexpr double kHoldSeconds = 0.6;
 // A travelling glove that has stood this still (a fraction of the height) this long has come
-// to the end of its way.
-constexpr float kStill = 0.004f;
-constexpr double kRestSeconds = 0.15;  // the kit rests 0.25 s; a swing turns quicker
+// to the end of its way: the kit's glove stands quite still there for 0.25 s, while a swinging
+// one is as still as that only for a frame or two as it turns.
+constexpr float kStill = 0.001f;
+constexpr double kRestSeconds = 0.1;
 // A glove that has moved and still shows nothing after this long is not making a gesture.
 constexpr double kLongestReading = 10.0;
 // A glove swinging to and fro is watched for this long at most, in whole swings.
