@@ -8,6 +8,7 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HintHand.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "MG9WinParty.h"
@@ -155,6 +156,8 @@ void BuildMiniGame9(Scene& scene) {
     Object& confetti = BuildWinConfetti(scene);
     AddMG9WinParty(scene, confetti);
     manager.confetti = &confetti;
+    // The glove taps the bunny's face.
+    manager.hint = &BuildHintHand(scene, {.name = "MG9Hint", .fingertip = {0, 0.3f}, .mode = HintMode::Tap});
 }
 
 }  // namespace farm
