@@ -16,6 +16,7 @@ constexpr float kStroke = 0.1f;  // the least travel that counts as rubbing
 constexpr float kReach = 0.5f;   // how near a "Cart" collider the pointer must be
 constexpr float kSecondsPerSpot = 1;
 constexpr int kSpots = 3;
+constexpr double kRattleSeconds = 0.5;  // the rattle's length: a stop and go within it is one rattle
 // A stroke counts the time since the one before, up to this: rubbing is timed the same at any
 // frame rate (counting only the frames of a stroke asked for twice the speed at 60 fps as at
 // 30, and five times at 144).
@@ -60,7 +61,9 @@ void MG2S2CartManager::OnPointerDrag() {
     // Each spot takes its own full second; what a stretch ran over is not carried on.
     timer = 0;
     _bm->RemoveDirt();
-    if (++phase >= kSpots) UnbindBuah();
+    if (++phase < kSpots) return;
+    PlaySfx(clean);
+    UnbindBuah();
 }
 
 void MG2S2CartManager::OnPointerUp() {
@@ -69,6 +72,11 @@ void MG2S2CartManager::OnPointerUp() {
 
 void MG2S2CartManager::Shake(bool on) {
     if (Animator* anim = _anim.get()) anim->SetBool("isGoyang", on);
+    if (on && !_shaking && engine().time() - _rattledAt >= kRattleSeconds) {
+        _rattledAt = engine().time();
+        PlaySfx(rattle);
+    }
+    _shaking = on;
 }
 
 void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
@@ -76,6 +84,7 @@ void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
     phase = 0;
     timer = 0;
     if (Object* point = FruitPoint.get()) buah.object().SetParent(point, true);
+    PlaySfx(splash);
 }
 
 void MG2S2CartManager::UnbindBuah() {

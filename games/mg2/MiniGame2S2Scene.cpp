@@ -294,6 +294,9 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
     manager.HintPoint = &hintPoint;
     manager._hintSwipe = &swipeHint;
     manager.gosok = AudioClip{"scrub"};
+    manager.splash = AudioClip{"splash"};
+    manager.rattle = AudioClip{"cart_shake"};
+    manager.clean = AudioClip{"sparkle"};
     cartBody = &body;
     return manager;
 }

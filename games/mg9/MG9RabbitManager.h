@@ -14,6 +14,7 @@ class MG9RabbitManager : public ComponentOf<MG9RabbitManager> {
 public:
     int index = 0;  // 1 pink, 2 white, 3 brown
     AudioClip bonk;
+    AudioClip hop;  // as it springs up out of its hole
     bool _isWhacked = false;
 
     void OnStart() override;

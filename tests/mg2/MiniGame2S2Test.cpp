@@ -205,6 +205,28 @@ TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped)
     EXPECT_TRUE(InState("Air", "Full")) << "the water stays";
 }
 
+TEST_F(MiniGame2S2Test, TheWashingIsHeardTheSplashTheCartsRattleAndTheCleanFruitsSparkle) {
+    FillWater();
+    WaitForFruitPutDown();
+    size_t mark = events().Mark();
+    CarryTo(DropPoint());
+    EXPECT_EQ(events().Count("sfx", "splash", mark), 1u) << "into the water";
+
+    // Rubbing starts the rattle once: the short stops between strokes do not start it again.
+    mark = events().Mark();
+    Press(DropPoint());
+    for (int i = 0; i < 20; ++i) MoveTo(DropPoint() + Vec2{(i % 3 ? 0.3f : 0.02f) * (i % 2), 0});
+    EXPECT_EQ(events().Count("sfx", "cart_shake", mark), 1u);
+    Release();
+    EXPECT_EQ(events().Count("sfx", "sparkle", mark), 0u) << "not clean yet";
+
+    Run(0.6);
+    Scrub(3.2);
+    EXPECT_EQ(DirtLeft(), 0);
+    EXPECT_EQ(events().Count("sfx", "sparkle", mark), 1u) << "clean";
+    EXPECT_GE(events().Count("sfx", "cart_shake", mark), 2u) << "a new stroke after a pause rattles again";
+}
+
 TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
     FillWater();
     PutFruitOnCart();

@@ -7,6 +7,8 @@
 #include "MG9Bot.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MG9WinParty.h"
+#include "SpriteRenderer.h"
 
 namespace farm {
 namespace {
@@ -142,6 +144,41 @@ TEST_F(WhackTest, AfterTheWinNothingComesUpAndTheGameLeavesForTheMenu) {
     EXPECT_EQ(game().score, 101) << "the drain has stopped";
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 2));
     EXPECT_DOUBLE_EQ(TimeOf("anim", "GameManager CutIn", mark), won + 4.0);
+}
+
+TEST_F(WhackTest, TheWinFillsTheEmptiedMeadowWithACheeringRabbitAndBurstsOfPaper) {
+    Object* confetti = game().confetti.get();
+    game().score = 101;
+    Frame();
+    ASSERT_NE(confetti, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return confetti->activeInHierarchy(); }, 1.5));
+    EXPECT_TRUE(Bunnies().empty()) << "the holes' bunnies have vanished";
+
+    Object* figure = confetti->Find("Cheer/Figure");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(figure->activeInHierarchy());
+    EXPECT_EQ(figure->GetComponent<SpriteRenderer>()->sprite.name, "rabbit_win");
+    float lowest = 1e9f, highest = -1e9f;
+    std::vector<Object*> pieces;
+    for (Object* burst : confetti->Find("Bursts")->children())
+        for (Object* piece : burst->children()) pieces.push_back(piece);
+    EXPECT_EQ(pieces.size(), size_t(kMG9Bursts * kMG9BurstPieces));
+    size_t flying = 0;
+    for (double t = 0; t < 1.0; t += kFrame) {
+        Frame();
+        const Vec2 at = figure->position().xy();
+        lowest = std::min(lowest, at.y), highest = std::max(highest, at.y);
+        EXPECT_LT(std::abs(at.x), 9.6f - 1.3f) << "inside the design view";
+        EXPECT_GT(at.y - 1.6f, -5.4f);
+        EXPECT_LT(at.y + 1.6f, 5.4f);
+    }
+    EXPECT_GT(highest - lowest, 0.5f) << "it jumps for joy";
+    // Half way through the party every burst has popped: its pieces are out and away from
+    // where they popped.
+    Run(0.6);
+    for (Object* piece : pieces)
+        if (piece->activeInHierarchy() && piece->localPosition.xy().Length() > 1.5f) ++flying;
+    EXPECT_GE(flying, pieces.size() / 3) << "the last burst is in the air";
 }
 
 TEST_F(WhackTest, TheBotWinsByTapsAlone) {
