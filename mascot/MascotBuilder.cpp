@@ -7,6 +7,7 @@
 #include "RabbitClip.h"
 #include "RabbitManager.h"
 #include "SkeletonAnimation.h"
+#include "SleeperVoice.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -48,6 +49,7 @@ std::shared_ptr<const AnimationClip> SleepyIdle() {
     clip->Key("Zzz", Channel::ColorA, 0, 1)
         .Key("Zzz", Channel::ColorA, 1.6f, 1)
         .Key("Zzz", Channel::ColorA, 2.4f, 0);
+    clip->Event(0, "Snore");  // one snore a breath: the recipe is shorter than the loop
     return clip;
 }
 
@@ -60,6 +62,7 @@ std::shared_ptr<const AnimationClip> SleepyWake() {
         .Key("Curl", Channel::ScaleX, 0.4f, 0.9f)
         .Key("Curl", Channel::ScaleX, 0.7f, 1);
     clip->Key("Zzz", Channel::Active, 0, 0, Ease::Step);
+    clip->Event(0, "Yawn");
     return clip;
 }
 
@@ -72,6 +75,7 @@ void BuildSleeper(Scene& scene, Object& root, int order) {
     skeleton.AddAnimation("sleepy start", SleepyStart());
     skeleton.AddAnimation("sleepy idle", SleepyIdle());
     skeleton.AddAnimation("sleepy wake", SleepyWake());
+    sleeper.AddComponent<SleeperVoice>();
     sleeper.SetActive(false);
 }
 
@@ -166,6 +170,7 @@ Object& BuildMascot(Scene& scene, Vec3 position, const MascotOptions& options) {
     rabbit._animator = &animator;
     rabbit._skeleton = root.Find("Sleeper")->GetComponent<SkeletonAnimation>();
     rabbit._dropBasket = AudioClip{"plop"};
+    rabbit._hop = AudioClip{"hop"};
     return root;
 }
 

@@ -82,6 +82,7 @@ void RabbitManager::PlayHappyDropMG3(const std::string& name) {
 
 void RabbitManager::PlayHoping() {
     PlayState("Rabbit_Hoping");
+    PlaySfx(_hop);
 }
 
 void RabbitManager::PlayThrow() {

@@ -18,6 +18,7 @@ class RabbitManager : public ComponentOf<RabbitManager> {
 public:
     Handle<Animator> _animator;
     AudioClip _dropBasket;                // may be empty: the happy-with-a-name reaction is then silent
+    AudioClip _hop;                       // the excited hopping's first hop
     Handle<SkeletonAnimation> _skeleton;  // may be absent: such a mascot never falls asleep
 
     void OnPointerDown() override { PlaySleepWake(); }

@@ -49,6 +49,20 @@ AnimationClip& AnimationClip::SpriteAt(const std::string& path, float time, std:
     return *this;
 }
 
+void AnimationClip::PassEvents(float from, float to, bool includeStart,
+                               const std::function<bool(const ClipEvent&)>& fire) const {
+    const float len = length;
+    for (const ClipEvent& e : events) {
+        const float first = loop && len > 0 ? std::floor(from / len) : 0;
+        for (float cycle = first;; ++cycle) {
+            const float at = e.time + cycle * len;
+            if (at > to) break;
+            if ((at > from || (includeStart && at >= from)) && !fire(e)) return;
+            if (!loop || len <= 0) break;
+        }
+    }
+}
+
 AnimationClip& AnimationClip::Event(float time, std::string operation, OperationArg arg) {
     auto pos = std::upper_bound(events.begin(), events.end(), time,
                                 [](float t, const ClipEvent& e) { return t < e.time; });

@@ -4,6 +4,8 @@
 // operations on the animated object. Clips are immutable once built and shared by copies.
 #pragma once
 
+#include <functional>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -94,6 +96,13 @@ public:
     // Holds a channel at a resting value, unless the clip keys it already: a state that leaves
     // a part alone still puts it back where the other states expect it.
     AnimationClip& Rest(const std::string& path, Channel channel, float value);
+
+    // Calls `fire` for each event the clip passes going from `from` to `to` seconds (playing
+    // time, not wrapped: a looping clip passes its events once per cycle), the one right at
+    // `from` too when `includeStart`; stops early when `fire` returns false. The animator and
+    // the skeleton both play events this way.
+    void PassEvents(float from, float to, bool includeStart,
+                    const std::function<bool(const ClipEvent&)>& fire) const;
 
     // Applies the clip's values at time t (seconds from the start, already wrapped or clamped)
     // to the targets `binding` holds under `root` (bound here first if it is another clip's).

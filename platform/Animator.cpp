@@ -87,20 +87,10 @@ void Animator::Advance(float dt) {
 void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart) {
     if (clip.events.empty()) return;
     const std::string state = current_;
-    // Looping clips fire their events once per cycle passed.
-    const float len = clip.length;
-    for (const ClipEvent& e : clip.events) {
-        const float first = clip.loop && len > 0 ? std::floor(from / len) : 0;
-        for (float cycle = first;; ++cycle) {
-            const float at = e.time + cycle * len;
-            if (at > to) break;
-            if (at > from || (includeStart && at >= from)) {
-                Invoke(Binding{Handle<Object>(&object()), e.operation, e.arg});
-                if (current_ != state) return;  // the event moved the animator on
-            }
-            if (!clip.loop || len <= 0) break;
-        }
-    }
+    clip.PassEvents(from, to, includeStart, [&](const ClipEvent& e) {
+        Invoke(Binding{Handle<Object>(&object()), e.operation, e.arg});
+        return current_ == state;  // else the event moved the animator on
+    });
 }
 
 bool Animator::TryTransition(bool clipEnded) {

@@ -10,6 +10,7 @@ void Button::OnPointerDown() {
     held_ = true;
     restingScale_ = object().localScale;
     object().localScale = restingScale_ * 0.92f;
+    if (onPress) onPress();
 }
 
 void Button::OnPointerUp() {

@@ -38,10 +38,19 @@ bool SkeletonAnimation::IsComplete(int track) const {
 }
 
 void SkeletonAnimation::Advance(float dt) {
-    for (auto& [index, track] : tracks_) {
-        const AnimationClip& clip = *animations_.at(track.name);
+    for (auto& entry : tracks_) {
+        Track& track = entry.second;  // a named reference: the event callback below captures it
+        const std::shared_ptr<const AnimationClip> playing = animations_.at(track.name);
+        const AnimationClip& clip = *playing;
         const float before = track.time;
         track.time += dt;
+        const std::string name = track.name;
+        const float eventsUntil = track.loop ? track.time : std::min(track.time, clip.length);
+        clip.PassEvents(before, eventsUntil, before == 0, [&](const ClipEvent& e) {
+            Invoke(Binding{Handle<Object>(&object()), e.operation, e.arg});
+            return track.name == name;  // else the event set another animation on this track
+        });
+        if (track.name != name) continue;
         const float at = clip.length <= 0 ? 0
                          : track.loop     ? std::fmod(track.time, clip.length)
                                           : std::min(track.time, clip.length);

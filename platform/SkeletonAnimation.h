@@ -1,7 +1,8 @@
 // SkeletonAnimation: a figure made of parts, playing named animations on numbered tracks,
 // once or looping. Each animation is a clip over the figure's parts; tracks are sampled in
 // number order, so a higher track wins where two key the same part. Setting an animation is
-// recorded as a "skeleton <object> <track> <name>" event.
+// recorded as a "skeleton <object> <track> <name>" event. An animation's events call the
+// figure's operations as an animator's do (a sleeping figure's snore).
 #pragma once
 
 #include <map>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -390,6 +391,75 @@ void RenderVoice(const Layer& layer, const Voice& voice, int sampleRate, Xorshif
     }
 }
 
+// ---- loudness ----
+
+// One fixed two-pole section, a0 already divided out.
+struct Section {
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Process(double x) {
+        double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The weighting of broadcast loudness meters, at any rate: a shelf that lifts everything above
+// about 1.5 kHz by 4 dB (the ear is keener there, and a bright squeak sounds louder than a
+// thump of the same level) and a cut below about 40 Hz (felt more than heard).
+class KWeighting {
+public:
+    explicit KWeighting(int sampleRate) {
+        const double rate = sampleRate;
+        {
+            const double gain = std::pow(10.0, 4.0 / 40), w = kTwoPi * 1500 / rate;
+            const double c = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
+            const double root = 2 * std::sqrt(gain) * alpha;
+            const double a0 = (gain + 1) - (gain - 1) * c + root;
+            shelf_.b0 = gain * ((gain + 1) + (gain - 1) * c + root) / a0;
+            shelf_.b1 = -2 * gain * ((gain - 1) + (gain + 1) * c) / a0;
+            shelf_.b2 = gain * ((gain + 1) + (gain - 1) * c - root) / a0;
+            shelf_.a1 = 2 * ((gain - 1) - (gain + 1) * c) / a0;
+            shelf_.a2 = ((gain + 1) - (gain - 1) * c - root) / a0;
+        }
+        {
+            const double w = kTwoPi * 38 / rate, c = std::cos(w), alpha = std::sin(w) / (2 * 0.5);
+            const double a0 = 1 + alpha;
+            rumble_.b0 = (1 + c) / 2 / a0, rumble_.b1 = -(1 + c) / a0, rumble_.b2 = (1 + c) / 2 / a0;
+            rumble_.a1 = -2 * c / a0, rumble_.a2 = (1 - alpha) / a0;
+        }
+    }
+    double Process(double x) { return rumble_.Process(shelf_.Process(x)); }
+
+private:
+    Section shelf_, rumble_;
+};
+
+// The loudest tenth of a second, weighted as the ear hears, as a mean square. A tenth of a
+// second is about as long as the ear sums a short sound over: a tick much shorter than that
+// sounds quieter than a note of the same level, and is measured so.
+template <class Sample>
+double LoudestWindowPower(const std::vector<Sample>& samples, double unit, int sampleRate) {
+    const size_t window = std::max<size_t>(1, size_t(kLoudnessWindowSeconds * sampleRate));
+    KWeighting weighting(sampleRate);
+    std::vector<double> energy(samples.size() + 1, 0.0);  // running sum of the weighted squares
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double w = weighting.Process(double(samples[i]) * unit);
+        energy[i + 1] = energy[i] + w * w;
+    }
+    double loudest = 0;
+    for (size_t end = 1; end <= samples.size(); ++end)
+        loudest = std::max(loudest, energy[end] - energy[end > window ? end - window : 0]);
+    return loudest / double(window);
+}
+
+double PowerToDecibels(double power) {
+    return power > 0 ? 10 * std::log10(power) : -std::numeric_limits<double>::infinity();
+}
+
+// Every clip is levelled to the same loudness, not the same peak: a short tick and a held
+// note of the same peak sound far apart. A clip that would peak above the ceiling on the
+// way stops there, quieter than the rest, rather than clip.
 std::vector<int16_t> Normalise(std::vector<double>& mix, int sampleRate) {
     const size_t fade = std::min(mix.size() / 2, size_t(kEdgeFade * sampleRate));
     for (size_t i = 0; i < fade; ++i) {
@@ -400,7 +470,10 @@ std::vector<int16_t> Normalise(std::vector<double>& mix, int sampleRate) {
     double peak = 0;
     for (double s : mix) peak = std::max(peak, std::abs(s));
     if (peak < 1e-9) return {};
-    const double scale = kSoundPeak * 32767.0 / peak;
+    const double power = LoudestWindowPower(mix, 1.0, sampleRate);
+    if (power <= 0) return {};
+    const double toLoudness = std::pow(10.0, kSoundLoudness / 20) / std::sqrt(power);
+    const double scale = std::min(toLoudness, kSoundCeiling / peak) * 32767.0;
     std::vector<int16_t> pcm(mix.size());
     for (size_t i = 0; i < mix.size(); ++i) pcm[i] = int16_t(std::lround(mix[i] * scale));
     return pcm;
@@ -451,6 +524,11 @@ std::optional<RecipeProblem> MakePlan(std::string_view recipe, Plan& plan) {
 }
 
 }  // namespace
+
+double ClipLoudness(const std::vector<int16_t>& pcm, int sampleRate) {
+    if (pcm.empty() || sampleRate <= 0) return -std::numeric_limits<double>::infinity();
+    return PowerToDecibels(LoudestWindowPower(pcm, 1.0 / 32767.0, sampleRate));
+}
 
 std::optional<RecipeProblem> CheckRecipe(std::string_view recipe) {
     Plan plan;

@@ -1,8 +1,8 @@
 // SoundSynth: turns a short text recipe into a mono 16-bit clip, so the game's sound effects are
 // a few lines of text instead of recorded files.
 //
-// A recipe is one layer a line; the layers are mixed and the sum is peak-normalised, so every
-// clip reaches the same peak (kSoundPeak of full scale) and none is louder than the others.
+// A recipe is one layer a line; the layers are mixed and the sum is levelled by loudness (see
+// ClipLoudness), so that no clip sounds louder than the others, whatever its length or pitch.
 // '#' starts a comment. A layer is a waveform followed by key=value settings:
 //
 //   sine | triangle | square | saw | noise
@@ -34,9 +34,19 @@
 
 namespace farm {
 
-// The peak every clip is normalised to, as a fraction of full scale. It leaves headroom for a few
-// effects sounding at once.
-inline constexpr double kSoundPeak = 0.5;
+// The loudness every clip is levelled to, in decibels of full scale (ClipLoudness). It leaves
+// headroom for a few effects sounding at once: a clip of ordinary shape peaks near half scale.
+inline constexpr double kSoundLoudness = -16;
+// No clip peaks above this share of full scale: a sound that would need more to be as loud as
+// the others (a very short tick) stays a little quieter instead of clipping.
+inline constexpr double kSoundCeiling = 0.8;
+// How long a stretch the loudness is measured over: about what the ear sums a short sound over.
+inline constexpr double kLoudnessWindowSeconds = 0.1;
+
+// How loud a clip sounds, in decibels of full scale: the mean square of its loudest
+// kLoudnessWindowSeconds, weighted as broadcast loudness meters weigh (brighter sounds count a
+// little more, rumble less). Synthesize levels every clip to kSoundLoudness by this measure.
+double ClipLoudness(const std::vector<int16_t>& pcm, int sampleRate);
 
 // The limits of a recipe: no clip needs more than a few seconds (the win tune is the longest,
 // about 4 s), and a recipe beyond them would take minutes and gigabytes to make.

@@ -68,7 +68,7 @@ void BuildAdvertCard(Scene& scene, Object& root) {
     closeSlot.AddComponent<Animator>().AddState("Pop", PopClip(0.3f, 0));
     Object& close = scene.CreateObject("Close", &closeSlot);
     close.AddComponent<UiImage>("ad_close", Vec2{1.4f, 1.4f});
-    close.AddComponent<Button>(Binding{&canvas, "Close", {}});
+    AddButton(close, Binding{&canvas, "Close", {}});
 
     presenter.card = &card;
     presenter.closeSlot = &closeSlot;
@@ -79,8 +79,6 @@ void BuildAdvertCard(Scene& scene, Object& root) {
 // it), so that a stray tap does not leave, and there for phones and browsers that have no back
 // key. The app manager shows it only while a game is on the screen.
 Object& BuildHomeButton(Scene& scene, Object& root) {
-    constexpr int kDots = 12;
-    constexpr float kRingRadius = 0.98f;
     Object& canvas = BuildCanvas(scene, "HomeCanvas", kOverlayOrder - 1, &root);
     Object& slot = scene.CreateObject("HomeSlot", &canvas);
     slot.AddComponent<UiAnchor>(Vec2{0, 1}, Vec2{1.1f, -1.1f});
@@ -90,15 +88,7 @@ Object& BuildHomeButton(Scene& scene, Object& root) {
     hold.onHeld = {&root, "ReturnToMenu", {}};
     hold.pressSound = {"pop"};
     hold.heldSound = {"whoosh"};
-    for (int i = 0; i < kDots; ++i) {
-        // Clockwise from the top, as a clock fills.
-        const float a = 1.5707963f - 6.2831853f * static_cast<float>(i) / kDots;
-        Object& dot = scene.CreateObject("Dot " + std::to_string(i + 1), &slot);
-        dot.localPosition = {kRingRadius * std::cos(a), kRingRadius * std::sin(a), 0};
-        dot.AddComponent<UiImage>("hold_dot", Vec2{0.3f, 0.3f}).raycastTarget = false;
-        dot.SetActive(false);
-        hold.ringDots.emplace_back(&dot);
-    }
+    hold.ring = HoldRing::Build(scene, slot, {.dots = 12, .radius = 0.98f, .dotSize = 0.3f});
     canvas.SetActive(false);
     return canvas;
 }

@@ -4,16 +4,12 @@
 #include <cmath>
 
 #include "Engine.h"
-#include "GameManager.h"
+#include "Sfx.h"
 #include "UiCanvas.h"
 
 namespace farm {
 
 namespace {
-void Sound(const AudioClip& clip) {
-    if (GameManager* gm = GameManager::instance.get()) gm->PlaySFX(clip);
-}
-
 // Let go early, the ring runs back this much faster than it filled.
 constexpr float kEmptyingSpeed = 3;
 constexpr float kSquash = 0.88f;
@@ -23,7 +19,7 @@ void HoldButton::OnPointerDown() {
     if (!_holding) _restingScale = object().localScale;
     _holding = true;
     object().localScale = _restingScale * kSquash;
-    Sound(pressSound);
+    PlaySfx(pressSound);
     engine().Record("ui", "hold " + object().name);
 }
 
@@ -42,20 +38,14 @@ void HoldButton::Update() {
     const float dt = static_cast<float>(engine().deltaTime());
     if (_holding && !PointerStillOver()) Release();
     _heldFor = _holding ? _heldFor + dt : std::max(0.0f, _heldFor - kEmptyingSpeed * dt);
-    ShowRing();
+    ring.Show(progress());
     if (!_holding || _heldFor < holdSeconds) return;
     Release();
     _heldFor = 0;
-    ShowRing();
-    Sound(heldSound);
+    ring.Show(0);
+    PlaySfx(heldSound);
     engine().Record("ui", "held " + object().name);
     Invoke(onHeld);
-}
-
-void HoldButton::ShowRing() {
-    const float lit = std::clamp(progress(), 0.0f, 1.0f) * static_cast<float>(ringDots.size());
-    for (size_t i = 0; i < ringDots.size(); ++i)
-        if (Object* dot = ringDots[i].get()) dot->SetActive(static_cast<float>(i) < std::floor(lit + 1e-4f));
 }
 
 }  // namespace farm

@@ -1,13 +1,12 @@
 // HoldButton: a button that acts only after being held for a moment, so a stray tap or a
 // resting hand does nothing. It answers the press at once (a squash and a sound), fills a ring
-// of dots around itself while held, and empties the ring again when let go early or when the
-// finger slides off. The home button of every game uses it (about a second).
+// of dots around itself while held (HoldRing), and empties the ring again when let go early or
+// when the finger slides off. The home button of every game uses it (about a second).
 #pragma once
-
-#include <vector>
 
 #include "Assets.h"
 #include "Component.h"
+#include "HoldRing.h"
 #include "Operation.h"
 
 namespace farm {
@@ -16,7 +15,7 @@ class HoldButton : public ComponentOf<HoldButton> {
 public:
     Binding onHeld;
     float holdSeconds = 1;
-    std::vector<Handle<Object>> ringDots;  // lit in order as the hold goes on
+    HoldRing ring;
     AudioClip pressSound, heldSound;
 
     void OnPointerDown() override;
@@ -30,7 +29,6 @@ public:
 private:
     bool PointerStillOver() const;
     void Release();
-    void ShowRing();
 
     bool _holding = false;
     float _heldFor = 0;

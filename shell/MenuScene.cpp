@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Animator.h"
 #include "Button.h"
@@ -15,7 +16,6 @@
 #include "SceneParts.h"
 #include "SkeletonAnimation.h"
 #include "SkeletonMenuManager.h"
-#include "Slider.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
@@ -130,14 +130,15 @@ std::shared_ptr<AnimationClip> ShakeClip() {
 // The fruit drops from the crown, bounces on the grass, lies there a moment and fades away.
 std::shared_ptr<AnimationClip> FruitFallClip() {
     constexpr float from = kCrownY - 0.6f, ground = 0.4f;
+    constexpr float landing = static_cast<float>(SkeletonMenuManager::kFallSeconds);
     auto clip = std::make_shared<AnimationClip>(2.0f, false);
     clip->Key("Fruit", Channel::Active, 0, 1, Ease::Step).Key("Fruit", Channel::Active, 2.0f, 0, Ease::Step);
     clip->Key("Fruit", Channel::PositionY, 0, from, Ease::In)
-        .Key("Fruit", Channel::PositionY, 0.45f, ground, Ease::Out)
+        .Key("Fruit", Channel::PositionY, landing, ground, Ease::Out)
         .Key("Fruit", Channel::PositionY, 0.6f, ground + 0.45f, Ease::In)
         .Key("Fruit", Channel::PositionY, 0.75f, ground);
     clip->Key("Fruit", Channel::ScaleY, 0, 1, Ease::Step)
-        .Key("Fruit", Channel::ScaleY, 0.45f, 0.7f, Ease::OutBack)
+        .Key("Fruit", Channel::ScaleY, landing, 0.7f, Ease::OutBack)
         .Key("Fruit", Channel::ScaleY, 0.6f, 1);
     clip->Key("Fruit", Channel::ColorA, 0, 1, Ease::Step)
         .Key("Fruit", Channel::ColorA, 1.5f, 1, Ease::In)
@@ -158,6 +159,23 @@ struct TreeSpec {
     std::vector<Sprite> fruits;
 };
 
+// The crown's art has no fruit of its own: it shows, in turn at its fruit spots, the very
+// fruits the tree drops, so that a child who sees a pear hanging gets one by shaking it. They
+// hang on the crown, and sway with it.
+void HangFruit(Scene& scene, Object& crown, const std::vector<Sprite>& fruits) {
+    if (fruits.empty()) return;
+    constexpr Vec2 kSpots[] = {{-0.95f, -0.3f}, {0.1f, 0.15f},  {1.05f, -0.6f},
+                               {-0.3f, -0.95f}, {0.75f, 0.65f}, {-1.2f, 0.45f}};
+    constexpr float kHanging = 0.55f;  // of the fruit's own size: small among the leaves
+    int i = 0;
+    for (Vec2 spot : kSpots) {
+        Object& fruit = BuildPicture(scene, "Hanging " + std::to_string(i + 1),
+                                     fruits[i % fruits.size()].name, spot, 4, &crown);
+        fruit.localScale = {kHanging, kHanging, 1};
+        ++i;
+    }
+}
+
 void BuildTree(Scene& scene, const TreeSpec& spec) {
     Object& tree = scene.CreateObject(spec.name);
     tree.localPosition = spec.foot;
@@ -167,14 +185,18 @@ void BuildTree(Scene& scene, const TreeSpec& spec) {
     Animator& anim = tree.AddComponent<Animator>();
     anim.AddState("Idle", FruitHiddenClip());
     anim.AddState("BuahJatuh", FruitFallClip());
-    tree.AddComponent<SkeletonMenuManager>().buahs = spec.fruits;
-    // The falling fruit is the first child, drawn in front of the crown.
+    SkeletonMenuManager& manager = tree.AddComponent<SkeletonMenuManager>();
+    manager.buahs = spec.fruits;
+    manager.rustle = {"rustle"};
+    manager.bounce = {"boing"};
+    // The falling fruit is the first child, drawn in front of the crown and what hangs in it.
     const std::string firstFruit = spec.fruits.empty() ? "" : spec.fruits[0].name;
-    BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 4, &tree).SetActive(false);
+    BuildPicture(scene, "Fruit", firstFruit, {0.9f, kCrownY - 0.6f}, 5, &tree).SetActive(false);
     BuildPicture(scene, "Trunk", "tree_trunk", {0, kTrunkY}, 2, &tree);
     // A tree with nothing to drop is a young one in blossom, so it promises no fruit.
-    BuildPicture(scene, "Crown", spec.fruits.empty() ? "tree_crown_young" : "tree_crown", {0, kCrownY}, 3,
-                 &tree);
+    Object& crown = BuildPicture(scene, "Crown", spec.fruits.empty() ? "tree_crown_young" : "tree_crown",
+                                 {0, kCrownY}, 3, &tree);
+    HangFruit(scene, crown, spec.fruits);
 }
 
 // A number of up to two digits: two digit pictures side by side under one holder.
@@ -217,7 +239,7 @@ GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
     gate.card = &card;
     Object& backdrop = scene.CreateObject("GrownUpsBackdrop", &card);
     backdrop.AddComponent<UiImage>("", Vec2{60, 60}).color = Color::Hex(0x000000, 0.5f);
-    backdrop.AddComponent<Button>(Binding{&canvasObject, "Dismiss", {}});
+    AddButton(backdrop, Binding{&canvasObject, "Dismiss", {}});
 
     // The card swallows taps beside the answers, so that a slip of the finger closes nothing.
     Object& panel = scene.CreateObject("GrownUpsPanel", &card);
@@ -235,7 +257,7 @@ GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
         Object& answer = scene.CreateObject(name, &panel);
         answer.localPosition = {(i - 1) * 3.0f, -1.4f, 0};
         answer.AddComponent<UiImage>("grownups_answer", Vec2{2.6f, 2.0f});
-        answer.AddComponent<Button>(Binding{&canvasObject, "Answer", i});
+        AddButton(answer, Binding{&canvasObject, "Answer", i});
         // The digits sit a little above the button's middle, on its face above the shadow.
         gate.answers[i] = &BuildNumber(scene, answer, name + "Number", {0, 0.08f}, kAnswerDigit);
     }
@@ -247,14 +269,14 @@ GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
 // right answer opens the makers' page.
 void BuildParentalButton(Scene& scene, Object& canvas, Object& rabbit) {
     GrownUpsCard& card = BuildGrownUpsCard(scene, rabbit);
-    Object& lock = scene.CreateObject("ProfileButton", &canvas);
-    lock.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
+    // The ring hangs on the slot, so that it does not shrink with the padlock's squash.
+    Object& slot = scene.CreateObject("ProfileSlot", &canvas);
+    slot.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
+    Object& lock = scene.CreateObject("ProfileButton", &slot);
     lock.AddComponent<UiImage>("parent_lock", Vec2{1.2f, 1.2f});
     ParentalGate& gate = lock.AddComponent<ParentalGate>(Binding{&card.object(), "Ask", {}});
-    Slider& bar = BuildScoreBar(scene, lock, "Hold", 0.25f, false);
-    bar.object().localPosition = {-0.1f, 0.95f, 0};
-    bar.object().SetActive(false);
-    gate.progress = &bar;
+    gate.pressSound = {"pop"};
+    gate.ring = HoldRing::Build(scene, slot, {.dots = 12, .radius = 0.76f, .dotSize = 0.22f});
 }
 }  // namespace
 

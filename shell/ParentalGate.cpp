@@ -1,23 +1,30 @@
 #include "ParentalGate.h"
 
+#include <algorithm>
+
 #include "Engine.h"
+#include "Sfx.h"
 #include "UiCanvas.h"
 
 namespace farm {
 
+namespace {
+// Let go early, the ring runs back this much faster than it filled, as the home button's does.
+constexpr float kEmptyingSpeed = 3;
+constexpr float kSquash = 0.9f;
+}  // namespace
+
 void ParentalGate::OnPointerDown() {
+    if (!holding_) restingScale_ = object().localScale;
     holding_ = true;
-    heldFor_ = 0;
-    if (Slider* bar = progress.get()) {
-        bar->SetValue(0);
-        bar->object().SetActive(true);
-    }
+    object().localScale = restingScale_ * kSquash;
+    PlaySfx(pressSound);
 }
 
-void ParentalGate::Reset() {
+void ParentalGate::Release() {
+    if (!holding_) return;
     holding_ = false;
-    heldFor_ = 0;
-    if (Slider* bar = progress.get()) bar->object().SetActive(false);
+    object().localScale = restingScale_;
 }
 
 bool ParentalGate::PointerStillOver() const {
@@ -26,15 +33,14 @@ bool ParentalGate::PointerStillOver() const {
 }
 
 void ParentalGate::Update() {
-    if (!holding_) return;
-    if (!PointerStillOver()) {
-        Reset();
-        return;
-    }
-    heldFor_ += static_cast<float>(engine().deltaTime());
-    if (Slider* bar = progress.get()) bar->SetValue(heldFor_ / holdSeconds);
-    if (heldFor_ < holdSeconds) return;
-    Reset();
+    const float dt = static_cast<float>(engine().deltaTime());
+    if (holding_ && !PointerStillOver()) Release();
+    heldFor_ = holding_ ? heldFor_ + dt : std::max(0.0f, heldFor_ - kEmptyingSpeed * dt);
+    ring.Show(progress());
+    if (!holding_ || heldFor_ < holdSeconds) return;
+    Release();
+    heldFor_ = 0;
+    ring.Show(0);
     engine().Record("ui", "unlock " + object().name);
     Invoke(onUnlocked);
 }

@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "Camera.h"
 #include "CameraHandler.h"
+#include "Sfx.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
@@ -46,7 +47,13 @@ Object& BuildButton(Scene& scene, Object& canvas, const ButtonSpec& spec) {
     if (spec.idle) slot.AddComponent<Animator>().AddState("Idle", spec.idle);
     Object& button = scene.CreateObject(spec.name, &slot);
     button.AddComponent<UiImage>(spec.sprite, spec.size);
-    button.AddComponent<Button>(spec.onClick);
+    AddButton(button, spec.onClick);
+    return button;
+}
+
+Button& AddButton(Object& object, Binding onClick) {
+    Button& button = object.AddComponent<Button>(std::move(onClick));
+    button.onPress = [] { PlaySfx(AudioClip{kButtonPressSound}); };
     return button;
 }
 

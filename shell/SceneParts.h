@@ -13,6 +13,7 @@
 
 namespace farm {
 
+class Button;
 class Slider;
 
 // The design view is 19.2 x 10.8 world units, all of it seen on every screen, and canvases
@@ -35,6 +36,10 @@ struct ButtonSpec {
 };
 // Returns the button object; its parent is the slot.
 Object& BuildButton(Scene& scene, Object& canvas, const ButtonSpec& spec);
+// The app's buttons all answer a press with the same tick (and their squash); a Button added any
+// other way would be silent.
+inline constexpr const char* kButtonPressSound = "click";
+Button& AddButton(Object& object, Binding onClick);
 
 // The shared score bar (track, fill and, with `goal`, the star at its full end), `scale` times
 // the art's size; it reads 0 at first.

@@ -2,6 +2,7 @@
 
 #include "Animator.h"
 #include "Engine.h"
+#include "Sfx.h"
 #include "SkeletonAnimation.h"
 #include "SpriteRenderer.h"
 
@@ -9,6 +10,7 @@ namespace farm {
 
 Routine SkeletonMenuManager::Goyang() {
     if (auto* skeleton = GetComponent<SkeletonAnimation>()) skeleton->SetAnimation(0, "animation", false);
+    PlaySfx(rustle);
     if (buahs.empty()) co_return;
     if (Object* fruit = object().GetChild(0))
         if (auto* renderer = fruit->GetComponent<SpriteRenderer>())
@@ -16,6 +18,8 @@ Routine SkeletonMenuManager::Goyang() {
     co_await Wait{0.5};
     // Restarted, so that a second shake drops a second fruit even while the first still falls.
     if (auto* anim = GetComponent<Animator>()) anim->Play("BuahJatuh", 0);
+    co_await Wait{kFallSeconds};
+    PlaySfx(bounce);
 }
 
 }  // namespace farm

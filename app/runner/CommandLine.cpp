@@ -43,6 +43,10 @@ const Options kScreenshotReads = {"--headless", "--screenshot", "--at",    "--sc
                                   "--fps",      "--autoplay",   "--trace", "--ads",   "--size"};
 const Options kHeadlessReads = {"--headless", "--scene", "--seed", "--fps", "--seconds",
                                 "--autoplay", "--trace", "--ads",  "--size"};
+const Options kFollowReads = {"--headless", "--follow-hints", "--scene", "--seed",
+                              "--fps",      "--ads",          "--size"};
+const Options kFollowTourReads = {"--headless", "--tour", "--follow-hints", "--seed",
+                                  "--fps",      "--ads",  "--size"};
 const Options kSettings = {"--game-id", "--ad-unit", "--social-handle"};
 
 // The first option given that the run would not read, or "".
@@ -61,6 +65,12 @@ std::string CheckCombination(const RunnerOptions& o, const Options& given) {
                    : unread + " needs --headless (the window reads only --fullscreen, --size, --ads)";
     }
     if (given.count("--fullscreen")) return "--fullscreen is for the window: leave out --headless";
+    if (given.count("--follow-hints")) {
+        const bool tour = given.count("--tour") > 0;
+        const std::string unread = Unread(given, tour ? kFollowTourReads : kFollowReads);
+        if (unread == "--scene") return "--tour starts at the title; leave out --scene";
+        return unread.empty() ? "" : unread + " is not read by a --follow-hints run; leave it out";
+    }
     const char* modes[] = {"--tour", "--monkey", "--bench", "--screenshot"};
     const char* mode = nullptr;
     for (const char* m : modes) {
@@ -94,6 +104,8 @@ const char* Usage() {
            "       farm --headless --tour [--laps N] [--stall SECONDS] [--resting-finger] [--fps N] "
            "[--trace]\n"
            "            [--ads ...]\n"
+           "       farm --headless --follow-hints [--scene NAME] [--seed N] [--fps N]\n"
+           "       farm --headless --tour --follow-hints [--seed N] [--fps N]\n"
            "       farm --headless --monkey SECONDS [--seed N] [--fps N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n"
@@ -127,6 +139,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.trace = true;
         else if (a == "--bench")
             o.bench = true;
+        else if (a == "--follow-hints")
+            o.followHints = true;
         else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (a == "--seed") {

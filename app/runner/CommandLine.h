@@ -5,6 +5,8 @@
 //        [--ads local|fail-init|fail-load|fail-show] [--size WxH]
 //   farm --headless --screenshot FILE [--at S] [--scene NAME] [--autoplay] [--size WxH]
 //   farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--trace] [--ads ...]
+//   farm --headless --follow-hints [--scene NAME] [--seed N]        a player who only copies the hints
+//   farm --headless --tour --follow-hints                          the bots and that player, side by side
 //   farm --headless --monkey SECONDS [--seed N] [--fps N]           random play over every scene
 //   farm --headless --bench [--seconds S]                          frame and build times per scene
 // Settings, with either: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]
@@ -42,6 +44,7 @@ struct RunnerOptions {
     int laps = 1;                // --tour: times round every game
     double stallSeconds = 0;     // --tour: one frame this long in the middle of each game
     bool restingFinger = false;  // --tour: a second finger held near the top edge all along
+    bool followHints = false;    // the games played by copying their hints (HintFollower)
     AppSettings settings;
 };
 

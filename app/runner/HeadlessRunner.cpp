@@ -6,6 +6,7 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "BotPilot.h"
+#include "FollowTour.h"
 #include "MenuScene.h"
 #include "Monkey.h"
 #include "SceneBench.h"
@@ -87,6 +88,7 @@ int RunHeadless(const RunnerOptions& options) {
         std::fprintf(stderr, "farm: --tour starts at the title; leave out --scene\n");
         return 2;
     }
+    if (options.followHints) return RunFollowTour(options);
     AppSession session(options);
     Engine& engine = session.engine();
 
@@ -103,7 +105,9 @@ int RunHeadless(const RunnerOptions& options) {
                 options.stallSeconds, clamp);
         const TourPlan plan{.laps = options.laps,
                             .stallSeconds = options.stallSeconds,
-                            .restingFinger = options.restingFinger};
+                            .restingFinger = options.restingFinger,
+                            .followHints = false,
+                            .scene = {}};
         return TourRunner(session, stdout, plan).Run();
     }
 

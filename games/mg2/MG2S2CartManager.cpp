@@ -1,5 +1,7 @@
 #include "MG2S2CartManager.h"
 
+#include <algorithm>
+
 #include "Engine.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2RabbitManager.h"
@@ -14,6 +16,11 @@ constexpr float kStroke = 0.1f;  // the least travel that counts as rubbing
 constexpr float kReach = 0.5f;   // how near a "Cart" collider the pointer must be
 constexpr float kSecondsPerSpot = 1;
 constexpr int kSpots = 3;
+constexpr double kRattleSeconds = 0.5;  // the rattle's length: a stop and go within it is one rattle
+// A stroke counts the time since the one before, up to this: rubbing is timed the same at any
+// frame rate (counting only the frames of a stroke asked for twice the speed at 60 fps as at
+// 30, and five times at 144).
+constexpr double kLongestStroke = 0.2;
 }  // namespace
 
 void MG2S2CartManager::OnStart() {
@@ -35,6 +42,7 @@ void MG2S2CartManager::Update() {
 
 void MG2S2CartManager::OnPointerDown() {
     oldPos = Vec3(PointerWorld());
+    strokeAt = engine().time();
     if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
 }
 
@@ -46,12 +54,16 @@ void MG2S2CartManager::OnPointerDrag() {
     }
     Shake(true);
     oldPos = pointer;
-    timer += static_cast<float>(engine().deltaTime());
+    const double now = engine().time();
+    timer += static_cast<float>(std::min(std::max(now - strokeAt, engine().deltaTime()), kLongestStroke));
+    strokeAt = now;
     if (timer < kSecondsPerSpot) return;
     // Each spot takes its own full second; what a stretch ran over is not carried on.
     timer = 0;
     _bm->RemoveDirt();
-    if (++phase >= kSpots) UnbindBuah();
+    if (++phase < kSpots) return;
+    PlaySfx(clean);
+    UnbindBuah();
 }
 
 void MG2S2CartManager::OnPointerUp() {
@@ -60,6 +72,11 @@ void MG2S2CartManager::OnPointerUp() {
 
 void MG2S2CartManager::Shake(bool on) {
     if (Animator* anim = _anim.get()) anim->SetBool("isGoyang", on);
+    if (on && !_shaking && engine().time() - _rattledAt >= kRattleSeconds) {
+        _rattledAt = engine().time();
+        PlaySfx(rattle);
+    }
+    _shaking = on;
 }
 
 void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
@@ -67,6 +84,7 @@ void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
     phase = 0;
     timer = 0;
     if (Object* point = FruitPoint.get()) buah.object().SetParent(point, true);
+    PlaySfx(splash);
 }
 
 void MG2S2CartManager::UnbindBuah() {

@@ -294,6 +294,9 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
     manager.HintPoint = &hintPoint;
     manager._hintSwipe = &swipeHint;
     manager.gosok = AudioClip{"scrub"};
+    manager.splash = AudioClip{"splash"};
+    manager.rattle = AudioClip{"cart_shake"};
+    manager.clean = AudioClip{"sparkle"};
     cartBody = &body;
     return manager;
 }
@@ -332,6 +335,9 @@ void BuildMiniGame2S2(Scene& scene) {
     stage.buahPoint = rabbit.Find("Figure/Hold");
     stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};
+    stage.carryHint = &BuildHintHand(scene, {.name = "HintCarry", .mode = HintMode::Travel});
+    stage.cart = scene.FindObject("Cart");
+    stage.dropPoint = scene.FindObject("DropPoint");
 }
 
 }  // namespace farm

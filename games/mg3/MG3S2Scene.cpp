@@ -5,6 +5,8 @@
 
 #include "Animator.h"
 #include "GameCamera.h"
+#include "HintHand.h"
+#include "MG3GaugeHint.h"
 #include "MG3GaugeParts.h"
 #include "MG3S2GaugeManager.h"
 #include "MG3S2TapAnswer.h"
@@ -112,6 +114,13 @@ void BuildMiniGame3S2(Scene& scene) {
     answer.judge = &friendAnimator;
     answer.nice = AudioClip{"chime"};
     answer.nope = AudioClip{"hmhm"};
+
+    auto& hint = scene.CreateObject("GaugeHint").AddComponent<MG3GaugeHint>();
+    hint.hint = &BuildHintHand(scene, {.name = "MG3S2Hint", .mode = HintMode::Tap});
+    hint.target = &friendAnimator.object();
+    hint.slider = &slider;
+    hint.bandLow = MG3S2GaugeManager::kBandLow;
+    hint.bandHigh = MG3S2GaugeManager::kBandHigh;
 }
 
 }  // namespace farm

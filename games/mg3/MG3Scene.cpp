@@ -76,8 +76,10 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
 }
 
 // The hint: the glove's fingertip starts on the fruit and slides off it down and to the right,
-// as a picking finger does, at 2 units a second; it rests a moment and starts again.
-constexpr Vec2 kHintTravel{0.92f, -1.33f};
+// as a picking finger does, at 2 units a second; it rests a moment and starts again. Its way
+// is longer than a pick's pull (MG3BuahController::kPickDistance): a finger that goes as far
+// as the glove picks the fruit.
+constexpr Vec2 kHintTravel{1.38f, -2.0f};
 constexpr float kHintSpeed = 2;
 
 Object& BuildHintMarker(Scene& scene) {

@@ -4,6 +4,8 @@
 
 #include "Animator.h"
 #include "GameCamera.h"
+#include "HintHand.h"
+#include "MG3GaugeHint.h"
 #include "MG3GaugeParts.h"
 #include "MG7S2GaugeManager.h"
 #include "MG7S2TapAnswer.h"
@@ -79,6 +81,12 @@ void BuildMiniGame7S2(Scene& scene) {
     answer.gauge = &gauge;
     answer.cow = &cow;
     answer.moo = AudioClip{"mg3_moo"};
+
+    // Any tap is answered: the glove taps the cow whenever the child has been idle.
+    auto& hint = scene.CreateObject("GaugeHint").AddComponent<MG3GaugeHint>();
+    hint.hint = &BuildHintHand(scene, {.name = "MG7S2Hint", .fingertip = {0, 1.0f}, .mode = HintMode::Tap});
+    hint.target = &cow.object();
+    hint.slider = &slider;
 }
 
 }  // namespace farm

@@ -14,6 +14,9 @@ void AddMg3Family(SceneList& list) {
     list.Add(kMiniGame3, BuildMiniGame3, MakeMG3Bot, CheckMG3Invariants);
     list.AddVisit(kMiniGame3S2, BuildMiniGame3S2, MakeMG3S2Bot, kGaugeVisitSeconds, CheckMG3GaugeInvariants);
     list.AddVisit(kMiniGame7S2, BuildMiniGame7S2, MakeMG7S2Bot, kGaugeVisitSeconds, CheckMG3GaugeInvariants);
+    // Games of quick reactions: a tap in the band is the sign that they go on.
+    list.SetProgressSign(kMiniGame3S2, "log Nice");
+    list.SetProgressSign(kMiniGame7S2, "anim Cow Moo");
 }
 
 }  // namespace farm

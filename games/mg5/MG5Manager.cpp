@@ -1,5 +1,7 @@
 #include "MG5Manager.h"
 
+#include "UiCanvas.h"
+
 #include "Engine.h"
 #include "MG5Movement.h"
 #include "Mg5Family.h"
@@ -134,10 +136,20 @@ void MG5Manager::GiveHint(bool show) {
         return;
     }
     Object* button = _lane == 2 ? rightBtn.get() : leftBtn.get();
-    if (hint && button && button->activeInHierarchy())
-        _hint.ShowUnder(*hint, *button);
-    else
+    if (!hint || !button || !button->activeInHierarchy()) {
         _idle.SetShowing(false);
+        return;
+    }
+    // Placed where the button is, not on it: the button breathes, and a glove breathing with it
+    // would seem to press and let go all the while it shows one long press.
+    Object* slot = button->parent();
+    const UiAnchor* place = slot ? slot->GetComponent<UiAnchor>() : nullptr;
+    if (!place || !slot->parent()) {
+        _hint.ShowUnder(*hint, *button);
+        return;
+    }
+    if (Object* shown = _hint.ShowUnder(*hint, *slot->parent()))
+        shown->AddComponent<UiAnchor>(place->anchor, place->offset + button->localPosition.xy());
 }
 
 Routine MG5Manager::Win() {

@@ -181,21 +181,28 @@ Object& BuildWalkButton(Scene& scene, Object& canvas, Object& rabbit, bool right
 }
 
 // A glove pressing the button: the fingertip (up left of the picture's centre) on its middle.
+// It stays pressed as long as a walk to the next lane takes, then lets go: the button is held,
+// not tapped.
+constexpr float kHintPress = 0.35f, kHintHeld = 1.6f, kHintLetGo = 0.35f, kHintCycle = 2.6f;
+
 Object& BuildHintTemplate(Scene& scene) {
     Object& hint = scene.CreateTemplate("Hint");
     Object& hand = scene.CreateTemplate("Hand", &hint);
     hand.localPosition = {0.45f, -0.85f, 0};
     hand.AddComponent<UiImage>("hint_hand", Vec2{1.6f, 2.0f}).raycastTarget = false;
-    auto press = Clip(1.0f, true);
+    constexpr float letGoAt = kHintPress + kHintHeld, upAt = letGoAt + kHintLetGo;
+    auto press = Clip(kHintCycle, true);
     press->Key("Hand", Channel::PositionY, 0, -0.45f, Ease::InOut)
-        .Key("Hand", Channel::PositionY, 0.35f, -0.85f, Ease::InOut)
-        .Key("Hand", Channel::PositionY, 0.65f, -0.85f, Ease::InOut)
-        .Key("Hand", Channel::PositionY, 1.0f, -0.45f);
+        .Key("Hand", Channel::PositionY, kHintPress, -0.85f, Ease::InOut)
+        .Key("Hand", Channel::PositionY, letGoAt, -0.85f, Ease::InOut)
+        .Key("Hand", Channel::PositionY, upAt, -0.45f)
+        .Key("Hand", Channel::PositionY, kHintCycle, -0.45f);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         press->Key("Hand", axis, 0, 1)
-            .Key("Hand", axis, 0.35f, 0.9f)
-            .Key("Hand", axis, 0.65f, 0.9f)
-            .Key("Hand", axis, 1.0f, 1);
+            .Key("Hand", axis, kHintPress, 0.9f)
+            .Key("Hand", axis, letGoAt, 0.9f)
+            .Key("Hand", axis, upAt, 1)
+            .Key("Hand", axis, kHintCycle, 1);
     hint.AddComponent<Animator>().AddState("Press", press);
     return hint;
 }

@@ -154,6 +154,10 @@ void MG6S2Manager::ShowHint() {
         if (Object* tap = _hintClick.get()) _currHint.Show(*tap, *target);
         return;
     }
+    if (Object* mix = _hintMix.get(); mix && step == kStepMix) {
+        _currHint.Show(*mix, *target);
+        return;
+    }
     Object* drag = _hint.get();
     if (!drag) return;
     Object* shown = _currHint.Show(*drag, *target);

@@ -42,6 +42,7 @@ public:
     Handle<Object> bubble;
     Handle<Object> _hint;       // the drag hint's template
     Handle<Object> _hintClick;  // the tap hint's template
+    Handle<Object> _hintMix;    // the mixing hint's template: into the bowl, then mixing there
     AudioClip win;
     Handle<Object> hintPoint;  // where the drag hint leads in steps 0 to 4
     int step = 0;

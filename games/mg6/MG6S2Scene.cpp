@@ -165,6 +165,29 @@ void BuildBowl(Scene& scene, MG6S2Manager& manager) {
     manager.hintPoint = &point;
 }
 
+// The mixing hint: the glove takes the mixer from its hook into the bowl, then goes on mixing
+// there, to and fro, for as long as the dough takes (a glove that only travelled to the bowl
+// showed a drop, and a finger that let go there mixed nothing), then starts again.
+Object& BuildMixHint(Scene& scene) {
+    constexpr float kTravel = 1.5f, kSway = 0.7f, kLeg = 0.5f;
+    const Vec2 base = kFingertipToCentre, into = kBowlAt + Vec2{0.1f, 1.2f} - kMixerAt;
+    const int legs = static_cast<int>(MG6S2MixerManager::kMixSeconds / kLeg);
+    const float mixedAt = kTravel + static_cast<float>(legs) * kLeg;
+    auto clip = Clip(mixedAt + kHintRestSeconds, true);
+    clip->Key("Glove", Channel::PositionX, 0, base.x, Ease::Linear)
+        .Key("Glove", Channel::PositionY, 0, base.y, Ease::Linear)
+        .Key("Glove", Channel::PositionX, kTravel, base.x + into.x, Ease::Linear)
+        .Key("Glove", Channel::PositionY, kTravel, base.y + into.y, Ease::Linear);
+    for (int i = 1; i <= legs; ++i) {
+        const float side = i == legs ? 0 : (i % 2 ? kSway : -kSway);
+        clip->Key("Glove", Channel::PositionX, kTravel + static_cast<float>(i) * kLeg, base.x + into.x + side,
+                  Ease::Linear);
+    }
+    clip->Key("Glove", Channel::PositionX, mixedAt + kHintRestSeconds, base.x + into.x, Ease::Step)
+        .Key("Glove", Channel::PositionY, mixedAt + kHintRestSeconds, base.y + into.y, Ease::Step);
+    return BuildHintHand(scene, {.name = "HintAduk", .mode = HintMode::Point, .motion = clip});
+}
+
 void BuildMixer(Scene& scene, MG6S2Manager& manager) {
     Object& mixer = BuildPicture(scene, "Mixer", "mg6_mixer", kMixerAt, kMixer);
     BuildPicture(scene, "Beaters", "mg6_beaters", kBeatersOnMixer, kMixer - 1, &mixer);
@@ -345,6 +368,8 @@ void BuildMiniGame6S2(Scene& scene) {
     OnHintLayer(tap);
     manager._hint = &drag;
     manager._hintClick = &tap;
+    manager._hintMix = &BuildMixHint(scene);
+    OnHintLayer(*manager._hintMix);
 
     BuildIngredients(scene, manager);
     BuildBowl(scene, manager);

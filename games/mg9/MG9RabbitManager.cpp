@@ -31,6 +31,7 @@ void MG9RabbitManager::Update() {
 Routine MG9RabbitManager::StartJump() {
     co_await Wait{1.0};
     if (_anim) _anim->Play("Jump");
+    PlaySfx(hop);
 }
 
 Routine MG9RabbitManager::DelayDestroy() {

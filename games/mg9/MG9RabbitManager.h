@@ -14,11 +14,14 @@ class MG9RabbitManager : public ComponentOf<MG9RabbitManager> {
 public:
     int index = 0;  // 1 pink, 2 white, 3 brown
     AudioClip bonk;
+    AudioClip hop;  // as it springs up out of its hole
     bool _isWhacked = false;
 
     void OnStart() override;
     void OnPointerDown() override;
     void Update() override;
+    // Out of its hole, looking about, and not yet whacked: the moment to tap it.
+    bool isUp() const { return !_isWhacked && _anim && _anim->IsInState("Up"); }
 
 private:
     Routine StartJump();

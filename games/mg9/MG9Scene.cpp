@@ -8,8 +8,10 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HintHand.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MG9WinParty.h"
 #include "SceneParts.h"
 #include "ScoreBar.h"
 #include "Slider.h"
@@ -105,6 +107,7 @@ MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, cons
     MG9RabbitManager& manager = bunny.AddComponent<MG9RabbitManager>();
     manager.index = index;
     manager.bonk = {"bonk"};
+    manager.hop = {"hop"};
 
     // What rises out of the hole shows only above the lip; the burst and the hammer show anywhere.
     auto piece = [&](const char* pieceName, const std::string& sprite, Vec2 at, int order, bool masked,
@@ -150,7 +153,11 @@ void BuildMiniGame9(Scene& scene) {
     manager.win = {"win"};
     BuildHoles(scene, manager);
     manager.slider = &BuildGameScoreBar(scene, {});  // top centre
-    manager.confetti = &BuildWinConfetti(scene);
+    Object& confetti = BuildWinConfetti(scene);
+    AddMG9WinParty(scene, confetti);
+    manager.confetti = &confetti;
+    // The glove taps the bunny's face.
+    manager.hint = &BuildHintHand(scene, {.name = "MG9Hint", .fingertip = {0, 0.3f}, .mode = HintMode::Tap});
 }
 
 }  // namespace farm

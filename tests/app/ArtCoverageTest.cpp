@@ -1,5 +1,8 @@
 // Every picture a scene names is in the art, and every sound the tour plays has a recipe: a
-// misspelt name would show a blank block or stay silent, and nothing else would notice.
+// misspelt name would show a blank block or stay silent, and nothing else would notice. And the
+// other way round: every recipe is heard somewhere, when the app is played (the tour), left
+// alone (the rabbit dozes off, and wakes when touched) and banged on (the monkey's mistakes): a
+// recipe nothing plays is a sound the app was meant to make and does not.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +11,8 @@
 #include "Animator.h"
 #include "AppSession.h"
 #include "AssetsDirectory.h"
+#include "Bot.h"
+#include "Monkey.h"
 #include "SkeletonAnimation.h"
 #include "SoundBank.h"
 #include "SpriteRenderer.h"
@@ -58,6 +63,69 @@ TEST(ArtCoverageTest, EveryPictureEverySceneNamesIsInTheArt) {
             EXPECT_NE(session.atlas().Find(name), nullptr)
                 << "scene " << engine.activeScene().name() << " names the missing picture '" << name << "'";
     }
+}
+
+// The app of the headless runner, with every sound it plays noted.
+class HeardSounds {
+public:
+    HeardSounds() : session_(RunnerOptions{}) {
+        session_.engine().events().SetPrinter([&](const LoggedEvent& e) {
+            if (e.kind == "sfx") heard_.insert(e.text);
+        });
+    }
+    AppSession& session() { return session_; }
+    const std::set<std::string>& heard() const { return heard_; }
+
+    // Each scene left alone long enough for its rabbit to doze off, then the sleeper touched.
+    void LeaveEverySceneAlone(double seconds) {
+        Engine& engine = session_.engine();
+        for (int index = 0; index < engine.sceneList().size(); ++index) {
+            engine.LoadScene(index);
+            session_.RunFor(seconds);
+            for (Object* sleeper : Sleepers(engine.activeScene())) {
+                Finger finger;
+                finger.Down(engine, sleeper->parent()->position().xy() + Vec2{0, 1.5f});  // the body's middle
+                session_.Frame();
+                finger.Up(engine);
+                session_.RunFor(1);
+            }
+        }
+    }
+
+    // Random play on every scene, as the monkey runner plays.
+    void BangOnEveryScene(uint64_t seed, double seconds) {
+        Engine& engine = session_.engine();
+        Monkey monkey(seed, session_.frameSeconds());
+        for (int index = 0; index < engine.sceneList().size(); ++index) {
+            engine.LoadScene(index);
+            const double until = engine.time() + seconds;
+            while (engine.time() < until) engine.Frame(monkey.Act(engine));
+        }
+    }
+
+private:
+    static std::vector<Object*> Sleepers(Scene& scene) {
+        std::vector<Object*> found;
+        for (const auto& o : scene.objects())
+            if (o->name == "Sleeper" && o->activeInHierarchy() && o->parent()) found.push_back(o.get());
+        return found;
+    }
+
+    AppSession session_;
+    std::set<std::string> heard_;
+};
+
+TEST(ArtCoverageTest, EveryRecipeIsHeardWhenTheAppIsPlayedLeftAloneAndBangedOn) {
+    SoundBank bank(22050);
+    ASSERT_GT(bank.LoadDirectory(AssetsDirectory() + "/sounds"), 0u);
+    HeardSounds app;
+    std::FILE* quiet = std::tmpfile();
+    EXPECT_EQ(TourRunner(app.session(), quiet).Run(), 0);
+    std::fclose(quiet);
+    app.LeaveEverySceneAlone(30);
+    for (uint64_t seed : {1, 2, 3, 4, 5, 6}) app.BangOnEveryScene(seed, 60);
+    for (const std::string& name : bank.Names())
+        EXPECT_TRUE(app.heard().count(name)) << "nothing plays the recipe '" << name << "'";
 }
 
 TEST(ArtCoverageTest, EverySoundTheTourPlaysHasARecipe) {

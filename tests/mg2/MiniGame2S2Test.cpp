@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Collider.h"
+#include "GloveSight.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
 #include "MG2S2Manager.h"
@@ -155,15 +156,16 @@ TEST_F(MiniGame2S2Test, OnlyRealStrokesOverTheCartScrub) {
     EXPECT_EQ(cart.timer, 0);
     Release();
 
-    // Slow strokes count only in the frames that have travelled 0.1 units.
+    // A slow stroke counts once it has travelled 0.1 units, and then the time it took: a second
+    // of slow rubbing is (all but its first frame) a second, as at any other frame rate.
     Press(DropPoint());
     for (int i = 1; i <= 60; ++i) MoveTo(DropPoint() + Vec2{i * 0.06f - 1.8f, 0});
-    EXPECT_NEAR(cart.timer, 30.0f / 60, 1e-3f);
+    EXPECT_NEAR(cart.timer, 59.0f / 60, 1e-3f);
     EXPECT_TRUE(events().Contains("anim", "Cart Goyang"));
     EXPECT_TRUE(events().Contains("sfx", "scrub"));
     Release();
     EXPECT_FALSE(Find("Cart")->GetComponent<Animator>()->GetBool("isGoyang"));
-    EXPECT_NEAR(cart.timer, 0.5f, 1e-3f) << "letting go keeps the count";
+    EXPECT_NEAR(cart.timer, 59.0f / 60, 1e-3f) << "letting go keeps the count";
     EXPECT_EQ(DirtLeft(), 3);
 }
 
@@ -201,6 +203,28 @@ TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped)
     Run(1.2);
     EXPECT_EQ(Fruit()->parent(), nullptr);
     EXPECT_TRUE(InState("Air", "Full")) << "the water stays";
+}
+
+TEST_F(MiniGame2S2Test, TheWashingIsHeardTheSplashTheCartsRattleAndTheCleanFruitsSparkle) {
+    FillWater();
+    WaitForFruitPutDown();
+    size_t mark = events().Mark();
+    CarryTo(DropPoint());
+    EXPECT_EQ(events().Count("sfx", "splash", mark), 1u) << "into the water";
+
+    // Rubbing starts the rattle once: the short stops between strokes do not start it again.
+    mark = events().Mark();
+    Press(DropPoint());
+    for (int i = 0; i < 20; ++i) MoveTo(DropPoint() + Vec2{(i % 3 ? 0.3f : 0.02f) * (i % 2), 0});
+    EXPECT_EQ(events().Count("sfx", "cart_shake", mark), 1u);
+    Release();
+    EXPECT_EQ(events().Count("sfx", "sparkle", mark), 0u) << "not clean yet";
+
+    Run(0.6);
+    Scrub(3.2);
+    EXPECT_EQ(DirtLeft(), 0);
+    EXPECT_EQ(events().Count("sfx", "sparkle", mark), 1u) << "clean";
+    EXPECT_GE(events().Count("sfx", "cart_shake", mark), 2u) << "a new stroke after a pause rattles again";
 }
 
 TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
@@ -324,6 +348,34 @@ TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
         << bot->Trouble();
     for (const LoggedEvent& e : events().Since(mark, "anim"))
         EXPECT_NE(e.text, "Rabbit Rabbit_StartSleep") << "dozed at t=" << e.time;
+}
+
+// The fruit the rabbit put down has a hint of its own: a glove carrying it onto the cart, which
+// a finger going the same way copies.
+TEST_F(MiniGame2S2Test, AnIdleChildSeesTheFruitCarriedOntoTheCartAndCanDoTheSame) {
+    // This engine has no art: the glove is drawn at the art's size, so its fingertip is where
+    // the art puts it.
+    engine().SetSpriteSizes([](const std::string& s) {
+        return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1};
+    });
+    FillWater();
+    WaitForFruitPutDown();
+    for (int i = 0; i < 7 * 60 && !testing::GloveTip(engine()); ++i) Frames(1);
+    std::vector<Vec2> way;
+    for (std::optional<Vec2> tip = testing::GloveTip(engine()); tip && way.size() < 200;
+         tip = testing::GloveTip(engine())) {
+        if (!way.empty() && (*tip - way.back()).Length() > 1) break;  // back to its start
+        way.push_back(*tip);
+        Frames(1);
+    }
+    ASSERT_GT(way.size(), 60u) << "a glove travelling for a while";
+    EXPECT_LT((way.front() - Fruit()->position().xy()).Length(), 0.1f) << "it sets off from the fruit";
+    EXPECT_LT((way.back() - DropPoint()).Length(), 0.1f) << "and ends on the cart";
+    Press(way.front());
+    for (size_t i = 0; i < way.size(); i += 3) MoveTo(way[i]);
+    MoveTo(way.back());
+    Release();
+    EXPECT_GT(Find("FruitPoint")->childCount(), 0u) << "the fruit is on the cart";
 }
 
 }  // namespace

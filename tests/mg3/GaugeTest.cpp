@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GloveSight.h"
 #include "MG3S2GaugeManager.h"
 #include "MG7S2GaugeManager.h"
 #include "SceneFixture.h"
@@ -153,6 +154,39 @@ TEST_F(GaugeTest, NeitherGaugeHasAWayOutButTheBackKey) {
         Run(2.5);
         EXPECT_EQ(engine().activeScene().name(), "Menu") << scene;
     }
+}
+
+// After 5 idle seconds a glove taps the friend, but only while the fruit gauge is in the band:
+// the tap it shows is always a "Nice". The cow's glove taps whatever the gauge reads.
+TEST_F(GaugeTest, AnIdleChildIsShownATapOnlyWhileItWouldBeNice) {
+    OpenGauge("MiniGame3-2");
+    // This engine has no art: the glove is drawn at the art's size.
+    engine().SetSpriteSizes([](const std::string& s) {
+        return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1};
+    });
+    SetSpeed(20);  // a sweep every 0.8 s
+    Frames(4 * 60);
+    EXPECT_FALSE(testing::GloveTip(engine())) << "not before five idle seconds";
+    int shownIn = 0, shownOut = 0;
+    for (int i = 0; i < 3 * 60; ++i) {
+        Frames(1);
+        const bool in = MG3S2GaugeManager::InBand(Bar().value());
+        const bool shown = testing::GloveTip(engine()).has_value();
+        shownIn += shown && in, shownOut += shown && !in;
+    }
+    EXPECT_GT(shownIn, 0);
+    EXPECT_EQ(shownOut, 0) << "never out of the band";
+    // Tapped where and when the glove shows: a "Nice".
+    SetSpeed(1);
+    while (!testing::GloveTip(engine())) Frames(1);
+    const size_t mark = events().Mark();
+    Tap(*testing::GloveTip(engine()));
+    EXPECT_EQ(Logged(mark), std::vector<std::string>{"Nice"});
+    EXPECT_FALSE(testing::GloveTip(engine())) << "the tap takes it away";
+
+    OpenGauge("MiniGame7-2");
+    Frames(5 * 60 + 10);
+    EXPECT_TRUE(testing::GloveTip(engine())) << "the cow's glove, whatever the gauge reads";
 }
 
 }  // namespace

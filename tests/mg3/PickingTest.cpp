@@ -290,10 +290,13 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
         }
 
     // The glove's fingertip (the hint's origin) starts on the fruit and slides down and to the
-    // right (1.6 units at 2 a second), rests a quarter second at the end and starts again.
+    // right (2.4 units at 2 a second), rests a quarter second at the end and starts again. Its
+    // way is longer than a pick's pull: a finger going as far as the glove picks the fruit.
     const Vec3 fruitAt = expected->object().position();
-    const Vec3 start = fruitAt, end = fruitAt + Vec3{0.92f, -1.33f, 0};
-    Run(0.9);
+    const Vec3 way{1.38f, -2.0f, 0};
+    EXPECT_GT(way.Length(), MG3BuahController::kPickDistance);
+    const Vec3 start = fruitAt, end = fruitAt + way;
+    Run(1.3);
     EXPECT_NEAR((marker->position() - end).Length(), 0, 1e-4) << "at the end";
     bool wentBack = false;
     for (int i = 0; i < 24 && !wentBack; ++i) {

@@ -8,6 +8,7 @@
 #include "MG5Manager.h"
 #include "MG5Movement.h"
 #include "SpriteRenderer.h"
+#include "UiCanvas.h"
 
 namespace farm {
 namespace {
@@ -152,11 +153,17 @@ TEST_F(HayLanesTest, AnIdleChildIsShownAHandPressingTheButton) {
     EXPECT_FALSE(game().isShowingHint());
     Run(0.4);
     ASSERT_TRUE(game().isShowingHint());
-    EXPECT_EQ(button.childCount(), 1) << "the hand sits on the button";
+    // The hand stands where the button is, beside it rather than on it (the button breathes).
+    const Object* hand = engine().activeScene().FindObject("Hint(Clone)");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(button.childCount(), 0);
+    EXPECT_NEAR((UiCanvas::ScreenPointOf(*hand).value() - UiCanvas::ScreenPointOf(button).value()).Length(),
+                0, 1)
+        << "the hand is on the button's spot";
     Hold(button);
     EXPECT_FALSE(game().isShowingHint()) << "a touch takes it away";
     Frame();
-    EXPECT_EQ(button.childCount(), 0);
+    EXPECT_EQ(engine().activeScene().FindObject("Hint(Clone)"), nullptr);
     Lift();
 }
 

@@ -6,6 +6,7 @@
 #include "Animator.h"
 #include "AppFixture.h"
 #include "Collider.h"
+#include "GloveSight.h"
 #include "HintHand.h"
 #include "MG2S2RabbitManager.h"
 #include "MG6S2AdonanManager.h"
@@ -328,6 +329,25 @@ TEST_F(BreadTest, TheBotBakesThreeBreads) {
         },
         150))
         << bot->Trouble();
+}
+
+// The mixing hint shows the whole of it: a finger that watches the glove once, then goes where
+// its fingertip went, for as long, makes the dough.
+TEST_F(BreadTest, AFingerThatGoesWhereTheMixingGloveWentMakesTheDough) {
+    PourAll();
+    ASSERT_TRUE(RunUntil([&] { return testing::GloveTip(engine()).has_value(); }, 7));
+    std::vector<Vec2> way;
+    for (std::optional<Vec2> tip = testing::GloveTip(engine()); tip; tip = testing::GloveTip(engine())) {
+        if (!way.empty() && (*tip - way.back()).Length() > 1) break;  // it jumped back to start again
+        way.push_back(*tip);
+        Frame();
+    }
+    EXPECT_LT((way.front() - At(Mixer())).Length(), 0.5f) << "it sets off from the mixer";
+    EXPECT_GT(way.size() * kFrame, MG6S2MixerManager::kMixSeconds) << "and mixes as long as the dough takes";
+    Press(way.front());
+    for (const Vec2& at : way) MoveTo(at, 1);
+    Release();
+    EXPECT_GT(stage().step, MG6S2Manager::kStepMix) << "the dough is made";
 }
 
 }  // namespace

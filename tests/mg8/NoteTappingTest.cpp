@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "GloveSight.h"
 #include "MG8S2Bot.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
@@ -163,6 +164,24 @@ TEST_F(NoteTappingTest, TheBotTakesNotesOnThePadAndTheBackKeyLeaves) {
     EXPECT_EQ(sceneName(), "MiniGame8-2") << "the stage has no end of its own";
     PressBack();
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
+}
+
+// After 5 idle seconds a glove rides on a note that is on the pad, pressing it; a tap where it
+// presses takes the note.
+TEST_F(NoteTappingTest, AnIdleChildIsShownANoteOnThePadBeingTapped) {
+    Run(4.5);
+    EXPECT_FALSE(testing::GloveTip(engine()));
+    ASSERT_TRUE(RunUntil([&] { return testing::GloveTip(engine()).has_value(); }, 4));
+    MG8S2NoteManager* note = Lowest(true);
+    ASSERT_TRUE(note) << "a note is on the pad";
+    const Vec2 before = *testing::GloveTip(engine());
+    Frame();
+    ASSERT_TRUE(testing::GloveTip(engine()));
+    EXPECT_LT(testing::GloveTip(engine())->y, before.y) << "riding down with its note";
+    const size_t mark = engine().events().Mark();
+    TapWorld(*testing::GloveTip(engine()));
+    EXPECT_FALSE(note->object().activeSelf()) << "taken";
+    EXPECT_TRUE(engine().events().Contains("anim", "ClickArea Hit", mark));
 }
 
 }  // namespace

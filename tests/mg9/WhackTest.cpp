@@ -3,9 +3,12 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "GloveSight.h"
 #include "MG9Bot.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MG9WinParty.h"
+#include "SpriteRenderer.h"
 
 namespace farm {
 namespace {
@@ -143,6 +146,41 @@ TEST_F(WhackTest, AfterTheWinNothingComesUpAndTheGameLeavesForTheMenu) {
     EXPECT_DOUBLE_EQ(TimeOf("anim", "GameManager CutIn", mark), won + 4.0);
 }
 
+TEST_F(WhackTest, TheWinFillsTheEmptiedMeadowWithACheeringRabbitAndBurstsOfPaper) {
+    Object* confetti = game().confetti.get();
+    game().score = 101;
+    Frame();
+    ASSERT_NE(confetti, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return confetti->activeInHierarchy(); }, 1.5));
+    EXPECT_TRUE(Bunnies().empty()) << "the holes' bunnies have vanished";
+
+    Object* figure = confetti->Find("Cheer/Figure");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(figure->activeInHierarchy());
+    EXPECT_EQ(figure->GetComponent<SpriteRenderer>()->sprite.name, "rabbit_win");
+    float lowest = 1e9f, highest = -1e9f;
+    std::vector<Object*> pieces;
+    for (Object* burst : confetti->Find("Bursts")->children())
+        for (Object* piece : burst->children()) pieces.push_back(piece);
+    EXPECT_EQ(pieces.size(), size_t(kMG9Bursts * kMG9BurstPieces));
+    size_t flying = 0;
+    for (double t = 0; t < 1.0; t += kFrame) {
+        Frame();
+        const Vec2 at = figure->position().xy();
+        lowest = std::min(lowest, at.y), highest = std::max(highest, at.y);
+        EXPECT_LT(std::abs(at.x), 9.6f - 1.3f) << "inside the design view";
+        EXPECT_GT(at.y - 1.6f, -5.4f);
+        EXPECT_LT(at.y + 1.6f, 5.4f);
+    }
+    EXPECT_GT(highest - lowest, 0.5f) << "it jumps for joy";
+    // Half way through the party every burst has popped: its pieces are out and away from
+    // where they popped.
+    Run(0.6);
+    for (Object* piece : pieces)
+        if (piece->activeInHierarchy() && piece->localPosition.xy().Length() > 1.5f) ++flying;
+    EXPECT_GE(flying, pieces.size() / 3) << "the last burst is in the air";
+}
+
 TEST_F(WhackTest, TheBotWinsByTapsAlone) {
     std::unique_ptr<Bot> bot = MakeMG9Bot();
     const size_t mark = engine().events().Mark();
@@ -155,6 +193,31 @@ TEST_F(WhackTest, TheBotWinsByTapsAlone) {
         << bot->Trouble();
     EXPECT_GE(Count("sfx", "bonk", mark), 26u) << "over 100 points is 26 whacks at the least";
     EXPECT_EQ(Count("sfx", "win", mark), 1u);
+}
+
+// An idle child is shown a glove tapping a bunny that is up, then the next one up as each goes
+// down; tapping where it taps whacks the bunny.
+TEST_F(WhackTest, AfterFiveIdleSecondsAGloveTapsEachBunnyThatComesUp) {
+    auto under = [&]() -> MG9RabbitManager* {
+        const std::optional<Vec2> tip = testing::GloveTip(engine());
+        for (MG9RabbitManager* b : Bunnies())
+            if (tip && b->isUp() && (Body(*b) - *tip).Length() < 1) return b;
+        return nullptr;
+    };
+    Run(4.4);
+    EXPECT_FALSE(testing::GloveTip(engine()));
+    ASSERT_TRUE(RunUntil([&] { return under() != nullptr; }, 4)) << "on a bunny that is up";
+    const Handle<Object> first = &under()->object();
+    ASSERT_TRUE(RunUntil([&] { return under() && &under()->object() != first.get(); }, 6))
+        << "then on the next";
+    for (int i = 0; i < 60 && !testing::GloveTip(engine()); ++i) Frame();
+    MG9RabbitManager* bunny = under();
+    ASSERT_TRUE(bunny);
+    const size_t mark = engine().events().Mark();
+    TapWorld(*testing::GloveTip(engine()));
+    EXPECT_TRUE(bunny->_isWhacked);
+    EXPECT_EQ(Count("sfx", "bonk", mark), 1u);
+    EXPECT_FALSE(testing::GloveTip(engine())) << "the tap takes it away";
 }
 
 }  // namespace

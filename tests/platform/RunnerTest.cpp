@@ -68,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"--headless --tour --seconds 5", "--seconds"}, Refusal{"--headless --at 3", "--at"},
         Refusal{"--headless --stall 2", "--stall"}, Refusal{"--headless --laps 2", "--laps"},
         Refusal{"--headless --fullscreen", "--fullscreen"},
-        Refusal{"--headless --tour --scene Menu", "--scene"}));
+        Refusal{"--headless --tour --scene Menu", "--scene"},
+        // The hint follower plays by itself: no bots, no time of its own, no second mode.
+        Refusal{"--headless --follow-hints --autoplay", "--autoplay"},
+        Refusal{"--headless --follow-hints --seconds 5", "--seconds"},
+        Refusal{"--headless --follow-hints --monkey 10", "--monkey"},
+        Refusal{"--headless --tour --follow-hints --scene Menu", "--scene"},
+        Refusal{"--follow-hints", "--headless"}, Refusal{"--headless --follow-hints --scene Menu", "Menu"}));
 
 TEST(RunnerTest, AStallLongerThanTheFrameClampSaysWhatTheClampMakesOfIt) {
     const auto r = RunFarm("--headless --tour --seed 1 --stall 10");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include "TempPath.h"
@@ -52,6 +53,36 @@ double Seconds(const std::vector<int16_t>& pcm) {
     return double(pcm.size()) / kRate;
 }
 
+// The part of a clip above `hz`, through that many cookbook high-pass sections in a row (each
+// 12 dB an octave steeper): its samples, as fractions of full scale.
+std::vector<double> Above(const std::vector<int16_t>& pcm, int rate, double hz, int sections) {
+    std::vector<double> x(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) x[i] = pcm[i] / 32767.0;
+    const double w = 2 * std::numbers::pi * hz / rate, c = std::cos(w), alpha = std::sin(w) / (2 * 0.7071);
+    const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0,
+                 a2 = (1 - alpha) / a0;
+    for (int s = 0; s < sections; ++s) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = y;
+        }
+    }
+    return x;
+}
+
+double MeanPower(const std::vector<double>& x, size_t from = 0, size_t to = SIZE_MAX) {
+    to = std::min(to, x.size());
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += x[i] * x[i];
+    return to > from ? sum / double(to - from) : 0;
+}
+
+double Decibels(double ratio) {
+    return 10 * std::log10(std::max(ratio, 1e-30));
+}
+
 TEST(SoundSynthTest, EveryGameSoundHasARecipe) {
     auto recipes = ShippedRecipes();
     for (const char* name :
@@ -62,7 +93,7 @@ TEST(SoundSynthTest, EveryGameSoundHasARecipe) {
 }
 
 TEST(SoundSynthTest, ShippedSoundsAreShortEquallyLoudAndClean) {
-    const int expectedPeak = int(std::lround(kSoundPeak * 32767));
+    const int ceiling = int(std::lround(kSoundCeiling * 32767));
     for (int rate : {kRate, 22050}) {
         for (const auto& [name, recipe] : ShippedRecipes()) {
             SCOPED_TRACE(name + " at " + std::to_string(rate) + " Hz");
@@ -77,14 +108,78 @@ TEST(SoundSynthTest, ShippedSoundsAreShortEquallyLoudAndClean) {
                 EXPECT_LE(seconds, 3.0);
             }
             EXPECT_GE(seconds, 0.02);
-            // Same peak for all (none louder than another), far from clipping.
-            EXPECT_NEAR(Peak(pcm), expectedPeak, 1);
-            EXPECT_LT(Peak(pcm), 32767);
+            // Equally loud (none sounds louder than another: within a decibel of the level, which
+            // a listener hardly tells apart), and none near clipping.
+            EXPECT_NEAR(ClipLoudness(pcm, rate), kSoundLoudness, 1.0);
+            EXPECT_LE(Peak(pcm), ceiling + 1);
             // Silent at both ends, so no clip starts or stops with a click.
             EXPECT_LE(std::abs(pcm.front()), 64);
             EXPECT_LE(std::abs(pcm.back()), 64);
         }
     }
+}
+
+// Levelled by how loud a clip sounds, not by its peak: each pair had the same peak before, and
+// sounded several decibels apart.
+TEST(SoundSynthTest, ClipsOfTheSamePeakButDifferentLoudnessComeOutEquallyLoud) {
+    struct Case {
+        const char* what;
+        const char* quieter;
+        const char* louder;
+    };
+    const Case cases[] = {
+        {"a sine and a square", "sine freq=440 len=0.4 sustain=1", "square freq=440 len=0.4 sustain=1"},
+        {"a short blip and a held note", "sine freq=880 len=0.03 decay=0.03 sustain=0",
+         "sine freq=880 len=0.5 sustain=1"},
+        {"a low hum and a bright whistle", "sine freq=220 len=0.4 sustain=1",
+         "sine freq=3000 len=0.4 sustain=1"},
+        {"a sparse patter and a dense one", "sine freq=1000 len=0.01 repeat=3 every=0.05 sustain=1",
+         "sine freq=1000 len=0.04 repeat=3 every=0.05 sustain=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto quieter = Synthesize(c.quieter, kRate), louder = Synthesize(c.louder, kRate);
+        EXPECT_NEAR(ClipLoudness(quieter, kRate), ClipLoudness(louder, kRate), 0.5);
+        EXPECT_GT(Peak(quieter), Peak(louder)) << "the one that sounded quieter is lifted more";
+    }
+    // A tick too short to reach the level below the ceiling stops at the ceiling.
+    const auto tick =
+        Synthesize("sine freq=2000 len=0.002 attack=0.001 decay=0.001 sustain=0 release=0.001", kRate);
+    EXPECT_NEAR(Peak(tick), kSoundCeiling * 32767, 2);
+    EXPECT_LT(ClipLoudness(tick, kRate), kSoundLoudness);
+}
+
+// Three sounds that were heard wrong: the scrubbing (every 0.4 s while a child rubs) was a harsh
+// hiss across the whole band; the catch's notes started at full level, each with a click; the
+// startled squeak glided a bright wave so high that its harmonics folded back as a whine.
+TEST(SoundSynthTest, TheScrubIsAMuffledSwishTheCatchStartsSoftlyAndTheSqueakDoesNotAlias) {
+    const auto recipes = ShippedRecipes();
+    const auto level = [](const std::vector<int16_t>& pcm) {
+        std::vector<double> x(pcm.begin(), pcm.end());
+        for (double& v : x) v /= 32767.0;
+        return MeanPower(x);
+    };
+    for (int rate : {22050, kRate}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const auto scrub = Synthesize(recipes.at("scrub"), rate);
+        EXPECT_LT(Decibels(MeanPower(Above(scrub, rate, 4000, 3)) / level(scrub)), -15)
+            << "the scrub's share above 4 kHz: a hiss";
+
+        // Its notes are pure sines below 2 kHz: all it has above 5 kHz is the splash of a note
+        // that starts too steeply, in the few milliseconds of its start.
+        const auto caught = Synthesize(recipes.at("catch"), rate);
+        const auto splash = Above(caught, rate, 5000, 4);
+        const size_t window = size_t(0.005 * rate);
+        double worst = 0;
+        for (size_t from = 0; from + window <= splash.size(); from += window / 2)
+            worst = std::max(worst, MeanPower(splash, from, from + window));
+        EXPECT_LT(Decibels(worst / level(caught)), -62) << "the catch clicks where a note starts";
+    }
+    // The squeak's own partials end near 4.2 kHz; above 6 kHz at the game's lowest rate there is
+    // only what folded back from above the 11 kHz limit.
+    const auto squeak = Synthesize(recipes.at("kaget"), 22050);
+    EXPECT_LT(Decibels(MeanPower(Above(squeak, 22050, 6000, 3)) / level(squeak)), -55)
+        << "the squeak aliases";
 }
 
 TEST(SoundSynthTest, ToneLastsItsHeldTimePlusReleaseAtItsPitch) {

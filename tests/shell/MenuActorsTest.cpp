@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "AppFixture.h"
+#include "HoldRing.h"
+#include "ParentalGate.h"
 #include "SkeletonMenuManager.h"
 #include "SpriteRenderer.h"
 #include "UiImage.h"
@@ -107,12 +109,92 @@ TEST_F(MenuActorsTest, ATreeWithFruitShakesAndDropsOneOfItsFruitsForEveryTap) {
     EXPECT_TRUE(tree.GetChild(0)->activeSelf()) << "the fruit is falling";
 }
 
+TEST_F(MenuActorsTest, EachTreeShowsInItsCrownTheFruitsItDropsAndNoOther) {
+    const auto trees = engine().FindAll<SkeletonMenuManager>();
+    ASSERT_GE(trees.size(), 2u);
+    for (const SkeletonMenuManager* tree : trees) {
+        SCOPED_TRACE(tree->object().name);
+        std::set<std::string> drops, shown;
+        for (const Sprite& fruit : tree->buahs) drops.insert(fruit.name);
+        Object* crown = tree->object().Find("Crown");
+        ASSERT_NE(crown, nullptr);
+        for (Object* part : crown->children())
+            if (auto* picture = part->GetComponent<SpriteRenderer>(); picture && part->activeInHierarchy())
+                shown.insert(picture->sprite.name);
+        EXPECT_EQ(shown, drops);
+    }
+}
+
+TEST_F(MenuActorsTest, AShakenTreeRustlesAndItsFruitBouncesAudiblyOnTheGrass) {
+    size_t mark = engine().events().Mark();
+    TapWorld(Where("AppleTree") + Vec2{0, 2.5f});
+    EXPECT_EQ(Count("sfx", "rustle", mark), 1u);
+    Run(0.5);
+    EXPECT_EQ(Count("sfx", "boing", mark), 0u) << "still falling";
+    Run(0.5);
+    EXPECT_EQ(Count("sfx", "boing", mark), 1u) << "landed";
+
+    mark = engine().events().Mark();
+    TapWorld(Where("YoungTree") + Vec2{0, 0.8f});
+    Run(1.5);
+    EXPECT_EQ(Count("sfx", "rustle", mark), 1u);
+    EXPECT_EQ(Count("sfx", "boing", mark), 0u) << "it has no fruit to drop";
+}
+
 TEST_F(MenuActorsTest, ATreeWithNoFruitOnlyShakes) {
     const size_t mark = engine().events().Mark();
     TapWorld(Where("YoungTree") + Vec2{0, 0.8f});
     Run(1);
     EXPECT_EQ(Count("skeleton", "YoungTree 0 animation", mark), 1u);
     EXPECT_EQ(Count("anim", "YoungTree BuahJatuh", mark), 0u);
+}
+
+TEST_F(MenuActorsTest, ThePadlocksRingClosesOverTheHoldAndEmptiesWhenLetGoEarly) {
+    Object& lock = *engine().activeScene().FindObject("ProfileButton");
+    const ParentalGate& gate = *lock.GetComponent<ParentalGate>();
+    const HoldRing& ring = gate.ring;
+    ASSERT_EQ(ring.dotCount(), 12);
+    EXPECT_EQ(ring.litDots(), 0);
+
+    const Vec3 resting = lock.localScale;
+    const size_t mark = engine().events().Mark();
+    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
+    Frame();
+    EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "the press is heard at once";
+    EXPECT_LT(lock.localScale.x, resting.x) << "and seen";
+    int lit = 0;
+    for (double t = 0; t < 1.5; t += kFrame) {
+        Frame();
+        EXPECT_GE(ring.litDots(), lit) << "the ring only closes while held";
+        lit = ring.litDots();
+    }
+    EXPECT_EQ(lit, 6) << "half the hold, half the ring";
+    EXPECT_TRUE(ring.litDots() > 0 && !CardShown());
+
+    finger_.Up(engine());
+    Frame();
+    EXPECT_EQ(lock.localScale.x, resting.x);
+    EXPECT_GT(ring.litDots(), 0) << "it runs back, not off at once";
+    Run(0.6);
+    EXPECT_EQ(ring.litDots(), 0) << "let go early, the ring empties";
+
+    // A finger that slides off the padlock lets go of it too.
+    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
+    Run(1);
+    finger_.MoveOnScreen(engine(), {10, 10});
+    Run(1);
+    EXPECT_EQ(ring.litDots(), 0);
+    finger_.Up(engine());
+    Frame();
+
+    // The whole hold closes the ring, shows the card and leaves the ring empty for next time.
+    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
+    ASSERT_TRUE(RunUntil([&] { return ring.litDots() == 11; }, 3));
+    EXPECT_FALSE(CardShown());
+    ASSERT_TRUE(RunUntil([&] { return CardShown(); }, 0.5));
+    EXPECT_EQ(ring.litDots(), 0);
+    finger_.Up(engine());
+    Frame();
 }
 
 TEST_F(MenuActorsTest, TheHoldOnlyShowsTheGrownUpsCardAndItsRightAnswerOpensTheProfilePage) {
