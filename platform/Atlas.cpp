@@ -1,26 +1,31 @@
 #include "Atlas.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "TextWords.h"
 
 namespace farm {
 
 namespace {
 
-bool Blank(const std::string& line) {
-    return line.find_first_not_of(" \t\r") == std::string::npos;
-}
-
 // The next line that holds something, counting every line read; false at the end.
-bool NextLine(std::istream& lines, std::string& line, int& number) {
-    while (std::getline(lines, line)) {
-        ++number;
-        if (!Blank(line)) return true;
+class Lines {
+public:
+    explicit Lines(std::string_view text) : lines_(SplitLines(text)) {}
+    bool Next(std::vector<std::string_view>& words, int& number) {
+        while (next_ < lines_.size()) {
+            ++number;
+            words = SplitWords(lines_[next_++]);
+            if (!words.empty()) return true;
+        }
+        ++number;  // the line after the last
+        return false;
     }
-    ++number;  // the line after the last
-    return false;
-}
+
+private:
+    std::vector<std::string_view> lines_;
+    size_t next_ = 0;
+};
 
 // A plain file name beside the index: nothing that reaches into another folder.
 bool IsPageFileName(const std::string& file) {
@@ -28,12 +33,12 @@ bool IsPageFileName(const std::string& file) {
            file.find_first_of("/\\") == std::string::npos && file.find("..") == std::string::npos;
 }
 
-bool ParsePage(const std::string& line, AtlasPage& page) {
-    std::istringstream fields(line);
-    std::string extra;
-    return fields >> page.file >> page.width >> page.height && !(fields >> extra) &&
-           IsPageFileName(page.file) && page.width > 0 && page.height > 0 &&
-           page.width <= Atlas::kMaxPageSide && page.height <= Atlas::kMaxPageSide;
+bool ParsePage(const std::vector<std::string_view>& words, AtlasPage& page) {
+    if (words.size() != 3) return false;
+    page.file = std::string(words[0]);
+    return ParseInt(words[1], page.width) && ParseInt(words[2], page.height) && IsPageFileName(page.file) &&
+           page.width > 0 && page.height > 0 && page.width <= Atlas::kMaxPageSide &&
+           page.height <= Atlas::kMaxPageSide;
 }
 
 }  // namespace
@@ -50,49 +55,50 @@ bool Atlas::Load(const std::string& path) {
         error_ = "it is " + std::to_string(bytes) + " bytes, far more than any art needs";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        error_ = "cannot read it";
+        return false;
+    }
+    return Parse(text);
 }
 
 bool Atlas::Parse(std::string_view text) {
     Clear();
-    std::istringstream lines{std::string(text)};
-    std::string line, header, extra;
+    Lines lines(text);
+    std::vector<std::string_view> words;
     int pageCount = 0, number = 0;
     const auto damaged = [&](const char* why) {
         Clear();
         error_ = "line " + std::to_string(number) + ": " + why;
         return false;
     };
-    bool good = NextLine(lines, line, number);
+    bool good = lines.Next(words, number);
     if (good) {
-        std::istringstream fields(line);
-        good = fields >> header >> scale_ >> pageCount && !(fields >> extra) && header == "atlas" &&
-               scale_ > 0 && pageCount > 0 && pageCount <= kMaxPages;
+        good = words.size() == 3 && words[0] == "atlas" && ParseInt(words[1], scale_) &&
+               ParseInt(words[2], pageCount) && scale_ > 0 && pageCount > 0 && pageCount <= kMaxPages;
     }
     if (!good) return damaged("no header \"atlas SCALE PAGES\"");
     for (int i = 0; i < pageCount; ++i) {
         AtlasPage page;
-        if (!NextLine(lines, line, number) || !ParsePage(line, page))
+        if (!lines.Next(words, number) || !ParsePage(words, page))
             return damaged("a page must be a PNG of 1 to 8192 pixels a side beside the index");
         pages_.push_back(std::move(page));
     }
-    while (NextLine(lines, line, number))
-        if (!ParseSprite(line)) return damaged("not a sprite inside its page");
+    while (lines.Next(words, number))
+        if (!ParseSprite(words)) return damaged("not a sprite inside its page");
     return true;
 }
 
-bool Atlas::ParseSprite(const std::string& line) {
-    std::istringstream fields(line);
+bool Atlas::ParseSprite(const std::vector<std::string_view>& words) {
     AtlasEntry e;
     int designW = 0, designH = 0;
-    std::string extra;
-    if (!(fields >> e.name >> e.page >> e.x >> e.y >> e.width >> e.height >> designW >> designH) ||
-        (fields >> extra) || e.page < 0 || e.page >= static_cast<int>(pages_.size()) ||
-        entries_.count(e.name))
-        return false;
+    if (words.size() != 8) return false;
+    e.name = std::string(words[0]);
+    int* const numbers[] = {&e.page, &e.x, &e.y, &e.width, &e.height, &designW, &designH};
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        if (!ParseInt(words[i + 1], *numbers[i])) return false;
+    if (e.page < 0 || e.page >= static_cast<int>(pages_.size()) || entries_.count(e.name)) return false;
     const AtlasPage& page = pages_[e.page];
     const bool inside = e.x >= 0 && e.y >= 0 && e.width > 0 && e.height > 0 && e.x + e.width <= page.width &&
                         e.y + e.height <= page.height && designW > 0 && designH > 0;

@@ -62,7 +62,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
-    bool ParseSprite(const std::string& line);
+    bool ParseSprite(const std::vector<std::string_view>& words);
     void Clear();
 
     std::unordered_map<std::string, AtlasEntry, NameHash, std::equal_to<>> entries_;

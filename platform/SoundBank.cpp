@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "SoundSynth.h"
+#include "TextWords.h"
 
 namespace farm {
 
@@ -14,11 +13,9 @@ int SoundBank::LoadDirectory(const std::string& dir) {
     int added = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir, error)) {
         if (!file.is_regular_file() || file.path().extension() != ".sfx") continue;
-        std::ifstream in(file.path(), std::ios::binary);
-        if (!in) continue;
-        std::ostringstream text;
-        text << in.rdbuf();
-        AddRecipe(file.path().stem().string(), text.str());
+        std::string text;
+        if (!ReadWholeFile(file.path().string(), text)) continue;
+        AddRecipe(file.path().stem().string(), std::move(text));
         ++added;
     }
     return added;

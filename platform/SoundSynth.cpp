@@ -6,7 +6,8 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <sstream>
+
+#include "TextWords.h"
 
 namespace farm {
 namespace {
@@ -228,9 +229,7 @@ std::string ApplySetting(Layer& layer, std::string_view key, std::string_view va
         {"release", 0.0001, 10, &Envelope::release},
     };
     auto outOfRange = [&](double min, double max) {
-        std::ostringstream message;
-        message << std::string(key) << " must be between " << min << " and " << max;
-        return message.str();
+        return std::string(key) + " must be between " + FormatNumber(min) + " and " + FormatNumber(max);
     };
     for (const Field& f : kFields) {
         if (f.key != key) continue;
@@ -268,16 +267,17 @@ std::optional<Wave> ParseWave(std::string_view word) {
 }
 
 std::string ParseLayer(std::string_view line, Layer& layer) {
-    std::istringstream words{std::string(line)};
-    std::string word;
-    words >> word;
-    std::optional<Wave> wave = ParseWave(word);
-    if (!wave) return "unknown waveform '" + word + "'";
+    const std::vector<std::string_view> words = SplitWords(line);
+    const std::string_view first = words.empty() ? std::string_view() : words.front();
+    std::optional<Wave> wave = ParseWave(first);
+    if (!wave) return "unknown waveform '" + std::string(first) + "'";
     layer.wave = *wave;
     std::string notesText;  // read last: the tune needs the layer's beat and legato
-    while (words >> word) {
+    for (size_t w = 1; w < words.size(); ++w) {
+        const std::string_view word = words[w];
         size_t equals = word.find('=');
-        if (equals == std::string::npos || equals == 0) return "expected key=value, got '" + word + "'";
+        if (equals == std::string::npos || equals == 0)
+            return "expected key=value, got '" + std::string(word) + "'";
         std::string_view key(word.data(), equals), value(word.data() + equals + 1, word.size() - equals - 1);
         if (key == "notes") {
             notesText = value;
@@ -510,15 +510,13 @@ std::optional<RecipeProblem> MakePlan(std::string_view recipe, Plan& plan) {
             end = std::max(end, v.start + length);
         }
         if (end > kLongestClipSeconds) {
-            std::ostringstream what;
-            what << "the clip would last " << end << " s; a clip lasts at most " << kLongestClipSeconds
-                 << " s";
-            return tooMuch(layer.line, what.str());
+            return tooMuch(layer.line, "the clip would last " + FormatNumber(end) +
+                                           " s; a clip lasts at most " + FormatNumber(kLongestClipSeconds) +
+                                           " s");
         }
         if (sounding > kMostSoundingSeconds) {
-            std::ostringstream what;
-            what << "more than " << kMostSoundingSeconds << " s of notes in all";
-            return tooMuch(layer.line, what.str());
+            return tooMuch(layer.line,
+                           "more than " + FormatNumber(kMostSoundingSeconds) + " s of notes in all");
         }
         plan.parts.push_back(std::move(part));
     }

@@ -3,10 +3,15 @@
 #
 #   index.html, manifest.webmanifest, icons/   the page, copied and rendered from app/web/
 #   farm.js, farm.wasm                         the game
-#   atlas-*.png                                the art's pages, decoded by the browser
+#   atlas-*.svg                                the art's SVG sources, one picture per atlas page,
+#                                              drawn by the browser at the screen's scale
 #   farm.data                                  the atlas index and the sound recipes
 #   sw.js                                      the service worker, listing every file above
 #                                              under a cache named after their contents
+#
+# Beside it, ${CMAKE_BINARY_DIR}/release-png is the same game with the build's PNG pages in
+# place of the SVG ones (and an index.html that asks for them), for the browser test and the
+# benchmark to compare with; it is not for serving.
 
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/app/web)
 set(release_dir ${CMAKE_BINARY_DIR}/release)
@@ -20,20 +25,41 @@ target_link_libraries(farm PRIVATE farm_catalog farm_web)
 set_target_properties(farm PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${release_dir})
 # Debian's emscripten finds its JavaScript parser (node-acorn) among Debian's node modules;
 # set here, a plain `cmake --build build-web` links as well as scripts/build-web does.
-set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+set(link_env NODE_PATH=/usr/share/nodejs)
 
-# The art: the atlas pages beside the page, where the browser fetches and decodes each when
-# the game first shows a picture of it (see WebArt.h), through pngquant first: flat art in 256
-# colours looks the same and downloads at a fifth of the size (ShrinkPng.cmake sends a page as
-# it is should pngquant lose too much). What the game reads at start is packed into
-# farm.data: the atlas index and the sound recipes.
-find_program(PNGQUANT pngquant REQUIRED)
-set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the pages' names come from the art
+# As small as the toolchain makes it: binaryen's optimizer for size (-Oz, at link time; the
+# code itself compiles as MinSizeRel does), and the closure compiler over the JS glue when
+# scripts/build-web found one (FARM_CLOSURE_JAR). Names that the page, the browser test or the
+# browser read from the glue are quoted in the JS libraries, so that closure keeps them.
+target_link_options(farm PRIVATE -Oz)
+set(FARM_CLOSURE_JAR "" CACHE FILEPATH "The closure compiler's jar, for the JS glue (scripts/build-web finds one)")
+if(FARM_CLOSURE_JAR AND EXISTS "${FARM_CLOSURE_JAR}")
+  find_program(JAVA java REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+  set(closure_command ${CMAKE_BINARY_DIR}/closure-compiler)
+  file(WRITE ${closure_command} "#!/bin/sh\nexec \"${JAVA}\" -jar \"${FARM_CLOSURE_JAR}\" \"$@\"\n")
+  file(CHMOD ${closure_command} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  list(APPEND link_env EM_CLOSURE_COMPILER=${closure_command})
+  target_link_options(farm PRIVATE --closure 1)
+else()
+  message(STATUS "No closure compiler: the web build's JS glue is minified only")
+endif()
+list(JOIN link_env " " link_env)
+set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_env}")
+
+# The art: its SVG sources beside the page, one SVG picture per atlas page, which the browser
+# draws at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
+# fraction of the PNG pages' download, and as sharp as the screen. What the game reads at
+# start is packed into farm.data: the atlas index and the sound recipes.
+find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(art_inputs ${CMAKE_BINARY_DIR}/assets/atlas_inputs.txt)
+set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the page pictures' names come from the art
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/art/*.svg)
 add_custom_command(OUTPUT ${pages_stamp}
-  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN_DIR=${CMAKE_BINARY_DIR}/assets -DOUT_DIR=${release_dir}
-          -DSTAMP=${pages_stamp} -P ${web_dir}/ShrinkPages.cmake
-  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${web_dir}/ShrinkPages.cmake ${web_dir}/ShrinkPng.cmake
-  COMMENT "Shrinking the atlas pages for the web" VERBATIM)
+  COMMAND ${NODE} ${web_dir}/packart.mjs ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_inputs} ${release_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${pages_stamp}
+  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_sources} ${web_dir}/packart.mjs
+  COMMENT "Packing the art's SVG sources into pages for the web" VERBATIM)
 set(game_files ${CMAKE_BINARY_DIR}/web-assets)
 add_custom_command(OUTPUT ${game_files}/atlas.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/assets/atlas.txt ${game_files}/atlas.txt
@@ -58,14 +84,14 @@ target_link_options(farm PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
-  -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status
-  -sEXPORTED_RUNTIME_METHODS=ccall
+  -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status,_farm_web_clock
+  -sEXPORTED_RUNTIME_METHODS=ccall,abort
   "SHELL:--preload-file ${game_files}@/assets")
 set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_file_list})
 
 # The page and its pictures.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(PNGQUANT pngquant REQUIRED)
 set(page_files)
 foreach(file index.html manifest.webmanifest)
   add_custom_command(OUTPUT ${release_dir}/${file}
@@ -75,9 +101,12 @@ foreach(file index.html manifest.webmanifest)
 endforeach()
 foreach(size 180 192 512)
   set(icon ${release_dir}/icons/icon-${size}.png)
+  # In 256 colours, as the pages once were: a third of the size, and the same picture.
   add_custom_command(OUTPUT ${icon}
-    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${web_dir}/icon.svg
-    DEPENDS ${web_dir}/icon.svg VERBATIM)
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${CMAKE_BINARY_DIR}/icon-${size}.png ${web_dir}/icon.svg
+    COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${CMAKE_BINARY_DIR}/icon-${size}.png -DOUT=${icon}
+            -P ${web_dir}/ShrinkPng.cmake
+    DEPENDS ${web_dir}/icon.svg ${web_dir}/ShrinkPng.cmake VERBATIM)
   list(APPEND page_files ${icon})
 endforeach()
 
@@ -85,4 +114,16 @@ add_custom_command(OUTPUT ${release_dir}/sw.js
   COMMAND ${NODE} ${web_dir}/release.mjs ${web_dir}/sw.js ${release_dir}
   DEPENDS farm ${pages_stamp} ${page_files} ${web_dir}/release.mjs ${web_dir}/sw.js
   COMMENT "Listing the release for the service worker" VERBATIM)
-add_custom_target(farm_web_release ALL DEPENDS ${release_dir}/sw.js)
+
+# The same release with the PNG pages, through pngquant first as they were once served: flat
+# art in 256 colours looks the same at a fifth of the size (ShrinkPng.cmake keeps a page as
+# it is should pngquant lose too much).
+set(png_release_dir ${CMAKE_BINARY_DIR}/release-png)
+add_custom_command(OUTPUT ${png_release_dir}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN_DIR=${CMAKE_BINARY_DIR}/assets -DRELEASE=${release_dir}
+          -DOUT_DIR=${png_release_dir} -P ${web_dir}/PngRelease.cmake
+  COMMAND ${NODE} ${web_dir}/release.mjs ${web_dir}/sw.js ${png_release_dir}
+  DEPENDS ${release_dir}/sw.js ${CMAKE_BINARY_DIR}/assets/atlas.txt ${web_dir}/PngRelease.cmake
+          ${web_dir}/ShrinkPng.cmake
+  COMMENT "Making the PNG pages' release to compare with" VERBATIM)
+add_custom_target(farm_web_release ALL DEPENDS ${release_dir}/sw.js ${png_release_dir}/sw.js)

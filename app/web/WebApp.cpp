@@ -1,5 +1,6 @@
 #include "WebApp.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -49,9 +50,13 @@ bool WebApp::Start() {
     if (!atlas_.Load(kAtlasIndex)) std::fprintf(stderr, "farm: %s is missing or broken\n", kAtlasIndex);
     sounds_.LoadDirectory(kSounds);
     soundsToPrepare_ = sounds_.Names();
+    art_.FollowScreen(canvas_.width(), canvas_.height());
 
     EngineConfig config;
     config.seed = static_cast<uint64_t>(std::time(nullptr)) ^ static_cast<uint64_t>(Now() * 1e6);
+    if (const double seed = WebPage::QueryNumber("seed"); seed >= 0)
+        config.seed = static_cast<uint64_t>(seed);
+    clockHeld_ = WebPage::QueryNumber("clock") == 0;
     // Held upright, the page shows its "turn me" picture; frame the scene for the turned screen.
     config.screenWidth = std::max(canvas_.width(), canvas_.height());
     config.screenHeight = std::min(canvas_.width(), canvas_.height());
@@ -84,6 +89,8 @@ void WebApp::Frame() {
     }
 
     engine_->SetScreenSize(canvas_.width(), canvas_.height());
+    // A page shown keeps its picture until the one drawn for the new size is there.
+    if (art_.FollowScreen(canvas_.width(), canvas_.height())) renderer_->RenewPages();
     Input& input = engine_->input();
     for (int i = 0; i < backPresses; ++i) {
         input.PushKeyDown(Key::Back);
@@ -92,7 +99,14 @@ void WebApp::Frame() {
     // A frame that had to leave pictures out is followed by frames that do not move the game
     // on (each asks again for the pictures) until they are all there.
     const bool artPending = renderer_->lastFrame().pendingSprites > 0;
-    engine_->Frame(artPending ? 0 : now - lastFrameTime_);
+    double elapsed = artPending ? 0 : now - lastFrameTime_;
+    if (clockHeld_ && !artPending) {
+        elapsed = heldTime_;
+        heldTime_ = 0;
+    } else if (clockHeld_) {
+        elapsed = 0;
+    }
+    engine_->Frame(elapsed);
     lastFrameTime_ = now;
     // The page keeps its loading picture until a frame is drawn whole.
     const bool whole = renderer_->lastFrame().pendingSprites == 0;
@@ -105,10 +119,16 @@ void WebApp::Frame() {
     if (engine_->TakeQuitRequest()) page_.Leave();
 }
 
+void WebApp::HoldClock(bool held, double seconds) {
+    clockHeld_ = held;
+    heldTime_ += seconds;
+}
+
 std::string WebApp::StatusJson() const {
     return "{\"time\":" + std::to_string(engine_->time()) +
            ",\"scene\":" + JsonText(engine_->activeScene().name()) +
-           ",\"paused\":" + (paused_ ? "true" : "false") + "}";
+           ",\"paused\":" + (paused_ ? "true" : "false") + ",\"artScale\":" + std::to_string(art_.scale()) +
+           ",\"vectorArt\":" + (art_.vector() ? "true" : "false") + "}";
 }
 
 void WebApp::SetPaused(bool paused) {
@@ -127,6 +147,9 @@ bool WebApp::MakeRenderer() {
         return false;
     }
     // Pages are fetched as frames need them, and again into a renderer made after a lost context.
+    GLint maxTextureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    art_.SetMaxTextureSize(maxTextureSize);
     renderer_->SetArt(atlas_, &art_);
     if (engine_) engine_->SetRenderer(renderer_.get());
     return true;

@@ -6,7 +6,8 @@
 // The game waits (no frames, no sound) while the page is hidden, while it is held upright
 // (the page then shows its "turn me" picture) and while the graphics are lost: a child who
 // turns the phone away finds the game where it was. While pictures a frame needs are still
-// on their way (an atlas page downloading), the game holds still and its time does not run.
+// on their way (an atlas page downloading, or being drawn), the game holds still and its time
+// does not run.
 #pragma once
 
 #include <memory>
@@ -44,7 +45,12 @@ public:
 
     Engine& engine() { return *engine_; }
     const WebCanvas& canvas() const { return canvas_; }
-    // {"time": game seconds, "scene": name, "paused": waiting?}, for the browser test.
+    // For the browser test, which shows two pages the same moments: with the clock held the
+    // game's time moves on only by the seconds handed over here (one frame's worth at a time).
+    // A page opened with ?clock=0 starts held, and ?seed=N fixes the random source.
+    void HoldClock(bool held, double seconds);
+    // {"time": game seconds, "scene": name, "paused": waiting?, "artScale": page pixels per
+    // index pixel, "vectorArt": drawn from the SVG sources?}, for the browser test.
     std::string StatusJson() const;
 
 private:
@@ -70,6 +76,8 @@ private:
     std::vector<std::string> soundsToPrepare_;
     double lastFrameTime_ = 0;
     bool paused_ = false;
+    bool clockHeld_ = false;
+    double heldTime_ = 0;  // handed over while the clock is held, not yet played
     bool drawnOnce_ = false;
 };
 

@@ -23,6 +23,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* farm_web_status() {
     return json.c_str();
 }
 
+// For the browser test: holds the game's clock (or lets it go) and hands it `seconds` to play
+// in the next frame, so that two pages can be shown the same moments (see WebApp::HoldClock).
+extern "C" EMSCRIPTEN_KEEPALIVE void farm_web_clock(int held, double seconds) {
+    if (app) app->HoldClock(held != 0, seconds);
+}
+
 int main() {
     app = new farm::WebApp();
     if (!app->Start()) {  // the page shows why

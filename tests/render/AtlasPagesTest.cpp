@@ -140,6 +140,69 @@ TEST_F(AtlasPagesTest, APageOfTheWrongSizeIsDrawnAsPlaceholdersAndTheOthersStill
     EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
 }
 
+// A source that draws its pages anew, as the browser's does for a new screen size: what it
+// hands over is whatever it was last asked to paint, once `arrived`.
+class RepaintedPages : public AtlasPageSource {
+public:
+    explicit RepaintedPages(std::vector<Image> pictures) : pictures(std::move(pictures)) {}
+    void Fetch(int) override { ++fetches; }
+    bool Await(int) override { return arrived; }
+    bool Upload(int page, const AtlasPage& expected, std::string& error) override {
+        return GlRenderer::FillBoundTexture(pictures[page], expected, error);
+    }
+    std::vector<Image> pictures;
+    bool arrived = true;
+    int fetches = 0;
+};
+
+TEST_F(AtlasPagesTest, RenewedPagesShowTheOldPictureUntilTheNewOneArrives) {
+    RepaintedPages pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
+    renderer_->SetArt(Index(kTwoPages), &pages);
+    Render(LeftAndRight("green", "green"));
+    ASSERT_EQ(pages.fetches, 1);
+
+    pages.pictures[0] = Filled(8, 8, kRed);
+    pages.arrived = false;
+    renderer_->RenewPages();
+    for (int frame = 0; frame < 2; ++frame) {
+        Render(LeftAndRight("green", "green"));
+        EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen)) << "the old picture, not a gap";
+        EXPECT_EQ(renderer_->lastFrame().pendingSprites, 0) << "the game need not wait for it";
+    }
+    EXPECT_EQ(pages.fetches, 2) << "asked for once more, and only the page that was held";
+    pages.arrived = true;
+    Render(LeftAndRight("green", "green"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kRed));
+    Render(LeftAndRight("green", "blue"));
+    EXPECT_EQ(pages.fetches, 3) << "a page never held is fetched once, as it is now";
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
+}
+
+TEST_F(AtlasPagesTest, ARenewalThatFailsKeepsThePageAsItWas) {
+    RepaintedPages pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
+    renderer_->SetArt(Index(kTwoPages), &pages);
+    Render(LeftAndRight("green", "green"));
+    pages.pictures[0] = Filled(16, 8, kRed);  // not the page the index describes
+    renderer_->RenewPages();
+    Render(LeftAndRight("green", "green"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
+    EXPECT_EQ(renderer_->lastFrame().missingSprites, 0);
+}
+
+TEST_F(AtlasPagesTest, APageOnItsWayWhenRenewedIsAskedForAgainOnceItArrives) {
+    RepaintedPages pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
+    pages.arrived = false;
+    renderer_->SetArt(Index(kTwoPages), &pages);
+    Render(LeftAndRight("green", ""));
+    renderer_->RenewPages();  // what is on its way was drawn at the old size
+    pages.pictures[0] = Filled(8, 8, kRed);
+    pages.arrived = true;
+    Render(LeftAndRight("green", ""));
+    Render(LeftAndRight("green", ""));
+    EXPECT_EQ(pages.fetches, 2);
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kRed));
+}
+
 // The desktop's source, from PNG files beside the index.
 class PngPagesTest : public RenderFixture {
 protected:

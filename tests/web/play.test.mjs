@@ -99,18 +99,18 @@ describe('the game on a phone', () => {
 
   test('the first touch wakes the sound, and a hidden page is silent and still', async () => {
     const game = await GamePage.open(context, site.url);
-    assert.equal(await game.page.evaluate(() => FarmAudio.context), null, 'no audio before a gesture');
+    assert.equal(await game.page.evaluate(() => Module.audioContext), undefined, 'no audio before a gesture');
     await game.tap(10, 10);
-    await game.page.waitForFunction(() => FarmAudio.context && FarmAudio.context.state === 'running');
+    await game.page.waitForFunction(() => Module.audioContext && Module.audioContext.state === 'running');
 
     await setHidden(game, true);
     assert.equal((await status(game)).paused, true);
-    await game.page.waitForFunction(() => FarmAudio.context.state === 'suspended');
+    await game.page.waitForFunction(() => Module.audioContext.state === 'suspended');
     assert.equal(await gameTimeOver(game, 500), 0, 'no game time passes while hidden');
 
     await setHidden(game, false);
     await game.tap(10, 10);
-    await game.page.waitForFunction(() => FarmAudio.context.state === 'running');
+    await game.page.waitForFunction(() => Module.audioContext.state === 'running');
     assert.ok(await gameTimeOver(game, 500) > 0.2);
     await game.page.close();
   });
@@ -235,7 +235,7 @@ describe('the game on a phone', () => {
 
   test('a crash shows the try-again picture, and a tap starts the game again', async () => {
     const game = await GamePage.open(context, site.url);
-    await game.page.evaluate(() => setTimeout(() => abort('a test crash')));
+    await game.page.evaluate(() => setTimeout(() => Module.abort('a test crash')));
     await game.page.waitForFunction(() => getComputedStyle(document.getElementById('broken')).display === 'flex');
     assertDrawn(await game.look(join(shots, 'web-broken.png')), 'the try-again picture', {background: 0.97});
     const mark = game.mark();

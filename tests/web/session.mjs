@@ -14,6 +14,9 @@ const {chromium} = require('playwright-core');  // found through NODE_PATH (scri
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
 export const releaseDir = process.env.FARM_WEB_RELEASE || join(root, 'build-web/release');
+// The same game drawing the build's PNG pages, and those pages as the asset build wrote them.
+export const pngReleaseDir = join(releaseDir, '../release-png');
+export const assetsDir = join(releaseDir, '../assets');
 // A middling Android phone on its side.
 export const phone = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2, hasTouch: true, isMobile: true};
 

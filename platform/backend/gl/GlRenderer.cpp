@@ -192,20 +192,38 @@ void GlRenderer::Draw(const DrawList& list) {
     ReleaseIdlePages();
 }
 
+void GlRenderer::RenewPages() {
+    for (PageTexture& page : pages_) {
+        if (page.state == PageState::Held || page.state == PageState::Fetching)
+            page.renewal = Renewal::Wanted;
+    }
+}
+
 bool GlRenderer::BringInPages() {
     const std::vector<bool>& wanted = batcher_.pagesDrawn();
     // Every page is asked for before any is waited for, so that they arrive side by side.
     for (size_t p = 0; p < pages_.size(); ++p) {
         if (!wanted[p]) continue;
-        pages_[p].lastDrawn = frame_;
-        if (pages_[p].state != PageState::Absent) continue;
+        PageTexture& page = pages_[p];
+        page.lastDrawn = frame_;
+        if (page.state == PageState::Held && page.renewal == Renewal::Wanted) {
+            source_->Fetch(static_cast<int>(p));
+            page.renewal = Renewal::Fetching;
+        }
+        if (page.state != PageState::Absent) continue;
         source_->Fetch(static_cast<int>(p));
-        pages_[p].state = PageState::Fetching;
+        page.state = PageState::Fetching;
     }
     bool changed = false;
     for (size_t p = 0; p < pages_.size(); ++p) {
-        if (!wanted[p] || pages_[p].state != PageState::Fetching || !source_->Await(static_cast<int>(p)))
+        const PageTexture& page = pages_[p];
+        const bool awaited = page.state == PageState::Fetching ||
+                             (page.state == PageState::Held && page.renewal == Renewal::Fetching);
+        if (!wanted[p] || !awaited || !source_->Await(static_cast<int>(p))) continue;
+        if (page.state == PageState::Held) {
+            UploadRenewal(static_cast<int>(p));  // the frame draws the same sprites either way
             continue;
+        }
         Upload(static_cast<int>(p));
         changed = true;
     }
@@ -225,7 +243,25 @@ void GlRenderer::Upload(int page) {
     std::fprintf(stderr, "farm: %s; drawing placeholders for its sprites\n", error.c_str());
     glDeleteTextures(1, &slot.texture);
     slot.texture = 0;
+    slot.renewal = Renewal::None;
     SetPageState(page, PageState::Failed);
+}
+
+void GlRenderer::UploadRenewal(int page) {
+    PageTexture& slot = pages_[page];
+    slot.renewal = Renewal::None;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::string error;
+    if (!source_->Upload(page, batcher_.atlas().pages()[page], error)) {
+        std::fprintf(stderr, "farm: %s; keeping the page as it was\n", error.c_str());
+        glDeleteTextures(1, &texture);
+        return;
+    }
+    SetTextureParameters();
+    glDeleteTextures(1, &slot.texture);
+    slot.texture = texture;
 }
 
 void GlRenderer::SetPageState(int page, PageState state) {
@@ -241,6 +277,7 @@ void GlRenderer::ReleaseIdlePages() {
         if (page.state == PageState::Held && frame_ - page.lastDrawn >= idleFramesBeforeRelease_) {
             glDeleteTextures(1, &page.texture);
             page.texture = 0;
+            page.renewal = Renewal::None;  // fetched anew, as it is now, when drawn again
             SetPageState(static_cast<int>(p), PageState::Absent);
         }
         if (page.state == PageState::Held) ++stats_.pagesHeld;

@@ -8,7 +8,9 @@
 // Pages are loaded when a frame first draws from them and released when no frame has for a
 // while, so the game holds the art of the scenes it shows, not all of it. A frame whose page
 // has not arrived yet leaves that page's sprites out (lastFrame().pendingSprites); a page
-// that cannot be had is drawn as placeholders.
+// that cannot be had is drawn as placeholders. A source that draws its pages at a new size
+// has them asked for again (RenewPages), and a page keeps being shown as it was until its
+// new picture is there, so a resize never leaves the art out.
 #pragma once
 
 #include <functional>
@@ -54,15 +56,21 @@ public:
     // it is not yet). False, with the reason, when it is not the page the index describes.
     static bool FillBoundTexture(Image picture, const AtlasPage& page, std::string& error);
     void SetIdleFramesBeforeRelease(long frames) { idleFramesBeforeRelease_ = frames; }
+    // Every page held or on its way is asked for again when a frame next draws from it; the
+    // old picture is drawn until the new one is uploaded (and kept should the new one fail).
+    void RenewPages();
 
     void Draw(const DrawList& list) override;
     const RenderStats& lastFrame() const { return stats_; }
 
 private:
     enum class PageState { Absent, Fetching, Held, Failed };
+    // A held page being replaced: asked for at the next frame that draws it, then awaited.
+    enum class Renewal { None, Wanted, Fetching };
     struct PageTexture {
         unsigned texture = 0;
         PageState state = PageState::Absent;
+        Renewal renewal = Renewal::None;
         long lastDrawn = 0;
     };
 
@@ -72,6 +80,7 @@ private:
     // when any changed, so that the frame must be batched again.
     bool BringInPages();
     void Upload(int page);
+    void UploadRenewal(int page);
     void SetPageState(int page, PageState state);
     void ReleaseIdlePages();
     void BindPage(int page);

@@ -1,9 +1,11 @@
 #include "WebArt.h"
 
 #include "Atlas.h"
+#include "RasterScale.h"
 
 extern "C" {
-void farm_art_fetch(int page, const char* url);
+int farm_art_vector();
+void farm_art_fetch(int page, const char* url, int width, int height, double scale);
 int farm_art_state(int page);
 int farm_art_width(int page);
 int farm_art_height(int page);
@@ -12,8 +14,21 @@ int farm_art_upload(int page, int width, int height);
 
 namespace farm {
 
+WebArt::WebArt(const Atlas& index) : index_(index), vector_(farm_art_vector() != 0) {}
+
+bool WebArt::FollowScreen(int width, int height) {
+    if (!vector_) return false;  // decoded pages are the size they are
+    const double wanted = RasterScale::ForScreen(width, height, index_.Scale());
+    if (!RasterScale::ChangedMuch(scale_, wanted)) return false;
+    const bool shown = scale_ > 0;
+    scale_ = wanted;
+    return shown;
+}
+
 void WebArt::Fetch(int page) {
-    farm_art_fetch(page, index_.pages()[page].file.c_str());
+    const AtlasPage& entry = index_.pages()[page];
+    const double scale = RasterScale::ForPage(scale_ > 0 ? scale_ : 1, entry, maxTextureSize_);
+    farm_art_fetch(page, entry.file.c_str(), entry.width, entry.height, scale);
 }
 
 bool WebArt::Await(int page) {
@@ -25,7 +40,7 @@ bool WebArt::Upload(int page, const AtlasPage& expected, std::string& error) {
     const int width = farm_art_width(page), height = farm_art_height(page);
     if (farm_art_upload(page, expected.width, expected.height)) return true;  // drops the picture either way
     if (!loaded) {
-        error = expected.file + " did not load";
+        error = expected.file + (vector_ ? " (its SVG pack)" : "") + " did not load";
         return false;
     }
     error = expected.file + " is " + std::to_string(width) + "x" + std::to_string(height) +

@@ -1,5 +1,7 @@
 // The browser half of WebAudioOutput (linked with --js-library): one AudioContext, the clips
 // as AudioBuffers, and a gain node per voice group so that a Stop cuts the whole group.
+// Names the browser reads (options, history states, what the page looks up on window) are
+// quoted: the closure step renames every other property.
 mergeInto(LibraryManager.library, {
   $FarmAudio: {
     context: null,
@@ -24,13 +26,14 @@ mergeInto(LibraryManager.library, {
     },
 
     open: function() {
-      var Context = window.AudioContext || window.webkitAudioContext;
+      var Context = window.AudioContext || window['webkitAudioContext'];
       if (!Context) return;  // no Web Audio: the games play silently
       try {
-        FarmAudio.context = new Context({latencyHint: 'interactive'});
+        FarmAudio.context = new Context({'latencyHint': 'interactive'});
       } catch (e) {
         return;
       }
+      Module['audioContext'] = FarmAudio.context;  // for the browser test, which listens for its state
       FarmAudio.master = FarmAudio.context.createGain();
       FarmAudio.master.gain.value = FarmAudio.muted ? 0 : 1;
       FarmAudio.master.connect(FarmAudio.context.destination);
@@ -60,7 +63,7 @@ mergeInto(LibraryManager.library, {
     if (count <= 0 || typeof AudioBuffer === 'undefined') return -1;
     var buffer;
     try {
-      buffer = new AudioBuffer({numberOfChannels: 1, length: count, sampleRate: sampleRate});
+      buffer = new AudioBuffer({'numberOfChannels': 1, 'length': count, 'sampleRate': sampleRate});
     } catch (e) {
       return -1;  // an old browser: no sound rather than no game
     }

@@ -8,6 +8,7 @@ int farm_page_take_back_presses();
 void farm_page_leave();
 void farm_page_first_frame();
 void farm_page_show_notice(const char* kind);
+double farm_page_query_number(const char* name);
 }
 
 namespace farm {
@@ -36,6 +37,10 @@ void WebPage::Leave() {
 
 void WebPage::FirstFrameDrawn() {
     farm_page_first_frame();
+}
+
+double WebPage::QueryNumber(const char* name) {
+    return farm_page_query_number(name);
 }
 
 void WebPage::ShowNotice(const char* kind) {

@@ -23,6 +23,8 @@ public:
     void Leave();
     // Takes the loading picture away and notes the time for the load measurements.
     void FirstFrameDrawn();
+    // The number ?name=N in the page's address gives, or -1 (for the browser test's settings).
+    static double QueryNumber(const char* name);
     // Adds a class to the page's body; index.html shows the matching picture.
     void ShowNotice(const char* kind);
 

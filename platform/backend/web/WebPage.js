@@ -1,5 +1,7 @@
 // The browser half of WebPage (linked with --js-library): the history entry that turns the
 // back gesture into the back key, fullscreen on the first tap, and the page's pictures.
+// Names the browser reads (options, history states, what the page looks up on window) are
+// quoted: the closure step renames every other property.
 mergeInto(LibraryManager.library, {
   $FarmPage: {
     backPresses: 0,
@@ -10,19 +12,19 @@ mergeInto(LibraryManager.library, {
     // (Chrome may skip entries pushed without a user's gesture until the page is tapped; a
     // child taps before there is anywhere to go back to.)
     guardUp: function() {
-      return history.state && history.state.farm === 'guard';
+      return history.state && history.state['farm'] === 'guard';
     },
     raiseGuard: function() {
-      if (!FarmPage.guardUp()) history.pushState({farm: 'guard'}, '');
+      if (!FarmPage.guardUp()) history.pushState({'farm': 'guard'}, '');
     },
 
     onGesture: function() {
       if (FarmPage.fullscreenAsked) return;
       FarmPage.fullscreenAsked = true;
       var root = document.documentElement;
-      var standalone = window.matchMedia && matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
+      var standalone = window.matchMedia && window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches;
       if (standalone || document.fullscreenElement || !root.requestFullscreen) return;
-      root.requestFullscreen({navigationUI: 'hide'}).then(function() {
+      root.requestFullscreen({'navigationUI': 'hide'}).then(function() {
         if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
       }).catch(function() {});  // refused (an iPhone, a desktop browser's setting): play in the page
     },
@@ -30,7 +32,7 @@ mergeInto(LibraryManager.library, {
 
   farm_page_start__deps: ['$FarmPage'],
   farm_page_start: function() {
-    if (!history.state || !history.state.farm) history.replaceState({farm: 'base'}, '');
+    if (!history.state || !history.state['farm']) history.replaceState({'farm': 'base'}, '');
     FarmPage.raiseGuard();
     window.addEventListener('popstate', function() {
       if (FarmPage.guardUp()) return;
@@ -58,9 +60,15 @@ mergeInto(LibraryManager.library, {
   farm_page_first_frame: function() {
     var ms = performance.now();
     document.body.classList.remove('loading');
-    window.farmFirstFrameMs = ms;
+    window['farmFirstFrameMs'] = ms;
     console.log('first frame ' + ms.toFixed(0) + ' ms');
     window.dispatchEvent(new Event('farm-first-frame'));
+  },
+
+  // A number the page's address gives (?name=N), or -1.
+  farm_page_query_number: function(name) {
+    var match = new RegExp('[?&]' + UTF8ToString(name) + '=([0-9.]+)(&|$)').exec(location.search);
+    return match ? Number(match[1]) : -1;
   },
 
   farm_page_show_notice: function(kind) {
