@@ -40,7 +40,10 @@ protected:
         fs::remove_all(root_);
         const fs::path buildDir = fs::path(FARM_BINARY).parent_path();
         const auto install =
-            RunShell("cmake --install " + Quoted(buildDir) + " --prefix " + Quoted(root_ / "first"));
+            // One install at a time: CTest runs these cases side by side, and an install writes
+            // the build's install_manifest.txt.
+            RunShell("flock " + Quoted(buildDir / ".install.lock") + " cmake --install " + Quoted(buildDir) +
+                     " --prefix " + Quoted(root_ / "first"));
         ASSERT_EQ(install.status, 0) << install.output;
         // Moved after the install: nothing may point back at the prefix it was installed to.
         fs::rename(root_ / "first", root_ / "moved");
