@@ -187,6 +187,7 @@ void GlRenderer::Draw(const DrawList& list) {
     EnsureIndices(std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw));
     for (GLuint a : {kPosition, kUv, kColor, kFlat}) glEnableVertexAttribArray(a);
     for (const RenderStep& step : batcher_.steps()) Execute(step);
+    stats_.pixelsFilled = FilledPixels(list.viewportWidth, list.viewportHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     ReleaseIdlePages();
@@ -318,6 +319,21 @@ void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits) {
         glStencilFunc(GL_ALWAYS, 0xff, 0xff);
     else
         glStencilFunc(mode == StencilMode::InsideMask ? GL_NOTEQUAL : GL_EQUAL, 0, bits);
+}
+
+double GlRenderer::FilledPixels(int width, int height) const {
+    const std::vector<QuadVertex>& vertices = batcher_.vertices();
+    double filled = 0;
+    for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
+        float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+        for (size_t i = q; i < q + 4; ++i) {
+            x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
+            y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+        }
+        x0 = std::max(x0, -1.0f), y0 = std::max(y0, -1.0f), x1 = std::min(x1, 1.0f), y1 = std::min(y1, 1.0f);
+        if (x1 > x0 && y1 > y0) filled += (x1 - x0) * (y1 - y0) / 4 * width * height;
+    }
+    return filled;
 }
 
 void GlRenderer::PointAttributesAt(int firstQuad) {

@@ -29,6 +29,10 @@ struct RenderStats {
     int missingSprites = 0;
     int pendingSprites = 0;  // left out: their page is on its way
     int pagesHeld = 0;       // atlas pages in textures after the frame
+    // The fill cost: the screen area of every quad drawn (bounding boxes, in pixels), clipped to
+    // what the frame redrew; each is a pixel shaded and blended, the frame's main cost on a
+    // software driver.
+    double pixelsFilled = 0;
 };
 
 class GlRenderer;
@@ -80,6 +84,7 @@ private:
     void Execute(const RenderStep& step);
     void ApplyStencil(StencilMode mode, uint8_t bits);
     void PointAttributesAt(int firstQuad);
+    double FilledPixels(int width, int height) const;
 
     DrawBatcher batcher_;
     RenderStats stats_;

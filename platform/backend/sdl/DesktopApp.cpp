@@ -14,7 +14,7 @@ int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
     }
     FollowDrawableSize(engine);
     engine.Start(0);
-    Loop(engine, options.maxFrames);
+    Loop(engine, options);
     Close(engine);
     return 0;
 }
@@ -37,12 +37,16 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     return true;
 }
 
-void DesktopApp::Loop(Engine& engine, long maxFrames) {
+void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
+    const long maxFrames = options.maxFrames;
     while (PumpEvents() && !engine.QuitRequested() && (maxFrames <= 0 || framesShown_ < maxFrames)) {
         if (paused_) continue;
         FollowDrawableSize(engine);
+        if (options.beforeFrame) options.beforeFrame(engine);
         engine.Frame(pacer_->BeginFrame());
         window_->Swap();
+        ++drawTotals_.framesPresented;
+        drawTotals_.pixelsFilled += renderer_->lastFrame().pixelsFilled;
         if (framesShown_++ == 0) firstFrameShownAt_ = std::chrono::steady_clock::now();
         pacer_->EndFrame();
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@ struct DesktopOptions {
     SdlAudioOutput::ClipLookup clips;
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
     long maxFrames = 0;
+    // Before every engine frame, to play from outside (benchmarks); it may ask the engine to quit.
+    std::function<void(Engine&)> beforeFrame;
+};
+
+// What the loop drew, for benchmarks: frames that reached the screen and the pixels filled.
+struct DesktopDrawTotals {
+    long framesPresented = 0;
+    double pixelsFilled = 0;  // summed over the frames, as RenderStats::pixelsFilled
 };
 
 class DesktopApp {
@@ -39,11 +48,13 @@ public:
 
     // When the first frame was handed to the display.
     std::chrono::steady_clock::time_point firstFrameShownAt() const { return firstFrameShownAt_; }
+    // Turns of the loop: engine frames run, whether or not they changed the picture.
     long framesShown() const { return framesShown_; }
+    const DesktopDrawTotals& drawTotals() const { return drawTotals_; }
 
 private:
     bool Open(Engine& engine, const DesktopOptions& options);
-    void Loop(Engine& engine, long maxFrames);
+    void Loop(Engine& engine, const DesktopOptions& options);
     // False once the player has closed the window.
     bool PumpEvents();
     void Handle(const SDL_Event& event);
@@ -62,6 +73,7 @@ private:
     bool paused_ = false;
     bool closed_ = false;
     long framesShown_ = 0;
+    DesktopDrawTotals drawTotals_;
 };
 
 }  // namespace farm
