@@ -118,11 +118,12 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
             }
         };
         long presentedAtStart = 0;
-        double filledAtStart = 0;
+        double filledAtStart = 0, redrawnAtStart = 0;
         const Player counted = [&](Engine& engine) {
             if (frames == 59) {
                 presentedAtStart = app.drawTotals().framesPresented;
                 filledAtStart = app.drawTotals().pixelsFilled;
+                redrawnAtStart = app.drawTotals().pixelsRedrawn;
             }
             frame(engine);
         };
@@ -139,6 +140,8 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
         state.counters["presented_per_s"] = presented / wall;
         state.counters["Mpixels_per_frame"] =
             (app.drawTotals().pixelsFilled - filledAtStart) / std::max(1L, frames - 60) / 1e6;
+        state.counters["Mpixels_redrawn_per_frame"] =
+            (app.drawTotals().pixelsRedrawn - redrawnAtStart) / std::max(1L, frames - 60) / 1e6;
         state.counters["peak_resident_MB"] = PeakResidentMb();
     }
 }

@@ -31,7 +31,10 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     if (options.loadArt) options.loadArt(*renderer_);
     audio_ = std::make_unique<SdlAudioOutput>(options.clips);
     input_ = std::make_unique<SdlInputBridge>(engine.input(), *window_);
-    pacer_ = std::make_unique<FramePacer>(window_->vsync());
+    pacer_ = std::make_unique<FramePacer>();
+    // The window's back buffers come back with unknown pixels (or of a known age, where the
+    // driver says so); the renderer's own copy lets a small change be a small draw either way.
+    renderer_->SetKeepOwnCopy(true);
     engine.SetRenderer(renderer_.get());
     engine.SetAudioOutput(audio_.get());
     return true;
@@ -43,10 +46,15 @@ void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
         if (paused_) continue;
         FollowDrawableSize(engine);
         if (options.beforeFrame) options.beforeFrame(engine);
+        renderer_->SetBackBufferAge(window_->backBufferAge());
         engine.Frame(pacer_->BeginFrame());
-        window_->Swap();
-        ++drawTotals_.framesPresented;
+        // A frame that shows what the last one did is not presented: the window keeps its picture.
+        if (renderer_->lastFrame().presented) {
+            window_->Swap();
+            ++drawTotals_.framesPresented;
+        }
         drawTotals_.pixelsFilled += renderer_->lastFrame().pixelsFilled;
+        drawTotals_.pixelsRedrawn += static_cast<double>(renderer_->lastFrame().pixelsRedrawn);
         if (framesShown_++ == 0) firstFrameShownAt_ = std::chrono::steady_clock::now();
         pacer_->EndFrame();
     }
@@ -72,6 +80,10 @@ void DesktopApp::Handle(const SDL_Event& event) {
 
 void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window system may have lost what was shown: the next frame draws and presents.
+            renderer_->InvalidateContents();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);

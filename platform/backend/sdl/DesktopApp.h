@@ -36,6 +36,7 @@ struct DesktopOptions {
 struct DesktopDrawTotals {
     long framesPresented = 0;
     double pixelsFilled = 0;  // summed over the frames, as RenderStats::pixelsFilled
+    double pixelsRedrawn = 0;  // the damaged area, summed
 };
 
 class DesktopApp {
