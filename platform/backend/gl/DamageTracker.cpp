@@ -106,8 +106,7 @@ void DamageTracker::Diff(int width, int height) {
     size_t prefix = 0;
     while (prefix < shorter && quads_[prefix] == lastQuads_[prefix]) ++prefix;
     size_t suffix = 0;
-    while (suffix < shorter - prefix &&
-           quads_[newCount - 1 - suffix] == lastQuads_[oldCount - 1 - suffix])
+    while (suffix < shorter - prefix && quads_[newCount - 1 - suffix] == lastQuads_[oldCount - 1 - suffix])
         ++suffix;
     if (oldCount == newCount) {
         for (size_t q = prefix; q < newCount - suffix; ++q) {
@@ -133,7 +132,8 @@ void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
     const int bottom = std::max(0, static_cast<int>(std::floor(pixel(y0, height))) - 1);
     const int right = std::min(width, static_cast<int>(std::ceil(pixel(x1, width))) + 1);
     const int top = std::min(height, static_cast<int>(std::ceil(pixel(y1, height))) + 1);
-    if (right > left && top > bottom) AddRect(damage_.rects, {left, bottom, right - left, top - bottom}, kMaxRects);
+    if (right > left && top > bottom)
+        AddRect(damage_.rects, {left, bottom, right - left, top - bottom}, kMaxRects);
 }
 
 void DamageTracker::Finish(int width, int height) {

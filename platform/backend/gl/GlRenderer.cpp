@@ -213,11 +213,6 @@ void GlRenderer::Draw(const DrawList& list) {
     stats_.pendingSprites = batcher_.pendingSprites();
 
     const Damage& damage = damage_.Compare(batcher_, width, height);
-    if (getenv("FARM_DEBUG_DAMAGE") && frame_ % 30 == 0) {
-        fprintf(stderr, "frame %ld full %d:", frame_, damage.full);
-        for (auto& r : damage.rects) fprintf(stderr, " [%d,%d %dx%d]", r.x, r.y, r.width, r.height);
-        fprintf(stderr, "\n");
-    }
     if (!damage.none()) {
         stats_.presented = true;
         GLint target = 0;
@@ -292,7 +287,8 @@ void GlRenderer::DrawSteps(const Damage& region, int width, int height) {
 bool GlRenderer::BindOwnCopy(int width, int height) {
     if (ownFramebuffer_ && (ownWidth_ != width || ownHeight_ != height)) DeleteOwnCopy();
     if (!ownFramebuffer_ && !MakeOwnCopy(width, height)) {
-        std::fprintf(stderr, "farm: no offscreen colour buffer with a stencil; every changed frame is drawn whole\n");
+        std::fprintf(stderr,
+                     "farm: no offscreen colour buffer with a stencil; every changed frame is drawn whole\n");
         keepOwnCopy_ = false;
         return false;
     }

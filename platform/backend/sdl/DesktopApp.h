@@ -35,7 +35,7 @@ struct DesktopOptions {
 // What the loop drew, for benchmarks: frames that reached the screen and the pixels filled.
 struct DesktopDrawTotals {
     long framesPresented = 0;
-    double pixelsFilled = 0;  // summed over the frames, as RenderStats::pixelsFilled
+    double pixelsFilled = 0;   // summed over the frames, as RenderStats::pixelsFilled
     double pixelsRedrawn = 0;  // the damaged area, summed
 };
 

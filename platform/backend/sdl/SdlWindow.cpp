@@ -77,7 +77,6 @@ void SdlWindow::FindAgeSource() {
     if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
         if (HasExtension(eglQueryString(eglGetCurrentDisplay(), EGL_EXTENSIONS), "EGL_EXT_buffer_age"))
             ageSource_ = AgeSource::Egl;
-        if (getenv("FARM_DEBUG_AGE")) fprintf(stderr, "egl age source %d\n", (int)ageSource_);
         return;
     }
     const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");
@@ -89,13 +88,13 @@ void SdlWindow::FindAgeSource() {
     queryContext(display(), context(), kGlxScreen, &screen);
     // Asking a driver without the extension would be an X error, which ends the program.
     if (HasExtension(extensions(display(), screen), "GLX_EXT_buffer_age")) ageSource_ = AgeSource::Glx;
-    if (getenv("FARM_DEBUG_AGE")) fprintf(stderr, "age source %d\n", (int)ageSource_);
 }
 
 int SdlWindow::backBufferAge() const {
     if (ageSource_ == AgeSource::Egl) {
         EGLint age = 0;
-        if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT, &age))
+        if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT,
+                             &age))
             return 0;
         return age;
     }
