@@ -64,9 +64,11 @@ bool Atlas::ParseSprite(const std::string& line) {
     AtlasEntry e;
     int designW = 0, designH = 0;
     std::string extra;
-    if (!(fields >> e.name >> e.page >> e.x >> e.y >> e.width >> e.height >> designW >> designH) ||
-        (fields >> extra) || e.page < 0 || e.page >= static_cast<int>(pages_.size()) ||
-        entries_.count(e.name))
+    if (!(fields >> e.name >> e.page >> e.x >> e.y >> e.width >> e.height >> designW >> designH))
+        return false;
+    if (fields >> extra) e.opaque = extra == "opaque";
+    if ((!e.opaque && !extra.empty()) || (fields >> extra) || e.page < 0 ||
+        e.page >= static_cast<int>(pages_.size()) || entries_.count(e.name))
         return false;
     const AtlasPage& page = pages_[e.page];
     const bool inside = e.x >= 0 && e.y >= 0 && e.width > 0 && e.height > 0 && e.x + e.width <= page.width &&

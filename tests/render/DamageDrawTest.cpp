@@ -127,5 +127,23 @@ TEST_F(DamageDrawTest, AResizeLostPixelsOrNewArtDrawTheWholeFrame) {
     EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
 }
 
+TEST_F(DamageDrawTest, LayersUnderASolidQuadOverTheWholeScreenAreNotDrawn) {
+    const DrawItem hidden = Quad("green_blue", 0, 0, 1);
+    const DrawItem cover = Quad("", 0, 0, 2.5f, {1, 0, 0, 1});
+    const DrawItem above = Quad("green_blue", 0.5f, 0.5f, 0.5f);
+    DrawPass world = FullPass({hidden, cover, above});
+    world.items.insert(world.items.begin(), LeftHalfMask());
+    world.items.push_back(Quad("green_blue", 0, -0.5f, 0.5f, {}, StencilMode::InsideMask));
+    Render(List({world}));
+    EXPECT_TRUE(Near(PixelAt(0.1f, 0.1f), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.6f, 0.5f), kBlue));
+    // The mask under the cover still shapes what is drawn through it above.
+    EXPECT_TRUE(Near(PixelAt(-0.1f, -0.5f), kGreen));
+    EXPECT_TRUE(Near(PixelAt(0.1f, -0.5f), kRed));
+    // The mask and the cover over the whole screen, the two small quads (16 x 16): not the hidden one.
+    const double shown = 2 * kSize * kSize + 2 * 16 * 16;
+    EXPECT_NEAR(renderer_->lastFrame().pixelsFilled, shown, 1);
+}
+
 }  // namespace
 }  // namespace farm

@@ -20,8 +20,8 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 }
 
 uint32_t StateOf(const RenderStep& step) {
-    return static_cast<uint32_t>(step.page + 1) << 16 | static_cast<uint32_t>(step.stencil) << 8 |
-           step.stencilBits;
+    return static_cast<uint32_t>(step.page + 1) << 16 | static_cast<uint32_t>(step.blend) << 12 |
+           static_cast<uint32_t>(step.stencil) << 8 | step.stencilBits;
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ void GlRenderer::SetUpFrameState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+    blending_ = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     boundPage_ = -1;
@@ -277,7 +278,6 @@ void GlRenderer::DrawSteps(const Damage& region, int width, int height) {
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& rect : region.rects) {
         glScissor(rect.x, rect.y, rect.width, rect.height);
-        boundPage_ = -1;
         for (const RenderStep& step : batcher_.steps()) Execute(step);
         stats_.pixelsRedrawn += rect.area();
         stats_.pixelsFilled += FilledPixels(rect, width, height);
@@ -360,6 +360,7 @@ void GlRenderer::CopyOwnCopyToTarget(int width, int height) {
     ++stats_.drawCalls;
     stats_.pixelsFilled += static_cast<double>(width) * height;
     glEnable(GL_BLEND);
+    blending_ = true;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
 }
 
@@ -465,6 +466,10 @@ void GlRenderer::Execute(const RenderStep& step) {
         return;
     }
     ApplyStencil(step.stencil, step.stencilBits);
+    if (step.blend != blending_) {
+        blending_ = step.blend;
+        blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     BindPage(step.page);
     // Each draw indexes from zero, so its vertices start at the draw's first quad.
     PointAttributesAt(step.firstQuad);
@@ -494,17 +499,21 @@ void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits) {
 double GlRenderer::FilledPixels(const PixelRect& clip, int width, int height) const {
     const std::vector<QuadVertex>& vertices = batcher_.vertices();
     double filled = 0;
-    for (size_t q = 0; q + 3 < vertices.size(); q += 4) {
-        float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
-        for (size_t i = q; i < q + 4; ++i) {
-            x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
-            y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+    for (const RenderStep& step : batcher_.steps()) {
+        if (step.type != RenderStep::Type::Draw) continue;
+        for (int quad = step.firstQuad; quad < step.firstQuad + step.quadCount; ++quad) {
+            const size_t q = static_cast<size_t>(quad) * 4;
+            float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+            for (size_t i = q; i < q + 4; ++i) {
+                x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
+                y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+            }
+            const float left = std::max((x0 + 1) / 2 * width, static_cast<float>(clip.x));
+            const float right = std::min((x1 + 1) / 2 * width, static_cast<float>(clip.x + clip.width));
+            const float bottom = std::max((y0 + 1) / 2 * height, static_cast<float>(clip.y));
+            const float top = std::min((y1 + 1) / 2 * height, static_cast<float>(clip.y + clip.height));
+            if (right > left && top > bottom) filled += static_cast<double>(right - left) * (top - bottom);
         }
-        const float left = std::max((x0 + 1) / 2 * width, static_cast<float>(clip.x));
-        const float right = std::min((x1 + 1) / 2 * width, static_cast<float>(clip.x + clip.width));
-        const float bottom = std::max((y0 + 1) / 2 * height, static_cast<float>(clip.y));
-        const float top = std::min((y1 + 1) / 2 * height, static_cast<float>(clip.y + clip.height));
-        if (right > left && top > bottom) filled += static_cast<double>(right - left) * (top - bottom);
     }
     return filled;
 }

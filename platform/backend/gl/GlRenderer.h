@@ -118,6 +118,7 @@ private:
     std::vector<PageTexture> pages_;
     long frame_ = 0, idleFramesBeforeRelease_ = kIdleFramesBeforeRelease;
     int boundPage_ = -1;
+    bool blending_ = true;
     unsigned spriteProgram_ = 0, maskProgram_ = 0, copyProgram_ = 0;
     DamageTracker damage_;
     int backBufferAge_ = 0;
