@@ -135,6 +135,9 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
         const double cpu = CpuSeconds() - cpuAtStart;
         const long presented = app.drawTotals().framesPresented - presentedAtStart;
         state.SetIterationTime(wall);
+        static const char* const kKinds[] = {"unknown pixels", "EGL buffer age", "GLX buffer age",
+                                             "EGL preserved",  "single buffer",  "GLX copy-sub-buffer"};
+        state.SetLabel(kKinds[static_cast<int>(app.backBufferKind())]);
         state.counters["cpu_per_s"] = cpu / wall;
         state.counters["frames_per_s"] = (frames - 60) / wall;
         state.counters["presented_per_s"] = presented / wall;

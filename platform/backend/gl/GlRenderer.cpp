@@ -213,12 +213,14 @@ void GlRenderer::Draw(const DrawList& list) {
     stats_.pendingSprites = batcher_.pendingSprites();
 
     const Damage& damage = damage_.Compare(batcher_, width, height);
+    region_ = {};
     if (!damage.none()) {
         stats_.presented = true;
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         bool viaOwnCopy = false;
         const Damage region = ChooseRegion(damage, width, height, viaOwnCopy);
+        region_ = viaOwnCopy ? Damage{true, {}} : region;
         SetUpFrameState();
         UploadVertices();
         EnsureIndices(std::max(1, std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw)));

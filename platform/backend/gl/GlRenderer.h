@@ -79,6 +79,9 @@ public:
     // Draws nothing when the frame shows what the last one did (lastFrame().presented).
     void Draw(const DrawList& list) override;
     const RenderStats& lastFrame() const { return stats_; }
+    // What of the framebuffer bound at Draw the last frame drew into (nothing when it was not
+    // presented): what must reach the screen.
+    const Damage& lastRegion() const { return region_; }
 
 private:
     enum class PageState { Absent, Fetching, Held, Failed };
@@ -121,6 +124,7 @@ private:
     bool blending_ = true;
     unsigned spriteProgram_ = 0, maskProgram_ = 0, copyProgram_ = 0;
     DamageTracker damage_;
+    Damage region_;
     int backBufferAge_ = 0;
     bool keepOwnCopy_ = false;
     // The own copy: a texture the size of the viewport with a stencil buffer, and whether it holds

@@ -32,8 +32,10 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     audio_ = std::make_unique<SdlAudioOutput>(options.clips);
     input_ = std::make_unique<SdlInputBridge>(engine.input(), *window_);
     pacer_ = std::make_unique<FramePacer>();
-    // The window's back buffers come back with unknown pixels (or of a known age, where the
-    // driver says so); the renderer's own copy lets a small change be a small draw either way.
+    backBuffer_ = std::make_unique<BackBufferMemory>(window_->handle());
+    backBufferKind_ = backBuffer_->kind();
+    // Where the window's pixels are unknown when a frame begins, the renderer's own copy still
+    // lets a small change be a small draw.
     renderer_->SetKeepOwnCopy(true);
     engine.SetRenderer(renderer_.get());
     engine.SetAudioOutput(audio_.get());
@@ -46,11 +48,11 @@ void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
         if (paused_) continue;
         FollowDrawableSize(engine);
         if (options.beforeFrame) options.beforeFrame(engine);
-        renderer_->SetBackBufferAge(window_->backBufferAge());
+        renderer_->SetBackBufferAge(backBuffer_->Age());
         engine.Frame(pacer_->BeginFrame());
         // A frame that shows what the last one did is not presented: the window keeps its picture.
         if (renderer_->lastFrame().presented) {
-            window_->Swap();
+            backBuffer_->Present(renderer_->lastRegion(), screen_.width, screen_.height);
             ++drawTotals_.framesPresented;
         }
         drawTotals_.pixelsFilled += renderer_->lastFrame().pixelsFilled;
@@ -118,6 +120,7 @@ void DesktopApp::Close(Engine& engine) {
     engine.SetAudioOutput(nullptr);
     // The renderer's objects belong to the context, which goes with the window.
     renderer_.reset();
+    backBuffer_.reset();
     audio_.reset();
     input_.reset();
     window_.reset();

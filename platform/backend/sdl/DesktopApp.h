@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BackBufferMemory.h"
 #include "FramePacer.h"
 #include "GlRenderer.h"
 #include "SdlAudioOutput.h"
@@ -52,6 +53,8 @@ public:
     // Turns of the loop: engine frames run, whether or not they changed the picture.
     long framesShown() const { return framesShown_; }
     const DesktopDrawTotals& drawTotals() const { return drawTotals_; }
+    // How the window keeps its pixels between frames (after Run: how it did).
+    BackBufferMemory::Kind backBufferKind() const { return backBufferKind_; }
 
 private:
     bool Open(Engine& engine, const DesktopOptions& options);
@@ -69,12 +72,14 @@ private:
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<SdlInputBridge> input_;
     std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<BackBufferMemory> backBuffer_;
     SdlWindow::PixelSize screen_;
     std::chrono::steady_clock::time_point firstFrameShownAt_;
     bool paused_ = false;
     bool closed_ = false;
     long framesShown_ = 0;
     DesktopDrawTotals drawTotals_;
+    BackBufferMemory::Kind backBufferKind_ = BackBufferMemory::Kind::Unknown;
 };
 
 }  // namespace farm

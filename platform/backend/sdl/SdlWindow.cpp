@@ -1,10 +1,6 @@
 #include "SdlWindow.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-
 #include <algorithm>
-#include <cstring>
 
 namespace farm {
 
@@ -42,72 +38,7 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         return false;
     }
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
-    FindAgeSource();
     return true;
-}
-
-namespace {
-
-// GLX is reached through SDL's loader, so the game does not link it where SDL runs on EGL.
-using GlxGetCurrentDisplay = void* (*)();
-using GlxGetCurrentDrawable = unsigned long (*)();
-using GlxGetCurrentContext = void* (*)();
-using GlxQueryContext = int (*)(void*, void*, int, int*);
-using GlxQueryExtensionsString = const char* (*)(void*, int);
-using GlxQueryDrawable = void (*)(void*, unsigned long, int, unsigned*);
-constexpr int kGlxScreen = 0x800C;
-constexpr int kGlxBackBufferAge = 0x20F4;
-
-template <typename Function>
-Function GlxFunction(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-bool HasExtension(const char* list, const char* name) {
-    if (!list) return false;
-    const size_t length = std::strlen(name);
-    for (const char* at = std::strstr(list, name); at; at = std::strstr(at + 1, name))
-        if ((at == list || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0')) return true;
-    return false;
-}
-
-}  // namespace
-
-void SdlWindow::FindAgeSource() {
-    if (eglGetCurrentContext() != EGL_NO_CONTEXT) {
-        if (HasExtension(eglQueryString(eglGetCurrentDisplay(), EGL_EXTENSIONS), "EGL_EXT_buffer_age"))
-            ageSource_ = AgeSource::Egl;
-        return;
-    }
-    const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");
-    const auto context = GlxFunction<GlxGetCurrentContext>("glXGetCurrentContext");
-    const auto queryContext = GlxFunction<GlxQueryContext>("glXQueryContext");
-    const auto extensions = GlxFunction<GlxQueryExtensionsString>("glXQueryExtensionsString");
-    if (!display || !context || !queryContext || !extensions || !display() || !context()) return;
-    int screen = 0;
-    queryContext(display(), context(), kGlxScreen, &screen);
-    // Asking a driver without the extension would be an X error, which ends the program.
-    if (HasExtension(extensions(display(), screen), "GLX_EXT_buffer_age")) ageSource_ = AgeSource::Glx;
-}
-
-int SdlWindow::backBufferAge() const {
-    if (ageSource_ == AgeSource::Egl) {
-        EGLint age = 0;
-        if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT,
-                             &age))
-            return 0;
-        return age;
-    }
-    if (ageSource_ == AgeSource::Glx) {
-        static const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");
-        static const auto drawable = GlxFunction<GlxGetCurrentDrawable>("glXGetCurrentDrawable");
-        static const auto query = GlxFunction<GlxQueryDrawable>("glXQueryDrawable");
-        if (!display || !drawable || !query) return 0;
-        unsigned age = 0;
-        query(display(), drawable(), kGlxBackBufferAge, &age);
-        return static_cast<int>(age);
-    }
-    return 0;
 }
 
 SdlWindow::~SdlWindow() {

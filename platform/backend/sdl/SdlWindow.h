@@ -38,9 +38,7 @@ public:
 
     void ToggleFullscreen();
     void Swap() { SDL_GL_SwapWindow(window_); }
-    // How many swaps ago the back buffer was last drawn (1: it holds the last frame), or 0 when
-    // the driver does not tell (no buffer-age extension) or the pixels are undefined.
-    int backBufferAge() const;
+    SDL_Window* handle() const { return window_; }
     bool vsync() const { return vsync_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
@@ -52,10 +50,6 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;
-    // Where the back buffer's age can be asked: the context's EGL display, or GLX's functions.
-    enum class AgeSource { None, Egl, Glx };
-    AgeSource ageSource_ = AgeSource::None;
-    void FindAgeSource();
     int windowedWidth_ = 0, windowedHeight_ = 0;  // to go back to from fullscreen
 };
 
