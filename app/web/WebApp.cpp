@@ -124,11 +124,9 @@ bool WebApp::MakeRenderer() {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
-    // The canvas's drawing buffer is undefined after the page shows it (it is not preserved), so
-    // a frame that changes a little draws into the renderer's own copy and copies it over; one
-    // that changes nothing draws nothing, and the canvas keeps its picture. A renderer made
-    // after a lost context starts with a whole frame.
-    renderer_->SetKeepOwnCopy(true);
+    // The canvas keeps its drawing buffer between frames (WebCanvas), so each frame redraws
+    // what changed since the last; a resize or a renderer made after a lost context draws whole.
+    renderer_->SetBackBufferAge(1);
     // Pages are fetched as frames need them, and again into a renderer made after a lost context.
     renderer_->SetArt(atlas_, &art_);
     if (engine_) engine_->SetRenderer(renderer_.get());

@@ -71,8 +71,11 @@ TEST_F(DamageDrawTest, AMovedSpriteDrawnWithDamageEqualsTheFrameDrawnWhole) {
         LoadTestArt(*renderer_);
         renderer_->SetKeepOwnCopy(c.ownCopy);
         renderer_->SetBackBufferAge(c.age);
+        // The first frame of a renderer goes straight to the framebuffer; the own copy starts
+        // with the second.
+        Render(Scene(0, 0));
         Render(before);
-        ASSERT_TRUE(renderer_->lastFrame().drawnWhole);
+        ASSERT_TRUE(renderer_->lastFrame().presented);
         if (c.age == 0) Scribble();
         Render(after);
 

@@ -135,8 +135,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 bool GlRenderer::Init(std::string& error) {
     spriteProgram_ = LinkProgram(kFragmentShader, error);
     maskProgram_ = spriteProgram_ ? LinkProgram(std::string("#define MASK 1\n") + kFragmentShader, error) : 0;
-    copyProgram_ = maskProgram_ ? LinkProgram(kCopyFragmentShader, error) : 0;
-    if (!copyProgram_) return false;
+    if (!maskProgram_) return false;
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &copyBuffer_);
     QuadVertex corners[4] = {};
@@ -167,7 +166,7 @@ GlRenderer::~GlRenderer() {
     SetArt(Atlas{}, nullptr);
     glDeleteProgram(spriteProgram_);
     glDeleteProgram(maskProgram_);
-    glDeleteProgram(copyProgram_);
+    if (copyProgram_) glDeleteProgram(copyProgram_);
     DeleteOwnCopy();
     glDeleteTextures(1, &blankTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
@@ -245,7 +244,9 @@ Damage GlRenderer::ChooseRegion(const Damage& damage, int width, int height, boo
         ownCopyCurrent_ = false;
         return damage_.Since(backBufferAge_);
     }
-    if (keepOwnCopy_ && BindOwnCopy(width, height)) {
+    // The first frame goes straight to the target: a start does not wait for the copy to be
+    // made (its program compiled, its buffers allocated), and the next frame draws whole anyway.
+    if (keepOwnCopy_ && frame_ > 1 && BindOwnCopy(width, height)) {
         viaOwnCopy = true;
         const bool wasCurrent = std::exchange(ownCopyCurrent_, true);
         return wasCurrent ? damage : Damage{true, {}};
@@ -300,6 +301,14 @@ bool GlRenderer::BindOwnCopy(int width, int height) {
 
 bool GlRenderer::MakeOwnCopy(int width, int height) {
     ownCopyCurrent_ = false;
+    if (!copyProgram_) {
+        std::string error;
+        copyProgram_ = LinkProgram(kCopyFragmentShader, error);
+        if (!copyProgram_) {
+            std::fprintf(stderr, "farm: %s\n", error.c_str());
+            return false;
+        }
+    }
     glGenTextures(1, &ownTexture_);
     glBindTexture(GL_TEXTURE_2D, ownTexture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
