@@ -85,7 +85,7 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
         // that they still join the draws of any page around them (at full strength the two agree).
         const bool solid = (!art || art->opaque) && item.color.a >= 1;
         const bool blend = !(art && solid && item.stencil != StencilMode::WriteMask);
-        AddToDraw(item.stencil, item.stencilBits, art ? art->page : -1, blend);
+        AddToDraw(item.stencil, item.stencilBits, art ? art->page : -1, blend, !art);
         if (solid && item.stencil == StencilMode::None && CoversTheScreen()) lastCovering_ = quadCount() - 1;
     }
 }
@@ -158,7 +158,7 @@ bool DrawBatcher::CoversTheScreen() const {
     return upright && x0 <= -1 && x1 >= 1 && y0 <= -1 && y1 >= 1;
 }
 
-void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend) {
+void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat) {
     if (stencil == StencilMode::WriteMask) stencilDirty_ = true;
     const int quad = quadCount() - 1;
     if (!steps_.empty()) {
@@ -170,6 +170,7 @@ void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, 
             last.blend == blend && last.quadCount < kMaxQuadsPerDraw) {
             ++last.quadCount;
             if (page >= 0) last.page = page;
+            last.flat = last.flat || flat;
             return;
         }
     }
@@ -180,6 +181,7 @@ void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, 
     step.quadCount = 1;
     step.page = page;
     step.blend = blend;
+    step.flat = flat;
     steps_.push_back(step);
 }
 

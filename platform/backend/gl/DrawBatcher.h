@@ -39,6 +39,7 @@ struct RenderStep {
     int firstQuad = 0, quadCount = 0;
     int page = -1;      // the atlas page it samples; -1 when it draws placeholders only
     bool blend = true;  // false: every pixel it draws is solid, so it replaces what is there
+    bool flat = false;  // some of its quads show their tint alone, not the atlas
 };
 
 class DrawBatcher {
@@ -72,7 +73,7 @@ private:
     bool FindArt(const DrawItem& item, const AtlasEntry*& art);
     void AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
-    void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend);
+    void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat);
     bool CoversTheScreen() const;  // the quad just added
     // Leaves out what a later solid quad over the whole screen hides.
     void DropCoveredDraws();

@@ -1,6 +1,6 @@
 // GlRenderer: draws DrawLists with OpenGL ES 2.0, and so with WebGL 1 in the browser.
 //
-// One texture per atlas page, one vertex layout, two programs (the mask one discards the
+// One texture per atlas page, one vertex layout, sprite and mask programs (the mask one discards the
 // sprite's see-through pixels so only its solid shape reaches the stencil). Pages are stored
 // with premultiplied alpha, so filtered edges blend without dark fringes. Needs a current
 // context with 8 stencil bits; it draws into whatever framebuffer is bound.
@@ -103,7 +103,8 @@ private:
     void UploadVertices();
     void EnsureIndices(int quads);
     void Execute(const RenderStep& step);
-    void ApplyStencil(StencilMode mode, uint8_t bits);
+    // Also picks the program: the mask one, or a sprite one with or without flat quads.
+    void ApplyStencil(StencilMode mode, uint8_t bits, bool flat);
     void PointAttributesAt(int firstQuad);
     void SetUpFrameState();
     // Where this frame draws, and what of it: the bound framebuffer or the own copy.
@@ -122,7 +123,7 @@ private:
     long frame_ = 0, idleFramesBeforeRelease_ = kIdleFramesBeforeRelease;
     int boundPage_ = -1;
     bool blending_ = true;
-    unsigned spriteProgram_ = 0, maskProgram_ = 0, copyProgram_ = 0;
+    unsigned spriteProgram_ = 0, flatProgram_ = 0, maskProgram_ = 0, copyProgram_ = 0;
     DamageTracker damage_;
     Damage region_;
     int backBufferAge_ = 0;
