@@ -34,6 +34,21 @@ bool HasExtension(const char* list, const char* name) {
     return false;
 }
 
+// A window surface drawn straight to the front, or a pbuffer (whose swap does nothing, and
+// which a config for pbuffers alone must be: SDL's offscreen driver).
+bool SingleBuffered(EGLDisplay display, EGLSurface surface) {
+    EGLint buffer = 0, id = 0, count = 0, types = 0;
+    if (eglQuerySurface(display, surface, EGL_RENDER_BUFFER, &buffer) && buffer == EGL_SINGLE_BUFFER)
+        return true;
+    if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    if (!eglChooseConfig(display, wanted, &config, 1, &count) || count != 1 ||
+        !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types))
+        return false;
+    return (types & EGL_PBUFFER_BIT) && !(types & EGL_WINDOW_BIT);
+}
+
 }  // namespace
 
 BackBufferMemory::BackBufferMemory(SDL_Window* window) : window_(window) {
@@ -50,8 +65,7 @@ void BackBufferMemory::FindForEgl() {
         kind_ = Kind::EglAge;
         return;
     }
-    EGLint buffer = 0;
-    if (eglQuerySurface(display, surface, EGL_RENDER_BUFFER, &buffer) && buffer == EGL_SINGLE_BUFFER) {
+    if (SingleBuffered(display, surface)) {
         kind_ = Kind::SingleBuffer;
         return;
     }
