@@ -4,6 +4,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
 
 namespace farm {
@@ -88,6 +91,55 @@ TEST_F(DamageDrawTest, AMovedSpriteDrawnWithDamageEqualsTheFrameDrawnWhole) {
         for (size_t i = 0; i < whole.pixels.size(); ++i) differing += frame_.pixels[i] != whole.pixels[i];
         EXPECT_EQ(differing, 0);
     }
+}
+
+// A window with two buffers that take turns: each frame draws into the one shown two frames
+// ago, which must catch up with both frames' changes.
+TEST_F(DamageDrawTest, BackBuffersTakingTurnsCatchUpWithEveryFrameSinceTheyWereDrawn) {
+    auto readBound = [] {
+        std::vector<uint8_t> pixels(static_cast<size_t>(kSize) * kSize * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    constexpr int kFrames = 6;
+    auto frame = [](int f) { return Scene(-0.6f + 0.2f * static_cast<float>(f), f % 2 ? -0.3f : -0.25f); };
+    std::vector<std::vector<uint8_t>> whole;
+    for (int f = 0; f < kFrames; ++f) {
+        DrawnWhole(frame(f));
+        context_->Bind();
+        whole.push_back(readBound());
+    }
+
+    // The second buffer: a colour texture and a stencil, as the window's would have.
+    GLuint other = 0, color = 0, stencil = 0;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, kSize, kSize);
+    glGenFramebuffers(1, &other);
+    glBindFramebuffer(GL_FRAMEBUFFER, other);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+    for (int f = 0; f < kFrames; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        if (f % 2)
+            glBindFramebuffer(GL_FRAMEBUFFER, other);
+        else
+            context_->Bind();
+        // Each buffer is new (unknown) the first time it comes round.
+        renderer_->SetBackBufferAge(f < 2 ? 0 : 2);
+        renderer_->Draw(frame(f));
+        EXPECT_EQ(renderer_->lastFrame().drawnWhole, f < 2);
+        EXPECT_TRUE(readBound() == whole[static_cast<size_t>(f)]);
+    }
+    glDeleteFramebuffers(1, &other);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &color);
 }
 
 TEST_F(DamageDrawTest, AFrameThatChangesNothingDrawsAndPresentsNothing) {
