@@ -38,10 +38,12 @@ void MG2S2RabbitManager::SetCollider(bool on) {
 }
 
 void MG2S2RabbitManager::PlayGoIn() {
+    _carrying = true;
     Play("RabbitMG2S2_In");
 }
 
 void MG2S2RabbitManager::PlayGoBack() {
+    _carrying = true;
     PlaySfx(benar);
     Play("Rabbit_HappyDropfruit1");
 }
@@ -81,6 +83,7 @@ void MG2S2RabbitManager::BindBuah(Object& buah) {
 }
 
 void MG2S2RabbitManager::unbindBuah() {
+    _carrying = false;
     Object* hold = buahPoint.get();
     if (!hold || hold->childCount() == 0) {
         if (onHandsEmpty) onHandsEmpty();

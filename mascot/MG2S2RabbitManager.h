@@ -30,6 +30,10 @@ public:
     std::function<void()> onHandsEmpty;   // "unbindBuah" with nothing in the paws: all are done
 
     bool isSleeping() const { return _sleep.isSleeping(); }
+    // From the start of a walk in or a hand-back to its put-down: a stage's idle watch waits
+    // while it is, so that the rabbit never dozes off mid-walk (and so never misses the
+    // put-down that moves the stage on), however long the walk.
+    bool isBusy() const { return _carrying; }
 
     void OnCreate() override { instance = this; }
     void OnStart() override;
@@ -55,6 +59,7 @@ private:
 
     RabbitSleep _sleep;
     Handle<Animator> _anim;
+    bool _carrying = false;
 };
 
 }  // namespace farm

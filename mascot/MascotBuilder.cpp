@@ -101,9 +101,10 @@ void AddStates(Animator& animator, const MascotOptions& options) {
     animator.AddState("CartFilled",
                       RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.4f).Sparkle(0.3f, 0.9f).Build());
     animator.AddState("Rabbit_Hoping", RabbitClip(0.6f, true, "rabbit_hop").Hop(0, 0.6f, 0.35f).Build());
-    animator.AddState(
-        "Rabbit_Throw",
-        RabbitClip(0.8f, false, "rabbit_throw").Lean(0, 0.8f, 12).PoseAt(0.4f, "rabbit_happy").Build());
+    RabbitClip throwClip =
+        RabbitClip(0.8f, false, "rabbit_throw").Lean(0, 0.8f, 12).PoseAt(0.4f, "rabbit_happy");
+    if (!options.throwOperation.empty()) throwClip.Event(0, options.throwOperation);
+    animator.AddState("Rabbit_Throw", throwClip.Build());
     animator.AddState(
         "Rabbit_Move",
         RabbitClip(0.5f, true, "rabbit_walk1").PoseAt(0.25f, "rabbit_walk2").Bob(0, 0.5f, 2, 0.15f).Build());

@@ -28,6 +28,9 @@ struct MascotOptions {
     std::vector<std::string> slotNames = {"fruit1", "fruit2", "fruit3"};
     int sortingOrder = 5;
     std::string name = "Rabbit";
+    // An operation the throw calls as it begins, for a game whose rabbit throws something of
+    // its own (a component on the mascot offers it); none by default.
+    std::string throwOperation = {};
 };
 
 // The bare figure, with its skeletal sleep figure and tap area; the caller adds the animator

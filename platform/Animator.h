@@ -39,6 +39,11 @@ public:
     const std::string& CurrentState() const { return current_; }
     float NormalizedTime() const;
     bool HasState(const std::string& state) const { return states_.count(state) > 0; }
+    // The clip of a state; none when there is no such state.
+    std::shared_ptr<const AnimationClip> ClipOf(const std::string& state) const {
+        auto it = states_.find(state);
+        return it == states_.end() ? nullptr : it->second;
+    }
     // Every state's clip, for checks over a whole scene's art.
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
 

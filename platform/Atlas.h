@@ -40,9 +40,17 @@ class Atlas {
 public:
     static constexpr float kDesignPixelsPerUnit = 100;
 
-    // Both replace whatever was loaded; on failure the atlas is left empty and false returned.
+    // Limits a real index never reaches, so that a damaged one costs nothing: a page is a PNG
+    // beside the index, of at most this many pixels a side (a texture every phone takes twice).
+    static constexpr int kMaxPageSide = 8192;
+    static constexpr int kMaxPages = 64;
+    static constexpr size_t kMaxIndexBytes = 4 << 20;
+
+    // Both replace whatever was loaded; on failure the atlas is left empty, error() says where
+    // and why in one line, and false is returned.
     bool Load(const std::string& path);
     bool Parse(std::string_view text);
+    const std::string& error() const { return error_; }
 
     const AtlasEntry* Find(std::string_view name) const;
     bool empty() const { return entries_.empty(); }
@@ -61,6 +69,7 @@ private:
     std::unordered_map<std::string, AtlasEntry, NameHash, std::equal_to<>> entries_;
     std::vector<AtlasPage> pages_;
     int scale_ = 0;
+    std::string error_;
 };
 
 }  // namespace farm

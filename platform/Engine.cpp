@@ -430,11 +430,17 @@ void Engine::EndFrame() {
 }
 
 void Engine::DestroyPending() {
-    std::vector<Handle<Object>> doomed;
-    doomed.swap(pendingDestroy_);
-    for (const auto& h : doomed)
-        if (Object* o = h.get()) DestroyNow(*o);
-    if (!doomed.empty()) {
+    // An OnDestroy hook may destroy more (a marker that goes with its owner): those are taken
+    // down in the same pass, before anything is freed, or they would be freed still registered.
+    bool any = false;
+    while (!pendingDestroy_.empty()) {
+        std::vector<Handle<Object>> doomed;
+        doomed.swap(pendingDestroy_);
+        any = true;
+        for (const auto& h : doomed)
+            if (Object* o = h.get()) DestroyNow(*o);
+    }
+    if (any) {
         active_->EraseDestroyed();
         persistent_->EraseDestroyed();
     }

@@ -64,18 +64,27 @@ struct SceneEntry {
     // A stage without a win (a gauge, a free play): above zero, the tour lets its bot play this
     // long, leaves by the back key and counts the visit as a success.
     double visitSeconds = 0;
+    // A game of quick reactions: what shows it going on, as an event's kind and the start of its
+    // text ("sfx catch", "log Nice"). A player who only copies the hint is asked to bring it
+    // about, not to win.
+    std::string progressSign;
 };
 
 // The build list: a scene's build index is its position here.
 class SceneList {
 public:
     void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr, InvariantCheck check = nullptr) {
-        entries_.push_back({std::move(name), std::move(build), makeBot, check});
+        entries_.push_back({std::move(name), std::move(build), makeBot, check, 0, {}});
     }
     // A stage that is visited, not won: see SceneEntry::visitSeconds.
     void AddVisit(std::string name, SceneBuilder build, BotFactory makeBot, double visitSeconds,
                   InvariantCheck check = nullptr) {
-        entries_.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds});
+        entries_.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds, {}});
+    }
+    // Marks a scene added before as a game of quick reactions (SceneEntry::progressSign).
+    void SetProgressSign(std::string_view name, std::string sign) {
+        for (SceneEntry& e : entries_)
+            if (e.name == name) e.progressSign = std::move(sign);
     }
     int IndexOf(std::string_view name) const;
     int size() const { return static_cast<int>(entries_.size()); }

@@ -1,5 +1,6 @@
 #include "SoundBank.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,9 +30,18 @@ void SoundBank::AddRecipe(const std::string& name, std::string recipe) {
 
 const std::vector<int16_t>* SoundBank::Pcm(const std::string& name) {
     auto it = sounds_.find(name);
-    if (it == sounds_.end()) return nullptr;
+    if (it == sounds_.end()) {
+        // Said once per name: a game that stays silent without a word is a fault nobody finds.
+        if (unknown_.insert(name).second) std::fprintf(stderr, "farm: no sound %s\n", name.c_str());
+        return nullptr;
+    }
     Sound& sound = it->second;
-    if (!sound.pcm) sound.pcm = Synthesize(sound.recipe, sampleRate_);
+    if (!sound.pcm) {
+        std::string error;
+        sound.pcm = Synthesize(sound.recipe, sampleRate_, &error);
+        if (sound.pcm->empty())
+            std::fprintf(stderr, "farm: sound %s cannot be made: %s\n", name.c_str(), error.c_str());
+    }
     return sound.pcm->empty() ? nullptr : &*sound.pcm;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
     int LoadDirectory(const std::string& dir);
     void AddRecipe(const std::string& name, std::string recipe);
 
-    // The clip's mono samples at SampleRate(), or none for an unknown name or a broken recipe.
+    // The clip's mono samples at SampleRate(), or none for an unknown name or a broken recipe;
+    // either is said once, in one line on stderr.
     const std::vector<int16_t>* Pcm(const std::string& name);
 
     bool Has(const std::string& name) const { return sounds_.count(name) > 0; }
@@ -33,6 +35,7 @@ private:
     };
     int sampleRate_;
     std::map<std::string, Sound> sounds_;
+    std::set<std::string> unknown_;  // names asked for without a recipe, already said
 };
 
 }  // namespace farm

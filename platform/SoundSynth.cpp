@@ -44,6 +44,7 @@ struct Note {
 };
 
 struct Layer {
+    int line = 0;  // in the recipe, for what is said about it
     Wave wave = Wave::Sine;
     double at = 0, len = 0.2, freq = 440;
     std::optional<double> to;
@@ -165,6 +166,7 @@ std::optional<std::vector<NoteText>> SplitNotes(std::string_view text) {
             return std::nullopt;
         if (note.beats <= 0) return std::nullopt;
         notes.push_back(note);
+        if (notes.size() > kMaxVoices) break;  // too many already; the caller says so
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
     return notes;
@@ -286,6 +288,7 @@ std::string ParseLayer(std::string_view line, Layer& layer) {
     if (notesText.empty()) return {};
     auto notes = SplitNotes(notesText);
     if (!notes || notes->empty()) return "notes must look like C5:1,E5:0.5,-:1";
+    if (notes->size() > kMaxVoices) return "more than " + std::to_string(kMaxVoices) + " notes";
     double offset = 0;
     for (const NoteText& n : *notes) {
         double seconds = n.beats * layer.beat;
@@ -299,7 +302,9 @@ std::string ParseLayer(std::string_view line, Layer& layer) {
     return {};
 }
 
-std::string ParseRecipe(std::string_view recipe, std::vector<Layer>& layers) {
+std::optional<RecipeProblem> ParseRecipe(std::string_view recipe, std::vector<Layer>& layers) {
+    if (recipe.size() > kMaxRecipeBytes)
+        return RecipeProblem{0, "the recipe is longer than " + std::to_string(kMaxRecipeBytes) + " bytes"};
     int lineNumber = 0;
     while (!recipe.empty()) {
         size_t newline = recipe.find('\n');
@@ -308,12 +313,16 @@ std::string ParseRecipe(std::string_view recipe, std::vector<Layer>& layers) {
         ++lineNumber;
         line = line.substr(0, line.find('#'));
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        if (layers.size() == kMaxLayers)
+            return RecipeProblem{lineNumber, "more than " + std::to_string(kMaxLayers) + " layers"};
         Layer layer;
+        layer.line = lineNumber;
         std::string problem = ParseLayer(line, layer);
-        if (!problem.empty()) return "line " + std::to_string(lineNumber) + ": " + problem;
+        if (!problem.empty()) return RecipeProblem{lineNumber, problem};
         layers.push_back(std::move(layer));
     }
-    return layers.empty() ? "the recipe has no layer" : "";
+    if (layers.empty()) return RecipeProblem{std::max(lineNumber, 1), "the recipe has no layer"};
+    return std::nullopt;
 }
 
 // ---- rendering ----
@@ -397,7 +406,58 @@ std::vector<int16_t> Normalise(std::vector<double>& mix, int sampleRate) {
     return pcm;
 }
 
+// Every voice of the recipe, and the seeds its rendering draws on, within the limits.
+struct Plan {
+    struct LayerVoices {
+        const Layer* layer;
+        std::vector<Voice> voices;
+        uint32_t firstNoiseSeed;
+    };
+    std::vector<Layer> layers;
+    std::vector<LayerVoices> parts;
+};
+
+std::optional<RecipeProblem> MakePlan(std::string_view recipe, Plan& plan) {
+    if (auto problem = ParseRecipe(recipe, plan.layers)) return problem;
+    const auto tooMuch = [](int line, std::string what) { return RecipeProblem{line, std::move(what)}; };
+    size_t voices = 0;
+    double sounding = 0, end = 0;
+    uint32_t seed = 1;
+    for (const Layer& layer : plan.layers) {
+        // Counted before they are made: a recipe may ask for millions.
+        voices += size_t(layer.repeat) * std::max<size_t>(1, layer.notes.size());
+        if (voices > kMaxVoices)
+            return tooMuch(layer.line, "more than " + std::to_string(kMaxVoices) + " notes");
+        Xorshift random(seed++ * 2654435761u);
+        Plan::LayerVoices part{&layer, VoicesOf(layer, random), seed};
+        seed += uint32_t(part.voices.size());
+        for (const Voice& v : part.voices) {
+            const double length = v.held + layer.envelope.release;
+            sounding += length;
+            end = std::max(end, v.start + length);
+        }
+        if (end > kLongestClipSeconds) {
+            std::ostringstream what;
+            what << "the clip would last " << end << " s; a clip lasts at most " << kLongestClipSeconds
+                 << " s";
+            return tooMuch(layer.line, what.str());
+        }
+        if (sounding > kMostSoundingSeconds) {
+            std::ostringstream what;
+            what << "more than " << kMostSoundingSeconds << " s of notes in all";
+            return tooMuch(layer.line, what.str());
+        }
+        plan.parts.push_back(std::move(part));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<RecipeProblem> CheckRecipe(std::string_view recipe) {
+    Plan plan;
+    return MakePlan(recipe, plan);
+}
 
 std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error) {
     auto fail = [&](std::string why) {
@@ -405,21 +465,22 @@ std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::st
         return std::vector<int16_t>{};
     };
     if (sampleRate < 8000 || sampleRate > 192000) return fail("sample rate out of range");
-    std::vector<Layer> layers;
-    std::string problem = ParseRecipe(recipe, layers);
-    if (!problem.empty()) return fail(problem);
+    Plan plan;
+    if (auto problem = MakePlan(recipe, plan))
+        return fail(problem->line > 0 ? "line " + std::to_string(problem->line) + ": " + problem->what
+                                      : problem->what);
 
     std::vector<double> mix;
-    uint32_t seed = 1;
-    for (const Layer& layer : layers) {
-        Xorshift random(seed++ * 2654435761u);
-        for (const Voice& voice : VoicesOf(layer, random)) {
+    for (const Plan::LayerVoices& part : plan.parts) {
+        uint32_t seed = part.firstNoiseSeed;
+        for (const Voice& voice : part.voices) {
             Xorshift noise(seed++ * 2246822519u);
-            RenderVoice(layer, voice, sampleRate, noise, mix);
+            RenderVoice(*part.layer, voice, sampleRate, noise, mix);
         }
     }
     std::vector<int16_t> pcm = Normalise(mix, sampleRate);
-    if (pcm.empty()) return fail("the recipe is silent");
+    if (pcm.empty())
+        return fail("line " + std::to_string(plan.layers.back().line) + ": the recipe is silent");
     if (error) error->clear();
     return pcm;
 }

@@ -25,7 +25,9 @@
 //                                many seconds (seeded, so a recipe always sounds the same)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +38,26 @@ namespace farm {
 // effects sounding at once.
 inline constexpr double kSoundPeak = 0.5;
 
-// An empty result means the recipe was malformed or silent; *error (when given) says why.
+// The limits of a recipe: no clip needs more than a few seconds (the win tune is the longest,
+// about 4 s), and a recipe beyond them would take minutes and gigabytes to make.
+inline constexpr double kLongestClipSeconds = 10;
+inline constexpr double kMostSoundingSeconds = 60;  // the lengths of all its notes, added up
+inline constexpr size_t kMaxVoices = 512;           // notes and repeats, in all
+inline constexpr size_t kMaxLayers = 32;
+inline constexpr size_t kMaxRecipeBytes = 16384;
+
+// What is wrong with a recipe, and on which line (1 is the first).
+struct RecipeProblem {
+    int line = 0;
+    std::string what;
+};
+
+// Checks a recipe without making a sample: it parses, it is within the limits and it is not
+// empty. Silence is found only by Synthesize.
+std::optional<RecipeProblem> CheckRecipe(std::string_view recipe);
+
+// An empty result means the recipe was malformed, beyond the limits or silent; *error (when
+// given) says why, "line N: what".
 std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error = nullptr);
 
 }  // namespace farm

@@ -3,8 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "Engine.h"
 
@@ -12,12 +13,7 @@ extern char** environ;
 
 namespace farm {
 
-SpawnUrlOpener::~SpawnUrlOpener() {
-    ReapFinished();
-}
-
 void SpawnUrlOpener::Open(const std::string& url) {
-    ReapFinished();
     std::string program = program_, address = url;
     char* argv[] = {program.data(), address.data(), nullptr};
     pid_t pid = 0;
@@ -25,11 +21,12 @@ void SpawnUrlOpener::Open(const std::string& url) {
         engine().Log("Couldn't start " + program_ + ": " + std::strerror(error));
         return;
     }
-    running_.push_back(pid);
-}
-
-void SpawnUrlOpener::ReapFinished() {
-    std::erase_if(running_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+    // A small thread of its own waits for the program, so that it is reaped the moment it ends
+    // and not left a zombie; the thread touches nothing of the game.
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 }  // namespace farm

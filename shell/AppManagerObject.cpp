@@ -102,6 +102,27 @@ Object& BuildHomeButton(Scene& scene, Object& root) {
     canvas.SetActive(false);
     return canvas;
 }
+// A window taller than wide: the picture of a phone turning on its side over the sky, above
+// everything, taking every touch, until the window is wider than tall again (as the web page
+// does for a phone held upright).
+Object& BuildTurnPicture(Scene& scene, Object& root) {
+    Object& canvas = BuildCanvas(scene, "TurnCanvas", kAdvertOrder + 1, &root);
+    Object& sky = scene.CreateObject("Sky", &canvas);
+    sky.AddComponent<UiImage>("", Vec2{200, 200}).color = Color::Hex(0xbfe8ff);
+    Object& phone = scene.CreateObject("Phone", &canvas);
+    phone.localScale = {1.6f, 1.6f, 1};
+    phone.AddComponent<UiImage>("turn_phone", Vec2{3, 3}).raycastTarget = false;
+    auto turn = std::make_shared<AnimationClip>(2.4f, true);
+    turn->Key("", Channel::RotationZ, 0, 0, Ease::Step)
+        .Key("", Channel::RotationZ, 0.6f, 0, Ease::InOut)
+        .Key("", Channel::RotationZ, 1.32f, 90);
+    phone.AddComponent<Animator>().AddState("Turn", turn);
+    Object& arrow = scene.CreateObject("Arrow", &canvas);
+    arrow.localScale = {1.6f, 1.6f, 1};
+    arrow.AddComponent<UiImage>("turn_arrow", Vec2{3, 3}).raycastTarget = false;
+    canvas.SetActive(false);
+    return canvas;
+}
 }  // namespace
 
 Object& BuildAppManager(Scene& scene) {
@@ -117,6 +138,7 @@ Object& BuildAppManager(Scene& scene) {
     BuildTransitionOverlay(scene, root, overlay, {kOverlayOrder, 0.8f, "LoadingCanvas/LoadingBunny"});
     BuildAdvertCard(scene, root);
     manager.homeButton = &BuildHomeButton(scene, root);
+    manager.turnPicture = &BuildTurnPicture(scene, root);
     Object& sfx = scene.CreateObject("SFX", &root);
     manager.sfx = &sfx.AddComponent<AudioSource>();
     Object& bgm = scene.CreateObject("BGM", &root);

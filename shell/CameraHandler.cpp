@@ -12,7 +12,14 @@ void CameraHandler::ComputeResolution() {
     Camera* cam = camera.get();
     if (!cam) return;
     const float aspect = cam->aspect();
-    cam->orthographicSize = constraint == Constraint::Landscape ? UnitsSize * (1 / aspect) * 0.5f : UnitsSize * 0.5f;
+    if (designWidth > 0 && UnitsSize > 0) {
+        // Narrower than the design rectangle: keep its width, else its height.
+        const bool narrower = aspect < designWidth / UnitsSize;
+        cam->orthographicSize = narrower ? designWidth / aspect * 0.5f : UnitsSize * 0.5f;
+    } else {
+        cam->orthographicSize =
+            constraint == Constraint::Landscape ? UnitsSize * (1 / aspect) * 0.5f : UnitsSize * 0.5f;
+    }
 
     const float s = cam->orthographicSize;
     _height = 2 * s;

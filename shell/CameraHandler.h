@@ -2,6 +2,11 @@
 // units) is always fully visible along one screen axis, whatever the device's aspect ratio,
 // and offers the visible area and its nine anchor points in world units. The framing is
 // worked out once, when the camera's object is created.
+//
+// With a design width as well, the axis is chosen by the screen: the whole design rectangle
+// (designWidth x UnitsSize) stays in sight, its height kept on screens wider than it and its
+// width on narrower ones (a 4:3 tablet, a window made tall), which then see more above and
+// below.
 #pragma once
 
 #include "Camera.h"
@@ -20,6 +25,7 @@ public:
     Color wireColor;
     float UnitsSize = 1;
     Constraint constraint = Constraint::Portrait;
+    float designWidth = 0;  // with a value, the constraint follows the screen's aspect
     Handle<Camera> camera;
 
     void OnCreate() override;

@@ -29,6 +29,10 @@ void GameManager::Update() {
     }
     TickAdvertTimer();
     ShowHomeButton();
+    if (Object* turn = turnPicture.get()) {
+        const bool upright = engine().screenHeight() > engine().screenWidth();
+        if (turn->activeSelf() != upright) turn->SetActive(upright);
+    }
 }
 
 void GameManager::ShowHomeButton() {

@@ -19,7 +19,8 @@ public:
 
     Handle<AudioSource> bgm;
     Handle<AudioSource> sfx;
-    Handle<Object> homeButton;  // shown while a game is on the screen
+    Handle<Object> homeButton;   // shown while a game is on the screen
+    Handle<Object> turnPicture;  // shown while the screen is taller than wide
     bool isShowAds = false;
     float adsCD = 180;
 

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "Animator.h"
+#include "Button.h"
 #include "Collider.h"
 #include "Engine.h"
 #include "GameManager.h"
+#include "GrownUpsCard.h"
 #include "MenuManager.h"
 #include "ParentalGate.h"
 #include "RabbitMenuManager.h"
@@ -38,7 +40,8 @@ constexpr MenuGame kGames[] = {
 // The buttons fill the band between the sky's top and the grass, centred row by row.
 constexpr int kColumns = 5;
 constexpr float kButtonSize = 2.0f, kButtonPitch = 2.35f, kBandTop = 4.6f, kBandBottom = -2.1f;
-constexpr float kGroundY = -2.6f;  // where the trees stand, a little in front of the horizon
+constexpr float kGroundY = -2.6f;       // where the trees stand, a little in front of the horizon
+constexpr int kGrownUpsCardOrder = 10;  // above the menu's buttons, below the app's transition
 
 Vec2 GridPosition(int index, int count) {
     const int rows = (count + kColumns - 1) / kColumns;
@@ -174,12 +177,80 @@ void BuildTree(Scene& scene, const TreeSpec& spec) {
                  &tree);
 }
 
-// The grown-ups' button: a padlock in the corner that opens the makers' page after a hold.
+// A number of up to two digits: two digit pictures side by side under one holder.
+Object& BuildNumber(Scene& scene, Object& parent, const std::string& name, Vec2 at, float digitHeight) {
+    Object& holder = scene.CreateObject(name, &parent);
+    holder.localPosition = at;
+    const Vec2 size{digitHeight * 0.7f, digitHeight};
+    for (int i = 0; i < 2; ++i) {
+        Object& digit = scene.CreateObject(name + "Digit" + std::to_string(i), &holder);
+        digit.AddComponent<UiImage>("digit_0", size).raycastTarget = false;
+    }
+    return holder;
+}
+
+Object& BuildSign(Scene& scene, Object& parent, const std::string& sprite, Vec2 at, float height) {
+    Object& sign = scene.CreateObject(sprite, &parent);
+    sign.localPosition = at;
+    sign.AddComponent<UiImage>(sprite, Vec2{height * 0.7f, height}).raycastTarget = false;
+    return sign;
+}
+
+std::shared_ptr<AnimationClip> CardShowClip() {
+    auto clip = std::make_shared<AnimationClip>(0.3f, false);
+    for (Channel c : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("GrownUpsPanel", c, 0, 0.8f, Ease::OutBack).Key("GrownUpsPanel", c, 0.3f, 1);
+    clip->Key("GrownUpsBackdrop", Channel::ColorA, 0, 0).Key("GrownUpsBackdrop", Channel::ColorA, 0.2f, 0.5f);
+    return clip;
+}
+
+// The grown-ups' card: a dimmed screen (a tap on it closes the card) and a card with the sum
+// "first + second = ?" and three answer buttons below it.
+GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
+    constexpr float kDigit = 1.1f, kAnswerDigit = 0.9f;
+    Object& canvasObject = BuildCanvas(scene, "GrownUpsCanvas", kGrownUpsCardOrder);
+    GrownUpsCard& gate = canvasObject.AddComponent<GrownUpsCard>();
+    gate.onRight = {&rabbit, "OpenIG", {}};
+
+    Object& card = scene.CreateObject("GrownUpsCard", &canvasObject);
+    card.AddComponent<Animator>().AddState("Show", CardShowClip());
+    gate.card = &card;
+    Object& backdrop = scene.CreateObject("GrownUpsBackdrop", &card);
+    backdrop.AddComponent<UiImage>("", Vec2{60, 60}).color = Color::Hex(0x000000, 0.5f);
+    backdrop.AddComponent<Button>(Binding{&canvasObject, "Dismiss", {}});
+
+    // The card swallows taps beside the answers, so that a slip of the finger closes nothing.
+    Object& panel = scene.CreateObject("GrownUpsPanel", &card);
+    panel.AddComponent<UiImage>("grownups_card", Vec2{10, 6.4f});
+    Object& task = scene.CreateObject("Task", &panel);
+    task.localPosition = {0, 1.35f, 0};
+    gate.first = &BuildNumber(scene, task, "TaskFirst", {-2.25f, 0}, kDigit);
+    BuildSign(scene, task, "sign_plus", {-0.8f, 0}, kDigit * 0.8f);
+    gate.second = &BuildNumber(scene, task, "TaskSecond", {0.3f, 0}, kDigit);
+    BuildSign(scene, task, "sign_equals", {1.4f, 0}, kDigit * 0.8f);
+    BuildSign(scene, task, "sign_question", {2.55f, 0}, kDigit);
+
+    for (int i = 0; i < GrownUpsCard::kAnswers; ++i) {
+        const std::string name = "Answer" + std::to_string(i);
+        Object& answer = scene.CreateObject(name, &panel);
+        answer.localPosition = {(i - 1) * 3.0f, -1.4f, 0};
+        answer.AddComponent<UiImage>("grownups_answer", Vec2{2.6f, 2.0f});
+        answer.AddComponent<Button>(Binding{&canvasObject, "Answer", i});
+        // The digits sit a little above the button's middle, on its face above the shadow.
+        gate.answers[i] = &BuildNumber(scene, answer, name + "Number", {0, 0.08f}, kAnswerDigit);
+    }
+    card.SetActive(false);
+    return gate;
+}
+
+// The grown-ups' button: a padlock in the corner; a hold shows the grown-ups' card, whose
+// right answer opens the makers' page.
 void BuildParentalButton(Scene& scene, Object& canvas, Object& rabbit) {
+    GrownUpsCard& card = BuildGrownUpsCard(scene, rabbit);
     Object& lock = scene.CreateObject("ProfileButton", &canvas);
     lock.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
     lock.AddComponent<UiImage>("parent_lock", Vec2{1.2f, 1.2f});
-    ParentalGate& gate = lock.AddComponent<ParentalGate>(Binding{&rabbit, "OpenIG", {}});
+    ParentalGate& gate = lock.AddComponent<ParentalGate>(Binding{&card.object(), "Ask", {}});
     Slider& bar = BuildScoreBar(scene, lock, "Hold", 0.25f, false);
     bar.object().localPosition = {-0.1f, 0.95f, 0};
     bar.object().SetActive(false);

@@ -1,6 +1,7 @@
 // ParentalGate: a button for grown-ups. It acts only after being held down for a few seconds
 // without sliding off, which a small child tapping around does not do; a bar fills up while it
-// is held. Used in front of anything that leaves the app.
+// is held. It is only the first step in front of anything that leaves the app: the hold shows
+// the grown-ups' card (GrownUpsCard), whose sum a determined small child does not pass.
 #pragma once
 
 #include "Component.h"

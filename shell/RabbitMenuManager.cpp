@@ -26,7 +26,7 @@ void RabbitMenuManager::OpenIG() {
         engine().Log("Profile not opened: the account handle is not a plain handle");
         return;
     }
-    if (UrlOpener* opener = engine().Service<UrlOpener>()) opener->Open(kProfileAddress + handle);
+    if (UrlOpener* opener = engine().Service<UrlOpener>()) opener->Open(kProfileAddress + handle + "/");
 }
 
 }  // namespace farm

@@ -10,7 +10,9 @@ namespace farm {
 class RabbitMenuManager : public ComponentOf<RabbitMenuManager> {
 public:
     static inline Handle<RabbitMenuManager> Instance;
-    static constexpr const char* kProfileAddress = "instagram://user?username=";
+    // The profile's web page: the social app's own link scheme opens nothing on a desktop or in
+    // a browser, and on a phone with the app installed the page hands over to it.
+    static constexpr const char* kProfileAddress = "https://www.instagram.com/";
 
     AudioClip kaget;
 

@@ -20,6 +20,7 @@ Object& BuildMainCamera(Scene& scene) {
     framing.camera = &cam;
     framing.UnitsSize = kDesignHeight;
     framing.constraint = Constraint::Portrait;
+    framing.designWidth = kDesignWidth;  // the whole design view on every screen
     return camera;
 }
 

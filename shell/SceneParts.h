@@ -15,9 +15,10 @@ namespace farm {
 
 class Slider;
 
-// The design view is 19.2 x 10.8 world units; its height is kept on every screen, and canvases
+// The design view is 19.2 x 10.8 world units, all of it seen on every screen, and canvases
 // use the same units, so UI art is as large as the same art in the world.
 constexpr float kDesignHeight = 10.8f;
+constexpr float kDesignWidth = 19.2f;
 
 Object& BuildMainCamera(Scene& scene);
 Object& BuildCanvas(Scene& scene, const std::string& name, int sortingOrder, Object* parent = nullptr);

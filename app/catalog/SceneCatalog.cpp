@@ -1,8 +1,13 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
+#include "Mg3Family.h"
+#include "Mg5Family.h"
+#include "Mg6Family.h"
+#include "Mg7Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
@@ -13,10 +18,15 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
+    AddMg3Family(list);
+    AddMg5Family(list);
+    AddMg6Family(list);
+    AddMg7Family(list);
     AddMg8Family(list);
     AddMg9Family(list);
     AddMg10Family(list);
     AddCatchFamily(list);
+    AddMatchShapeFamily(list);
     return list;
 }
 

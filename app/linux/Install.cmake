@@ -53,9 +53,10 @@ install(CODE "
   else()
     set(FARM_EXEC \"\${prefix}/${CMAKE_INSTALL_BINDIR}/farm\")
   endif()
-  configure_file(\"${linux_dir}/${FARM_DESKTOP_ID}.desktop.in\" \"${CMAKE_BINARY_DIR}/${FARM_DESKTOP_ID}.desktop\" @ONLY)
-  file(INSTALL \"${CMAKE_BINARY_DIR}/${FARM_DESKTOP_ID}.desktop\"
-       DESTINATION \"\${prefix}/${CMAKE_INSTALL_DATADIR}/applications\")
+  # Written straight into the destination: two installs at once share no file of the build.
+  set(entry \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/applications/${FARM_DESKTOP_ID}.desktop\")
+  message(STATUS \"Installing: \${entry}\")
+  configure_file(\"${linux_dir}/${FARM_DESKTOP_ID}.desktop.in\" \"\${entry}\" @ONLY)
 ")
 
 # The Debian package's documents: the copyright file and a changelog, as Debian asks of

@@ -1,5 +1,8 @@
 #include "AppSession.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "AppServices.h"
 #include "AssetsDirectory.h"
 #include "LocalAdvertService.h"
@@ -34,7 +37,10 @@ AppSession::AppSession(const RunnerOptions& options, SceneList scenes)
 
 void AppSession::Open(SceneList scenes, uint64_t seed, const RunnerOptions& options) {
     // Headless runs know the art's sizes too, so a screenshot frames what the window shows.
-    atlas_.Load(AssetsDirectory() + "/atlas.txt");
+    const std::string index = AssetsDirectory() + "/atlas.txt";
+    if (!atlas_.Load(index) && std::filesystem::exists(index))
+        std::fprintf(stderr, "farm: the art index %s is damaged (%s); the game goes on without its art\n",
+                     index.c_str(), atlas_.error().c_str());
     EngineConfig config;
     config.seed = seed ? seed : options.seed;
     config.screenWidth = options.width;

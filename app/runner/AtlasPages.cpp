@@ -2,15 +2,27 @@
 
 #include <png.h>
 
+#include <string>
+
 namespace farm {
 
 namespace {
 
-Image DecodePng(const std::string& path, std::string& error) {
+// The header is held against the index before the pixels are reserved: a damaged or foreign
+// file may claim any size, 30000 x 30000 is 3.6 GB.
+Image DecodePng(const std::string& path, const AtlasPage& expected, std::string& error) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     Image image;
     if (png_image_begin_read_from_file(&png, path.c_str())) {
+        if (png.width != static_cast<png_uint_32>(expected.width) ||
+            png.height != static_cast<png_uint_32>(expected.height)) {
+            error = path + ": its header says " + std::to_string(png.width) + "x" +
+                    std::to_string(png.height) + ", the art index " + std::to_string(expected.width) + "x" +
+                    std::to_string(expected.height);
+            png_image_free(&png);
+            return {};
+        }
         png.format = PNG_FORMAT_RGBA;
         image.width = static_cast<int>(png.width);
         image.height = static_cast<int>(png.height);
@@ -36,10 +48,11 @@ ArtLoader AtlasPages::Loader() {
 
 void AtlasPages::Fetch(int page) {
     if (decoding_[page].valid()) return;
-    const std::string path = directory_ + "/" + index_.pages()[page].file;
-    decoding_[page] = std::async(std::launch::async, [path] {
+    const AtlasPage expected = index_.pages()[page];
+    const std::string path = directory_ + "/" + expected.file;
+    decoding_[page] = std::async(std::launch::async, [path, expected] {
         Decoded decoded;
-        decoded.picture = DecodePng(path, decoded.error);
+        decoded.picture = DecodePng(path, expected, decoded.error);
         decoded.picture.Premultiply();
         return decoded;
     });

@@ -2,6 +2,7 @@
 
 #include "AdvertCardBot.h"
 #include "Engine.h"
+#include "HintFollower.h"
 #include "MenuBot.h"
 
 namespace farm {
@@ -10,8 +11,8 @@ namespace {
 constexpr int kMenuIndex = 1;
 }
 
-BotPilot::BotPilot(std::vector<std::string> games, bool cycle)
-    : games_(std::move(games)), cycle_(cycle), cardBot_(MakeAdvertCardBot()) {}
+BotPilot::BotPilot(std::vector<std::string> games, bool cycle, bool followHints)
+    : games_(std::move(games)), cycle_(cycle), followHints_(followHints), cardBot_(MakeAdvertCardBot()) {}
 
 bool BotPilot::SceneLoadedSinceLastLook(Engine& engine) {
     const auto& recent = engine.events().Recent();
@@ -27,6 +28,8 @@ void BotPilot::MakeBotFor(Engine& engine) {
     playedOut_ = false;
     const SceneEntry& entry = engine.sceneList().at(engine.activeScene().buildIndex());
     bot_ = entry.makeBot ? entry.makeBot() : nullptr;
+    // The title and the menu have no hint: their buttons are pressed as a child sees them.
+    if (followHints_ && engine.activeScene().buildIndex() > kMenuIndex) bot_ = MakeHintFollower();
     if (engine.activeScene().buildIndex() != kMenuIndex) return;
     if (cycle_ && next_ >= games_.size()) next_ = 0;
     if (next_ >= games_.size()) {

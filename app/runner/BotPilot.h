@@ -16,7 +16,8 @@ class Engine;
 class BotPilot {
 public:
     // With `cycle`, the plan starts over after its last game; otherwise the menu bot then rests.
-    BotPilot(std::vector<std::string> games, bool cycle);
+    // With `followHints`, the games are played by a HintFollower instead of their own bots.
+    BotPilot(std::vector<std::string> games, bool cycle, bool followHints = false);
 
     // Before every frame.
     void Act(Engine& engine);
@@ -34,6 +35,7 @@ private:
 
     std::vector<std::string> games_;
     bool cycle_;
+    bool followHints_;
     size_t next_ = 0, chosen_ = 0;
     bool playedOut_ = false;
     size_t visit_ = 0, seenEvents_ = 0;

@@ -1,9 +1,13 @@
-// CommandLine: the options of build/farm.
+// CommandLine: the options of build/farm (farm --help prints them).
 //
-//   farm [--fullscreen] [--size WxH]                                  the game in a window
-//   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--tour]
-//        [--trace] [--ads local|fail-init|fail-load|fail-show] [--screenshot FILE --at S] [--size WxH]
-//   farm --headless --monkey SECONDS [--seed N]                    random play over every scene
+//   farm [--fullscreen] [--size WxH] [--ads ...]                      the game in a window
+//   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--trace]
+//        [--ads local|fail-init|fail-load|fail-show] [--size WxH]
+//   farm --headless --screenshot FILE [--at S] [--scene NAME] [--autoplay] [--size WxH]
+//   farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--trace] [--ads ...]
+//   farm --headless --follow-hints [--scene NAME] [--seed N]        a player who only copies the hints
+//   farm --headless --tour --follow-hints                          the bots and that player, side by side
+//   farm --headless --monkey SECONDS [--seed N] [--fps N]           random play over every scene
 //   farm --headless --bench [--seconds S]                          frame and build times per scene
 // Settings, with either: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]
 #pragma once
@@ -17,7 +21,11 @@
 
 namespace farm {
 
+// The longest time any option may ask for: a day, simulated or waited.
+constexpr double kLongestRunSeconds = 86400;
+
 struct RunnerOptions {
+    bool help = false;  // --help: the usage, and nothing else
     bool headless = false;
     bool fullscreen = false;
     std::string scene;
@@ -36,14 +44,17 @@ struct RunnerOptions {
     int laps = 1;                // --tour: times round every game
     double stallSeconds = 0;     // --tour: one frame this long in the middle of each game
     bool restingFinger = false;  // --tour: a second finger held near the top edge all along
+    bool followHints = false;    // the games played by copying their hints (HintFollower)
     AppSettings settings;
 };
 
 struct ParsedCommandLine {
-    std::optional<RunnerOptions> options;  // none: the error says why
+    std::optional<RunnerOptions> options;  // none: the error says why, in one line
     std::string error;
 };
 
+// Refuses numbers that are not finite or out of range, and options that the run asked for
+// would not read (a window given --monkey, a tour given --screenshot).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
 

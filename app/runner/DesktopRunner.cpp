@@ -26,12 +26,15 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
 
     // Every visit plays a little differently.
     AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
-    // A window without its art would be a blank screen: say where the art was looked for.
+    // A window without its art would be a blank screen: say where the art was looked for (a
+    // damaged index has said what is wrong with it already).
     if (session.atlas().empty()) {
-        std::fprintf(stderr,
-                     "farm: no art at %s/atlas.txt: reinstall the game, or set FARM_ASSETS to the folder of "
-                     "atlas.txt\n",
-                     assets.c_str());
+        if (session.atlas().error().rfind("cannot read", 0) == 0)
+            std::fprintf(
+                stderr,
+                "farm: no art at %s/atlas.txt: reinstall the game, or set FARM_ASSETS to the folder of "
+                "atlas.txt\n",
+                assets.c_str());
         return 1;
     }
     AtlasPages pages(assets, session.atlas());

@@ -6,9 +6,11 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "BotPilot.h"
+#include "FollowTour.h"
 #include "MenuScene.h"
 #include "Monkey.h"
 #include "SceneBench.h"
+#include "SceneCatalog.h"
 #include "Screenshot.h"
 #include "TourRunner.h"
 
@@ -30,10 +32,12 @@ int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
         session.Frame();
     }
     if (session.atlas().empty()) {
-        std::fprintf(
-            stderr,
-            "farm: no screenshot: no art at %s/atlas.txt (set FARM_ASSETS to the folder of atlas.txt)\n",
-            AssetsDirectory().c_str());
+        // A damaged index has said what is wrong with it already.
+        if (session.atlas().error().rfind("cannot read", 0) == 0)
+            std::fprintf(
+                stderr,
+                "farm: no screenshot: no art at %s/atlas.txt (set FARM_ASSETS to the folder of atlas.txt)\n",
+                AssetsDirectory().c_str());
         return 1;
     }
     AtlasPages pages(AssetsDirectory(), session.atlas());
@@ -50,34 +54,60 @@ void RunAutoplay(AppSession& session, const RunnerOptions& options) {
     BotPilot pilot(MenuGames(engine.sceneList()), true);
     const double until = options.seconds.value_or(kAutoplayLimitSeconds);
     double backInMenuAt = -1;
+    bool playedAGame =
+        false;  // a game scene was on the screen: from the title or the menu, the bots choose one
     while (engine.time() < until && !engine.QuitRequested()) {
         pilot.Act(engine);
         session.Frame();
         if (options.seconds) continue;
-        const bool playedAGame = pilot.gamesChosen() > 0 || !options.scene.empty();
+        playedAGame = playedAGame || engine.activeScene().buildIndex() > kMenuIndex;
         if (backInMenuAt < 0 && playedAGame && engine.activeScene().buildIndex() == kMenuIndex)
             backInMenuAt = engine.time();
         if (backInMenuAt >= 0 && engine.time() - backInMenuAt >= kMenuLingerSeconds) break;
     }
 }
+
+// A scene that is not in the build list is a mistake to say, not a title shown instead.
+bool KnownScene(const std::string& scene) {
+    if (scene.empty()) return true;
+    const SceneList list = MakeSceneCatalog();
+    if (list.IndexOf(scene) >= 0) return true;
+    std::string names;
+    for (int i = 0; i < list.size(); ++i) names += " " + list.at(i).name;
+    std::fprintf(stderr, "farm: no scene %s in the build list; the scenes are:%s\n", scene.c_str(),
+                 names.c_str());
+    return false;
+}
 }  // namespace
 
 int RunHeadless(const RunnerOptions& options) {
+    if (!KnownScene(options.scene)) return 2;
     if (options.monkeySeconds) return RunMonkey(options);
     if (options.bench) return RunSceneBench(options);
     if (options.tour && !options.scene.empty()) {
         std::fprintf(stderr, "farm: --tour starts at the title; leave out --scene\n");
         return 2;
     }
+    if (options.followHints) return RunFollowTour(options);
     AppSession session(options);
     Engine& engine = session.engine();
+
     if (options.trace)
         engine.events().SetPrinter(
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
     if (options.tour) {
+        // The long frame is the one a tablet woken from sleep gives the game, and like that one
+        // it is clamped: said once, so that nobody believes the games sat through all of it.
+        if (const double clamp = EngineConfig{}.maxDeltaTime; options.stallSeconds > clamp)
+            std::printf(
+                "tour: a stall of %g s is one frame, which the engine shortens to %.3f s, as it does "
+                "every long frame\n",
+                options.stallSeconds, clamp);
         const TourPlan plan{.laps = options.laps,
                             .stallSeconds = options.stallSeconds,
-                            .restingFinger = options.restingFinger};
+                            .restingFinger = options.restingFinger,
+                            .followHints = false,
+                            .scene = {}};
         return TourRunner(session, stdout, plan).Run();
     }
 

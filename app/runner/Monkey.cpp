@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,8 +29,13 @@ std::string CheckCommonInvariants(const Engine& engine) {
     return {};
 }
 
-Monkey::Monkey(uint64_t seed) : random_(seed) {
+Monkey::Monkey(uint64_t seed, double frameSeconds)
+    : random_(seed), frameSeconds_(frameSeconds), framesPerTick_(1 / (60 * frameSeconds)) {
     for (int i = 0; i < 5; ++i) hands_.push_back(Hand{Finger(i + 1), 0, {}});
+}
+
+int Monkey::Frames(int ticks) const {
+    return std::max(1, static_cast<int>(std::lround(ticks * framesPerTick_)));
 }
 
 Vec2 Monkey::RandomScreenPoint(const Engine& engine) {
@@ -42,9 +48,9 @@ void Monkey::PressSomewhere(Engine& engine, int fingers, bool dragging, float sp
         if (fingers == 0) break;
         if (h.finger.isDown()) continue;
         h.finger.DownOnScreen(engine, RandomScreenPoint(engine));
-        h.framesLeft = dragging ? random_.Range(5, 90) : random_.Range(1, 8);
+        h.framesLeft = Frames(dragging ? random_.Range(5, 90) : random_.Range(1, 8));
         const float angle = random_.Range(0.0f, 6.2831853f);
-        h.velocity = dragging ? Vec2{std::cos(angle), std::sin(angle)} * speed : Vec2{};
+        h.velocity = dragging ? Vec2{std::cos(angle), std::sin(angle)} * (speed / framesPerTick_) : Vec2{};
         --fingers;
     }
 }
@@ -66,9 +72,10 @@ double Monkey::Act(Engine& engine) {
     }
     if (pauseFrames_ > 0) {
         --pauseFrames_;
-        return 1.0 / 60;
+        return frameSeconds_;
     }
-    const float roll = random_.Range(0.0f, 1.0f);
+    // At any frame rate the child acts as often per second as at 60 fps.
+    const float roll = random_.Range(0.0f, 1.0f) * framesPerTick_;
     if (roll < 0.08f)
         PressSomewhere(engine, 1, false, 0);  // a tap
     else if (roll < 0.12f)
@@ -81,10 +88,10 @@ double Monkey::Act(Engine& engine) {
         engine.input().PushKeyDown(Key::Back);
         engine.input().PushKeyUp(Key::Back);
     } else if (roll < 0.158f)
-        pauseFrames_ = random_.Range(60, 480);
+        pauseFrames_ = Frames(random_.Range(60, 480));
     else if (roll < 0.159f)
         return 10.0;  // the tablet slept
-    return 1.0 / 60;
+    return frameSeconds_;
 }
 
 int RunMonkey(const RunnerOptions& options) {
@@ -92,16 +99,18 @@ int RunMonkey(const RunnerOptions& options) {
     AppSession session(options);
     Engine& engine = session.engine();
     engine.Start(0);
-    Monkey monkey(options.seed * 7919 + 1);
+    Monkey monkey(options.seed * 7919 + 1, session.frameSeconds());
     const SceneList& scenes = engine.sceneList();
     double simulated = 0;
+    long frames = 0;
     for (int index = 0; index < scenes.size(); ++index) {
         engine.LoadScene(index);
-        engine.Frame(1.0 / 60);
+        session.Frame();
         const double until = engine.time() + *options.monkeySeconds;
         while (engine.time() < until) {
             // The title's back key would end the app; the monkey plays on from the title.
             engine.Frame(monkey.Act(engine));
+            ++frames;
             std::string broken = CheckCommonInvariants(engine);
             const SceneEntry& entry = scenes.at(engine.activeScene().buildIndex());
             if (broken.empty() && entry.checkInvariants) broken = entry.checkInvariants(engine);
@@ -114,7 +123,8 @@ int RunMonkey(const RunnerOptions& options) {
         }
         simulated = engine.time();
     }
-    std::printf("monkey: %d scenes, %.0f s simulated, every invariant held\n", scenes.size(), simulated);
+    std::printf("monkey: %d scenes, %.0f s simulated in %ld frames, every invariant held\n", scenes.size(),
+                simulated, frames);
     return 0;
 }
 

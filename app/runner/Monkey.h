@@ -20,7 +20,8 @@ std::string CheckCommonInvariants(const Engine& engine);
 
 class Monkey {
 public:
-    explicit Monkey(uint64_t seed);
+    // Ordinary frames last frameSeconds (the runner's --fps); a slept tablet's last longer.
+    Monkey(uint64_t seed, double frameSeconds);
     // Acts for the coming frame and returns how long that frame should be.
     double Act(Engine& engine);
 
@@ -32,9 +33,13 @@ private:
     };
     void PressSomewhere(Engine& engine, int fingers, bool dragging, float speed);
     Vec2 RandomScreenPoint(const Engine& engine);
+    // The monkey's pace is written in sixtieths of a second; this many frames at the run's rate.
+    int Frames(int ticks) const;
 
     Random random_;
     std::vector<Hand> hands_;
+    double frameSeconds_;
+    float framesPerTick_;
     int pauseFrames_ = 0;
 };
 

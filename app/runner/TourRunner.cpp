@@ -29,7 +29,9 @@ std::vector<std::string> Laps(std::vector<std::string> games, int laps) {
 TourRunner::TourRunner(AppSession& session, std::FILE* out, TourPlan plan)
     : session_(session),
       out_(out),
-      pilot_(Laps(MenuGames(session.engine().sceneList()), std::max(plan.laps, 1)), false),
+      pilot_(plan.scene.empty() ? Laps(MenuGames(session.engine().sceneList()), std::max(plan.laps, 1))
+                                : std::vector<std::string>{},
+             false, plan.followHints),
       plan_(plan) {}
 
 bool TourRunner::InGame() const {
@@ -41,14 +43,67 @@ void TourRunner::Report(const std::string& line) {
     std::fflush(out_);
 }
 
+const SceneEntry* TourRunner::Entry() const {
+    const int index = session_.engine().sceneList().IndexOf(scene_);
+    return index >= 0 ? &session_.engine().sceneList().at(index) : nullptr;
+}
+
+void TourRunner::Settle(TourResult::Outcome outcome, const std::string& line) {
+    ++played_;
+    if (outcome != TourResult::Outcome::Failed) ++won_;
+    results_.push_back({scene_, outcome, session_.engine().time() - enteredAt_, progress_});
+    const SceneEntry* entry = Entry();
+    if (plan_.followHints && entry && !entry->progressSign.empty())
+        Report(line + " (" + std::to_string(progress_) + " x " + entry->progressSign + ")");
+    else
+        Report(line);
+}
+
+double TourRunner::VisitSeconds() const {
+    const SceneEntry* entry = Entry();
+    const double seconds = entry ? entry->visitSeconds : 0;
+    return plan_.followHints ? seconds * kFollowerVisits : seconds;
+}
+
+void TourRunner::CountProgress(const LoggedEvent& e) {
+    const SceneEntry* entry = Entry();
+    if (!entry || entry->progressSign.empty()) return;
+    const std::string& sign = entry->progressSign;
+    const size_t space = sign.find(' ');
+    if (e.kind == sign.substr(0, space) && space != std::string::npos &&
+        e.text.rfind(sign.substr(space + 1), 0) == 0)
+        ++progress_;
+}
+
+// The follower is not asked to win a game of quick reactions, only to make it go on.
+bool TourRunner::CheckQuickGameOver() {
+    Engine& engine = session_.engine();
+    const SceneEntry* entry = Entry();
+    if (!plan_.followHints || visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_ ||
+        !entry || entry->progressSign.empty() || entry->visitSeconds > 0 ||
+        engine.time() - enteredAt_ < kQuickSeconds)
+        return false;
+    visited_ = true;
+    if (progress_ > 0)
+        Settle(TourResult::Outcome::WentOn,
+               "went on in " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
+    else
+        Settle(TourResult::Outcome::Failed,
+               "FAILED " + scene_ + ": it did not go on in " + Seconds(kQuickSeconds) + " s");
+    engine.input().PushKeyDown(Key::Back);
+    engine.input().PushKeyUp(Key::Back);
+    return true;
+}
+
 void TourRunner::EnteredScene() {
     Engine& engine = session_.engine();
     // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
     if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_ && !visited_) {
-        ++played_, ++won_;
-        Report("won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
-               (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
+        Settle(TourResult::Outcome::Won,
+               "won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
+                   (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
     }
+    progress_ = 0;
     advertFailed_ = false;
     scene_ = engine.activeScene().name();
     enteredAt_ = engine.time();
@@ -61,11 +116,15 @@ void TourRunner::EnteredScene() {
 void TourRunner::CheckVisitOver() {
     Engine& engine = session_.engine();
     if (visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_) return;
-    const double seconds = engine.sceneList().at(engine.activeScene().buildIndex()).visitSeconds;
+    const double seconds = VisitSeconds();
     if (seconds <= 0 || engine.time() - enteredAt_ < seconds - 1e-9) return;
     visited_ = true;
-    ++played_, ++won_;
-    Report("visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
+    // The follower's visit counts if the stage went on; the bots' visit always does.
+    const bool wentOn = !plan_.followHints || progress_ > 0 || Entry()->progressSign.empty();
+    const std::string line = wentOn
+                                 ? "visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s"
+                                 : "FAILED " + scene_ + ": it did not go on in " + Seconds(seconds) + " s";
+    Settle(wentOn ? TourResult::Outcome::Visited : TourResult::Outcome::Failed, line);
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
 }
@@ -84,8 +143,7 @@ void TourRunner::CheckTimeLimit() {
     const Bot* bot = pilot_.sceneBot();
     const std::string why =
         bot && !bot->Trouble().empty() ? bot->Trouble() : "not won within " + Seconds(limit) + " s";
-    ++played_;
-    Report("FAILED " + scene_ + ": " + why);
+    Settle(TourResult::Outcome::Failed, "FAILED " + scene_ + ": " + why);
     gaveUp_ = true;
     if (!InGame()) {
         done_ = true;
@@ -98,8 +156,10 @@ void TourRunner::CheckTimeLimit() {
 
 void TourRunner::WatchForFailedAdvert() {
     Engine& engine = session_.engine();
-    for (const LoggedEvent& e : engine.events().Since(eventsSeen_, "ad"))
-        if (InGame() && e.text.rfind("show-failed", 0) == 0) advertFailed_ = true;
+    for (const LoggedEvent& e : engine.events().Since(eventsSeen_)) {
+        if (InGame() && e.kind == "ad" && e.text.rfind("show-failed", 0) == 0) advertFailed_ = true;
+        if (InGame() && engine.activeScene().name() == scene_) CountProgress(e);
+    }
     eventsSeen_ = engine.events().Mark();
 }
 
@@ -119,13 +179,13 @@ void TourRunner::Step() {
     }
     WatchForFailedAdvert();
     CheckVisitOver();
-    CheckTimeLimit();
+    if (!CheckQuickGameOver()) CheckTimeLimit();
     if (engine.QuitRequested()) done_ = true;
 }
 
 int TourRunner::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
-    session_.Start();
+    session_.Start(plan_.scene);
     if (plan_.restingFinger) {
         Engine& engine = session_.engine();
         engine.input().PushPointerDown(kRestingFinger, {engine.screenWidth() / 2.0f, 3.0f});

@@ -3,10 +3,17 @@
 // played ("won MiniGame9 in 24.3 s" or "FAILED MiniGame9: why") and a closing line, and
 // succeeds only if every one was won. A stage without a win (SceneEntry::visitSeconds) is
 // played for its seconds and left by the back key: "visited MiniGame3-2 for 20.0 s", a success.
+//
+// With TourPlan::followHints every game is played by a HintFollower, who only copies the
+// hints, and is given more time: three times a stage's visit, and kQuickSeconds in a game of
+// quick reactions (SceneEntry::progressSign), which it need not win: the game is left by the
+// back key then, and it is enough that the game went on ("went on in CatchTheFruit: 6 x sfx
+// catch in 120.0 s").
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "AppSession.h"
 #include "BotPilot.h"
@@ -22,16 +29,33 @@ struct TourPlan {
     // A palm resting on the tablet: a finger held all along near the middle of the top edge,
     // where nothing is touchable. The bots must win all the same.
     bool restingFinger = false;
+    // The hint follower plays instead of the bots.
+    bool followHints = false;
+    // With a name, straight to that scene (and its later stages) instead of the whole list.
+    std::string scene;
+};
+
+// What became of one scene of the tour.
+struct TourResult {
+    enum class Outcome { Won, Visited, WentOn, Failed };
+    std::string scene;
+    Outcome outcome = Outcome::Failed;
+    double seconds = 0;
+    int progress = 0;  // the scene's progress sign, as often as it was seen
 };
 
 class TourRunner {
 public:
     // A game not won in this much simulated time has failed; so has a title or menu that does not move on.
     static constexpr double kGameSeconds = 300, kShellSeconds = 60;
+    // The hint follower's time in a game of quick reactions, and its visits as a multiple of
+    // the bots'.
+    static constexpr double kQuickSeconds = 120, kFollowerVisits = 3;
 
     TourRunner(AppSession& session, std::FILE* out, TourPlan plan = {});
     // Returns the exit code: 0 only if every scene played was won.
     int Run();
+    const std::vector<TourResult>& results() const { return results_; }
 
 private:
     void Step();
@@ -40,6 +64,11 @@ private:
     void WatchForFailedAdvert();
     void CheckVisitOver();
     void Report(const std::string& line);
+    void Settle(TourResult::Outcome outcome, const std::string& line);
+    void CountProgress(const LoggedEvent& e);
+    bool CheckQuickGameOver();
+    double VisitSeconds() const;
+    const SceneEntry* Entry() const;
     bool InGame() const;
 
     AppSession& session_;
@@ -58,6 +87,8 @@ private:
     TourPlan plan_;
     bool done_ = false;
     int played_ = 0, won_ = 0;
+    int progress_ = 0;
+    std::vector<TourResult> results_;
 };
 
 }  // namespace farm

@@ -59,6 +59,7 @@ bool WebApp::Start() {
     engine_->events().SetPrinter(
         [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
     ProvideAppServices(*engine_, {settings_, adverts_, urlOpener_, atlas_});
+    engine_->Provide<ScreenDensity>(&density_);
     engine_->SetAudioOutput(&audio_);
     input_ = std::make_unique<WebInput>(engine_->input(), kCanvas);
     if (!MakeRenderer()) {
@@ -74,6 +75,7 @@ void WebApp::Frame() {
     const double now = Now();
     canvas_.FollowPageSize();
     input_->SetPixelRatio(canvas_.pixelRatio());
+    density_.pixelsPerPoint = static_cast<float>(canvas_.pixelRatio());
     const int backPresses = page_.TakeBackPresses();
     SetPaused(page_.hidden() || canvas_.portrait() || !renderer_);
     if (paused_) {

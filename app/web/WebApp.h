@@ -17,6 +17,7 @@
 #include "Atlas.h"
 #include "Engine.h"
 #include "LocalAdvertService.h"
+#include "ScreenDensity.h"
 #include "SoundBank.h"
 #include "WebArt.h"
 #include "WebAudioOutput.h"
@@ -58,6 +59,7 @@ private:
     WebUrlOpener urlOpener_;
     WebPage page_;
     WebCanvas canvas_;
+    ScreenDensity density_;
     SoundBank sounds_;
     WebAudioOutput audio_;
     Atlas atlas_;

@@ -8,6 +8,7 @@ namespace farm {
 
 void AddCatchFamily(SceneList& list) {
     list.Add(kCatchTheFruit, BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
+    list.SetProgressSign(kCatchTheFruit, "sfx catch");  // quick reactions: a fruit caught
 }
 
 }  // namespace farm

@@ -1,5 +1,6 @@
 #include "PlayerMovement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CatchTheFruit.h"
@@ -41,22 +42,37 @@ void PlayerMovement::OnPointerUp() {
 
 void PlayerMovement::Update() {
     FollowPointer();
+    KeepInside();
+}
+
+// Bodies move before the pointer's news of the frame is handled, and a slow frame runs many
+// steps at the speed the last frame set: no step may carry the rabbit past an edge, held or
+// not, however long the frame.
+void PlayerMovement::FixedUpdate() {
+    Rigidbody* body = rb.get();
+    if (!body) return;
+    const float x = object().position().x;
+    const auto step = static_cast<float>(Engine::kFixedDeltaTime);
+    Vec2 v = body->velocity();
+    const float limited = std::clamp(v.x, (Spawner::kLeft - x) / step, (Spawner::kRight - x) / step);
+    if (limited != v.x) body->SetVelocity({limited, v.y});
+}
+
+void PlayerMovement::KeepInside() {
+    Vec3 at = object().position();
+    if (at.x >= Spawner::kLeft && at.x <= Spawner::kRight) return;
+    at.x = std::clamp(at.x, Spawner::kLeft, Spawner::kRight);
+    object().SetPosition(at);
 }
 
 void PlayerMovement::FollowPointer() {
     Rigidbody* body = rb.get();
     if (isHurting || !_isMoving || !body) return;
     const float pointerX = PointerWorldOf(_finger).x;
-    Vec3 at = object().position();
+    const Vec3 at = object().position();
     float speed = (pointerX - at.x) * kChase;
     if ((at.x <= Spawner::kLeft && speed < 0) || (at.x >= Spawner::kRight && speed > 0)) speed = 0;
     body->SetVelocity({speed, 0});
-
-    // The physics step may have carried it past an edge; put it back before anyone sees it.
-    if (at.x < Spawner::kLeft || at.x > Spawner::kRight) {
-        at.x = at.x < Spawner::kLeft ? Spawner::kLeft : Spawner::kRight;
-        object().SetPosition(at);
-    }
     if (std::fabs(speed) > kRunSpeed)
         if (RabbitManager* anim = rabbitanim.get()) anim->PlayMove();
     FaceTowards(pointerX);

@@ -33,6 +33,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnTriggerEnter(Collider& other) override;
@@ -43,6 +44,8 @@ public:
 
 private:
     void FollowPointer();
+    // A float's hair past an edge after a step is put back before anyone sees it.
+    void KeepInside();
     void FaceTowards(float pointerX);
     Routine Hurt();
 

@@ -24,7 +24,9 @@ const OperationTable& ClickKipas::Operations() const {
 }
 
 void ClickKipas::OnPointerDown() {
-    GiveHintKipas(false);
+    // Fanning takes many taps, and the glove shows them over and over: it keeps tapping while
+    // the child taps along (the manager takes it away once the dish is served).
+    fanningAlong = isShowingHint();
     if (MG10Manager* manager = MG10Manager::instance.get()) manager->CheckTask();
 }
 

@@ -17,6 +17,8 @@ public:
     Handle<Object> _currHint;
     bool onGrilled = false;
     int counter = 0;
+    // Pressed while its glove was tapping it: the child fans along, and the glove stays.
+    bool fanningAlong = false;
     Handle<SpriteRenderer> sprite;  // the blowing fan
     std::vector<Sprite> proses;
     Handle<Animator> animKipas;

@@ -127,8 +127,12 @@ Routine MG10Manager::ExitAnim(std::string name, int pick) {
 }
 
 void MG10Manager::CheckTask() {
-    ActedNow();
     ClickKipas* fan = CK.get();
+    // Fanning along with the fan's glove leaves it tapping; the idle count still starts over.
+    if (fan && fan->fanningAlong && fan->onGrilled)
+        _idle.Restart();
+    else
+        ActedNow();
     if (!fan || !fan->onGrilled || AllServed()) return;
     if (SpriteRenderer* blowing = fan->sprite.get()) blowing->enabled = true;
     if (Animator* swing = fan->animKipas.get()) swing->Play("Kipas", 0);
@@ -237,8 +241,15 @@ void MG10Manager::ShowHint(bool show) {
 }
 
 void MG10Manager::CheckAFK() {
-    if (_idle.showing() && engine().input().AnyHeld()) {
-        ShowHint(false);
+    ClickKipas* fan = CK.get();
+    const bool held = engine().input().AnyHeld();
+    if (fan && !held) fan->fanningAlong = false;
+    if (_idle.showing() && fan && fan->isShowingHint() && !fan->onGrilled) {
+        ShowHint(false);  // served: nothing left to fan
+        return;
+    }
+    if (_idle.showing() && held) {
+        if (!fan || !fan->fanningAlong || !fan->onGrilled) ShowHint(false);
         return;
     }
     _idle.Watch([this] { ShowHint(true); }, [this] { ShowHint(false); });

@@ -64,9 +64,21 @@ SpriteRenderer& Picture(Scene& scene, const std::string& name, const std::string
     return r;
 }
 
-// The hint taps just above the object's centre: the food of a skewer, the fan's blade.
-Object& BuildTapHint(Scene& scene, const std::string& name) {
-    return BuildHintHand(scene, {.name = name, .fingertip = {0.15f, 0.45f}, .mode = HintMode::Tap});
+// The hint taps just above the object's centre: the food of a skewer, the fan's blade. The
+// fan's glove taps quicker, as fanning goes: tap after tap until the dish is done.
+Object& BuildTapHint(Scene& scene, const std::string& name, bool quick = false) {
+    std::shared_ptr<AnimationClip> fanning;
+    if (quick) {
+        fanning = std::make_shared<AnimationClip>(0.5f, true);
+        for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+            fanning->Key("", axis, 0, 1)
+                .Key("", axis, 0.15f, 0.82f)
+                .Key("", axis, 0.3f, 1)
+                .Key("", axis, 0.5f, 1);
+    }
+    return BuildHintHand(
+        scene,
+        {.name = name, .fingertip = {0.15f, 0.45f}, .mode = HintMode::Tap, .motion = std::move(fanning)});
 }
 
 Object& BuildRabbit(Scene& scene, MG10Manager& manager) {
@@ -348,7 +360,7 @@ void BuildMiniGame10(Scene& scene) {
     BuildFinishedDishes(scene, manager);
     BuildBubble(scene, game, manager);
     BuildGrill(scene, game, manager);
-    BuildFan(scene, game, manager, BuildTapHint(scene, "HintKipas"));
+    BuildFan(scene, game, manager, BuildTapHint(scene, "HintKipas", true));
     BuildTray(scene, game, manager, BuildTapHint(scene, "HintBahan"));
     BuildJumpingDishes(scene, game, manager);
     BuildEnding(scene, manager);

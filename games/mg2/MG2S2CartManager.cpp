@@ -1,5 +1,7 @@
 #include "MG2S2CartManager.h"
 
+#include <algorithm>
+
 #include "Engine.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2RabbitManager.h"
@@ -14,6 +16,10 @@ constexpr float kStroke = 0.1f;  // the least travel that counts as rubbing
 constexpr float kReach = 0.5f;   // how near a "Cart" collider the pointer must be
 constexpr float kSecondsPerSpot = 1;
 constexpr int kSpots = 3;
+// A stroke counts the time since the one before, up to this: rubbing is timed the same at any
+// frame rate (counting only the frames of a stroke asked for twice the speed at 60 fps as at
+// 30, and five times at 144).
+constexpr double kLongestStroke = 0.2;
 }  // namespace
 
 void MG2S2CartManager::OnStart() {
@@ -35,6 +41,7 @@ void MG2S2CartManager::Update() {
 
 void MG2S2CartManager::OnPointerDown() {
     oldPos = Vec3(PointerWorld());
+    strokeAt = engine().time();
     if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
 }
 
@@ -46,7 +53,9 @@ void MG2S2CartManager::OnPointerDrag() {
     }
     Shake(true);
     oldPos = pointer;
-    timer += static_cast<float>(engine().deltaTime());
+    const double now = engine().time();
+    timer += static_cast<float>(std::min(std::max(now - strokeAt, engine().deltaTime()), kLongestStroke));
+    strokeAt = now;
     if (timer < kSecondsPerSpot) return;
     // Each spot takes its own full second; what a stretch ran over is not carried on.
     timer = 0;

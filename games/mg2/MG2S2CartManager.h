@@ -26,6 +26,7 @@ public:
     int phase = 0;
     Handle<Collider> col;
     Vec3 oldPos;
+    double strokeAt = 0;  // when the last stroke counted (or the finger came down)
 
     void OnCreate() override { instance = this; }
     void OnStart() override;

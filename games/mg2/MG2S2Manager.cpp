@@ -1,6 +1,8 @@
 #include "MG2S2Manager.h"
 
+#include "Collider.h"
 #include "Engine.h"
+#include "MG2S2BuahManager.h"
 #include "MG2S2RabbitManager.h"
 #include "Stage.h"
 
@@ -18,7 +20,35 @@ void MG2S2Manager::Update() {
     if (GameOver) return;
     MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
     if (!rabbit) return;
-    _rabbitIdle.Watch([rabbit] { rabbit->PlayStartSleep(); }, [rabbit] { rabbit->PlaySleepWake(); });
+    _rabbitIdle.Watch(
+        [this, rabbit] {
+            rabbit->PlayStartSleep();
+            ShowCarry();
+        },
+        [this, rabbit] {
+            rabbit->PlaySleepWake();
+            _carry.Hide();
+        },
+        rabbit->isBusy());
+}
+
+// A fruit the rabbit has let go of, still to be carried (its collider is on).
+Object* MG2S2Manager::FruitPutDown() const {
+    for (MG2S2BuahManager* fruit : engine().FindAll<MG2S2BuahManager>()) {
+        Object& o = fruit->object();
+        const Collider* body = o.GetComponent<Collider>();
+        if (!o.parent() && body && body->enabled && !o.isDestroyed() && !fruit->isDragging()) return &o;
+    }
+    return nullptr;
+}
+
+void MG2S2Manager::ShowCarry() {
+    const Collider* open = cart ? cart->GetComponent<Collider>() : nullptr;
+    Object* fruit = FruitPutDown();
+    if (!carryHint || !dropPoint || !open || !open->enabled || !fruit) return;
+    if (Object* shown = _carry.Show(*carryHint, *fruit))
+        if (auto* motion = shown->GetComponent<HintHandMotion>())
+            motion->travel = dropPoint->position().xy() - fruit->position().xy();
 }
 
 const OperationTable& MG2S2Manager::Operations() const {
@@ -44,6 +74,7 @@ void MG2S2Manager::ChangeRound() {
 
 void MG2S2Manager::Win() {
     GameOver = true;
+    _carry.Hide();
     auto cheer = [] {
         if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlayWin();
     };

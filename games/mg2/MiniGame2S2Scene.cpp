@@ -332,6 +332,9 @@ void BuildMiniGame2S2(Scene& scene) {
     stage.buahPoint = rabbit.Find("Figure/Hold");
     stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};
+    stage.carryHint = &BuildHintHand(scene, {.name = "HintCarry", .mode = HintMode::Travel});
+    stage.cart = scene.FindObject("Cart");
+    stage.dropPoint = scene.FindObject("DropPoint");
 }
 
 }  // namespace farm

@@ -1,13 +1,24 @@
 #include "MG8S2ClickArea.h"
 
+#include <cmath>
+
 #include "Collider.h"
 #include "Engine.h"
 #include "MG8S2NoteManager.h"
+#include "MG8S2Scene.h"
 #include "Sfx.h"
 
 namespace farm {
 
 namespace {
+// The trigger saw the note at the last physics step; the column scrolls every frame (and a
+// note that leaves at the bottom comes back at the top), and a frame may have no physics step
+// at all. So a note counts only while it is still on the pad.
+bool OnThePad(const Object& note, const Object& pad) {
+    const float reach = MG8S2Layout::kPadSize.y / 2 + MG8S2Layout::kNoteRadius;
+    return std::fabs(note.position().y - pad.position().y) <= reach;
+}
+
 void Restart(const Handle<Animator>& animator, const char* state) {
     if (Animator* a = animator.get()) a->Play(state, 0);
 }
@@ -24,6 +35,7 @@ void MG8S2ClickArea::OnTriggerExit(Collider& other) {
 void MG8S2ClickArea::OnPointerDown() {
     engine().Log("Click");
     Object* note = clickable.get();
+    if (note && !OnThePad(*note, object())) note = nullptr;
     // A note already taken is switched off again, which changes nothing.
     if (!note || !note->activeSelf()) {
         if (note) note->SetActive(false);

@@ -1,6 +1,7 @@
 // MG8S2ClickArea: the drum pad the notes pass (tag "ClickArea", a trigger). It remembers the
 // note that came in last and forgets it when any note leaves; a press on the pad writes
-// "Click" to the log and takes that note. Every press squashes the pad; a taken note sounds
+// "Click" to the log and takes that note, if it is still on the pad (the notes scroll every
+// frame, the trigger sees them only at the physics steps). Every press squashes the pad; a taken note sounds
 // its tone, bursts on the pad and makes the rabbit cheer.
 #pragma once
 

@@ -10,8 +10,6 @@
 namespace farm {
 
 namespace {
-// Trigger events come with the physics steps, so a note may have moved a step's worth since.
-constexpr float kStepSlack = 0.2f;
 constexpr float kSame = 1e-3f;
 
 std::string CheckColumn(const MG8S2NoteScroller& column) {
@@ -30,13 +28,6 @@ std::string CheckColumn(const MG8S2NoteScroller& column) {
 std::string CheckMG8S2Invariants(const Engine& engine) {
     for (const MG8S2NoteScroller* column : engine.FindAll<MG8S2NoteScroller>())
         if (std::string broken = CheckColumn(*column); !broken.empty()) return broken;
-    for (const MG8S2ClickArea* area : engine.FindAll<MG8S2ClickArea>()) {
-        const Object* note = area->clickable.get();
-        if (!note || !note->activeInHierarchy()) continue;
-        const float reach = MG8S2Layout::kPadSize.y / 2 + MG8S2Layout::kNoteRadius + kStepSlack;
-        if (std::fabs(note->position().y - area->object().position().y) > reach)
-            return "the pad would take a note that is not on it";
-    }
     return {};
 }
 

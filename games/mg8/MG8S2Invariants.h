@@ -8,7 +8,7 @@ namespace farm {
 class Engine;
 
 // "" while the promises hold: the notes stay in their lane, 3 units apart (also as they come
-// round again), and a note the pad would take is on the pad.
+// round again). (That the pad takes only a note on it, the pad checks itself at every tap.)
 std::string CheckMG8S2Invariants(const Engine& engine);
 
 }  // namespace farm

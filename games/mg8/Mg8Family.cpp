@@ -12,6 +12,7 @@ namespace farm {
 void AddMg8Family(SceneList& list) {
     list.Add(kMiniGame8, BuildMiniGame8, MakeMG8Bot, CheckMG8Invariants);
     list.AddVisit(kMiniGame8S2, BuildMiniGame8S2, MakeMG8S2Bot, kNoteStageVisitSeconds, CheckMG8S2Invariants);
+    list.SetProgressSign(kMiniGame8S2, "anim ClickArea Hit");  // quick reactions: a note taken
 }
 
 }  // namespace farm

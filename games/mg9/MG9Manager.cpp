@@ -37,7 +37,27 @@ void MG9Manager::Update() {
     spawnIfReady(_isBrownReady, Brown);
     spawnIfReady(_isWhiteReady, White);
     if (slider) slider->SetValue(static_cast<float>(score) / 100.0f);
-    if (score > kWinAbove) Win();
+    if (score > kWinAbove) return Win();
+    _idle.Watch([this] { _hinting = true; },
+                [this] {
+                    _hinting = false;
+                    _hint.Hide();
+                });
+    if (_hinting) KeepHintOnABunny();
+}
+
+// A bunny is up only for a moment: the glove goes to the next one up as each goes down.
+void MG9Manager::KeepHintOnABunny() {
+    if (const MG9RabbitManager* bunny = _hinted.get(); bunny && bunny->isUp() && _hint.shown()) return;
+    _hint.Hide();
+    _hinted = nullptr;
+    if (!hint) return;
+    for (MG9RabbitManager* bunny : engine().FindAll<MG9RabbitManager>()) {
+        if (!bunny->isUp()) continue;
+        _hint.Show(*hint, bunny->object());
+        _hinted = bunny;
+        return;
+    }
 }
 
 std::vector<int> MG9Manager::GenerateRandomList(int count) {
@@ -86,6 +106,8 @@ void MG9Manager::Win() {
     for (MG9RabbitManager* bunny : engine().FindAll<MG9RabbitManager>())
         if (!bunny->_isWhacked) engine().Destroy(bunny->object());
     _isGameOver = true;
+    _hinting = false;
+    _hint.Hide();
     if (slider) slider->object().SetActive(false);
     // A moment for the last whack to land before the party.
     StartRoutine(

@@ -1,13 +1,16 @@
 // MG9Manager: the whack-a-rabbit game. One bunny of each colour at a time pops out of a random
 // free hole; whacks earn points, the points drain slowly, and the progress bar shows them. Past
 // 100 points the game is won: the bunnies still up vanish, confetti and the win tune, and back
-// to the menu (or an advert first).
+// to the menu (or an advert first). A child idle for 5 s is shown a glove tapping a bunny that
+// is up, and the next one up while the child stays idle.
 #pragma once
 
 #include <vector>
 
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
+#include "IdleWatch.h"
 #include "Slider.h"
 
 namespace farm {
@@ -24,6 +27,7 @@ public:
     std::vector<Handle<Object>> Lubangs;          // free while they have no child
     Handle<Slider> slider;
     Handle<Object> confetti;
+    Handle<Object> hint;  // template: the tapping glove
     AudioClip win;
     int score = 0;
 
@@ -43,9 +47,14 @@ private:
     void Spawn(const MG9RabbitManager& bunny);
     Routine ReducePointLoop();
     void Win();
+    void KeepHintOnABunny();
 
     bool _isPinkReady = false, _isWhiteReady = false, _isBrownReady = false;
     bool _isGameOver = false;
+    IdleWatch _idle;
+    HintHand _hint;
+    bool _hinting = false;             // idle: a glove goes on each bunny up in turn
+    Handle<MG9RabbitManager> _hinted;  // the bunny the glove is on
 };
 
 }  // namespace farm

@@ -19,6 +19,8 @@ public:
     void OnStart() override;
     void OnPointerDown() override;
     void Update() override;
+    // Out of its hole, looking about, and not yet whacked: the moment to tap it.
+    bool isUp() const { return !_isWhacked && _anim && _anim->IsInState("Up"); }
 
 private:
     Routine StartJump();

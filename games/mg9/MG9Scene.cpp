@@ -8,6 +8,7 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HintHand.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "SceneParts.h"
@@ -151,6 +152,8 @@ void BuildMiniGame9(Scene& scene) {
     BuildHoles(scene, manager);
     manager.slider = &BuildGameScoreBar(scene, {});  // top centre
     manager.confetti = &BuildWinConfetti(scene);
+    // The glove taps the bunny's face.
+    manager.hint = &BuildHintHand(scene, {.name = "MG9Hint", .fingertip = {0, 0.3f}, .mode = HintMode::Tap});
 }
 
 }  // namespace farm

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "AppFixture.h"
 #include "Monkey.h"
@@ -15,6 +17,23 @@ TEST(MonkeyTest, ARandomSessionOverEverySceneKeepsEveryPromise) {
     const auto run = testing::RunFarm("--headless --monkey 120 --seed 7");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("every invariant held"), std::string::npos) << run.output;
+}
+
+// The monkey plays at the frame rate asked for: a slow phone's 20 fps takes other physics steps
+// and other frame times than 60 fps, and its faults are found only there.
+TEST(MonkeyTest, PlaysAtTheFrameRateAskedFor) {
+    for (const int fps : {20, 60, 144}) {
+        const auto run = testing::RunFarm("--headless --monkey 20 --seed 3 --fps " + std::to_string(fps));
+        ASSERT_EQ(run.status, 0) << run.output;
+        double seconds = 0;
+        long frames = 0;
+        ASSERT_EQ(std::sscanf(run.output.c_str(), "monkey: %*d scenes, %lf s simulated in %ld frames",
+                              &seconds, &frames),
+                  2)
+            << run.output;
+        // A few frames are a slept tablet's, clamped to a third of a second.
+        EXPECT_NEAR(frames / seconds, fps, fps * 0.15) << run.output;
+    }
 }
 
 class MonkeyChecks : public testing::AppFixture {};

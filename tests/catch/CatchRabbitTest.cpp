@@ -95,6 +95,44 @@ INSTANTIATE_TEST_SUITE_P(LeftAndRight, CatchRabbitEdgeTest,
                          ::testing::Values(EdgeCase{-12, Spawner::kLeft, 0},
                                            EdgeCase{10, Spawner::kRight, 0}));
 
+struct FlickCase {
+    float towards;          // where the finger sweeps, far beyond an edge
+    double slowFrame;       // a frame this long (a busy phone), clamped by the engine as any other
+    bool sweepInSlowFrame;  // the sweep arrives in the slow frame too, with the lift
+};
+
+class CatchFlickTest : public CatchRabbitTest, public ::testing::WithParamInterface<FlickCase> {};
+
+// A finger that sweeps and lifts while the phone is slow: the rabbit was running fast when the
+// long frame came, and the lift is handled only after the bodies have moved.
+TEST_P(CatchFlickTest, AFlickDuringASlowFrameLeavesTheRabbitInsideThePlayArea) {
+    const FlickCase c = GetParam();
+    Press(Grip());
+    finger.MoveTo(engine(), {c.towards, Grip().y});
+    if (!c.sweepInSlowFrame) Frames(1);
+    finger.Up(engine());
+    for (int i = 0; i < 3; ++i) {
+        engine().Frame(c.slowFrame);
+        ASSERT_GE(RabbitAt().x, Spawner::kLeft) << "slow frame " << i;
+        ASSERT_LE(RabbitAt().x, Spawner::kRight) << "slow frame " << i;
+    }
+    EXPECT_EQ(velocity().x, 0) << "let go, it stands";
+
+    // And the child can take it back where it stands.
+    Press(Grip());
+    PointAt(RabbitAt().x + (c.towards < 0 ? 2 : -2));
+    Run(0.5);
+    EXPECT_TRUE(rabbit().isMoving());
+    EXPECT_GT(RabbitAt().x, Spawner::kLeft);
+    EXPECT_LT(RabbitAt().x, Spawner::kRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongFramesBothWays, CatchFlickTest,
+                         ::testing::Values(FlickCase{-12, 0.1, false}, FlickCase{-12, 0.2, false},
+                                           FlickCase{-20, 1.0 / 3, false}, FlickCase{20, 1.0 / 3, false},
+                                           FlickCase{-20, 10, false}, FlickCase{15, 0.2, false},
+                                           FlickCase{-20, 1.0 / 3, true}));
+
 TEST_F(CatchRabbitTest, ADurianOnTheRabbitHurtsItAndIsGoneBeforeItCouldBeCaught) {
     QuickCatches(2);
     const size_t mark = events().Mark();

@@ -243,6 +243,26 @@ TEST_F(RoastingTest, TheHintShowsTheFanWhenFoodIsOnTheGrillAndAPickHidesIt) {
     EXPECT_FALSE(AnyHint());
 }
 
+// Fanning is tap after tap: the fan's glove keeps tapping while the child fans along with it,
+// and goes once the dish is served; a touch anywhere else takes it away as any hint goes.
+TEST_F(RoastingTest, TheFansGloveStaysWhileTheChildFansAlongAndGoesWithTheServe) {
+    Pick(Ordered());
+    ASSERT_TRUE(RunUntil([&] { return fan().isShowingHint(); }, 7));
+    Fan(MG10Manager::kServeTap - 1);
+    EXPECT_TRUE(fan().isShowingHint()) << "fanning along";
+    EXPECT_TRUE(game().isShowingHint());
+    Fan();
+    EXPECT_FALSE(fan().onGrilled) << "served";
+    Frame();
+    EXPECT_FALSE(fan().isShowingHint());
+
+    ASSERT_TRUE(RunUntil([&] { return !game().task->sprite.name.empty(); }, 5)) << "the next order";
+    Pick(Ordered());
+    ASSERT_TRUE(RunUntil([&] { return fan().isShowingHint(); }, 7));
+    TapWorld(kNothingThere);
+    EXPECT_FALSE(fan().isShowingHint()) << "a touch elsewhere";
+}
+
 TEST_F(RoastingTest, HoldingAFingerDoesNotDelayTheHintButATouchHidesIt) {
     const std::string key = Ordered();
     const double idleSince = engine().time() - game().afkTime();

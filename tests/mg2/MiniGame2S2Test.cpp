@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Collider.h"
+#include "GloveSight.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
 #include "MG2S2Manager.h"
@@ -153,15 +156,16 @@ TEST_F(MiniGame2S2Test, OnlyRealStrokesOverTheCartScrub) {
     EXPECT_EQ(cart.timer, 0);
     Release();
 
-    // Slow strokes count only in the frames that have travelled 0.1 units.
+    // A slow stroke counts once it has travelled 0.1 units, and then the time it took: a second
+    // of slow rubbing is (all but its first frame) a second, as at any other frame rate.
     Press(DropPoint());
     for (int i = 1; i <= 60; ++i) MoveTo(DropPoint() + Vec2{i * 0.06f - 1.8f, 0});
-    EXPECT_NEAR(cart.timer, 30.0f / 60, 1e-3f);
+    EXPECT_NEAR(cart.timer, 59.0f / 60, 1e-3f);
     EXPECT_TRUE(events().Contains("anim", "Cart Goyang"));
     EXPECT_TRUE(events().Contains("sfx", "scrub"));
     Release();
     EXPECT_FALSE(Find("Cart")->GetComponent<Animator>()->GetBool("isGoyang"));
-    EXPECT_NEAR(cart.timer, 0.5f, 1e-3f) << "letting go keeps the count";
+    EXPECT_NEAR(cart.timer, 59.0f / 60, 1e-3f) << "letting go keeps the count";
     EXPECT_EQ(DirtLeft(), 3);
 }
 
@@ -292,6 +296,64 @@ TEST_F(MiniGame2S2Test, AfterTheLastFruitTheConfettiFallsAndTheStageIsWon) {
     EXPECT_EQ(engine().activeScene().name(), "MiniGame2-2");
     Run(0.2);
     EXPECT_EQ(engine().activeScene().name(), "Menu");
+}
+
+// The same clip played `factor` times slower: every key and event that much later.
+std::shared_ptr<AnimationClip> Slower(const AnimationClip& clip, float factor) {
+    auto slow = std::make_shared<AnimationClip>(clip);
+    slow->length *= factor;
+    for (Curve& c : slow->curves)
+        for (Keyframe& k : c.keys) k.time *= factor;
+    for (SpriteCurve& c : slow->sprites)
+        for (SpriteKey& k : c.keys) k.time *= factor;
+    for (ClipEvent& e : slow->events) e.time *= factor;
+    return slow;
+}
+
+// The rabbit does not doze while it carries a fruit or walks, however long its walk is: a
+// hand-back three times as long (the put-down comes 9 s after the last scrub) still wins.
+TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
+    Animator& rabbit = *Find("Rabbit")->GetComponent<Animator>();
+    // Replace the two carrying states with slower copies of themselves.
+    std::map<std::string, std::shared_ptr<const AnimationClip>> slower;
+    for (const char* carrying : {"RabbitMG2S2_In", "Rabbit_HappyDropfruit1"})
+        slower[carrying] = Slower(*rabbit.ClipOf(carrying), 3);
+    for (const auto& [state, clip] : slower) rabbit.AddState(state, clip);
+
+    auto bot = MakeMiniGame2S2Bot();
+    const size_t mark = events().Mark();
+    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 240, [&] { return The<MG2S2Manager>().GameOver; }))
+        << bot->Trouble();
+    for (const LoggedEvent& e : events().Since(mark, "anim"))
+        EXPECT_NE(e.text, "Rabbit Rabbit_StartSleep") << "dozed at t=" << e.time;
+}
+
+// The fruit the rabbit put down has a hint of its own: a glove carrying it onto the cart, which
+// a finger going the same way copies.
+TEST_F(MiniGame2S2Test, AnIdleChildSeesTheFruitCarriedOntoTheCartAndCanDoTheSame) {
+    // This engine has no art: the glove is drawn at the art's size, so its fingertip is where
+    // the art puts it.
+    engine().SetSpriteSizes([](const std::string& s) {
+        return s == "hint_hand" ? Vec2{1.6f, 2} : Vec2{1, 1};
+    });
+    FillWater();
+    WaitForFruitPutDown();
+    for (int i = 0; i < 7 * 60 && !testing::GloveTip(engine()); ++i) Frames(1);
+    std::vector<Vec2> way;
+    for (std::optional<Vec2> tip = testing::GloveTip(engine()); tip && way.size() < 200;
+         tip = testing::GloveTip(engine())) {
+        if (!way.empty() && (*tip - way.back()).Length() > 1) break;  // back to its start
+        way.push_back(*tip);
+        Frames(1);
+    }
+    ASSERT_GT(way.size(), 60u) << "a glove travelling for a while";
+    EXPECT_LT((way.front() - Fruit()->position().xy()).Length(), 0.1f) << "it sets off from the fruit";
+    EXPECT_LT((way.back() - DropPoint()).Length(), 0.1f) << "and ends on the cart";
+    Press(way.front());
+    for (size_t i = 0; i < way.size(); i += 3) MoveTo(way[i]);
+    MoveTo(way.back());
+    Release();
+    EXPECT_GT(Find("FruitPoint")->childCount(), 0u) << "the fruit is on the cart";
 }
 
 }  // namespace

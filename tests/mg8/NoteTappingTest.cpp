@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
+#include "GloveSight.h"
 #include "MG8S2Bot.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
@@ -102,6 +103,22 @@ TEST_F(NoteTappingTest, ThePadTakesTheNoteOnItAndOnlySquashesWhenThereIsNone) {
     EXPECT_EQ(Count("sfx", note.GetComponent<MG8S2NoteManager>()->tone.name, mark), 1u);
 }
 
+// The pad's trigger sees the notes at the physics steps, the column scrolls every frame: a note
+// carried off the pad since (a long frame, or a frame without a physics step) is not taken.
+TEST_F(NoteTappingTest, ANoteScrolledOffThePadSinceThePhysicsLastLookedIsNotTaken) {
+    ASSERT_TRUE(RunUntil([&] { return area().clickable.get() != nullptr; }, 4));
+    Object& note = *area().clickable;
+    note.localPosition.y -= 5;  // where a slow frame would have carried it, before the next step
+    const size_t mark = engine().events().Mark();
+    finger_.Down(engine(), PadBeside());
+    engine().Frame(0.005);  // too short for a physics step: the trigger still names the note
+    finger_.Up(engine());
+    Frame();
+    EXPECT_TRUE(note.activeSelf()) << "not taken off the pad";
+    EXPECT_EQ(Count("anim", "ClickArea Hit", mark), 0u);
+    EXPECT_EQ(Count("anim", "ClickArea Press", mark), 1u) << "the pad still answers the tap";
+}
+
 TEST_F(NoteTappingTest, WhenTheFirstOfTwoNotesOnThePadLeavesThePadForgetsBoth) {
     ASSERT_TRUE(RunUntil([&] { return Clickable() == 2; }, 6)) << "notes 3 apart overlap the pad together";
     MG8S2NoteManager& second = *Highest(true);
@@ -147,6 +164,24 @@ TEST_F(NoteTappingTest, TheBotTakesNotesOnThePadAndTheBackKeyLeaves) {
     EXPECT_EQ(sceneName(), "MiniGame8-2") << "the stage has no end of its own";
     PressBack();
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
+}
+
+// After 5 idle seconds a glove rides on a note that is on the pad, pressing it; a tap where it
+// presses takes the note.
+TEST_F(NoteTappingTest, AnIdleChildIsShownANoteOnThePadBeingTapped) {
+    Run(4.5);
+    EXPECT_FALSE(testing::GloveTip(engine()));
+    ASSERT_TRUE(RunUntil([&] { return testing::GloveTip(engine()).has_value(); }, 4));
+    MG8S2NoteManager* note = Lowest(true);
+    ASSERT_TRUE(note) << "a note is on the pad";
+    const Vec2 before = *testing::GloveTip(engine());
+    Frame();
+    ASSERT_TRUE(testing::GloveTip(engine()));
+    EXPECT_LT(testing::GloveTip(engine())->y, before.y) << "riding down with its note";
+    const size_t mark = engine().events().Mark();
+    TapWorld(*testing::GloveTip(engine()));
+    EXPECT_FALSE(note->object().activeSelf()) << "taken";
+    EXPECT_TRUE(engine().events().Contains("anim", "ClickArea Hit", mark));
 }
 
 }  // namespace

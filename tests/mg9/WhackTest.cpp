@@ -3,6 +3,7 @@
 #include <map>
 
 #include "AppFixture.h"
+#include "GloveSight.h"
 #include "MG9Bot.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
@@ -155,6 +156,31 @@ TEST_F(WhackTest, TheBotWinsByTapsAlone) {
         << bot->Trouble();
     EXPECT_GE(Count("sfx", "bonk", mark), 26u) << "over 100 points is 26 whacks at the least";
     EXPECT_EQ(Count("sfx", "win", mark), 1u);
+}
+
+// An idle child is shown a glove tapping a bunny that is up, then the next one up as each goes
+// down; tapping where it taps whacks the bunny.
+TEST_F(WhackTest, AfterFiveIdleSecondsAGloveTapsEachBunnyThatComesUp) {
+    auto under = [&]() -> MG9RabbitManager* {
+        const std::optional<Vec2> tip = testing::GloveTip(engine());
+        for (MG9RabbitManager* b : Bunnies())
+            if (tip && b->isUp() && (Body(*b) - *tip).Length() < 1) return b;
+        return nullptr;
+    };
+    Run(4.4);
+    EXPECT_FALSE(testing::GloveTip(engine()));
+    ASSERT_TRUE(RunUntil([&] { return under() != nullptr; }, 4)) << "on a bunny that is up";
+    const Handle<Object> first = &under()->object();
+    ASSERT_TRUE(RunUntil([&] { return under() && &under()->object() != first.get(); }, 6))
+        << "then on the next";
+    for (int i = 0; i < 60 && !testing::GloveTip(engine()); ++i) Frame();
+    MG9RabbitManager* bunny = under();
+    ASSERT_TRUE(bunny);
+    const size_t mark = engine().events().Mark();
+    TapWorld(*testing::GloveTip(engine()));
+    EXPECT_TRUE(bunny->_isWhacked);
+    EXPECT_EQ(Count("sfx", "bonk", mark), 1u);
+    EXPECT_FALSE(testing::GloveTip(engine())) << "the tap takes it away";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "platform/Atlas.h"
 #include "TempPath.h"
+#include "platform/Atlas.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,12 @@ TEST(AtlasTest, MalformedIndexLeavesTheAtlasEmpty) {
         {"empty rectangle", "atlas 2 1\np.png 64 64\na 0 0 0 0 10 5 5\n"},
         {"empty design size", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 0 5\n"},
         {"duplicate name", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5\na 0 10 0 10 10 5 5\n"},
+        // A page no texture can hold would be gigabytes of pixels before anything checks it.
+        {"page larger than any texture", "atlas 2 1\np.png 30000 30000\na 0 0 0 10 10 5 5\n"},
+        {"page file outside the folder", "atlas 2 1\n../p.png 64 64\na 0 0 0 10 10 5 5\n"},
+        {"page file in another folder", "atlas 2 1\n/etc/p.png 64 64\na 0 0 0 10 10 5 5\n"},
+        {"more pages than any art has", "atlas 2 100000\np.png 64 64\n"},
+        {"garbage", "\x89PNG\r\n\x1a\n\x01\x02garbage"},
     };
     for (const Case& c : cases) {
         Atlas atlas;
@@ -127,6 +133,25 @@ TEST(AtlasTest, LoadReadsAFileAndReplacesWhatWasLoaded) {
     std::filesystem::remove(path);
     EXPECT_FALSE(atlas.Load(path.string()));
     EXPECT_TRUE(atlas.empty());
+}
+
+// What is wrong with a damaged index is said in a line: which line of it, and why.
+TEST(AtlasTest, ADamagedIndexSaysWhereItIsDamaged) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "line 1: no header \"atlas SCALE PAGES\""},
+        {"atlas 2 1\np.png 30000 30000\n",
+         "line 2: a page must be a PNG of 1 to 8192 pixels a side beside the index"},
+        {"atlas 2 1\np.png 64 64\n\na 0 60 0 10 10 5 5\n", "line 4: not a sprite inside its page"},
+    };
+    for (const Case& c : cases) {
+        Atlas atlas;
+        EXPECT_FALSE(atlas.Parse(c.text));
+        EXPECT_EQ(atlas.error(), c.error);
+    }
 }
 
 }  // namespace

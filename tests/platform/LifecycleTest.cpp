@@ -81,5 +81,38 @@ TEST_F(LifecycleTest, DisabledComponentsGetNoFrames) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p:create"}));
 }
 
+// Takes its companion (an object of its own, not a child) with it when it goes.
+class Owner : public ComponentOf<Owner> {
+public:
+    Handle<Object> companion;
+    void OnDestroy() override {
+        journal.push_back("owner:destroy");
+        if (Object* c = companion.get()) engine().Destroy(*c);
+    }
+};
+
+TEST_F(LifecycleTest, WhatAnOnDestroyHookDestroysGoesInTheSamePassAndIsTakenDownProperly) {
+    Handle<Owner> owner;
+    Handle<Probe> companion;
+    Engine engine(ScenesOf({{"A", [&](Scene& s) {
+                                 owner = &s.CreateObject("owner").AddComponent<Owner>();
+                                 companion = &s.CreateObject("companion").AddComponent<Probe>("c");
+                                 owner->companion = &companion->object();
+                             }}}));
+    engine.Start();
+    engine.Frame(1.0 / 60);
+    const size_t before = engine.LiveObjectCount();
+    engine.Destroy(owner->object());
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(owner);
+    EXPECT_FALSE(companion) << "gone in the same frame";
+    EXPECT_EQ(journal.back(), "c:destroy") << "its own hook ran: it was taken down, not just freed";
+    EXPECT_EQ(engine.LiveObjectCount(), before - 2);
+    journal.clear();
+    RunFor(engine, 0.1);  // frames go on over the components that are left
+    EXPECT_TRUE(engine.FindAll<Probe>().empty());
+    EXPECT_TRUE(journal.empty());
+}
+
 }  // namespace
 }  // namespace farm

@@ -1,16 +1,18 @@
 #include "platform/SoundSynth.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-#include "platform/SoundBank.h"
 #include "TempPath.h"
+#include "platform/SoundBank.h"
 
 namespace farm {
 namespace {
@@ -154,6 +156,37 @@ TEST(SoundSynthTest, MalformedRecipesSayWhatIsWrong) {
     }
 }
 
+// No clip needs more than a few seconds, and a recipe asking for minutes or for thousands of
+// notes would take gigabytes: each limit is refused with the line that breaks it, before any
+// sample is made.
+TEST(SoundSynthTest, RecipesBeyondTheLimitsAreRefusedNamingTheirLine) {
+    struct Case {
+        const char* recipe;
+        const char* mentions;
+    };
+    std::string manyNotes = "sine beat=0.01 legato=1 notes=C5:1";
+    for (int i = 0; i < 600; ++i) manyNotes += ",D5:1";
+    const std::string manyNotesRecipe = "# a comment first\n" + manyNotes;
+    const Case cases[] = {
+        {"sine len=30", "line 1: the clip would last 30.05 s"},
+        {"sine freq=440 len=0.1\nsine at=11 len=0.1", "line 2: the clip would last"},
+        {"sine notes=C4:1000 beat=10", "line 1: the clip would last"},
+        {"sine len=0.05 repeat=200 every=1", "line 1: the clip would last"},
+        {manyNotesRecipe.c_str(), "line 2: more than"},
+        {"noise len=5 repeat=200 every=0.01 scatter=0", "line 1: more than"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_TRUE(Synthesize(c.recipe, kRate, &error).empty()) << c.recipe;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.recipe << " -> " << error;
+        const std::optional<RecipeProblem> problem = CheckRecipe(c.recipe);
+        ASSERT_TRUE(problem) << c.recipe;
+        EXPECT_EQ("line " + std::to_string(problem->line) + ": " + problem->what, error);
+    }
+    EXPECT_FALSE(CheckRecipe("sine freq=440 len=0.2\nsine at=0.1 notes=C5:1,E5:2"));
+    EXPECT_EQ(CheckRecipe("sine\nsine freq=abc")->line, 2);
+}
+
 class SoundBankTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -185,6 +218,20 @@ TEST_F(SoundBankTest, LoadsRecipesByNameAndSynthesizesOnceOnFirstUse) {
     EXPECT_EQ(bank.Pcm("missing"), nullptr);
 }
 
+TEST_F(SoundBankTest, ASoundThatCannotBeMadeSaysSoOnceInOneLine) {
+    SoundBank bank(22050);
+    bank.LoadDirectory(dir_.string());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(bank.Pcm("broken"), nullptr);
+    EXPECT_EQ(bank.Pcm("broken"), nullptr);
+    EXPECT_EQ(bank.Pcm("missing"), nullptr);
+    EXPECT_NE(bank.Pcm("beep"), nullptr);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "farm: sound broken cannot be made: line 1: unknown waveform 'kazoo'\n"
+              "farm: no sound missing\n");
+}
+
 TEST_F(SoundBankTest, ANewRecipeReplacesTheOldClip) {
     SoundBank bank(22050);
     bank.LoadDirectory(dir_.string());
@@ -198,6 +245,28 @@ TEST_F(SoundBankTest, MissingFolderLoadsNothing) {
     SoundBank bank(22050);
     EXPECT_EQ(bank.LoadDirectory((dir_ / "nowhere").string()), 0);
     EXPECT_TRUE(bank.Names().empty());
+}
+
+// The build runs the check over every recipe; a wrong one fails it with the file and the line.
+TEST_F(SoundBankTest, TheBuildsCheckNamesTheFileAndLineOfEveryWrongRecipe) {
+    Write("long.sfx", "# a tune\nsine freq=440 len=0.2\nsine notes=C4:1000 beat=10\n");
+    Write("quiet.sfx", "sine gain=0\n");
+    const std::string files[] = {(dir_ / "beep.sfx").string(), (dir_ / "long.sfx").string(),
+                                 (dir_ / "broken.sfx").string(), (dir_ / "quiet.sfx").string()};
+    std::string command = FARM_SOUNDCHECK;
+    for (const std::string& f : files) command += " " + f;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string said;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) said += buffer;
+    const int status = WEXITSTATUS(pclose(pipe));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(said, files[1] + ":3: the clip would last 8500.05 s; a clip lasts at most 10 s\n" + files[2] +
+                        ":1: unknown waveform 'kazoo'\n" + files[3] + ":1: the recipe is silent\n");
+
+    FILE* good = popen((std::string(FARM_SOUNDCHECK) + " " + files[0] + " 2>&1").c_str(), "r");
+    EXPECT_EQ(fgets(buffer, sizeof buffer, good), nullptr) << "a good recipe passes without a word";
+    EXPECT_EQ(WEXITSTATUS(pclose(good)), 0);
 }
 
 TEST(SoundBankShippedTest, ShippedFolderPlaysEveryRecipe) {

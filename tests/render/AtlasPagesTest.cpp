@@ -2,7 +2,12 @@
 // textures, released when unused, and read from their PNG files by the desktop's source.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "AtlasPages.h"
 #include "RenderFixture.h"
@@ -28,6 +33,15 @@ Image Filled(int width, int height, Rgba c) {
 DrawList LeftAndRight(const char* left, const char* right) {
     return RenderFixture::List({RenderFixture::FullPass(
         {RenderFixture::Quad(left, -0.5f, 0, 1), RenderFixture::Quad(right, 0.5f, 0, 1)})});
+}
+
+// The most memory this process has held, from the kernel's count.
+long PeakMemoryMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    return -1;
 }
 
 Atlas Index(const char* text) {
@@ -159,6 +173,51 @@ TEST_F(PngPagesTest, AMissingPageFileIsDrawnAsPlaceholdersAndTheOthersStillShow)
         List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kRed));
+    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+}
+
+// A page file whose header claims 30000 x 30000 pixels (3.6 GB once decoded) where the index
+// says 8 x 8: the header is held against the index before a byte is reserved for the pixels.
+uint32_t Crc32(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+void ClaimSize(const std::filesystem::path& png, uint32_t width, uint32_t height) {
+    std::fstream file(png, std::ios::in | std::ios::out | std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The signature (8), the chunk's length (4), "IHDR" (4), then width and height, big-endian.
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<uint8_t>(width >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<uint8_t>(height >> (24 - 8 * i));
+    }
+    const uint32_t crc = Crc32(&bytes[12], 17);  // over "IHDR" and its 13 bytes of data
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    file.seekp(0);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(PngPagesTest, APageWhoseHeaderClaimsAHugeSizeIsRefusedBeforeItsPixelsAreReserved) {
+    ClaimSize(dir_ / "atlas-b.png", 30000, 30000);
+    const Atlas index = Index(kTwoPages);
+    AtlasPages pages(dir_.string(), index);
+    pages.Fetch(1);
+    ASSERT_TRUE(pages.Await(1));
+    std::string error;
+    EXPECT_FALSE(pages.Upload(1, index.pages()[1], error));
+    EXPECT_NE(error.find("atlas-b.png: its header says 30000x30000, the art index 8x8"), std::string::npos)
+        << error;
+    EXPECT_LT(PeakMemoryMegabytes(), 1000) << "no gigabytes were reserved for it";
+
+    // Drawn, the page's sprites are placeholders and the other page still shows.
+    pages.Loader()(*renderer_);
+    Render(
+        List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
     EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
 }
 

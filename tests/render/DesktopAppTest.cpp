@@ -263,5 +263,22 @@ TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {
     EXPECT_NE(run.output.find("farm: no display"), std::string::npos) << run.output;
 }
 
+// On a machine with no display SDL would fall back on its offscreen driver: the game would
+// run unseen at a full core for ever. It says why and exits instead.
+TEST(DesktopBinaryTest, WithNoDisplayAtAllTheGameDoesNotRunUnseen) {
+    std::string saved[3];
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    for (int i = 0; i < 3; ++i) {
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+        unsetenv(names[i]);
+    }
+    const auto run = testing::RunFarm("");
+    for (int i = 0; i < 3; ++i)
+        if (!saved[i].empty()) setenv(names[i], saved[i].c_str(), 1);
+    EXPECT_EQ(run.status, DesktopApp::kExitNoGraphics);
+    EXPECT_NE(run.output.find("farm: no display to open a window on"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << "it says what to do instead";
+}
+
 }  // namespace
 }  // namespace farm

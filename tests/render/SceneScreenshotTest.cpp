@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,16 +18,38 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "ClickKipas.h"
+#include "Collider.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
+#include "MG3BuahController.h"
+#include "MG3Manager.h"
+#include "MG5Manager.h"
+#include "MG5S2Manager.h"
+#include "MG5S2RabbitManager.h"
+#include "MG6Manager.h"
+#include "MG6Movement.h"
+#include "MG6S2AdonanManager.h"
+#include "MG6S2BahanManager.h"
+#include "MG6S2Manager.h"
+#include "MG6S2MixerManager.h"
+#include "MG6S2OvenManager.h"
+#include "MG7Manager.h"
+#include "MG7Movement.h"
+#include "MG7SapiManager.h"
 #include "MG8GelasManager.h"
 #include "MG8Manager.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MatchShapeManager.h"
+#include "MatchShapePiece.h"
+#include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
 #include "SceneParts.h"
+#include "Slider.h"
+#include "SpriteRenderer.h"
+#include "VectorMath.h"
 
 namespace farm {
 namespace {
@@ -157,6 +180,34 @@ TEST_F(SceneScreenshotTest, MenuShowsEveryGameButtonOverItsFarm) {
     EXPECT_TRUE(Shows(kSky, whack + Vec2{-0.6f, -0.5f} * PixelsPerUnit()));
 }
 
+// ---- the grown-ups' card --------------------------------------------------------------------
+
+const Palette kCardCream{0xfff3d6};
+const Palette kAnswerFace{0xe3f5ff};
+const Palette kDigitInk{0x3b2a20};
+
+TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimmedMenu) {
+    Open("Menu");
+    Run(1.5);
+    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
+    Run(3.1);
+    finger_.Up(engine());
+    Run(0.5);
+    ASSERT_TRUE(Find("GrownUpsCard").activeInHierarchy());
+    Shoot();
+    const float unit = PixelsPerUnit();
+    const Vec2 card = *UiCanvas::ScreenPointOf(Find("GrownUpsPanel"));
+    EXPECT_TRUE(Shows(kCardCream, card + Vec2{0, 0.2f} * unit)) << "between the sum and the answers";
+    EXPECT_TRUE(Shows(kDigitInk, *UiCanvas::ScreenPointOf(Find("sign_plus")))) << "the plus, drawn";
+    for (const char* answer : {"Answer0", "Answer1", "Answer2"})
+        EXPECT_TRUE(Shows(kAnswerFace, *UiCanvas::ScreenPointOf(Find(answer)) + Vec2{0, -0.7f} * unit))
+            << answer;
+    // The menu's sky, beside the card, is dimmed.
+    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f}));
+    std::string error;
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) shot_.Save(std::string(dir) + "/grownups.png", error);
+}
+
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
     Open("MiniGame9");
     auto bunniesUp = [&] {
@@ -244,6 +295,212 @@ TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The hay lanes and the hay-cart run -------------------------------------------------------
+
+const Palette kHay{0xf2cf5b, 0xf5d66e};
+const Palette kWalkButton{0x7cc35a};
+const Palette kBadge{0xfff3d6};
+const Palette kRoad{0xc99a62};
+const Palette kCart{0xd99a5b};
+
+class HayFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world) {
+        const Vec2 p = engine().WorldToScreen(world);
+        return p.x >= 0 && p.y >= 0 && p.x <= screenWidth_ && p.y <= screenHeight_;
+    }
+};
+
+TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame5", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 300u);
+    MG5Manager& game = *MG5Manager::instance;
+    Object* button = game.leftBtn.get();
+    ASSERT_TRUE(button && button->activeInHierarchy()) << "the rabbit waits at its button";
+    const Vec2 centre = *UiCanvas::ScreenPointOf(*button);
+    EXPECT_TRUE(Shows(kWalkButton, centre + Vec2{0, -0.75f * PixelsPerUnit()})) << "the button's rim";
+    for (const auto& marker : game.targetPoints)
+        EXPECT_TRUE(ShowsAtWorld(kBadge, marker->position().xy() + Vec2{0, 0.3f})) << marker->name;
+    // Every lane's hay, from its first tuft to its last, and the whole walk of the rabbit.
+    Object* lanes = game.fields[0]->GetChild(1);
+    for (Object* slot : lanes->children()) {
+        Object* hay = slot->GetChild(0)->GetChild(1);
+        EXPECT_TRUE(OnScreen(hay->children().front()->position().xy())) << slot->name;
+        EXPECT_TRUE(OnScreen(hay->children().back()->position().xy())) << slot->name;
+        EXPECT_TRUE(ShowsAtWorld(kHay, hay->GetChild(6)->position().xy() + Vec2{0, 0.08f})) << slot->name;
+        EXPECT_TRUE(OnScreen(slot->GetChild(0)->GetChild(0)->position().xy())) << "the lane's start";
+    }
+    const Vec2 feet = game.Rabbit->position().xy();
+    EXPECT_TRUE(OnScreen(feet) && OnScreen(feet + Vec2{0, 2.4f}));
+}
+
+TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame5-2", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 300u);
+    MG5S2Manager& game = *MG5S2Manager::instance;
+    for (const auto& icon : game.tasks)
+        EXPECT_TRUE(ShowsAtWorld(kBadge, icon->object().position().xy() + Vec2{0, 0.3f}))
+            << icon->object().name;
+    const Object& rabbit = game.rabbit->object();
+    const Vec2 at = rabbit.position().xy();
+    EXPECT_TRUE(ShowsAtWorld(kCart, at + Vec2{0, -0.15f})) << "the cart's bed";
+    const float laneHeight = MG5S2RabbitManager::kLaneHeight;
+    for (int lane = -1; lane <= 1; ++lane) {
+        const Vec2 road = at + Vec2{-1.6f, laneHeight * (lane - rabbit.localPosition.y / laneHeight) - 0.2f};
+        EXPECT_TRUE(ShowsAtWorld(kRoad, road)) << "lane " << lane;
+        EXPECT_TRUE(OnScreen(road + Vec2{8, 0})) << "the child sees what comes in lane " << lane;
+    }
+    EXPECT_TRUE(OnScreen(at + Vec2{-1.0f, -0.8f}) && OnScreen(at + Vec2{1.8f, 1.6f}))
+        << "the rabbit and its cart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HayFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The shape game: every piece, its outline and the rabbit on screen from 4:3 to 21:9, and each
+// piece showing its own colour between its eyes.
+class MatchShapeFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MatchShape", c.width, c.height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 world, Vec2 size) {
+        const Vec2 a = engine().WorldToScreen(world - size / 2), b = engine().WorldToScreen(world + size / 2);
+        return a.x >= 0 && b.x <= c.width && b.y >= 0 && a.y <= c.height;
+    };
+    // Between the eyes of each shape's face, in world units from the piece's centre.
+    const std::map<std::string, std::pair<Vec2, Palette>> faces = {
+        {"ms_circle", {{0, 0.06f}, {0xe8463a}}},    {"ms_square", {{0, 0.06f}, {0x4aa3e8}}},
+        {"ms_triangle", {{0, -0.16f}, {0xffd23f}}}, {"ms_star", {{0, -0.06f}, {0x6cc04a}}},
+        {"ms_heart", {{0, 0.14f}, {0xff7eb6}}},     {"ms_moon", {{-0.34f, -0.22f}, {0x9b5cc4}}}};
+    const auto& pieces = MatchShapeManager::instance->currPieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const auto& piece : pieces) {
+        const std::string sprite = piece->_render->sprite.name;
+        const Vec2 at = piece->object().position().xy();
+        EXPECT_TRUE(onScreen(at, engine().SpriteSize(sprite))) << sprite;
+        const Vec2 slot = piece->slot()->object().position().xy();
+        EXPECT_TRUE(onScreen(slot, engine().SpriteSize(sprite + "_slot"))) << sprite << " outline";
+        ASSERT_EQ(faces.count(sprite), 1u) << sprite;
+        const auto& [face, colour] = faces.at(sprite);
+        EXPECT_TRUE(ShowsAtWorld(colour, at + face)) << sprite;
+    }
+    Object& rabbit = *MatchShapeManager::instance->rabbit->object().Find("Figure/Body");
+    EXPECT_TRUE(onScreen(rabbit.position().xy(), engine().SpriteSize("rabbit_idle")));
+    const Palette belly{0xffe6bd};
+    EXPECT_TRUE(ShowsAtWorld(belly, rabbit.position().xy() + Vec2{0, -0.9f})) << "the rabbit's belly";
+    EXPECT_TRUE(ShowsAtWorld(kSky, {0, 4.8f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchShapeFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fruit picking and its two gauges, on every screen: each fruit, the mascot, the order
+// bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
+const Palette kMG3Tomato{0xe8463a}, kMG3Eggplant{0x7b3fa0}, kMG3Paprika{0xffd23c};
+const Palette kMG3Wood{0xd99a5b}, kMG3GaugeFill{0xff8a3d}, kMG3GrassFill{0x6cc04a}, kMG3Groove{0xfff3d6};
+const Palette kMG3BandOverGroove{0xcce4a5}, kMG3Bubble{0xffffff}, kMG3CowWhite{0xffffff};
+
+class MG3FramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const Vec2 a = engine().WorldToScreen(world - half), b = engine().WorldToScreen(world + half);
+        const auto in = [&](Vec2 p) {
+            return p.x >= 0 && p.y >= 0 && p.x <= screenWidth_ && p.y <= screenHeight_;
+        };
+        return in(a) && in(b);
+    }
+    // A gauge bar: on screen end to end, its fill filled to `value`, the groove empty beyond
+    // (looked at clear of the knob, which stands where the value was in the last frame).
+    void CheckGauge(const std::string& name, const Palette& fill, float value) {
+        const Vec2 bar = *UiCanvas::ScreenPointOf(Find(name));
+        const float unit = PixelsPerUnit();
+        const auto along = [&](float v) { return bar + Vec2{(-6 + 12 * v) * unit, 0}; };
+        EXPECT_GE(bar.x - 6.3f * unit, 0) << name;
+        EXPECT_LE(bar.x + 6.3f * unit, screenWidth_) << name;
+        EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{-6.15f * unit, 0})) << name << ": the frame's left end";
+        EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{6.15f * unit, 0})) << name << ": the frame's right end";
+        EXPECT_TRUE(Shows(fill, along(value * 0.75f) + Vec2{0, 0.2f * unit})) << name << ": filled";
+        EXPECT_TRUE(Shows(kMG3Groove, along(0.9f) + Vec2{0, 0.2f * unit})) << name << ": empty beyond";
+    }
+};
+
+TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame3", c.width, c.height);
+    Run(1.5);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const MG3Manager& game = *MG3Manager::instance;
+    ASSERT_EQ(game.fruits().size(), 12u);
+    const std::map<std::string, const Palette*> colour = {
+        {"mg3_tomato", &kMG3Tomato}, {"mg3_eggplant", &kMG3Eggplant}, {"mg3_paprika", &kMG3Paprika}};
+    for (const auto& fruit : game.fruits()) {
+        const Vec2 at = fruit->object().position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.7f, 0.7f})) << fruit->object().name;
+        EXPECT_TRUE(ShowsAtWorld(*colour.at(fruit->Picture().name), at)) << fruit->object().name;
+    }
+    const Vec2 rabbit = Find("Rabbit").position().xy() + Vec2{0, 1.5f};
+    EXPECT_TRUE(OnScreen(rabbit, {1.1f, 1.5f})) << "the mascot, which a press wakes";
+    EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
+    EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Bubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
+    for (const auto& order : game._orderPoints) {
+        const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
+        EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))
+            << order->name << " shows " << kind;
+    }
+    EXPECT_TRUE(OnScreen(Find("Basket").position().xy(), {2.4f, 1.1f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3Wood, Find("Basket").position().xy() + Vec2{1.2f, -0.3f}));
+}
+
+TEST_P(MG3FramingTest, TheFruitGaugeShowsItsWholeBarAndTheBandOverIt) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame3-2", c.width, c.height);
+    Run(1.5);
+    Find("FruitGauge").GetComponent<Slider>()->SetValue(0.2f);
+    Shoot();
+    CheckGauge("FruitGauge", kMG3GaugeFill, 0.2f);
+    const Vec2 band = *UiCanvas::ScreenPointOf(Find("Band"));
+    EXPECT_TRUE(Shows(kMG3BandOverGroove, band + Vec2{0, 0.2f * PixelsPerUnit()}))
+        << "the band, see-through over the groove";
+    EXPECT_TRUE(ShowsAtWorld(kMG3Tomato, Find("Friend").position().xy()));
+}
+
+TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame7-2", c.width, c.height);
+    Run(1.5);
+    Find("CowGauge").GetComponent<Slider>()->SetValue(0.3f);
+    Shoot();
+    CheckGauge("CowGauge", kMG3GrassFill, 0.3f);
+    EXPECT_EQ(engine().activeScene().FindObject("Band"), nullptr) << "no band: nothing is judged";
+    const Vec2 cow = Find("Cow").Find("Body")->position().xy();
+    EXPECT_TRUE(OnScreen(cow, {2.3f, 2.0f}));
+    EXPECT_TRUE(ShowsAtWorld(kMG3CowWhite, cow + Vec2{0, -0.9f})) << "its white belly";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MG3FramingTest,
                          ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
                                            ScreenCase{"Wide16by9", 1280, 720},
                                            ScreenCase{"Phone21by9", 2520, 1080}),
@@ -384,6 +641,162 @@ TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInI
     EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
     EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
 }
+
+// ---- cow feeding ----------------------------------------------------------------------------
+
+const Palette kCowWhite{0xffffff};
+const Palette kOpenSlot{0xe9dcc0};
+
+class CowFeedingFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The rabbit is the one thing to touch: all of it stays on screen at either end of its reach.
+// The cows in sight show their white coats, and the six open slots sit on their board.
+TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScreen) {
+    const ScreenCase c = GetParam();
+    Open("MiniGame7", c.width, c.height);
+    Run(4);  // the cows have come in
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const auto onScreen = [&](Vec2 world) {
+        const Vec2 p = engine().WorldToScreen(world);
+        return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height;
+    };
+    const MG7Movement& rabbit = *MG7Manager::instance->RM;
+    const Vec2 feet = rabbit.object().position().xy();
+    EXPECT_TRUE(ShowsAtWorld(kRabbit, feet + Vec2{0, 1.8f})) << "its forehead";
+    const auto* area = rabbit.GetComponent<Collider>();
+    const Vec2 half = Vec2{area->size.x * rabbit.object().localScale.x, 0} / 2;
+    const float top = area->size.y * rabbit.object().localScale.y;
+    for (float x : {MG7Movement::kLeftBound, MG7Movement::kRightBound})
+        EXPECT_TRUE(onScreen(Vec2{x, feet.y} - half) && onScreen(Vec2{x, feet.y + top} + half)) << "at " << x;
+
+    for (const Handle<Object>& slot : MG7Manager::instance->targetPoints) {
+        EXPECT_TRUE(onScreen(slot->position().xy() + Vec2{0.55f, 0.55f}) &&
+                    onScreen(slot->position().xy() - Vec2{0.55f, 0.55f}));
+        EXPECT_TRUE(ShowsAtWorld(kOpenSlot, slot->position().xy() + Vec2{0, 0.35f})) << slot->name;
+    }
+    EXPECT_TRUE(ShowsAtWorld(kSky, {-6, 3.0f}));
+    int cowsSeen = 0;
+    for (const MG7SapiManager* cow : engine().FindAll<MG7SapiManager>()) {
+        const Object& o = cow->object();
+        // Behind the shoulder, between the patches; a cow facing right is mirrored.
+        const float side = SameRotation(o.rotation(), Quat::Identity()) ? 1.0f : -1.0f;
+        const Vec2 coat = o.position().xy() + Vec2{0.4f * side, -0.1f} * o.localScale.x;
+        if (!onScreen(coat) || o.GetComponent<SpriteRenderer>()->sortingOrder != MG7Manager::kLaneOrder[0])
+            continue;
+        ++cowsSeen;
+        EXPECT_TRUE(ShowsAtWorld(kCowWhite, coat)) << "the lane-1 cow";
+    }
+    EXPECT_EQ(cowsSeen, 1) << "the nearest lane's cow is in sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CowFeedingFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The flour mill: the stones, the grains, the crank's knob and the cow are on screen on every
+// shape of screen, each in its own colours, and none of them under the home button.
+class MillFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    bool OnScreen(Vec2 world, Vec2 half) {
+        const ScreenCase c = GetParam();
+        for (Vec2 corner : {world - half, world + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > c.width || p.y > c.height) return false;
+        }
+        return true;
+    }
+    // Clear of the home button: the top-left 2.5 units of the screen.
+    bool ClearOfHome(Vec2 world, Vec2 half) {
+        const float unit = engine().WorldToScreen({1, 0}).x - engine().WorldToScreen({0, 0}).x;
+        const Vec2 topLeft = engine().WorldToScreen(world + Vec2{-half.x, half.y});
+        return topLeft.x > 2.5f * unit || topLeft.y > 2.5f * unit;
+    }
+};
+
+TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
+    Open("MiniGame6", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 500u);
+    const MG6Manager& mill = *MG6Manager::instance;
+    for (const Handle<Object>& stone : mill.batus) {
+        const Vec2 at = stone->position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.75f, 0.62f})) << stone->name;
+        EXPECT_TRUE(ClearOfHome(at, {0.75f, 0.62f})) << stone->name;
+    }
+    EXPECT_TRUE(ShowsAtWorld({0x9aa0a6, 0xa89886, 0xd4d8dc, 0xd8cbbb},
+                             mill.batus[1]->position().xy() + Vec2{0.1f, -0.1f}));
+    const std::pair<const char*, Palette> grains[] = {
+        {"mg6_wheat", {0xf2c14e, 0xc9962f}}, {"mg6_rice", {0x5aa0e0}}, {"mg6_corn", {0xffd23a, 0xfff09a}}};
+    const std::pair<const char*, Vec2> spots[] = {
+        {"mg6_wheat", {0, 0.55f}}, {"mg6_rice", {0, -0.25f}}, {"mg6_corn", {0.1f, 0.2f}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec2 at = Find(grains[i].first).position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.9f, 0.9f})) << grains[i].first;
+        EXPECT_TRUE(ShowsAtWorld(grains[i].second, at + spots[i].second)) << grains[i].first;
+    }
+    const Vec2 knob = mill.griller->object().position().xy() + Vec2{2.2f, 0};
+    EXPECT_TRUE(OnScreen(knob, {0.5f, 0.5f}));
+    EXPECT_TRUE(ShowsAtWorld({0xe0503c}, knob + Vec2{0.1f, -0.2f})) << "the red knob at the end of the arm";
+    // The whole circle the knob sweeps is on screen.
+    EXPECT_TRUE(OnScreen(mill.griller->object().position().xy(), {2.7f, 2.7f}));
+    const Vec2 cow = Find("Sapi").position().xy();
+    EXPECT_TRUE(OnScreen(cow, {1.4f, 1.2f}));
+    EXPECT_TRUE(ShowsAtWorld({0xffffff}, cow + Vec2{0.9f, 0.4f}));
+    const Vec2 bubble = mill.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
+    EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f})) << "the order is not hidden behind the home button";
+}
+
+// The bread stage: the four ingredients, the bowl, the mixer, the oven, and the dough with its
+// two arrows, on screen on every shape of screen in their own colours, none under the home
+// button.
+TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen) {
+    Open("MiniGame6-2", GetParam().width, GetParam().height);
+    Run(1);
+    MG6S2Manager& stage = *MG6S2Manager::instance;
+    for (int i = 0; i < MG6S2Manager::kStepDough; ++i) stage.NextStep();  // the dough and its panel out
+    Run(0.2);
+    Shoot();
+    EXPECT_GT(DistinctColours(), 300u);
+    const Palette kinds[] = {{0xfff3d6, 0xe9d7b4}, {0xeaf7ff, 0xffffff}, {0xf3d6b0}, {0x5aa0e0, 0xffffff}};
+    const Vec2 spots[] = {{-0.35f, -0.1f}, {0, -0.55f}, {0, -0.2f}, {0.45f, -0.1f}};
+    for (size_t i = 0; i < stage.bahans.size(); ++i) {
+        const Object& o = stage.bahans[i]->object();
+        EXPECT_TRUE(OnScreen(o.position().xy(), {0.75f, 1.0f})) << o.name;
+        EXPECT_TRUE(ShowsAtWorld(kinds[i], o.position().xy() + spots[i])) << o.name;
+    }
+    const Object& mixer = stage.mixer->object();
+    EXPECT_TRUE(OnScreen(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
+    EXPECT_TRUE(ClearOfHome(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
+    EXPECT_TRUE(ShowsAtWorld({0xe0503c}, mixer.position().xy() + Vec2{-0.4f, -0.3f})) << "the red mixer";
+    const Vec2 bowl = stage.mangkok->object().position().xy();
+    EXPECT_TRUE(OnScreen(bowl, {2.1f, 1.3f}));
+    EXPECT_TRUE(ShowsAtWorld({0x5aa0e0}, bowl + Vec2{0, -0.95f})) << "the blue bowl";
+    const Vec2 oven = stage.oven->object().position().xy() + Vec2{0, 0.5f};
+    EXPECT_TRUE(OnScreen(oven, {2.2f, 2.1f}));
+    EXPECT_TRUE(ShowsAtWorld({0xf7a7a0}, oven + Vec2{0, 1.65f})) << "the oven's pink top";
+    const Object& dough = stage.adonan->object();
+    EXPECT_TRUE(OnScreen(dough.position().xy(), {1.0f, 0.7f}));
+    EXPECT_TRUE(ShowsAtWorld({0xf6e3bd}, dough.position().xy() + Vec2{0.3f, -0.1f})) << "the raw dough";
+    for (const char* arrow : {"Prev", "Next"}) {
+        const Vec2 at = stage.adonan->panelAdonan->Find(arrow)->position().xy();
+        EXPECT_TRUE(OnScreen(at, {0.65f, 0.65f})) << arrow;
+        EXPECT_TRUE(ShowsAtWorld({0x6cc04a}, at + Vec2{0, 0.45f})) << arrow;
+    }
+    const Vec2 bubble = stage.bubble->position().xy();
+    EXPECT_TRUE(OnScreen(bubble, {1.5f, 1.4f}));
+    EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MillFramingTest,
+                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
+                                           ScreenCase{"Wide16by9", 1280, 720},
+                                           ScreenCase{"Phone21by9", 2520, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace farm

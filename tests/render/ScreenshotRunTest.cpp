@@ -38,9 +38,12 @@ TEST(ScreenshotRunTest, SavesTheFrameAtTheAskedTimeAndSizeTheSameEveryRun) {
 }
 
 TEST(ScreenshotRunTest, UnwritableFileIsAnErrorNotASilentSuccess) {
-    const auto run = testing::RunFarm("--headless --screenshot /no/such/folder/shot.png --at 0");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("farm: no screenshot"), std::string::npos) << run.output;
+    // A missing folder, and a device that takes no byte, as a full disk does.
+    for (const char* path : {"/no/such/folder/shot.png", "/dev/full"}) {
+        const auto run = testing::RunFarm(std::string("--headless --screenshot ") + path + " --at 0");
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_NE(run.output.find("farm: no screenshot"), std::string::npos) << path << ": " << run.output;
+    }
 }
 
 }  // namespace

@@ -165,5 +165,22 @@ TEST_F(StuckStatesTest, EveryGameHasTheHomeButtonAndOnlyAHoldLeaves) {
     }
 }
 
+// A window made taller than wide shows the turning phone over everything and takes every
+// touch; wider again, the game is back as it was.
+TEST_F(StuckStatesTest, AnUprightWindowShowsTheTurningPhoneAndTakesTheTouches) {
+    StartApp("MiniGame9");
+    Run(1);
+    Object& turn = *gm().turnPicture;
+    EXPECT_FALSE(turn.activeInHierarchy());
+    engine().SetScreenSize(600, 900);
+    Frame();
+    EXPECT_TRUE(turn.activeInHierarchy());
+    EXPECT_EQ(UiCanvas::Raycast(engine(), {300, 450}), turn.Find("Sky")) << "a tap lands on the picture";
+    engine().SetScreenSize(1280, 720);
+    Frame();
+    EXPECT_FALSE(turn.activeInHierarchy());
+    EXPECT_EQ(sceneName(), "MiniGame9");
+}
+
 }  // namespace
 }  // namespace farm

@@ -6,8 +6,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "Engine.h"
@@ -46,6 +48,34 @@ TEST(UrlOpenerTest, TheAddressIsOneArgumentAndNothingInItRuns) {
     EXPECT_EQ(ReadFile(args), "1\n" + url + "\n");
     EXPECT_NE(access(pwned.c_str(), F_OK), 0) << "nothing in the address was run";
     std::system(("rm -rf " + base).c_str());
+}
+
+// The children of this process that have ended and wait to be reaped.
+int Zombies() {
+    int zombies = 0;
+    const std::string me = std::to_string(getpid());
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid ...; comm may hold spaces, so read after its closing bracket.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state, parent;
+        rest >> state >> parent;
+        zombies += state == "Z" && parent == me;
+    }
+    return zombies;
+}
+
+TEST(UrlOpenerTest, TheOpenerProgramIsReapedWhenItEndsWithoutWaitingForTheNextAddress) {
+    Engine engine{SceneList{}};
+    SpawnUrlOpener opener("true");
+    ASSERT_EQ(Zombies(), 0);
+    opener.Open("https://www.instagram.com/farm/");
+    // It ends at once; give it a few seconds at most to be reaped.
+    for (int i = 0; i < 300 && Zombies() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 300 && Zombies() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Zombies(), 0) << "no process is left a zombie until the next address";
 }
 
 TEST(UrlOpenerTest, AMissingOpenerIsLogged) {

@@ -1,6 +1,11 @@
 #include "Image.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "stb_image.h"
 #include "stb_image_write.h"
@@ -21,9 +26,33 @@ Image Image::Load(const std::string& pngPath, std::string& error) {
 }
 
 bool Image::Save(const std::string& pngPath, std::string& error) const {
-    if (stbi_write_png(pngPath.c_str(), width, height, 4, pixels.data(), width * 4)) return true;
-    error = pngPath + ": cannot write the PNG file";
-    return false;
+    // Encoded in memory first and written with every step checked: the encoder's own file
+    // writing reports success when a full disk took only part of the file.
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), width * 4)) {
+        error = pngPath + ": cannot encode the PNG";
+        return false;
+    }
+    std::FILE* file = std::fopen(pngPath.c_str(), "wb");
+    if (!file) {
+        error = pngPath + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const int writeError = errno;
+    if (std::fclose(file) != 0 || !written) {
+        error = pngPath + ": " + std::strerror(written ? errno : writeError) + " (the PNG is not complete)";
+        // A cut file in place of the picture would pass for one.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(pngPath, ignored)) std::filesystem::remove(pngPath, ignored);
+        return false;
+    }
+    return true;
 }
 
 void Image::Premultiply() {

@@ -39,6 +39,7 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     renderer_->SetKeepOwnCopy(true);
     engine.SetRenderer(renderer_.get());
     engine.SetAudioOutput(audio_.get());
+    engine.Provide<ScreenDensity>(&density_);
     return true;
 }
 
@@ -110,6 +111,7 @@ void DesktopApp::SetPaused(bool paused) {
 
 void DesktopApp::FollowDrawableSize(Engine& engine) {
     const SdlWindow::PixelSize size = window_->drawableSize();
+    density_.pixelsPerPoint = window_->WindowToDrawable(1, 1).x;
     if (size == screen_) return;
     screen_ = size;
     engine.SetScreenSize(size.width, size.height);
@@ -118,6 +120,7 @@ void DesktopApp::FollowDrawableSize(Engine& engine) {
 void DesktopApp::Close(Engine& engine) {
     engine.SetRenderer(nullptr);
     engine.SetAudioOutput(nullptr);
+    engine.Provide<ScreenDensity>(nullptr);
     // The renderer's objects belong to the context, which goes with the window.
     renderer_.reset();
     backBuffer_.reset();

@@ -14,6 +14,7 @@
 #include "BackBufferMemory.h"
 #include "FramePacer.h"
 #include "GlRenderer.h"
+#include "ScreenDensity.h"
 #include "SdlAudioOutput.h"
 #include "SdlInputBridge.h"
 #include "SdlWindow.h"
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<BackBufferMemory> backBuffer_;
     SdlWindow::PixelSize screen_;
+    ScreenDensity density_;
     std::chrono::steady_clock::time_point firstFrameShownAt_;
     bool paused_ = false;
     bool closed_ = false;

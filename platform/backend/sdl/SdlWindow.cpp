@@ -1,6 +1,7 @@
 #include "SdlWindow.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace farm {
 
@@ -17,6 +18,17 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
     videoUp_ = true;
+    // With no display SDL falls back on its offscreen driver and the game would run unseen,
+    // at a full core, for ever. That driver is only for whoever asks for it by name (tests).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && !std::strcmp(asked, driver))) {
+        error =
+            "no display to open a window on: start it in a desktop session (DISPLAY or WAYLAND_DISPLAY), "
+            "or run it with --headless";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,0 +1,9 @@
+#include "MSGUIManager.h"
+
+namespace farm {
+
+void MSGUIManager::OnCreate() {
+    instance = this;
+}
+
+}  // namespace farm

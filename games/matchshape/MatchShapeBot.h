@@ -1,0 +1,43 @@
+// MatchShapeBot: plays the shape game as a child would, by presses, drags and releases alone:
+// it picks up the next loose piece, carries it onto its own outline at a finger's pace and
+// lets go. When the game is won and the scene stays (an advert that could not be shown), it
+// presses back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Bot.h"
+#include "Handle.h"
+
+namespace farm {
+
+class MatchShapePiece;
+
+class MatchShapeBot : public Bot {
+public:
+    static constexpr float kFingerSpeed = 12;  // world units per second while carrying a piece
+    static constexpr double kPause = 0.3;      // a breath between one piece and the next
+
+    void Act(Engine& engine) override;
+    std::string Trouble() const override { return trouble_; }
+
+private:
+    enum class Step { Free, Pressing, Carrying, Letting };
+    void PickUp(Engine& engine);
+    void Carry(Engine& engine);
+    void WatchTheEnd(Engine& engine);
+
+    Finger finger_;
+    Step step_ = Step::Free;
+    Handle<MatchShapePiece> piece_;
+    Vec2 at_;
+    double freeSince_ = -1, progressAt_ = -1, overAt_ = -1;
+    int placedSeen_ = 0;
+    bool pressedBack_ = false;
+    std::string trouble_;
+};
+
+std::unique_ptr<Bot> MakeMatchShapeBot();
+
+}  // namespace farm

@@ -1,0 +1,13 @@
+#include "MatchShapeFamily.h"
+
+#include "MatchShapeBot.h"
+#include "MatchShapeInvariants.h"
+#include "MatchShapeScene.h"
+
+namespace farm {
+
+void AddMatchShapeFamily(SceneList& list) {
+    list.Add(kMatchShape, BuildMatchShape, MakeMatchShapeBot, CheckMatchShapeInvariants);
+}
+
+}  // namespace farm

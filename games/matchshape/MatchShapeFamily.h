@@ -1,0 +1,13 @@
+// Shape matching, the matchshape family: one scene, "MatchShape".
+#pragma once
+
+#include "Scene.h"
+
+namespace farm {
+
+inline constexpr const char* kMatchShape = "MatchShape";
+
+// Adds the family's scenes to the build list, with their bots and invariants.
+void AddMatchShapeFamily(SceneList& list);
+
+}  // namespace farm

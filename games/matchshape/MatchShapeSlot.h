@@ -1,0 +1,20 @@
+// MatchShapeSlot: one shape's outline, on each slot template and so on every slot copy. It
+// holds the three pictures of its shape: the outline, the loose piece (also shown as a shadow
+// inside the outline by the slot's first child) and the fruit that goes into the basket.
+#pragma once
+
+#include "Assets.h"
+#include "Component.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+class MatchShapeSlot : public ComponentOf<MatchShapeSlot> {
+public:
+    Sprite _slotImg;
+    Sprite _animationImg;
+    Sprite _pieceImg;
+    Handle<SpriteRenderer> _render;
+};
+
+}  // namespace farm

@@ -1,0 +1,11 @@
+#include "MG3GaugeKnob.h"
+
+#include "Object.h"
+
+namespace farm {
+
+void MG3GaugeKnob::Update() {
+    if (const Slider* bar = slider.get()) object().localPosition.x = left + length * bar->normalizedValue();
+}
+
+}  // namespace farm

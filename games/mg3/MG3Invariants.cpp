@@ -1,0 +1,66 @@
+#include "MG3Invariants.h"
+
+#include <map>
+
+#include "Collider.h"
+#include "Engine.h"
+#include "MG3BuahController.h"
+#include "MG3Manager.h"
+#include "MG3S2GaugeManager.h"
+#include "MG7S2GaugeManager.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+const SpriteRenderer* PictureOf(const Handle<Object>& slot) {
+    return slot ? slot->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+std::string CheckOrdersCanBeFilled(const MG3Manager& game) {
+    std::map<std::string, int> open, hanging;
+    int filled = 0;
+    for (const auto& slot : game._orderPoints)
+        if (const SpriteRenderer* order = PictureOf(slot)) {
+            if (order->sprite.empty())
+                ++filled;
+            else
+                ++open[order->sprite.name];
+        }
+    for (const auto& fruit : game.fruits())
+        if (fruit && !fruit->Picture().empty()) ++hanging[fruit->Picture().name];
+    for (const auto& [kind, count] : open)
+        if (hanging[kind] < count) return "an open order of " + kind + " has no fruit of its kind left";
+    if (game.isGameOver) return {};  // the win takes the basket away
+    int inBasket = 0;
+    for (const auto& slot : game._basketPoints)
+        if (const SpriteRenderer* picture = PictureOf(slot); picture && !picture->sprite.empty()) ++inBasket;
+    if (inBasket != filled) return "the basket does not hold one fruit per filled order";
+    return {};
+}
+}  // namespace
+
+std::string CheckMG3Invariants(const Engine& engine) {
+    const MG3Manager* game = MG3Manager::instance.get();
+    // A scene just loaded shows its first set when the manager starts, in the next frame.
+    if (!game || !game->isStarted()) return {};
+    if (game->round() < 1 || game->round() > MG3Manager::kRounds) return "the round left 1..2";
+    if (std::string broken = CheckOrdersCanBeFilled(*game); !broken.empty()) return broken;
+    int markers = 0;
+    for (const MG3BuahController* fruit : engine.FindAll<MG3BuahController>())
+        markers += fruit->currHint() != nullptr;
+    if (markers > 1) return "more than one hint marker";
+    return {};
+}
+
+std::string CheckMG3GaugeInvariants(const Engine& engine) {
+    for (const MG3S2GaugeManager* gauge : engine.FindAll<MG3S2GaugeManager>())
+        if (gauge->slider && (gauge->slider->value() < 0 || gauge->slider->value() >= 1))
+            return "the fruit gauge shows a value outside [0, 1)";
+    for (const MG7S2GaugeManager* gauge : engine.FindAll<MG7S2GaugeManager>())
+        if (gauge->slider && (gauge->slider->value() < 0 || gauge->slider->value() >= 1))
+            return "the cow gauge shows a value outside [0, 1)";
+    return {};
+}
+
+}  // namespace farm

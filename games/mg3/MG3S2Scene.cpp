@@ -1,0 +1,126 @@
+#include "MG3S2Scene.h"
+
+#include <memory>
+#include <string>
+
+#include "Animator.h"
+#include "GameCamera.h"
+#include "HintHand.h"
+#include "MG3GaugeHint.h"
+#include "MG3GaugeParts.h"
+#include "MG3S2GaugeManager.h"
+#include "MG3S2TapAnswer.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+constexpr Vec2 kFriendAt{0, 1.3f};
+constexpr float kFriendScale = 2.4f;
+constexpr int kFriendOrder = 5;
+
+// Every state puts back what the others move; the sparkles show only in "Nice".
+void RestFriend(AnimationClip& clip) {
+    clip.Rest("Body", Channel::PositionY, 0)
+        .Rest("Body", Channel::RotationZ, 0)
+        .Rest("Body", Channel::ScaleX, 1)
+        .Rest("Body", Channel::ScaleY, 1)
+        .Rest("Sparkles", Channel::Active, 0);
+}
+
+std::shared_ptr<const AnimationClip> Waiting() {
+    auto clip = std::make_shared<AnimationClip>(2.4f, true);
+    clip->Swing("Body", Channel::RotationZ, 2.4f, -3, 3);
+    clip->Swing("Body", Channel::ScaleY, 2.4f, 1, 1.03f);
+    RestFriend(*clip);
+    return clip;
+}
+
+// Right: a crouch, a hop with a stretch, a squash on landing, and sparkles around it.
+std::shared_ptr<const AnimationClip> Nice() {
+    auto clip = std::make_shared<AnimationClip>(1.0f, false);
+    clip->Key("Body", Channel::PositionY, 0, 0, Ease::Out)
+        .Key("Body", Channel::PositionY, 0.35f, 0.55f, Ease::In)
+        .Key("Body", Channel::PositionY, 0.7f, 0, Ease::OutBack)
+        .Key("Body", Channel::PositionY, 1.0f, 0);
+    clip->Key("Body", Channel::ScaleY, 0, 0.85f, Ease::Out)
+        .Key("Body", Channel::ScaleY, 0.2f, 1.12f)
+        .Key("Body", Channel::ScaleY, 0.7f, 0.88f, Ease::OutBack)
+        .Key("Body", Channel::ScaleY, 0.9f, 1);
+    clip->Key("Body", Channel::ScaleX, 0, 1.12f, Ease::Out)
+        .Key("Body", Channel::ScaleX, 0.2f, 0.92f)
+        .Key("Body", Channel::ScaleX, 0.7f, 1.1f, Ease::OutBack)
+        .Key("Body", Channel::ScaleX, 0.9f, 1);
+    clip->Key("Sparkles", Channel::Active, 0, 1, Ease::Step)
+        .Key("Sparkles", Channel::Active, 0.95f, 0, Ease::Step);
+    clip->Key("Sparkles", Channel::RotationZ, 0, 0, Ease::Linear)
+        .Key("Sparkles", Channel::RotationZ, 1.0f, 30);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        clip->Key("Sparkles", axis, 0, 0.5f, Ease::OutBack)
+            .Key("Sparkles", axis, 0.4f, 1.1f)
+            .Key("Sparkles", axis, 1.0f, 0.9f);
+    RestFriend(*clip);
+    return clip;
+}
+
+// Not yet: it shakes its head gently and sinks a little.
+std::shared_ptr<const AnimationClip> Nope() {
+    auto clip = std::make_shared<AnimationClip>(0.8f, false);
+    clip->Key("Body", Channel::RotationZ, 0, 0)
+        .Key("Body", Channel::RotationZ, 0.15f, 10)
+        .Key("Body", Channel::RotationZ, 0.35f, -10)
+        .Key("Body", Channel::RotationZ, 0.55f, 6)
+        .Key("Body", Channel::RotationZ, 0.8f, 0);
+    clip->Key("Body", Channel::ScaleY, 0, 1)
+        .Key("Body", Channel::ScaleY, 0.3f, 0.92f)
+        .Key("Body", Channel::ScaleY, 0.8f, 1);
+    RestFriend(*clip);
+    return clip;
+}
+
+Animator& BuildFriend(Scene& scene) {
+    Object& friendRoot = scene.CreateObject("Friend");
+    friendRoot.localPosition = kFriendAt;
+    friendRoot.localScale = {kFriendScale, kFriendScale, 1};
+    BuildPicture(scene, "Body", "mg3_tomato", {0, 0}, kFriendOrder, &friendRoot);
+    Object& sparkles = scene.CreateObject("Sparkles", &friendRoot);
+    const Vec2 stars[] = {{-0.8f, 0.5f}, {0.85f, 0.3f}, {0.1f, 0.95f}};
+    for (int i = 0; i < 3; ++i)
+        BuildPicture(scene, "Star" + std::to_string(i + 1), "sparkle", stars[i], kFriendOrder + 1, &sparkles)
+            .localScale = {0.35f, 0.35f, 1};
+    sparkles.SetActive(false);
+    auto& animator = friendRoot.AddComponent<Animator>();
+    animator.AddState("Wait", Waiting());
+    animator.AddState("Nice", Nice());
+    animator.AddState("Nope", Nope());
+    animator.AddTransition({"Nice", "Wait", true, {}});
+    animator.AddTransition({"Nope", "Wait", true, {}});
+    return animator;
+}
+}  // namespace
+
+void BuildMiniGame3S2(Scene& scene) {
+    BuildGameCamera(scene);
+    BuildPicture(scene, "Background", "mg3_garden_bg", {0, 0}, -10);
+    Animator& friendAnimator = BuildFriend(scene);
+
+    Object& canvas = BuildCanvas(scene, "GaugeCanvas", 0);
+    Slider& slider = BuildGaugeBar(scene, canvas, {"FruitGauge", "mg3_gauge_fill", true});
+    auto& gauge = slider.object().AddComponent<MG3S2GaugeManager>();
+
+    auto& answer = scene.CreateObject("TapAnswer").AddComponent<MG3S2TapAnswer>();
+    answer.gauge = &gauge;
+    answer.judge = &friendAnimator;
+    answer.nice = AudioClip{"chime"};
+    answer.nope = AudioClip{"hmhm"};
+
+    auto& hint = scene.CreateObject("GaugeHint").AddComponent<MG3GaugeHint>();
+    hint.hint = &BuildHintHand(scene, {.name = "MG3S2Hint", .mode = HintMode::Tap});
+    hint.target = &friendAnimator.object();
+    hint.slider = &slider;
+    hint.bandLow = MG3S2GaugeManager::kBandLow;
+    hint.bandHigh = MG3S2GaugeManager::kBandHigh;
+}
+
+}  // namespace farm

@@ -1,0 +1,16 @@
+#include "MG3S2TapAnswer.h"
+
+#include "Sfx.h"
+
+namespace farm {
+
+void MG3S2TapAnswer::Update() {
+    const MG3S2GaugeManager* bar = gauge.get();
+    if (!bar || bar->taps() == _tapsAnswered) return;
+    _tapsAnswered = bar->taps();
+    // From the start every time: quick taps each get their whole answer.
+    if (Animator* anim = judge.get()) anim->Play(bar->lastNice() ? "Nice" : "Nope", 0);
+    PlaySfx(bar->lastNice() ? nice : nope);
+}
+
+}  // namespace farm

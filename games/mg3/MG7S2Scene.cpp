@@ -1,0 +1,92 @@
+#include "MG7S2Scene.h"
+
+#include <memory>
+
+#include "Animator.h"
+#include "GameCamera.h"
+#include "HintHand.h"
+#include "MG3GaugeHint.h"
+#include "MG3GaugeParts.h"
+#include "MG7S2GaugeManager.h"
+#include "MG7S2TapAnswer.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+constexpr Vec2 kCowFeet{0, -1.9f};  // on the grass in front of the fence
+constexpr float kCowScale = 1.3f;
+constexpr int kCowOrder = 5;
+// The cow's picture has its feet 1.6 units below its centre: it squashes and stretches from there.
+constexpr float kFeetBelow = 1.6f * kCowScale;
+
+void RestCow(AnimationClip& clip) {
+    clip.Rest("Body", Channel::PositionY, kFeetBelow)
+        .Rest("Body", Channel::RotationZ, 0)
+        .Rest("", Channel::ScaleX, 1)
+        .Rest("", Channel::ScaleY, 1);
+}
+
+std::shared_ptr<const AnimationClip> Chewing() {
+    auto clip = std::make_shared<AnimationClip>(2.6f, true);
+    clip->Swing("", Channel::ScaleY, 2.6f, 1, 1.025f);
+    clip->Swing("Body", Channel::RotationZ, 2.6f, 0, 2);
+    RestCow(*clip);
+    return clip;
+}
+
+// The same for every tap: it stretches up, lifts its head to moo, and settles with a little bounce.
+std::shared_ptr<const AnimationClip> Moo() {
+    auto clip = std::make_shared<AnimationClip>(1.0f, false);
+    clip->Key("", Channel::ScaleY, 0, 0.9f, Ease::Out)
+        .Key("", Channel::ScaleY, 0.25f, 1.12f)
+        .Key("", Channel::ScaleY, 0.7f, 1.08f, Ease::OutBack)
+        .Key("", Channel::ScaleY, 1.0f, 1);
+    clip->Key("", Channel::ScaleX, 0, 1.08f, Ease::Out)
+        .Key("", Channel::ScaleX, 0.25f, 0.94f)
+        .Key("", Channel::ScaleX, 0.7f, 0.96f, Ease::OutBack)
+        .Key("", Channel::ScaleX, 1.0f, 1);
+    clip->Key("Body", Channel::RotationZ, 0, 0)
+        .Key("Body", Channel::RotationZ, 0.25f, 6)
+        .Key("Body", Channel::RotationZ, 0.7f, 4)
+        .Key("Body", Channel::RotationZ, 1.0f, 0);
+    RestCow(*clip);
+    return clip;
+}
+
+Animator& BuildCow(Scene& scene) {
+    Object& feet = scene.CreateObject("Cow");
+    feet.localPosition = kCowFeet;
+    BuildPicture(scene, "Body", "mg3_cow", {0, kFeetBelow}, kCowOrder, &feet).localScale = {kCowScale,
+                                                                                            kCowScale, 1};
+    auto& animator = feet.AddComponent<Animator>();
+    animator.AddState("Chew", Chewing());
+    animator.AddState("Moo", Moo());
+    animator.AddTransition({"Moo", "Chew", true, {}});
+    return animator;
+}
+}  // namespace
+
+void BuildMiniGame7S2(Scene& scene) {
+    BuildGameCamera(scene);
+    BuildPicture(scene, "Background", "mg3_pasture_bg", {0, 0}, -10);
+    Animator& cow = BuildCow(scene);
+
+    Object& canvas = BuildCanvas(scene, "GaugeCanvas", 0);
+    Slider& slider = BuildGaugeBar(scene, canvas, {"CowGauge", "mg3_gauge_grass", false});
+    auto& gauge = slider.object().AddComponent<MG7S2GaugeManager>();
+
+    auto& answer = scene.CreateObject("TapAnswer").AddComponent<MG7S2TapAnswer>();
+    answer.gauge = &gauge;
+    answer.cow = &cow;
+    answer.moo = AudioClip{"mg3_moo"};
+
+    // Any tap is answered: the glove taps the cow whenever the child has been idle.
+    auto& hint = scene.CreateObject("GaugeHint").AddComponent<MG3GaugeHint>();
+    hint.hint = &BuildHintHand(scene, {.name = "MG7S2Hint", .fingertip = {0, 1.0f}, .mode = HintMode::Tap});
+    hint.target = &cow.object();
+    hint.slider = &slider;
+}
+
+}  // namespace farm

@@ -1,0 +1,32 @@
+// MG5HoldButton: a UI button that acts while it is held: one operation when the finger goes
+// down on it, another when that finger lets go (wherever it is by then). It gives way under the
+// finger as every button does. A button hidden while held says nothing on the release: what it
+// started has already been ended by whatever hid it.
+#pragma once
+
+#include "Component.h"
+#include "Vec3.h"
+
+namespace farm {
+
+class MG5HoldButton : public ComponentOf<MG5HoldButton> {
+public:
+    Binding onPress;
+    Binding onRelease;
+
+    MG5HoldButton() = default;
+    MG5HoldButton(Binding press, Binding release)
+        : onPress(std::move(press)), onRelease(std::move(release)) {}
+
+    bool isHeld() const { return held_; }
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void CollectBindings(std::vector<Binding>& out) const override;
+
+private:
+    Vec3 restingScale_;
+    bool held_ = false;
+};
+
+}  // namespace farm

@@ -1,0 +1,122 @@
+#include "MG5Movement.h"
+
+#include "Collider.h"
+#include "Engine.h"
+#include "MG5Manager.h"
+#include "Sfx.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+void SetOrder(Object* object, int order) {
+    if (!object) return;
+    if (auto* renderer = object->GetComponent<SpriteRenderer>()) renderer->sortingOrder = order;
+}
+}  // namespace
+
+void MG5Movement::OnStart() {
+    // Runs before the manager's start (the rabbit is built first): run after it, this would undo
+    // the first lane's walk out of the start area.
+    _isMoving = _isEnding = _isStarting = _isReverse = _isWinning = _isPlayingSFX = false;
+    if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Idle();
+}
+
+const OperationTable& MG5Movement::Operations() const {
+    static const OperationTable table = {Op("StartWalk", &MG5Movement::StartWalk),
+                                         Op("EndWalk", &MG5Movement::EndWalk),
+                                         Op("Destroy", &MG5Movement::Destroy)};
+    return table;
+}
+
+void MG5Movement::Update() {
+    const float direction = _isReverse ? 1.0f : -1.0f;
+    if (_isMoving) SetVelocityX(direction * kWalkSpeed);
+    if (_isEnding || _isStarting) SetVelocityX(direction * kAutoSpeed);
+}
+
+void MG5Movement::SetVelocityX(float x) {
+    if (Rigidbody* body = rb.get()) body->SetVelocity({x, 0});
+}
+
+void MG5Movement::Starting(bool isReverse, bool isLowered) {
+    _isStarting = true;
+    _isReverse = isReverse;
+    if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Walk();
+    ChangeLayer(isLowered);
+    if (!_isPlayingSFX) StartRoutine(SFXWalk());
+}
+
+void MG5Movement::StartWalk() {
+    engine().Log("Walk");
+    if (_isEnding || _isWinning) return;
+    engine().Log("Walk true");
+    if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Walk();
+    _isMoving = true;
+    if (!_isPlayingSFX) StartRoutine(SFXWalk());
+}
+
+void MG5Movement::EndWalk() {
+    engine().Log("Stop");
+    if (_isEnding || _isWinning) return;
+    engine().Log("Stop true");
+    _isMoving = false;
+    SetVelocityX(0);
+    if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Stop();
+    StopSfx();
+}
+
+void MG5Movement::ChangeLayer(bool isLowered) {
+    Object& rabbit = object();
+    SetOrder(&rabbit, isLowered ? 4 : 6);
+    Object* held = rabbit.GetChild(0);
+    SetOrder(held, isLowered ? 4 : 7);
+    SetOrder(held ? held->GetChild(0) : nullptr, isLowered ? 4 : 7);
+}
+
+void MG5Movement::Win(Vec2 pos) {
+    _isMoving = false;
+    if (RabbitManager* rabbit = anim.get()) rabbit->PlayWin();
+    object().SetPosition({pos.x, pos.y, 0});
+    if (Object* held = object().GetChild(0)) held->SetActive(false);
+    _isWinning = true;
+    if (Collider* collider = box.get()) collider->enabled = false;
+    SetVelocityX(0);
+    enabled = false;
+}
+
+void MG5Movement::Destroy() {
+    engine().Destroy(object());
+}
+
+void MG5Movement::OnTriggerEnter(Collider& other) {
+    if (other.tag() != "Destroyer") return;
+    _isMoving = false;
+    _isEnding = true;
+    if (MG5Manager* manager = MG5Manager::instance.get()) manager->ShowButton(false);
+}
+
+void MG5Movement::OnTriggerExit(Collider& other) {
+    if (other.tag() == "Destroyer") {
+        _isEnding = false;
+        SetVelocityX(0);
+        if (MG5Manager* manager = MG5Manager::instance.get()) manager->ChangeLane();
+    } else if (other.tag() == "Starter") {
+        _isStarting = false;
+        SetVelocityX(0);
+        if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Stop();
+        if (MG5Manager* manager = MG5Manager::instance.get()) manager->ShowButton(true);
+    }
+}
+
+Routine MG5Movement::SFXWalk() {
+    // One routine at a time keeps its one-second beat: a walk resumed within the second joins it.
+    while (_isMoving || _isStarting) {
+        _isPlayingSFX = true;
+        PlaySfx(nyerok);
+        co_await Wait{kForkSoundSeconds};
+    }
+    _isPlayingSFX = false;
+}
+
+}  // namespace farm

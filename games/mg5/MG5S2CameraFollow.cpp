@@ -1,0 +1,13 @@
+#include "MG5S2CameraFollow.h"
+
+namespace farm {
+
+void MG5S2CameraFollow::Update() {
+    const Object* followed = target.get();
+    if (!followed) return;
+    Vec3 at = object().localPosition;
+    at.x = followed->position().x + ahead;
+    object().localPosition = at;
+}
+
+}  // namespace farm

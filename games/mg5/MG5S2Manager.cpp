@@ -1,0 +1,101 @@
+#include "MG5S2Manager.h"
+
+#include <cmath>
+
+#include "Engine.h"
+#include "MG5S2ObstacleManager.h"
+#include "MG5S2RabbitManager.h"
+#include "MG5S2SapiManager.h"
+#include "Sfx.h"
+#include "Stage.h"
+
+namespace farm {
+
+void MG5S2Manager::OnCreate() {
+    PublishManager(instance, *this);
+}
+
+void MG5S2Manager::OnStart() {
+    StartStage();
+    _baleLeft = kOrder;
+    RefreshTask();
+}
+
+void MG5S2Manager::Update() {
+    if (!isGameOver) CheckAFK();
+}
+
+void MG5S2Manager::CheckAFK() {
+    _idle.Watch([&] { GiveHint(true); }, [&] { GiveHint(false); });
+}
+
+void MG5S2Manager::GiveHint(bool show) {
+    MG5S2RabbitManager* runner = rabbit.get();
+    const Handle<Object>& hand = show && runner && HintDirection() > 0 ? hintUp : hintDown;
+    if (!show || !runner || !hand || !hintParent) {
+        _hint.Hide();
+        _idle.SetShowing(false);
+        return;
+    }
+    if (Object* shown = _hint.ShowUnder(*hand, *hintParent)) shown->SetPosition(runner->object().position());
+}
+
+int MG5S2Manager::HintDirection() const {
+    const MG5S2RabbitManager& runner = *rabbit;
+    if (runner.lane != 0) return runner.lane > 0 ? -1 : 1;
+    int towards = 1;
+    if (runner.FilledBales() >= static_cast<int>(runner.bales.size())) return towards;
+    const Vec3 at = runner.object().position();
+    const float trackY = at.y - runner.object().localPosition.y;  // lane 0's line
+    float nearest = 1e9f;
+    for (const auto& group : obstacles) {
+        if (!group) continue;
+        for (const auto& item : group->objects) {
+            if (!item || !item->activeInHierarchy() || item->tag != "Bale") continue;
+            const Vec3 bale = item->position();
+            const float ahead = bale.x - at.x;
+            const float lane = (bale.y - trackY) / MG5S2RabbitManager::kLaneHeight;
+            if (ahead > 1 && ahead < nearest && std::fabs(lane) > 0.5f)
+                nearest = ahead, towards = lane > 0 ? 1 : -1;
+        }
+    }
+    return towards;
+}
+
+void MG5S2Manager::RefreshTask() {
+    for (size_t i = 0; i < tasks.size(); ++i)
+        if (SpriteRenderer* icon = tasks[i].get()) icon->enabled = static_cast<int>(i) < _baleLeft;
+}
+
+void MG5S2Manager::Refresh(int bales) {
+    if (isGameOver) return;  // a run that ends after the win delivers nothing more
+    _baleLeft -= bales;
+    RefreshTask();
+    if (bales > 0) PlaySfx(delivered);
+    if (_baleLeft <= 0) {
+        Win();
+        return;
+    }
+    for (const auto& group : obstacles)
+        if (MG5S2ObstacleManager* g = group.get()) g->GenerateObject();
+    if (MG5S2SapiManager* cow = sapi.get()) {
+        cow->object().SetActive(true);
+        cow->ResetPos();
+    }
+    if (MG5S2RabbitManager* runner = rabbit.get()) runner->Refresh();
+}
+
+void MG5S2Manager::Win() {
+    isGameOver = true;
+    GiveHint(false);
+    StartRoutine(PlayWin({.confetti = confetti,
+                          .sound = win,
+                          .cheer =
+                              [this] {
+                                  if (MG5S2RabbitManager* runner = rabbit.get()) runner->Win();
+                              },
+                          .hold = kWinSeconds,
+                          .exit = StageExit::ReturnToMenu}));
+}
+
+}  // namespace farm

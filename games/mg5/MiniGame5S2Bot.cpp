@@ -1,0 +1,134 @@
+#include "MiniGame5S2Bot.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Engine.h"
+#include "MG5S2Manager.h"
+#include "MG5S2RabbitManager.h"
+#include "MG5S2SapiManager.h"
+#include "Mg5Family.h"
+
+namespace farm {
+
+namespace {
+constexpr float kLookAhead = 7, kDangerAhead = 3.2f;
+// Something this far behind the rabbit's front still overlaps it from the side: the rabbit's
+// and the widest item's (the cow's) half widths.
+constexpr float kBeside = 1.5f;
+constexpr float kRabbitFront = 1.35f;  // the figure's place on the rabbit's object, ahead of the cart
+constexpr int kSwipeFrames = 4;
+constexpr double kStuckSeconds = 40;
+constexpr float kNone = std::numeric_limits<float>::max();
+
+struct Lookout {
+    float bale[3] = {kNone, kNone, kNone};    // distance to the nearest bale ahead, by lane + 1
+    float danger[3] = {kNone, kNone, kNone};  // to the nearest stone or cow ahead
+};
+
+int LaneOf(const Object& item, float lift) {
+    return static_cast<int>(std::lround((item.localPosition.y + lift) / MG5S2RabbitManager::kLaneHeight));
+}
+
+class MiniGame5S2Bot : public Bot {
+public:
+    void Act(Engine& engine) override {
+        if (engine.activeScene().name() != kMiniGame5S2) return;
+        const MG5S2Manager* game = MG5S2Manager::instance.get();
+        const MG5S2RabbitManager* rabbit = game ? game->rabbit.get() : nullptr;
+        if (!rabbit) {
+            trouble_ = "the hay-cart run's rabbit is missing";
+            return;
+        }
+        WatchProgress(engine, *game);
+        if (swipeFrame_ > 0) return Swipe(engine);
+        if (game->isGameOver || rabbit->isChangingLane || rabbit->isHit) return;
+        const int target = ChooseLane(engine, *rabbit);
+        if (target != rabbit->lane) StartSwipe(engine, target > rabbit->lane ? 1 : -1, rabbit->swipeRange);
+    }
+
+    std::string Trouble() const override { return trouble_; }
+
+private:
+    Lookout Look(Engine& engine, const MG5S2RabbitManager& rabbit) const {
+        Lookout out;
+        const float front = rabbit.object().position().x + kRabbitFront;
+        auto note = [&](float* table, int lane, float x) {
+            const float ahead = x - front;
+            if (lane < -1 || lane > 1 || ahead < -kBeside || ahead > kLookAhead) return;
+            table[lane + 1] = std::min(table[lane + 1], ahead);
+        };
+        for (const auto& o : engine.activeScene().objects()) {
+            if (!o->activeInHierarchy()) continue;
+            if (o->tag == "Bale") note(out.bale, LaneOf(*o, 0.2f), o->position().x);
+            if (o->tag == "Batu") note(out.danger, LaneOf(*o, 0.35f), o->position().x);
+        }
+        for (const MG5S2SapiManager* cow : engine.FindAll<MG5S2SapiManager>())
+            note(out.danger, cow->lane, cow->object().position().x);
+        return out;
+    }
+
+    int ChooseLane(Engine& engine, const MG5S2RabbitManager& rabbit) const {
+        const Lookout view = Look(engine, rabbit);
+        const bool room = rabbit.FilledBales() < static_cast<int>(rabbit.bales.size());
+        auto safe = [&](int lane) { return view.danger[lane + 1] > kDangerAhead; };
+        auto reachable = [&](int lane) {
+            // Only a neighbouring lane is one swipe away; its bale must come before its danger.
+            return std::abs(lane - rabbit.lane) <= 1 && view.bale[lane + 1] < view.danger[lane + 1];
+        };
+        int best = rabbit.lane;
+        float bestBale = kNone;
+        if (room)
+            for (int lane = -1; lane <= 1; ++lane)
+                if (reachable(lane) && view.bale[lane + 1] < bestBale &&
+                    (safe(lane) || view.bale[lane + 1] < 1.5f))
+                    best = lane, bestBale = view.bale[lane + 1];
+        if (bestBale < kNone) return best;
+        if (safe(rabbit.lane)) return rabbit.lane;
+        for (int lane : {rabbit.lane - 1, rabbit.lane + 1})
+            if (lane >= -1 && lane <= 1 && safe(lane)) return lane;
+        return rabbit.lane == 1 ? 0 : rabbit.lane + 1;
+    }
+
+    void StartSwipe(Engine& engine, int dir, float range) {
+        from_ = {engine.screenWidth() * 0.5f, engine.screenHeight() * 0.55f};
+        // Screen y grows downwards: up the lanes is up the screen.
+        step_ = {0, -dir * (range * 2.0f / kSwipeFrames)};
+        finger_.DownOnScreen(engine, from_);
+        swipeFrame_ = 1;
+    }
+
+    void Swipe(Engine& engine) {
+        if (swipeFrame_ > kSwipeFrames) {
+            finger_.Up(engine);
+            swipeFrame_ = 0;
+            return;
+        }
+        finger_.MoveOnScreen(engine, from_ + step_ * static_cast<float>(swipeFrame_));
+        ++swipeFrame_;
+    }
+
+    void WatchProgress(Engine& engine, const MG5S2Manager& game) {
+        if (game.baleLeft() != lastLeft_ || game.isGameOver) {
+            lastLeft_ = game.baleLeft();
+            lastProgressAt_ = engine.time();
+        } else if (engine.time() - lastProgressAt_ > kStuckSeconds) {
+            trouble_ = "no bale delivered for " + std::to_string(kStuckSeconds) + " s";
+        }
+    }
+
+    Finger finger_;
+    Vec2 from_, step_;
+    int swipeFrame_ = 0;
+    int lastLeft_ = -1;
+    double lastProgressAt_ = 0;
+    std::string trouble_;
+};
+}  // namespace
+
+std::unique_ptr<Bot> MakeMiniGame5S2Bot() {
+    return std::make_unique<MiniGame5S2Bot>();
+}
+
+}  // namespace farm

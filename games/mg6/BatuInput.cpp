@@ -1,0 +1,21 @@
+#include "BatuInput.h"
+
+#include "Animator.h"
+#include "Collider.h"
+#include "MG6Manager.h"
+#include "Sfx.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+void BatuInput::OnPointerDown() {
+    if (SpriteRenderer* picture = GetComponent<SpriteRenderer>()) picture->sprite = {};
+    isRemoved = true;
+    // The empty place is not a target any more: a tap there reaches what lies behind it.
+    if (Collider* area = GetComponent<Collider>()) area->enabled = false;
+    if (Animator* puff = GetComponent<Animator>()) puff->Play("BatuHilang", 0);
+    if (!knock.empty()) PlaySfx(knock);
+    if (MG6Manager* manager = MG6Manager::instance.get()) manager->GiveHintBatu();
+}
+
+}  // namespace farm

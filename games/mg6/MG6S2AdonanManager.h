@@ -1,0 +1,56 @@
+// MG6S2AdonanManager: the dough. Shown on the table with its shape panel once the mixing is
+// done; the panel's arrows turn it through its shapes (the task bubble shows the bread of the
+// shape). Dragged into the oven and let go, it goes in to bake; let go elsewhere, it goes back
+// and the panel comes again. Served from the oven, it plays "Done", whose end moves the stage
+// to its next round. The shape chosen stays for the next round.
+#pragma once
+
+#include <vector>
+
+#include "Animator.h"
+#include "Assets.h"
+#include "Component.h"
+#include "Pointer.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+class MG6S2AdonanManager : public ComponentOf<MG6S2AdonanManager> {
+public:
+    static constexpr int kDraggedOrder = 10;
+
+    int indexSprite = 0;
+    std::vector<Sprite> sprite;  // the raw dough in each shape
+    Handle<Object> panelAdonan;
+
+    void OnStart() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    const OperationTable& Operations() const override;
+
+    void Init();
+    void Next();
+    void Prev();
+    void ServeRoti();
+    void ChangeRound();
+    void SetMateng(const Sprite& baked);
+
+    bool isDragging() const { return _drag.active(); }
+    bool isOnOven() const { return _oven.over(); }
+
+private:
+    void ShowShape();
+    void SetPanel(bool shown);
+
+    FollowDrag _drag;
+    DropByTrigger _oven{"Oven"};
+    Handle<SpriteRenderer> _sr;
+    Handle<Animator> _anim;
+    Vec2 _initPos;
+    int _initOrder = 0;
+};
+
+}  // namespace farm

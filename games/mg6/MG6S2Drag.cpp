@@ -1,0 +1,31 @@
+#include "MG6S2Drag.h"
+
+#include <algorithm>
+
+#include "VectorMath.h"
+
+namespace farm {
+
+void FollowClamped(const FollowDrag& drag, Object& thing) {
+    if (!drag.active()) return;
+    drag.Follow(thing);
+    const Vec3 p = thing.position();
+    thing.SetPosition(
+        {std::clamp(p.x, -kMG6S2ReachX, kMG6S2ReachX), std::clamp(p.y, -kMG6S2ReachY, kMG6S2ReachY), 0});
+}
+
+void PlaceAt(Object& thing, Vec2 at) {
+    thing.SetPosition({at.x, at.y, 0});
+}
+
+Routine GoBackTo(Handle<Object> thing, Vec2 home) {
+    const Vec3 target{home.x, home.y, 0};
+    while (Object* o = thing.get()) {
+        if (SamePosition(Vec3{o->position().x, o->position().y, 0}, target)) co_return;
+        const Vec3 from{o->position().x, o->position().y, 0};
+        o->SetPosition(MoveTowards(from, target, kMG6S2BackStep));
+        co_await NextFrame{};
+    }
+}
+
+}  // namespace farm

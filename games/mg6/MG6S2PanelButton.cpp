@@ -1,0 +1,31 @@
+#include "MG6S2PanelButton.h"
+
+#include "Collider.h"
+#include "Engine.h"
+#include "PhysicsWorld.h"
+#include "Pointer.h"
+#include "Sfx.h"
+
+namespace farm {
+
+void MG6S2PanelButton::OnPointerDown() {
+    _held = true;
+    _restingScale = object().localScale;
+    object().localScale = _restingScale * 0.88f;
+    if (!click.empty()) PlaySfx(click);
+}
+
+void MG6S2PanelButton::OnPointerUp() {
+    if (!_held) return;
+    _held = false;
+    object().localScale = _restingScale;
+    const Collider* mine = GetComponent<Collider>();
+    bool over = false;
+    for (Collider* c : engine().physics().OverlapPoint(PointerWorldOf(CurrentFinger())))
+        over = over || c == mine;
+    if (!over) return;
+    engine().Record("ui", "click " + object().name);
+    Invoke(onClick);
+}
+
+}  // namespace farm

@@ -1,0 +1,251 @@
+#include "MG6Scene.h"
+
+#include <memory>
+#include <string>
+
+#include "Animator.h"
+#include "BahanInput.h"
+#include "BatuInput.h"
+#include "Collider.h"
+#include "GameCamera.h"
+#include "HintHand.h"
+#include "MG6Manager.h"
+#include "MG6Movement.h"
+#include "MG6RabbitManager.h"
+#include "MG6SapiManager.h"
+#include "MascotBuilder.h"
+#include "RabbitClip.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+// Drawing order, back to front.
+constexpr int kTable = -5, kMill = 2, kHopperGrain = 3, kStone = 5, kHandle = 6, kCow = 4, kRabbit = 5,
+              kProduct = 7, kGrain = 8, kBubble = 20, kTask = 21;
+
+// Where things stand, in world units. Every touchable stays inside the 4:3 view (x within
+// 7.2 of the centre) and clear of the home button (the top-left 2.5 units).
+constexpr Vec2 kMillAt{0, 0.45f};
+constexpr Vec2 kHopperAt{0, 2.55f};  // the grain's place in the hopper's mouth
+constexpr float kHopperScale = 0.62f;
+constexpr Vec2 kStones[] = {{-0.75f, 2.75f}, {0.8f, 2.6f}, {0.05f, 3.55f}};
+constexpr const char* kStoneArt[] = {"mg6_stone1", "mg6_stone2", "mg6_stone1"};
+constexpr Vec2 kProductAt{-2.75f, -2.05f};  // under the mill's spout
+constexpr Vec3 kRabbitFeet{-5.5f, -4.1f, 0};
+constexpr Vec2 kBubbleAt{-3.9f, 1.45f};
+constexpr Vec2 kTaskInBubble{0.1f, 0.2f};
+constexpr Vec2 kCowAt{5.55f, -2.45f};
+constexpr Vec2 kTableAt{0.4f, -4.35f};
+constexpr float kGrainY = -3.85f;
+constexpr float kGrainXs[] = {-2.1f, 0.4f, 2.9f};
+constexpr const char* kGrains[] = {"mg6_wheat", "mg6_rice", "mg6_corn"};
+constexpr Vec2 kGrainTouch{1.9f, 1.9f};
+
+std::shared_ptr<AnimationClip> Clip(float length, bool loop = false) {
+    return std::make_shared<AnimationClip>(length, loop);
+}
+
+Object& BuildHandle(Scene& scene, MG6Manager& manager) {
+    Object& handle = scene.CreateObject("MillHandle");
+    handle.localPosition = kMG6HandlePivot;
+    handle.localRotation = MG6Movement::kRestPose;
+    BuildPicture(scene, "Arm", "mg6_handle", {}, kHandle, &handle);
+    // The knob's grip spins in the hand while the handle turns.
+    BuildPicture(scene, "Knob", "mg6_knob", {0, -kMG6ArmLength}, kHandle + 1, &handle);
+    // The arm from the hub to the knob, in the handle's own (arm-down) frame.
+    handle.AddComponent<Collider>(
+        Collider::Box({1.5f, kMG6ArmLength + 1.1f}, {0, -kMG6ArmLength / 2 - 0.2f}));
+
+    auto still = Clip(1, true);
+    still->Rest("Knob", Channel::RotationZ, 0)
+        .Rest("Knob", Channel::ScaleX, 1)
+        .Rest("Knob", Channel::ScaleY, 1);
+    auto turning = Clip(0.5f, true);
+    turning->Key("Knob", Channel::RotationZ, 0, 0, Ease::Linear).Key("Knob", Channel::RotationZ, 0.5f, -360);
+    turning->Swing("Knob", Channel::ScaleX, 0.25f, 1, 1.08f).Swing("Knob", Channel::ScaleY, 0.25f, 1, 1.08f);
+    auto& animator = handle.AddComponent<Animator>();
+    animator.AddState("Idle", still);
+    animator.AddState("Millhandle", turning);
+
+    auto& movement = handle.AddComponent<MG6Movement>();
+    movement.grind = {"mg6_grind"};
+    movement.rotationRadius = kMG6ArmLength;
+    movement._hint = &BuildHintHand(scene, {.name = "HintPutar", .mode = HintMode::Point});
+    manager.griller = &movement;
+    return handle;
+}
+
+void BuildMill(Scene& scene, MG6Manager& manager) {
+    BuildPicture(scene, "Mill", "mg6_mill", kMillAt, kMill);
+    Object& hopper = BuildPicture(scene, "Hopper", "", kHopperAt, kHopperGrain);
+    hopper.localScale = {kHopperScale, kHopperScale, 1};
+    auto fill = Clip(0.45f);
+    fill->Keys("", Channel::PositionY,
+               {{0, kHopperAt.y + 1.2f, Ease::In}, {0.3f, kHopperAt.y, Ease::OutBack}, {0.45f, kHopperAt.y}});
+    fill->Keys("", Channel::ScaleY, {{0, kHopperScale}, {0.3f, kHopperScale * 0.8f}, {0.45f, kHopperScale}});
+    auto rest = Clip(1, true);
+    rest->Rest("", Channel::PositionY, kHopperAt.y).Rest("", Channel::ScaleY, kHopperScale);
+    auto& animator = hopper.AddComponent<Animator>();
+    animator.AddState("Diam", rest);
+    animator.AddState("Isi", fill);
+    animator.AddTransition({"Isi", "Diam", true, {}});
+    manager.tobeGrinded = hopper.GetComponent<SpriteRenderer>();
+}
+
+void BuildStones(Scene& scene, MG6Manager& manager) {
+    for (size_t i = 0; i < std::size(kStones); ++i) {
+        Object& stone = BuildPicture(scene, "Batu" + std::to_string(i + 1), kStoneArt[i], kStones[i],
+                                     kStone + static_cast<int>(i));
+        stone.AddComponent<Collider>(Collider::Box({1.5f, 1.25f}));
+        Object& puff = BuildPicture(scene, "Puff", "mg6_puff", {}, kStone + 4, &stone);
+        puff.SetActive(false);
+        auto sit = Clip(1.6f + 0.3f * static_cast<float>(i), true);
+        sit->Swing("", Channel::RotationZ, sit->length, -2, 2).Rest("Puff", Channel::Active, 0);
+        auto gone = Clip(0.5f);
+        gone->Keys("Puff", Channel::Active, {{0, 1, Ease::Step}, {0.5f, 0, Ease::Step}});
+        gone->Keys("Puff", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.4f, Ease::Out}, {0.5f, 1.4f}});
+        gone->Keys("Puff", Channel::ColorA, {{0, 1}, {0.5f, 0}});
+        gone->Rest("", Channel::RotationZ, 0);
+        auto& animator = stone.AddComponent<Animator>();
+        animator.AddState("BatuDiam", sit);
+        animator.AddState("BatuHilang", gone);
+        auto& batu = stone.AddComponent<BatuInput>();
+        batu.knock = {"mg6_knock"};
+        manager.batus.emplace_back(&stone);
+    }
+}
+
+void BuildGrains(Scene& scene, MG6Manager& manager) {
+    BuildPicture(scene, "Meja", "mg6_table", kTableAt, kTable);
+    Object& hint =
+        BuildHintHand(scene, {.name = "HintBahan", .fingertip = {0.1f, 0.2f}, .mode = HintMode::Tap});
+    for (size_t i = 0; i < std::size(kGrains); ++i) {
+        const Vec2 at{kGrainXs[i], kGrainY};
+        Object& grain = BuildPicture(scene, kGrains[i], kGrains[i], at, kGrain);
+        grain.AddComponent<Collider>(Collider::Box(kGrainTouch));
+        auto idle = BreathingClip(1.9f + 0.25f * static_cast<float>(i), 0.03f);
+        idle->Rest("", Channel::PositionY, at.y);
+        auto pick = Clip(0.45f);
+        pick->Keys("", Channel::PositionY,
+                   {{0, at.y, Ease::Out}, {0.18f, at.y + 0.45f, Ease::In}, {0.4f, at.y}});
+        pick->Keys("", {Channel::ScaleX, Channel::ScaleY},
+                   {{0, 1}, {0.18f, 1.12f}, {0.4f, 0.95f}, {0.45f, 1}});
+        auto& animator = grain.AddComponent<Animator>();
+        animator.AddState("BahanDiam", idle);
+        animator.AddState("BahanPilih", pick);
+        animator.AddTransition({"BahanPilih", "BahanDiam", true, {}});
+        auto& bahan = grain.AddComponent<BahanInput>();
+        bahan._hint = &hint;
+        bahan._tobeGrinded = {kGrains[i]};
+        bahan.select = {"mg6_select"};
+        manager.BI.emplace_back(&bahan);
+        manager.spriteTasks.push_back({std::string(kGrains[i]) + "flour"});
+    }
+}
+
+void BuildProduct(Scene& scene, MG6Manager& manager) {
+    Object& product = BuildPicture(scene, "Product", "", kProductAt, kProduct);
+    auto rest = Clip(1, true);
+    rest->Rest("", Channel::PositionY, kProductAt.y)
+        .Rest("", Channel::ScaleX, 1)
+        .Rest("", Channel::ScaleY, 1)
+        .Rest("", Channel::RotationZ, 0)
+        .Rest("", Channel::ColorR, 1)
+        .Rest("", Channel::ColorG, 1)
+        .Rest("", Channel::ColorB, 1);
+    // The flour comes out of the spout, lands with a bounce and shines.
+    auto finish = Clip(1.0f);
+    finish->Keys(
+        "", Channel::PositionY,
+        {{0, kProductAt.y + 0.9f, Ease::In}, {0.3f, kProductAt.y, Ease::OutBack}, {1.0f, kProductAt.y}});
+    finish->Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::OutBack}, {0.3f, 1.1f}, {0.6f, 1}});
+    finish->Keys("", Channel::RotationZ, {{0.3f, 0}, {0.5f, 6}, {0.7f, -6}, {0.9f, 0}});
+    // Not this one: the flour comes out grey and shakes.
+    auto wrong = Clip(1.0f);
+    wrong->Keys("", Channel::RotationZ,
+                {{0, 0}, {0.1f, 10}, {0.25f, -10}, {0.4f, 8}, {0.55f, -8}, {0.7f, 0}});
+    for (Channel c : {Channel::ColorR, Channel::ColorG, Channel::ColorB})
+        wrong->Keys("", c, {{0, 0.55f}, {1.0f, 0.55f}});
+    wrong->Rest("", Channel::PositionY, kProductAt.y)
+        .Rest("", Channel::ScaleX, 1)
+        .Rest("", Channel::ScaleY, 1);
+    finish->Rest("", Channel::ColorR, 1).Rest("", Channel::ColorG, 1).Rest("", Channel::ColorB, 1);
+    auto& animator = product.AddComponent<Animator>();
+    animator.AddState("Diam", rest);
+    animator.AddState("Finish", finish);
+    animator.AddState("False", wrong);
+    for (const char* state : {"Finish", "False"}) animator.AddTransition({state, "Diam", true, {}});
+    manager.product = &product;
+}
+
+void BuildBubble(Scene& scene, MG6Manager& manager) {
+    Object& bubble = BuildPicture(scene, "Bubble", "mg6_bubble", kBubbleAt, kBubble);
+    auto pulse = Clip(1.8f, true);
+    pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
+    bubble.AddComponent<Animator>().AddState("BubbleIdle", pulse);
+    manager.task =
+        BuildPicture(scene, "Task", "", kTaskInBubble, kTask, &bubble).GetComponent<SpriteRenderer>();
+    manager.bubble = &bubble;
+    bubble.SetActive(false);  // the first order opens it
+}
+
+void BuildRabbit(Scene& scene, MG6Manager& manager) {
+    Object& rabbit = BuildRabbitFigure(scene, kRabbitFeet, kRabbit);
+    rabbit.GetComponent<Collider>()->enabled = false;  // the rabbit only watches
+    auto& animator = rabbit.AddComponent<Animator>();
+    animator.AddState("Rabbit6Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.AddState(
+        "Rabbit6", RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.2f, 0.95f).Build());
+    animator.AddState("Rabbit6Sad", RabbitClip(1.4f, false, "rabbit_sad").Droop(0, 1.4f).Build());
+    animator.AddState("Rabbit6Win",
+                      RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
+    animator.SetDefaultState("Rabbit6Idle");
+    for (const char* reaction : {"Rabbit6", "Rabbit6Sad"})
+        animator.AddTransition({reaction, "Rabbit6Idle", true, {}});
+    manager.RM = &rabbit.AddComponent<MG6RabbitManager>();
+}
+
+void BuildCow(Scene& scene) {
+    Object& cow = BuildPicture(scene, "Sapi", "mg6_cow", kCowAt, kCow);
+    cow.AddComponent<Collider>(Collider::Box({2.8f, 2.4f}));
+    auto chew = Clip(2.4f, true);
+    chew->Swing("", Channel::RotationZ, 2.4f, 0, 1.5f).Rest("", Channel::PositionY, kCowAt.y);
+    chew->Rest("", Channel::ScaleX, 1).Rest("", Channel::ScaleY, 1);
+    auto moo = Clip(1.2f);
+    moo->Keys("", Channel::PositionY,
+              {{0, kCowAt.y, Ease::Out}, {0.2f, kCowAt.y + 0.35f, Ease::In}, {0.4f, kCowAt.y}});
+    moo->Keys("", Channel::RotationZ, {{0, 0}, {0.2f, 6}, {0.45f, -5}, {0.7f, 3}, {1.0f, 0}});
+    moo->Keys("", Channel::ScaleX, {{0, 1}, {0.4f, 1.08f}, {1.2f, 1}});
+    moo->Keys("", Channel::ScaleY, {{0, 1}, {0.4f, 0.94f}, {1.2f, 1}});
+    auto& animator = cow.AddComponent<Animator>();
+    animator.AddState("Sapi6Idle", chew);
+    animator.AddState("Sapi6", moo);
+    animator.AddTransition({"Sapi6", "Sapi6Idle", true, {}});
+    cow.AddComponent<MG6SapiManager>().moo = {"mg6_moo"};
+}
+}  // namespace
+
+void BuildMiniGame6(Scene& scene) {
+    BuildGameCamera(scene);
+    BuildPicture(scene, "Background", "mg6_bg", {0, 0}, -10);
+
+    Object& managerObject = scene.CreateObject("MG6Manager");
+    auto& manager = managerObject.AddComponent<MG6Manager>();
+    manager.benar = {"chime"};
+    manager.salah = {"hmhm"};
+    manager._hintClick =
+        &BuildHintHand(scene, {.name = "HintBatu", .fingertip = {0.1f, 0.1f}, .mode = HintMode::Tap});
+
+    BuildMill(scene, manager);
+    BuildHandle(scene, manager);
+    BuildStones(scene, manager);
+    BuildGrains(scene, manager);
+    BuildProduct(scene, manager);
+    BuildBubble(scene, manager);
+    BuildRabbit(scene, manager);
+    BuildCow(scene);
+}
+
+}  // namespace farm

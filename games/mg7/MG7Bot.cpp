@@ -1,0 +1,120 @@
+#include "MG7Bot.h"
+
+#include <cmath>
+
+#include "Collider.h"
+#include "Engine.h"
+#include "MG7GandumManager.h"
+#include "MG7Manager.h"
+#include "MG7Movement.h"
+#include "MG7SapiManager.h"
+
+namespace farm {
+
+namespace {
+// A cow pauses 1 to 2 s and a bale lands 1.7 s after the release, so let go only just after
+// it stopped; a lane-1 cow can walk 1.4 units before the bale would miss it.
+constexpr double kFreshStandSeconds = 0.3;
+constexpr float kCloseEnough = 0.2f;
+constexpr double kNoFeedSeconds = 90;
+constexpr double kStuckAfterWinSeconds = 10;  // the win leaves after 3 s; an advert closes 3 s later
+constexpr float kGrabAbove = 1.0f;            // the rabbit's middle above its feet
+
+bool Standing(const MG7SapiManager& cow) {
+    const auto* anim = cow.GetComponent<Animator>();
+    return anim && anim->IsInState("SapiMG7_Idle");
+}
+
+bool PastTheMiddle(const MG7SapiManager& cow) {
+    const float x = cow.object().position().x;
+    return cow.isOnLeft ? x > -0.2f : x < 0.2f;
+}
+
+// Where the rabbit must stand for the bale to come down on x, and which way it then faces.
+bool RabbitSpotFor(float x, float& rabbitX, bool& turned) {
+    const float fromRight = x + 1.5f, fromLeft = x - 1.5f;
+    if (fromRight > 0.7f && fromRight <= MG7Movement::kRightBound) {
+        rabbitX = fromRight, turned = true;
+        return true;
+    }
+    if (fromLeft < -0.7f && fromLeft >= MG7Movement::kLeftBound) {
+        rabbitX = fromLeft, turned = false;
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void MG7Bot::Act(Engine& engine) {
+    const MG7Manager* game = MG7Manager::instance.get();
+    const MG7Movement* rabbit = game ? game->RM.get() : nullptr;
+    if (!game || !rabbit) {
+        trouble_ = "the cow-feeding game or its rabbit is missing";
+        return;
+    }
+    const double now = engine.time();
+    if (lastFeedAt_ < 0 || game->score() != lastScore_) lastFeedAt_ = now, lastScore_ = game->score();
+    if (game->isGameOver()) {
+        if (finger_.isDown()) finger_.Up(engine);
+        return WatchTheEnd(engine);
+    }
+    if (now - lastFeedAt_ > kNoFeedSeconds)
+        trouble_ = "no cow fed for " + std::to_string(static_cast<int>(kNoFeedSeconds)) + " s";
+
+    // A throw under way: the rabbit cannot be held until its bale has come down.
+    const auto* tapArea = rabbit->GetComponent<Collider>();
+    if (!finger_.isDown() && ((tapArea && !tapArea->enabled) || !engine.FindAll<MG7GandumManager>().empty()))
+        return;
+    const Aim aim = ChooseCow(*game);
+    if (!finger_.isDown()) {
+        if (!aim.cow) return;
+        finger_.Down(engine, rabbit->object().position().xy() + Vec2{0, kGrabAbove});
+        return;
+    }
+    Track(engine, *rabbit, aim);
+}
+
+MG7Bot::Aim MG7Bot::ChooseCow(const MG7Manager& game) const {
+    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) {
+        const Object* cowObject = game.SapiOf(lane);
+        const auto* cow = cowObject ? cowObject->GetComponent<MG7SapiManager>() : nullptr;
+        const auto* area = cowObject ? cowObject->GetComponent<Collider>() : nullptr;
+        if (!cow || cow->isReturning() || !area || !area->enabled || PastTheMiddle(*cow)) continue;
+        Aim aim{cow, lane};
+        if (RabbitSpotFor(cowObject->position().x, aim.rabbitX, aim.turned)) return aim;
+    }
+    return {};
+}
+
+void MG7Bot::Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim) {
+    const Vec2 at = rabbit.object().position().xy();
+    if (!aim.cow) return finger_.MoveTo(engine, {at.x, at.y + kGrabAbove});
+    finger_.MoveTo(engine, {aim.rabbitX, at.y + kGrabAbove});
+
+    const double now = engine.time();
+    if (!Standing(*aim.cow)) {
+        watched_ = nullptr;
+        return;
+    }
+    if (watched_.get() != &aim.cow->object()) watched_ = &aim.cow->object(), standingSince_ = now;
+    const bool inPlace = std::fabs(at.x - aim.rabbitX) < kCloseEnough && rabbit.isTurned() == aim.turned;
+    if (inPlace && now - standingSince_ <= kFreshStandSeconds && rabbit.AimedLane() == aim.lane) {
+        finger_.Up(engine);
+        watched_ = nullptr;
+    }
+}
+
+void MG7Bot::WatchTheEnd(Engine& engine) {
+    if (overAt_ < 0) overAt_ = engine.time();
+    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    // Won, and still here: the advert failed to show; a child would press back.
+    engine.input().PushKeyDown(Key::Back);
+    engine.input().PushKeyUp(Key::Back);
+    pressedBack_ = true;
+}
+
+std::unique_ptr<Bot> MakeMG7Bot() {
+    return std::make_unique<MG7Bot>();
+}
+
+}  // namespace farm

@@ -1,0 +1,47 @@
+// MG7Bot: feeds the cows as a patient child would. It holds the rabbit and keeps it where a
+// throw would drop the bale on the nearest cow it can reach, and lets go the moment that cow
+// stops to stand; then it waits for the bale to land before picking the rabbit up again. When
+// the game is won and the scene stays (an advert that could not be shown), it presses back.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Bot.h"
+#include "Handle.h"
+
+namespace farm {
+
+class MG7Manager;
+class MG7Movement;
+class MG7SapiManager;
+class Object;
+
+class MG7Bot : public Bot {
+public:
+    void Act(Engine& engine) override;
+    std::string Trouble() const override { return trouble_; }
+
+private:
+    struct Aim {
+        const MG7SapiManager* cow = nullptr;
+        int lane = 0;
+        float rabbitX = 0;
+        bool turned = false;
+    };
+    Aim ChooseCow(const MG7Manager& game) const;
+    void Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim);
+    void WatchTheEnd(Engine& engine);
+
+    Finger finger_;
+    Handle<Object> watched_;     // the cow whose pause is being timed
+    double standingSince_ = -1;  // when it was first seen standing, in this pause
+    double lastFeedAt_ = -1, overAt_ = -1;
+    int lastScore_ = 0;
+    bool pressedBack_ = false;
+    std::string trouble_;
+};
+
+std::unique_ptr<Bot> MakeMG7Bot();
+
+}  // namespace farm

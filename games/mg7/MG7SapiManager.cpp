@@ -1,0 +1,117 @@
+#include "MG7SapiManager.h"
+
+#include "Collider.h"
+#include "Engine.h"
+#include "MG7Manager.h"
+#include "Sfx.h"
+#include "SpriteRenderer.h"
+
+namespace farm {
+
+namespace {
+constexpr const char* kWalk = "SapiMG7_Walk";
+constexpr const char* kIdle = "SapiMG7_Idle";
+constexpr const char* kEat = "SapiMG7_Eat";
+
+}  // namespace
+
+void MG7SapiManager::OnStart() {
+    _isReturning = false;
+}
+
+const OperationTable& MG7SapiManager::Operations() const {
+    static const OperationTable table = {Op("Starting", &MG7SapiManager::Starting)};
+    return table;
+}
+
+void MG7SapiManager::Starting() {
+    StartRoutine(StartDelay());
+}
+
+void MG7SapiManager::FaceInwards(bool inwards) {
+    // The art faces -x; a half turn about the vertical axis makes it face +x.
+    const bool facePlusX = inwards == isOnLeft;
+    object().localRotation = facePlusX ? Quat::Euler(0, 180, 0) : Quat::Identity();
+}
+
+void MG7SapiManager::Move(float direction, float speed, const char* state) {
+    if (Rigidbody* body = rb.get()) body->SetVelocity({direction * speed, 0});
+    if (Animator* a = anim.get()) a->Play(state);
+}
+
+Routine MG7SapiManager::StartDelay() {
+    rb = GetComponent<Rigidbody>();
+    anim = GetComponent<Animator>();
+    FaceInwards(true);
+    // The head (child 0) is drawn at the body's depth, so that a nearer lane's cow covers both.
+    auto* body = GetComponent<SpriteRenderer>();
+    Object* head = object().GetChild(0);
+    if (auto* headRenderer = head ? head->GetComponent<SpriteRenderer>() : nullptr; headRenderer && body)
+        headRenderer->sortingOrder = body->sortingOrder;
+
+    Move(Inwards(), moveSpeed, kWalk);
+    co_await Wait{kEntrySeconds};
+    Move(0, 0, kIdle);
+    StartRoutine(WalkWithInterval());
+}
+
+Routine MG7SapiManager::WalkWithInterval() {
+    Random& random = engine().random();
+    while (!_isReturning) {
+        const float walk = random.Range(kWalkMin, kWalkMax);
+        Move(Inwards(), moveSpeed, kWalk);
+        co_await Wait{walk};
+        Move(0, 0, kIdle);
+        co_await Wait{random.Range(kPauseMin, kPauseMax)};
+        CheckPos();
+    }
+}
+
+void MG7SapiManager::CheckPos() {
+    if (_isReturning) return;
+    const float x = object().position().x;
+    if (!(isOnLeft ? x >= 0 : x <= 0)) return;
+    PlaySfx(angwy);
+    BeginReturn();
+    if (Animator* a = anim.get()) a->Play(kAngryState);
+}
+
+void MG7SapiManager::ForceReturn() {
+    if (_isReturning) return;
+    BeginReturn();
+    Move(0, 0, kIdle);
+}
+
+void MG7SapiManager::BeginReturn() {
+    StopAllRoutines();
+    StartRoutine(Returning());
+}
+
+Routine MG7SapiManager::Returning() {
+    _isReturning = true;
+    if (auto* collider = GetComponent<Collider>()) collider->enabled = false;
+    if (Rigidbody* body = rb.get()) body->SetVelocity({});
+    co_await Wait{kTurnSeconds};
+    FaceInwards(false);
+    Move(-Inwards(), 2 * moveSpeed, kWalk);
+    co_await Wait{kLeaveSeconds};
+    Move(0, 0, kIdle);
+    engine().Destroy(object());
+}
+
+void MG7SapiManager::OnTriggerEnter(Collider& other) {
+    Object& bale = other.object();
+    // A bale that has already landed on a cow (two cows overlapping where it fell) is eaten once.
+    if (bale.tag != "Bale" || bale.isDestroyed()) return;
+    engine().Destroy(bale);
+    if (_isReturning) return;
+    StopAllRoutines();
+    if (Rigidbody* body = rb.get()) body->SetVelocity({});
+    if (Animator* a = anim.get()) a->Play(kEat);
+    PlaySfx(eat);
+    // Leaving first: the sixth feed sends every cow out, and this one is already on its way.
+    StartRoutine(Returning());
+    if (MG7Manager* manager = MG7Manager::instance.get()) manager->AddScore();
+}
+
+}  // namespace farm

@@ -1,0 +1,73 @@
+// The shape game through the whole app and its real input path: fingers that press, drag and
+// release pieces at screen positions, as a child's would.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "MatchShapeManager.h"
+#include "MatchShapePiece.h"
+#include "MatchShapeSlot.h"
+#include "SpriteRenderer.h"
+#include "ThrowableFruit.h"
+
+namespace farm::testing {
+
+class MatchShapeFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        StartApp("MatchShape");
+        Run(0.5);  // the cut-out has opened
+    }
+
+    MatchShapeManager& game() { return *MatchShapeManager::instance; }
+    std::vector<MatchShapePiece*> Pieces() {
+        std::vector<MatchShapePiece*> out;
+        for (const auto& piece : game().currPieces())
+            if (piece && !piece->object().isDestroyed()) out.push_back(piece.get());
+        return out;
+    }
+    static Vec2 At(const Object& o) { return o.position().xy(); }
+    static Vec2 SlotAt(const MatchShapePiece& piece) { return At(piece.slot()->object()); }
+    Object& Rabbit() { return game().rabbit->object(); }
+    bool RabbitIn(const char* state) { return game().rabbit->_animator->IsInState(state); }
+    Object& BasketSpot(int i) { return *game()._basketPoint->GetChild(i); }
+    std::string CartFruit(int i) {
+        return game()._troliPoint->GetChild(i)->GetComponent<SpriteRenderer>()->sprite.name;
+    }
+    int CartFilled() {
+        int filled = 0;
+        for (int i = 0; i < 9; ++i) filled += !CartFruit(i).empty();
+        return filled;
+    }
+
+    // Presses the piece in its middle, carries it to `to` a little each frame, and lets go.
+    void Drag(const MatchShapePiece& piece, Vec2 to) {
+        Vec2 at = At(piece.object());
+        finger_.Down(engine(), at);
+        Frame();
+        for (int step = 1; step <= 8; ++step) {
+            finger_.MoveTo(engine(), at + (to - at) * (step / 8.0f));
+            Frame();
+        }
+        finger_.Up(engine());
+        Frame();
+    }
+    // Drags every piece of the round onto its own outline and waits until each has slid in.
+    void PlaceAll() {
+        for (MatchShapePiece* piece : Pieces()) {
+            Drag(*piece, SlotAt(*piece));
+            ASSERT_TRUE(RunUntil([&] { return piece->isPlaced(); }, 1)) << piece->object().name;
+        }
+    }
+    // Plays a round to its end: every piece placed, thrown, and the next round begun.
+    void PlayRound() {
+        const int round = game().round();
+        PlaceAll();
+        ASSERT_TRUE(RunUntil([&] { return game().round() > round; }, 6))
+            << "round " << round << " never ended";
+    }
+};
+
+}  // namespace farm::testing

@@ -1,0 +1,351 @@
+// The flour mill through the real scene and the real finger: the stones and the lock, the
+// grain choice, the crank (its direction rule at rest, the sign-carrying turn, the reset),
+// the check of the order, the idle hints, the cow, and the win into the bread stage.
+#include <cmath>
+
+#include "AppFixture.h"
+#include "BahanInput.h"
+#include "BatuInput.h"
+#include "MG6Bot.h"
+#include "MG6Manager.h"
+#include "MG6Movement.h"
+#include "MG6Scene.h"
+#include "Mg6Family.h"
+#include "SceneFixture.h"
+#include "SpriteRenderer.h"
+#include "VectorMath.h"
+
+namespace farm {
+namespace {
+
+using testing::AppFixture;
+
+constexpr float kDegToRad = 0.017453293f;
+
+Vec2 Knob(float degrees) {
+    return kMG6HandlePivot +
+           Vec2{std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)} * kMG6ArmLength;
+}
+
+class MillTest : public AppFixture {
+protected:
+    void SetUp() override {
+        StartApp(kMiniGame6);
+        Run(0.5);
+    }
+    MG6Manager& mill() { return *MG6Manager::instance; }
+    MG6Movement& handle() { return *mill().griller; }
+    Quat Rotation() { return handle().object().localRotation; }
+
+    void TapStones() {
+        for (const Handle<Object>& stone : mill().batus) TapWorld(stone->position().xy());
+    }
+    BahanInput& Grain(bool ordered) {
+        BahanInput* right = mill().OrderedGrain();
+        if (ordered) return *right;
+        for (const Handle<BahanInput>& g : mill().BI)
+            if (g.get() != right) return *g;
+        return *right;
+    }
+    void TapGrain(const BahanInput& grain) { TapWorld(grain.object().position().xy()); }
+    const std::string& Hopper() { return mill().tobeGrinded->sprite.name; }
+
+    // Presses the knob at rest and takes it clockwise round to `to` degrees, three a frame.
+    void CrankTo(float to = -262) {
+        finger_.Down(engine(), Knob(0));
+        Frame();
+        for (float a = 0; a > to; a -= 3) {
+            finger_.MoveTo(engine(), Knob(std::max(a - 3, to)));
+            Frame();
+            if (handle().isEnding()) break;
+        }
+    }
+    // A whole turn, held until the mill takes it, then let go.
+    void Turn() {
+        CrankTo();
+        ASSERT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3))
+            << "the turn completes";
+        finger_.Up(engine());
+        Frame();
+    }
+    void WaitForRest() {
+        ASSERT_TRUE(RunUntil([&] { return !handle().isEnding() && !handle().isReseting(); }, 5));
+    }
+};
+
+TEST_F(MillTest, TheStonesLockTheHandleAndTheMarkerVisitsThemInTurn) {
+    EXPECT_TRUE(handle().isLocked);
+    EXPECT_EQ(mill().hintPhase, MG6Manager::kPhaseStones);
+    ASSERT_EQ(mill().batus.size(), 3u);
+    ASSERT_NE(mill().stoneMarker(), nullptr);
+    EXPECT_TRUE(SamePosition(mill().stoneMarker()->position(), mill().batus[0]->position()));
+    const size_t mark = engine().events().Mark();
+    TapWorld(mill().batus[0]->position().xy());
+    EXPECT_TRUE(mill().batus[0]->GetComponent<BatuInput>()->isRemoved);
+    EXPECT_TRUE(mill().batus[0]->GetComponent<SpriteRenderer>()->sprite.empty());
+    EXPECT_EQ(Count("sfx", "mg6_knock", mark), 1u);
+    EXPECT_EQ(Count("anim", "Batu1 BatuHilang", mark), 1u);
+    EXPECT_TRUE(SamePosition(mill().stoneMarker()->position(), mill().batus[1]->position()));
+    EXPECT_TRUE(handle().isLocked);
+    TapWorld(mill().batus[1]->position().xy());
+    TapWorld(mill().batus[2]->position().xy());
+    Frame();
+    EXPECT_FALSE(handle().isLocked);
+    EXPECT_EQ(mill().hintPhase, MG6Manager::kPhaseGrain);
+    EXPECT_EQ(mill().stoneMarker(), nullptr) << "the marker goes with the last stone";
+}
+
+TEST_F(MillTest, AGrainPressedUnderTheStonesSoundsAndSetsTheCrankPhaseButFillsNothing) {
+    TapWorld(mill().batus[0]->position().xy());
+    const size_t mark = engine().events().Mark();
+    TapGrain(Grain(true));
+    EXPECT_EQ(Count("sfx", "mg6_select", mark), 1u);
+    EXPECT_EQ(mill().hintPhase, MG6Manager::kPhaseCrank);
+    EXPECT_TRUE(Hopper().empty());
+    TapWorld(mill().batus[1]->position().xy());
+    TapWorld(mill().batus[2]->position().xy());
+    EXPECT_EQ(mill().hintPhase, MG6Manager::kPhaseGrain) << "the last stone sets the grain phase";
+}
+
+TEST_F(MillTest, TheChosenGrainPressedAgainIsSilentAndAnotherReplacesIt) {
+    TapStones();
+    BahanInput& first = Grain(true);
+    BahanInput& other = Grain(false);
+    TapGrain(first);
+    EXPECT_EQ(Hopper(), first._tobeGrinded.name);
+    size_t mark = engine().events().Mark();
+    TapGrain(first);
+    EXPECT_EQ(Count("sfx", "mg6_select", mark), 0u);
+    EXPECT_EQ(Hopper(), first._tobeGrinded.name);
+    mark = engine().events().Mark();
+    TapGrain(other);
+    EXPECT_EQ(Count("sfx", "mg6_select", mark), 1u);
+    EXPECT_EQ(Hopper(), other._tobeGrinded.name);
+    EXPECT_EQ(mill().hintPhase, MG6Manager::kPhaseCrank);
+}
+
+TEST_F(MillTest, TheLockedHandleGrindsEveryTwoSecondsWhileHeldAndDoesNotTurn) {
+    const size_t mark = engine().events().Mark();
+    finger_.Down(engine(), Knob(0));
+    Frame();
+    for (int i = 0; i < 5 * kFps; ++i) {
+        finger_.MoveTo(engine(), Knob(-90.0f * static_cast<float>(i) / (5 * kFps)));
+        Frame();
+    }
+    EXPECT_EQ(Count("sfx", "mg6_grind", mark), 3u) << "at 0, 2 and 4 s";
+    EXPECT_GT(Rotation().Dot(MG6Movement::kRestPose), 0.999999f);
+    finger_.Up(engine());
+    Frame();
+    EXPECT_EQ(Count("sfx-stop", "SFX", mark), 1u);
+    Run(3);
+    EXPECT_EQ(Count("sfx", "mg6_grind", mark), 3u) << "the grinding stops with the finger";
+}
+
+struct PullCase {
+    const char* name;
+    float degrees;  // where the finger goes from the pivot, counterclockwise from the right
+    bool turns;
+};
+
+class RestPullTest : public MillTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(RestPullTest, AtRestTheHandleFollowsOnlyAFingerBelowRightOfThePivot) {
+    TapStones();
+    finger_.Down(engine(), Knob(0));
+    Frame();
+    finger_.MoveTo(engine(), Knob(GetParam().degrees));
+    Run(0.5);
+    const bool turned = Rotation().Dot(MG6Movement::kRestPose) < 0.9999f;
+    EXPECT_EQ(turned, GetParam().turns) << "angle now " << MG6Movement::AngleOf(Rotation());
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, RestPullTest,
+                         ::testing::Values(PullCase{"Above", 90, false}, PullCase{"AboveRight", 40, false},
+                                           PullCase{"Left", 180, false}, PullCase{"BelowLeft", -135, false},
+                                           PullCase{"BelowRight", -45, true}, PullCase{"Below", -89, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MillTest, TheTurnCarriesItsSignAndTheHandleSwingsOverTheTopBackToRest) {
+    TapStones();
+    TapGrain(Grain(true));
+    CrankTo();
+    ASSERT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3));
+    EXPECT_LE(Rotation().z, -0.9f) << "a clockwise turn of 247 degrees has negated the rest's sign";
+    finger_.Up(engine());
+    Frame();
+    bool passedTop = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            passedTop = passedTop || Rotation().z < -0.99f;
+            return !handle().isReseting() && !handle().isEnding();
+        },
+        5));
+    EXPECT_TRUE(passedTop);
+    EXPECT_EQ(Rotation(), MG6Movement::kRestPose) << "back at rest with the rest's sign";
+    EXPECT_EQ(mill().hintPhase, MG6Manager::kPhaseGrain);
+}
+
+TEST_F(MillTest, AReleaseHalfwayLeavesTheHandleWhereItIsAndTheNextPressGoesOn) {
+    TapStones();
+    TapGrain(Grain(true));
+    CrankTo(-120);
+    Run(0.5);
+    finger_.Up(engine());
+    Frame();
+    const Quat left = Rotation();
+    Run(1);
+    EXPECT_EQ(Rotation(), left);
+    EXPECT_FALSE(handle().isEnding());
+    finger_.Down(engine(), Knob(-120));
+    Frame();
+    for (float a = -120; a > -262; a -= 3) {
+        finger_.MoveTo(engine(), Knob(a));
+        Frame();
+    }
+    EXPECT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3));
+}
+
+TEST_F(MillTest, TheHandleFollowsTheFingerThatTookItWhateverOtherFingersDo) {
+    TapStones();
+    TapGrain(Grain(true));
+    Finger crank(3), other(4);
+    crank.Down(engine(), Knob(0));
+    Frame();
+    const Vec2 cow = engine().activeScene().FindObject("Sapi")->position().xy();
+    for (float a = 0; a > -262; a -= 3) {
+        crank.MoveTo(engine(), Knob(a - 3));
+        if (a == -60) other.Down(engine(), cow);  // and held: the latest finger on a target
+        Frame();
+        if (handle().isEnding()) break;
+    }
+    EXPECT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3))
+        << "the turn completes under the finger that took the handle";
+    EXPECT_EQ(Count("sfx", "mg6_moo"), 1u) << "and the cow answered another";
+    crank.Up(engine());
+    other.Up(engine());
+    Frame();
+}
+
+TEST_F(MillTest, TheRightGrainShowsTheFlourAndTheNextOrderComesTwoSecondsLater) {
+    TapStones();
+    const std::string ordered = mill().task->sprite.name;
+    TapGrain(Grain(true));
+    const size_t mark = engine().events().Mark();
+    Turn();
+    EXPECT_EQ(Count("sfx", "chime", mark), 1u);
+    EXPECT_EQ(Count("anim", "Product Finish", mark), 1u);
+    EXPECT_EQ(Count("anim", "Rabbit Rabbit6", mark), 1u);
+    EXPECT_EQ(Count("sfx-stop", "SFX", mark), 1u) << "the turn stops the grinding; the finger lifted after "
+                                                     "it does not cut the chime";
+    EXPECT_TRUE(Hopper().empty());
+    EXPECT_EQ(mill().product->GetComponent<SpriteRenderer>()->sprite.name, ordered);
+    const double done = TimeOf("anim", "Product Finish", mark);
+    ASSERT_TRUE(RunUntil([&] { return mill().round() == 2; }, 3));
+    EXPECT_NEAR(engine().time() - done, 2.0, 2 * kFrame);
+    EXPECT_TRUE(mill().bubble->activeSelf());
+}
+
+TEST_F(MillTest, AWrongGrainShowsFalseAndKeepsTheOrderAndNoGrainOnlySaddensTheRabbit) {
+    TapStones();
+    const std::string ordered = mill().task->sprite.name;
+    TapGrain(Grain(false));
+    size_t mark = engine().events().Mark();
+    Turn();
+    EXPECT_EQ(Count("sfx", "hmhm", mark), 1u);
+    EXPECT_EQ(Count("anim", "Product False", mark), 1u);
+    EXPECT_EQ(Count("anim", "Rabbit Rabbit6Sad", mark), 1u);
+    WaitForRest();
+    Run(2);
+    EXPECT_EQ(mill().round(), 1);
+    EXPECT_EQ(mill().task->sprite.name, ordered) << "the order stays";
+
+    mark = engine().events().Mark();
+    Turn();
+    EXPECT_EQ(Count("sfx", "hmhm", mark), 1u);
+    EXPECT_EQ(Count("anim", "Rabbit Rabbit6Sad", mark), 1u);
+    EXPECT_EQ(Count("anim", "Product False", mark), 0u) << "no grain, no flour to show";
+}
+
+TEST_F(MillTest, SixRightFloursWinWhateverTheWrongTurnsAndTheBreadStageFollows) {
+    TapStones();
+    for (int order = 1; order <= MG6Manager::kOrders; ++order) {
+        ASSERT_TRUE(RunUntil([&] { return mill().bubble->activeSelf() && mill().round() == order; }, 4));
+        if (order % 2 == 0) {
+            TapGrain(Grain(false));
+            Turn();
+            WaitForRest();
+        }
+        TapGrain(Grain(true));
+        Turn();
+        WaitForRest();
+    }
+    ASSERT_TRUE(RunUntil([&] { return mill().isGameOver(); }, 3));
+    EXPECT_EQ(Count("anim", "Rabbit Rabbit6Win"), 1u);
+    EXPECT_FALSE(mill().bubble->activeSelf());
+    EXPECT_TRUE(RunUntil([&] { return sceneName() == kMiniGame6S2; }, 4));
+}
+
+TEST_F(MillTest, AnIdleChildIsShownTheOrderedGrainThenTheHandleCircling) {
+    TapStones();
+    Run(4.5);
+    BahanInput& ordered = Grain(true);
+    EXPECT_FALSE(ordered.isShowingHint());
+    Run(1);
+    EXPECT_TRUE(ordered.isShowingHint()) << "after 5 s";
+    TapGrain(ordered);
+    EXPECT_FALSE(ordered.isShowingHint());
+    Run(5.2);
+    ASSERT_TRUE(handle().isShowingHint());
+    const Vec2 pivot = handle().object().position().xy();
+    Run(2);
+    const float radius = (handle().hintHand()->position().xy() - pivot).Length();
+    EXPECT_NEAR(radius, kMG6ArmLength, 0.05f) << "the hand circles on the knob's path";
+    finger_.Down(engine(), {-1, 4.5f});
+    Frame();
+    EXPECT_FALSE(handle().isShowingHint()) << "any touch takes it away";
+    finger_.Up(engine());
+}
+
+TEST_F(MillTest, TheCowMoosOnceForTapsWithinItsTwoSeconds) {
+    const Vec2 cow = engine().activeScene().FindObject("Sapi")->position().xy();
+    const size_t mark = engine().events().Mark();
+    TapWorld(cow);
+    Run(1);
+    TapWorld(cow);
+    EXPECT_EQ(Count("sfx", "mg6_moo", mark), 1u);
+    EXPECT_EQ(Count("anim", "Sapi Sapi6", mark), 1u);
+    Run(1.2);
+    TapWorld(cow);
+    EXPECT_EQ(Count("sfx", "mg6_moo", mark), 2u);
+}
+
+TEST_F(MillTest, TheBotWinsTheMill) {
+    auto bot = MakeMG6Bot();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            bot->Act(engine());
+            return sceneName() == kMiniGame6S2;
+        },
+        120))
+        << bot->Trouble();
+}
+
+// A mill without stones: the handle is free and the grain is asked for from the start.
+class StonelessMillTest : public testing::SceneFixture {};
+
+TEST_F(StonelessMillTest, AnEmptyStoneListStartsUnlockedInTheGrainPhase) {
+    SceneList list;
+    list.Add("Stoneless", [](Scene& scene) {
+        BuildMiniGame6(scene);
+        for (const auto& o : scene.objects())
+            if (MG6Manager* manager = o->GetComponent<MG6Manager>()) manager->batus.clear();
+    });
+    Open("Stoneless", std::move(list));
+    Frames(2);
+    EXPECT_FALSE(MG6Manager::instance->griller->isLocked);
+    EXPECT_EQ(MG6Manager::instance->hintPhase, MG6Manager::kPhaseGrain);
+    EXPECT_EQ(MG6Manager::instance->stoneMarker(), nullptr);
+}
+
+}  // namespace
+}  // namespace farm
