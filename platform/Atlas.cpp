@@ -93,11 +93,16 @@ bool Atlas::Parse(std::string_view text) {
 bool Atlas::ParseSprite(const std::vector<std::string_view>& words) {
     AtlasEntry e;
     int designW = 0, designH = 0;
-    if (words.size() != 8) return false;
+    // Eight fields, and "opaque" after them for a sprite without a see-through pixel.
+    if (words.size() != 8 && words.size() != 9) return false;
     e.name = std::string(words[0]);
     int* const numbers[] = {&e.page, &e.x, &e.y, &e.width, &e.height, &designW, &designH};
     for (size_t i = 0; i < std::size(numbers); ++i)
         if (!ParseInt(words[i + 1], *numbers[i])) return false;
+    if (words.size() == 9) {
+        if (words[8] != "opaque") return false;
+        e.opaque = true;
+    }
     if (e.page < 0 || e.page >= static_cast<int>(pages_.size()) || entries_.count(e.name)) return false;
     const AtlasPage& page = pages_[e.page];
     const bool inside = e.x >= 0 && e.y >= 0 && e.width > 0 && e.height > 0 && e.x + e.width <= page.width &&

@@ -5,7 +5,7 @@
 // atlas.txt, the one definition of the format (tools/atlaspack writes it):
 //   atlas SCALE PAGES                          SCALE atlas pixels per design pixel for most art
 //   FILE W H                                   PAGES lines: each page's picture, beside atlas.txt
-//   name page x y w h designW designH          one sprite a line
+//   name page x y w h designW designH [opaque] one sprite a line; "opaque": no see-through pixel
 // A sprite line gives the sprite's page (counted from 0 in the order of the page lines), its
 // pixel rectangle in that page (origin top-left) and the size its art was drawn at. One world
 // unit is 100 design pixels.
@@ -31,8 +31,9 @@ struct AtlasEntry {
     int x = 0, y = 0, width = 0, height = 0;  // pixels in the page, origin top-left
     // The same rectangle in texture coordinates 0..1, v growing downwards like the image rows.
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    Vec2 designSize;  // pixels at the design size
-    Vec2 worldSize;   // world units: designSize / 100
+    Vec2 designSize;      // pixels at the design size
+    Vec2 worldSize;       // world units: designSize / 100
+    bool opaque = false;  // every pixel solid, so it can be drawn without blending
 };
 
 class Atlas {

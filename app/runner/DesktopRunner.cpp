@@ -17,7 +17,8 @@ int RunDesktop(const RunnerOptions& options) {
     return RunDesktop(options, app, 0);
 }
 
-int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
+int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
+               std::function<void(Engine&)> beforeFrame) {
     const std::string assets = AssetsDirectory();
     SoundBank sounds(SdlAudioOutput::kSampleRate);
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
@@ -43,6 +44,7 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames) {
     desktop.loadArt = pages.Loader();
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
     desktop.maxFrames = maxFrames;
+    desktop.beforeFrame = std::move(beforeFrame);
     return app.Run(session.engine(), desktop);
 }
 

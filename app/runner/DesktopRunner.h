@@ -11,6 +11,7 @@ namespace farm {
 int RunDesktop(const RunnerOptions& options);
 // The same in a given app, which stops after maxFrames when that is above 0: for benchmarks,
 // which read the first frame's time from the app.
-int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames);
+int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
+               std::function<void(Engine&)> beforeFrame = {});
 
 }  // namespace farm

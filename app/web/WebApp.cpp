@@ -146,6 +146,9 @@ bool WebApp::MakeRenderer() {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
+    // The canvas keeps its drawing buffer between frames (WebCanvas), so each frame redraws
+    // what changed since the last; a resize or a renderer made after a lost context draws whole.
+    renderer_->SetBackBufferAge(1);
     // Pages are fetched as frames need them, and again into a renderer made after a lost context.
     GLint maxTextureSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);

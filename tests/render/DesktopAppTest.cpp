@@ -116,6 +116,18 @@ TEST_F(DesktopAppTest, OpensA16By9WindowAndRunsTheEngineAtItsSize) {
     EXPECT_EQ(seen_[0].screenHeight, 720);
 }
 
+// The scene holds still: only its first frame reaches the window, the loop runs on at its pace.
+TEST_F(DesktopAppTest, AStillSceneIsPresentedOnceAndAgainWhenTheWindowIsExposed) {
+    act_ = [](int frame, Engine&) {
+        if (frame == 4) Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
+    };
+    EXPECT_EQ(Run(8), 0);
+    EXPECT_EQ(app_.framesShown(), 8);
+    EXPECT_EQ(app_.drawTotals().framesPresented, 2);
+    ASSERT_EQ(seen_.size(), 8u);
+    for (const Seen& frame : seen_) EXPECT_LE(frame.deltaTime, 0.1);
+}
+
 TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
     act_ = [](int frame, Engine&) {
         if (frame == 1) {

@@ -298,6 +298,13 @@ std::vector<Page> PackPages(std::vector<Sprite>& sprites, int pageSize) {
     return pages;
 }
 
+// Drawn without blending, such a sprite costs a software renderer about half as much per pixel.
+bool Opaque(const Sprite& sprite) {
+    for (size_t i = 3; i < sprite.rgba.size(); i += 4)
+        if (sprite.rgba[i] != 255) return false;
+    return !sprite.rgba.empty();
+}
+
 // Copies the sprite and stretches its outermost pixels into the padding around it.
 void Blit(const Sprite& sprite, std::vector<unsigned char>& page, int pageW) {
     for (int dy = -kPadding; dy < sprite.h + kPadding; ++dy) {
@@ -340,7 +347,7 @@ void WriteIndex(const std::vector<Sprite>& sprites, const std::vector<Page>& pag
     for (const Page& page : pages) out << page.file << ' ' << page.width << ' ' << page.height << '\n';
     for (const Sprite* s : byName)
         out << s->name << ' ' << s->page << ' ' << s->x << ' ' << s->y << ' ' << s->w << ' ' << s->h << ' '
-            << s->designW << ' ' << s->designH << '\n';
+            << s->designW << ' ' << s->designH << (Opaque(*s) ? " opaque" : "") << '\n';
     if (!out) Fail("cannot write " + options.txt);
 }
 

@@ -31,8 +31,39 @@ void DrawBatcher::Build(const DrawList& list) {
     pagesDrawn_.assign(pageArt_.size(), false);
     // Whatever the previous frame left behind is unknown, so the frame starts from a clean slate.
     stencilDirty_ = true;
+    lastCovering_ = -1;
     for (size_t i = 0; i < list.passes.size(); ++i) BeginPass(list.passes[i], i == 0);
     if (list.passes.empty()) AddClear(true, kOpaqueBlack, true);
+    DropCoveredDraws();
+}
+
+// The quads' vertices stay (so the frame's quad numbers do not change); their draws and the
+// colour clears before them go. Mask writes stay: later quads may be drawn through them.
+void DrawBatcher::DropCoveredDraws() {
+    if (lastCovering_ <= 0) return;
+    std::vector<RenderStep> kept;
+    kept.reserve(steps_.size());
+    for (RenderStep step : steps_) {
+        if (step.type == RenderStep::Type::Draw && step.stencil != StencilMode::WriteMask &&
+            step.firstQuad < lastCovering_) {
+            const int hidden = std::min(step.quadCount, lastCovering_ - step.firstQuad);
+            step.firstQuad += hidden;
+            step.quadCount -= hidden;
+            if (step.quadCount == 0) continue;
+        }
+        kept.push_back(step);
+    }
+    // A colour clear before the covering quad is painted over; its stencil half still counts.
+    int quadsSeen = 0;
+    for (RenderStep& step : kept) {
+        if (step.type == RenderStep::Type::Draw)
+            quadsSeen = std::max(quadsSeen, step.firstQuad + step.quadCount);
+        if (step.type == RenderStep::Type::Clear && quadsSeen <= lastCovering_) step.clearColor = false;
+    }
+    std::erase_if(kept, [](const RenderStep& step) {
+        return step.type == RenderStep::Type::Clear && !step.clearColor && !step.clearStencil;
+    });
+    steps_.swap(kept);
 }
 
 void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
@@ -50,7 +81,12 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
         const AtlasEntry* art = nullptr;
         if (!FindArt(item, art)) continue;
         AddQuad(item, art, mapping);
-        AddToDraw(item.stencil, item.stencilBits, art ? art->page : -1);
+        // Solid art at full strength needs no blending. Flat colours and placeholders keep it, so
+        // that they still join the draws of any page around them (at full strength the two agree).
+        const bool solid = (!art || art->opaque) && item.color.a >= 1;
+        const bool blend = !(art && solid && item.stencil != StencilMode::WriteMask);
+        AddToDraw(item.stencil, item.stencilBits, art ? art->page : -1, blend, !art);
+        if (solid && item.stencil == StencilMode::None && CoversTheScreen()) lastCovering_ = quadCount() - 1;
     }
 }
 
@@ -109,7 +145,20 @@ void DrawBatcher::AddClear(bool color, Color clearColor, bool stencil) {
     steps_.push_back(step);
 }
 
-void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page) {
+bool DrawBatcher::CoversTheScreen() const {
+    const QuadVertex* corners = &vertices_[vertices_.size() - 4];
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y), y1 = std::max(y1, corners[i].y);
+    }
+    // Upright (its box is itself) and over the whole of clip space.
+    const bool upright = corners[0].x == corners[3].x && corners[1].x == corners[2].x &&
+                         corners[0].y == corners[1].y && corners[2].y == corners[3].y;
+    return upright && x0 <= -1 && x1 >= 1 && y0 <= -1 && y1 >= 1;
+}
+
+void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat) {
     if (stencil == StencilMode::WriteMask) stencilDirty_ = true;
     const int quad = quadCount() - 1;
     if (!steps_.empty()) {
@@ -118,9 +167,10 @@ void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page) 
         // Placeholders ignore the texture, so they join a draw of any page.
         const bool samePage = page < 0 || last.page < 0 || last.page == page;
         if (last.type == RenderStep::Type::Draw && last.stencil == stencil && sameBits && samePage &&
-            last.quadCount < kMaxQuadsPerDraw) {
+            last.blend == blend && last.quadCount < kMaxQuadsPerDraw) {
             ++last.quadCount;
             if (page >= 0) last.page = page;
+            last.flat = last.flat || flat;
             return;
         }
     }
@@ -130,6 +180,8 @@ void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page) 
     step.firstQuad = quad;
     step.quadCount = 1;
     step.page = page;
+    step.blend = blend;
+    step.flat = flat;
     steps_.push_back(step);
 }
 

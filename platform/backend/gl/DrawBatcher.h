@@ -37,7 +37,9 @@ struct RenderStep {
     StencilMode stencil = StencilMode::None;
     uint8_t stencilBits = kSharedMaskBit;
     int firstQuad = 0, quadCount = 0;
-    int page = -1;  // the atlas page it samples; -1 when it draws placeholders only
+    int page = -1;      // the atlas page it samples; -1 when it draws placeholders only
+    bool blend = true;  // false: every pixel it draws is solid, so it replaces what is there
+    bool flat = false;  // some of its quads show their tint alone, not the atlas
 };
 
 class DrawBatcher {
@@ -71,7 +73,10 @@ private:
     bool FindArt(const DrawItem& item, const AtlasEntry*& art);
     void AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
-    void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page);
+    void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat);
+    bool CoversTheScreen() const;  // the quad just added
+    // Leaves out what a later solid quad over the whole screen hides.
+    void DropCoveredDraws();
 
     Atlas atlas_;
     std::vector<PageArt> pageArt_;
@@ -79,6 +84,7 @@ private:
     std::vector<QuadVertex> vertices_;
     std::vector<RenderStep> steps_;
     bool stencilDirty_ = false;
+    int lastCovering_ = -1;  // the last solid quad over the whole screen, by quad number
     int missingSprites_ = 0, pendingSprites_ = 0;
 };
 

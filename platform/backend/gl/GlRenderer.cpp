@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace farm {
@@ -29,7 +30,10 @@ void main() {
 }
 )";
 
-// The mask program is the same with MASK defined: a mask's shape is where its alpha is solid.
+// Three programs from one source: with FLAT, quads may ignore the atlas and show their tint
+// alone (flat colours, placeholders); without, the art times the tint, the plain case, which a
+// software renderer runs about a quarter faster; with MASK, a mask's shape is where its alpha
+// is solid.
 constexpr const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_atlas;
@@ -37,7 +41,11 @@ varying vec2 v_uv;
 varying vec4 v_color;
 varying float v_flat;
 void main() {
+#ifdef FLAT
     vec4 texel = mix(texture2D(u_atlas, v_uv), vec4(1.0), v_flat);
+#else
+    vec4 texel = texture2D(u_atlas, v_uv);
+#endif
     vec4 color = texel * v_color;
 #ifdef MASK
     if (color.a <= 0.5) discard;
@@ -61,9 +69,30 @@ GLuint CompileShader(GLenum type, const std::string& source, std::string& error)
     return 0;
 }
 
-GLuint LinkProgram(const std::string& defines, std::string& error) {
+// The own copy is shown pixel for pixel; high precision (where a phone has it) keeps texel
+// centres exact on screens wider than half-float coordinates resolve.
+constexpr const char* kCopyFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_atlas;
+varying vec2 v_uv;
+void main() {
+    gl_FragColor = texture2D(u_atlas, v_uv);
+}
+)";
+
+// Stencil buffers a framebuffer of our own may have: OpenGL ES 2 guarantees none with a colour
+// texture, WebGL 1 only the packed depth-stencil one, so each is tried in turn.
+constexpr GLenum kDepthStencilOes = 0x84F9;         // WebGL's DEPTH_STENCIL
+constexpr GLenum kDepthStencilAttachment = 0x821A;  // WebGL's DEPTH_STENCIL_ATTACHMENT
+constexpr GLenum kDepth24Stencil8Oes = 0x88F0;
+
+GLuint LinkProgram(const std::string& fragmentSource, std::string& error) {
     const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, defines + kFragmentShader, error) : 0;
+    const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
     if (!fragment) {
         glDeleteShader(vertex);
         return 0;
@@ -111,10 +140,23 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    spriteProgram_ = LinkProgram("", error);
-    maskProgram_ = spriteProgram_ ? LinkProgram("#define MASK 1\n", error) : 0;
+    spriteProgram_ = LinkProgram(kFragmentShader, error);
+    flatProgram_ = spriteProgram_ ? LinkProgram(std::string("#define FLAT 1\n") + kFragmentShader, error) : 0;
+    maskProgram_ = flatProgram_
+                       ? LinkProgram(std::string("#define FLAT 1\n#define MASK 1\n") + kFragmentShader, error)
+                       : 0;
     if (!maskProgram_) return false;
     glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &copyBuffer_);
+    QuadVertex corners[4] = {};
+    const float cornerX[4] = {-1, 1, 1, -1}, cornerY[4] = {-1, -1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        corners[i].x = cornerX[i], corners[i].y = cornerY[i];
+        corners[i].u = (cornerX[i] + 1) / 2, corners[i].v = (cornerY[i] + 1) / 2;
+        corners[i].r = corners[i].g = corners[i].b = corners[i].a = 255;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glGenBuffers(1, &indexBuffer_);
     // Bound for draws of placeholders alone, which ignore the texture but must sample one.
     glGenTextures(1, &blankTexture_);
@@ -133,9 +175,13 @@ bool GlRenderer::Init(std::string& error) {
 GlRenderer::~GlRenderer() {
     SetArt(Atlas{}, nullptr);
     glDeleteProgram(spriteProgram_);
+    glDeleteProgram(flatProgram_);
     glDeleteProgram(maskProgram_);
+    if (copyProgram_) glDeleteProgram(copyProgram_);
+    DeleteOwnCopy();
     glDeleteTextures(1, &blankTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &copyBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }
 
@@ -144,6 +190,7 @@ void GlRenderer::SetArt(Atlas index, AtlasPageSource* pages) {
     pages_.assign(index.pages().size(), PageTexture{});
     source_ = pages;
     boundPage_ = -1;
+    damage_.Invalidate();
     batcher_.SetAtlas(std::move(index));
     for (size_t p = 0; p < pages_.size(); ++p)
         SetPageState(static_cast<int>(p), pages ? PageState::Absent : PageState::Failed);
@@ -166,7 +213,8 @@ bool GlRenderer::FillBoundTexture(Image picture, const AtlasPage& page, std::str
 
 void GlRenderer::Draw(const DrawList& list) {
     stats_ = {};
-    if (list.viewportWidth <= 0 || list.viewportHeight <= 0) return;
+    const int width = list.viewportWidth, height = list.viewportHeight;
+    if (width <= 0 || height <= 0) return;
     ++frame_;
     batcher_.Build(list);
     if (BringInPages()) batcher_.Build(list);
@@ -174,22 +222,168 @@ void GlRenderer::Draw(const DrawList& list) {
     stats_.missingSprites = batcher_.missingSprites();
     stats_.pendingSprites = batcher_.pendingSprites();
 
-    glViewport(0, 0, list.viewportWidth, list.viewportHeight);
+    const Damage& damage = damage_.Compare(batcher_, width, height);
+    region_ = {};
+    if (!damage.none()) {
+        stats_.presented = true;
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        bool viaOwnCopy = false;
+        const Damage region = ChooseRegion(damage, width, height, viaOwnCopy);
+        region_ = viaOwnCopy ? Damage{true, {}} : region;
+        SetUpFrameState();
+        UploadVertices();
+        EnsureIndices(std::max(1, std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw)));
+        for (GLuint a : {kPosition, kUv, kColor, kFlat}) glEnableVertexAttribArray(a);
+        DrawSteps(region, width, height);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        if (viaOwnCopy) {
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+            CopyOwnCopyToTarget(width, height);
+        }
+    }
+    ReleaseIdlePages();
+}
+
+// With the age of the target's pixels, it is brought up to date where it is behind; without,
+// the own copy is (and is then copied whole); failing both, the frame is drawn whole.
+Damage GlRenderer::ChooseRegion(const Damage& damage, int width, int height, bool& viaOwnCopy) {
+    viaOwnCopy = false;
+    if (backBufferAge_ > 0) {
+        ownCopyCurrent_ = false;
+        return damage_.Since(backBufferAge_);
+    }
+    // The first frame goes straight to the target: a start does not wait for the copy to be
+    // made (its program compiled, its buffers allocated), and the next frame draws whole anyway.
+    if (keepOwnCopy_ && frame_ > 1 && BindOwnCopy(width, height)) {
+        viaOwnCopy = true;
+        const bool wasCurrent = std::exchange(ownCopyCurrent_, true);
+        return wasCurrent ? damage : Damage{true, {}};
+    }
+    ownCopyCurrent_ = false;
+    return Damage{true, {}};
+}
+
+void GlRenderer::SetUpFrameState() {
     glDisable(GL_CULL_FACE);  // mirrored sprites turn their quads around
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
+    blending_ = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     boundPage_ = -1;
     glBindTexture(GL_TEXTURE_2D, blankTexture_);
-    UploadVertices();
-    EnsureIndices(std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw));
-    for (GLuint a : {kPosition, kUv, kColor, kFlat}) glEnableVertexAttribArray(a);
-    for (const RenderStep& step : batcher_.steps()) Execute(step);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_STENCIL_TEST);
-    ReleaseIdlePages();
+}
+
+// Every step of the frame, once per damaged rectangle, clipped to it: clears and stencil
+// writes are clipped too, so each rectangle ends as the whole frame would have left it.
+void GlRenderer::DrawSteps(const Damage& region, int width, int height) {
+    glViewport(0, 0, width, height);
+    if (region.full) {
+        for (const RenderStep& step : batcher_.steps()) Execute(step);
+        stats_.drawnWhole = true;
+        stats_.pixelsRedrawn = static_cast<long>(width) * height;
+        stats_.pixelsFilled += FilledPixels({0, 0, width, height}, width, height);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& rect : region.rects) {
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        for (const RenderStep& step : batcher_.steps()) Execute(step);
+        stats_.pixelsRedrawn += rect.area();
+        stats_.pixelsFilled += FilledPixels(rect, width, height);
+    }
+}
+
+bool GlRenderer::BindOwnCopy(int width, int height) {
+    if (ownFramebuffer_ && (ownWidth_ != width || ownHeight_ != height)) DeleteOwnCopy();
+    if (!ownFramebuffer_ && !MakeOwnCopy(width, height)) {
+        std::fprintf(stderr,
+                     "farm: no offscreen colour buffer with a stencil; every changed frame is drawn whole\n");
+        keepOwnCopy_ = false;
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, ownFramebuffer_);
+    return true;
+}
+
+bool GlRenderer::MakeOwnCopy(int width, int height) {
+    ownCopyCurrent_ = false;
+    if (!copyProgram_) {
+        std::string error;
+        copyProgram_ = LinkProgram(kCopyFragmentShader, error);
+        if (!copyProgram_) {
+            std::fprintf(stderr, "farm: %s\n", error.c_str());
+            return false;
+        }
+    }
+    glGenTextures(1, &ownTexture_);
+    glBindTexture(GL_TEXTURE_2D, ownTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    boundPage_ = -1;
+    glGenFramebuffers(1, &ownFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, ownFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, ownTexture_, 0);
+    struct Stencil {
+        GLenum format;
+        std::vector<GLenum> attachments;
+    };
+    const Stencil stencils[] = {{GL_STENCIL_INDEX8, {GL_STENCIL_ATTACHMENT}},
+                                {kDepthStencilOes, {kDepthStencilAttachment}},
+                                {kDepth24Stencil8Oes, {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT}}};
+    for (const Stencil& stencil : stencils) {
+        glGenRenderbuffers(1, &ownStencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, ownStencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, stencil.format, width, height);
+        for (GLenum attachment : stencil.attachments)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, ownStencil_);
+        const bool complete = glGetError() == GL_NO_ERROR &&
+                              glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete) {
+            ownWidth_ = width, ownHeight_ = height;
+            return true;
+        }
+        for (GLenum attachment : stencil.attachments)
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, 0);
+        glDeleteRenderbuffers(1, &ownStencil_);
+        ownStencil_ = 0;
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    DeleteOwnCopy();
+    return false;
+}
+
+void GlRenderer::DeleteOwnCopy() {
+    if (ownFramebuffer_) glDeleteFramebuffers(1, &ownFramebuffer_);
+    if (ownStencil_) glDeleteRenderbuffers(1, &ownStencil_);
+    if (ownTexture_) glDeleteTextures(1, &ownTexture_);
+    ownFramebuffer_ = ownStencil_ = ownTexture_ = 0;
+    ownWidth_ = ownHeight_ = 0;
+    ownCopyCurrent_ = false;
+}
+
+void GlRenderer::CopyOwnCopyToTarget(int width, int height) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_BLEND);
+    glUseProgram(copyProgram_);
+    glBindTexture(GL_TEXTURE_2D, ownTexture_);
+    boundPage_ = -1;
+    glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+    PointAttributesAt(0);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+    stats_.pixelsFilled += static_cast<double>(width) * height;
+    glEnable(GL_BLEND);
+    blending_ = true;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
 }
 
 void GlRenderer::RenewPages() {
@@ -221,7 +415,7 @@ bool GlRenderer::BringInPages() {
                              (page.state == PageState::Held && page.renewal == Renewal::Fetching);
         if (!wanted[p] || !awaited || !source_->Await(static_cast<int>(p))) continue;
         if (page.state == PageState::Held) {
-            UploadRenewal(static_cast<int>(p));  // the frame draws the same sprites either way
+            UploadRenewal(static_cast<int>(p));  // the frame draws the same sprites, from the new texture
             continue;
         }
         Upload(static_cast<int>(p));
@@ -262,6 +456,7 @@ void GlRenderer::UploadRenewal(int page) {
     SetTextureParameters();
     glDeleteTextures(1, &slot.texture);
     slot.texture = texture;
+    damage_.Invalidate();  // the same sprites, drawn sharper: the next frame shows them everywhere
 }
 
 void GlRenderer::SetPageState(int page, PageState state) {
@@ -330,7 +525,11 @@ void GlRenderer::Execute(const RenderStep& step) {
         glClear(bits);
         return;
     }
-    ApplyStencil(step.stencil, step.stencilBits);
+    ApplyStencil(step.stencil, step.stencilBits, step.flat);
+    if (step.blend != blending_) {
+        blending_ = step.blend;
+        blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
     BindPage(step.page);
     // Each draw indexes from zero, so its vertices start at the draw's first quad.
     PointAttributesAt(step.firstQuad);
@@ -340,9 +539,9 @@ void GlRenderer::Execute(const RenderStep& step) {
 
 // Each mask owns stencil bits: a mask sets its bits where its picture is solid; a masked quad
 // shows where any of its masks' bits is set (inside) or where none is (outside).
-void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits) {
+void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits, bool flat) {
     const bool writesMask = mode == StencilMode::WriteMask;
-    glUseProgram(writesMask ? maskProgram_ : spriteProgram_);
+    glUseProgram(writesMask ? maskProgram_ : flat ? flatProgram_ : spriteProgram_);
     glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
     if (mode == StencilMode::None) {
         glDisable(GL_STENCIL_TEST);
@@ -355,6 +554,28 @@ void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits) {
         glStencilFunc(GL_ALWAYS, 0xff, 0xff);
     else
         glStencilFunc(mode == StencilMode::InsideMask ? GL_NOTEQUAL : GL_EQUAL, 0, bits);
+}
+
+double GlRenderer::FilledPixels(const PixelRect& clip, int width, int height) const {
+    const std::vector<QuadVertex>& vertices = batcher_.vertices();
+    double filled = 0;
+    for (const RenderStep& step : batcher_.steps()) {
+        if (step.type != RenderStep::Type::Draw) continue;
+        for (int quad = step.firstQuad; quad < step.firstQuad + step.quadCount; ++quad) {
+            const size_t q = static_cast<size_t>(quad) * 4;
+            float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+            for (size_t i = q; i < q + 4; ++i) {
+                x0 = std::min(x0, vertices[i].x), x1 = std::max(x1, vertices[i].x);
+                y0 = std::min(y0, vertices[i].y), y1 = std::max(y1, vertices[i].y);
+            }
+            const float left = std::max((x0 + 1) / 2 * width, static_cast<float>(clip.x));
+            const float right = std::min((x1 + 1) / 2 * width, static_cast<float>(clip.x + clip.width));
+            const float bottom = std::max((y0 + 1) / 2 * height, static_cast<float>(clip.y));
+            const float top = std::min((y1 + 1) / 2 * height, static_cast<float>(clip.y + clip.height));
+            if (right > left && top > bottom) filled += static_cast<double>(right - left) * (top - bottom);
+        }
+    }
+    return filled;
 }
 
 void GlRenderer::PointAttributesAt(int firstQuad) {

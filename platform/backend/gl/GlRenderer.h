@@ -1,6 +1,6 @@
 // GlRenderer: draws DrawLists with OpenGL ES 2.0, and so with WebGL 1 in the browser.
 //
-// One texture per atlas page, one vertex layout, two programs (the mask one discards the
+// One texture per atlas page, one vertex layout, sprite and mask programs (the mask one discards the
 // sprite's see-through pixels so only its solid shape reaches the stencil). Pages are stored
 // with premultiplied alpha, so filtered edges blend without dark fringes. Needs a current
 // context with 8 stencil bits; it draws into whatever framebuffer is bound.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AtlasPageSource.h"
+#include "DamageTracker.h"
 #include "DrawBatcher.h"
 #include "Image.h"
 #include "Renderer.h"
@@ -31,6 +32,15 @@ struct RenderStats {
     int missingSprites = 0;
     int pendingSprites = 0;  // left out: their page is on its way
     int pagesHeld = 0;       // atlas pages in textures after the frame
+    // The fill cost: the screen area of every quad drawn (bounding boxes, in pixels), clipped to
+    // what the frame redrew; each is a pixel shaded and blended, the frame's main cost on a
+    // software driver.
+    double pixelsFilled = 0;
+    // False when the frame showed what the last one did: nothing was drawn, and there is
+    // nothing new to present.
+    bool presented = false;
+    bool drawnWhole = false;  // not clipped to the damage
+    long pixelsRedrawn = 0;   // the area the frame drew into
 };
 
 class GlRenderer;
@@ -60,8 +70,23 @@ public:
     // old picture is drawn until the new one is uploaded (and kept should the new one fail).
     void RenewPages();
 
+    // What the framebuffer bound at Draw holds when a frame begins: the picture of the frame
+    // presented `age` frames before (1: the last one), or 0 when that is not known. With an age,
+    // a frame redraws only what changed since then.
+    void SetBackBufferAge(int age) { backBufferAge_ = age; }
+    // Without an age, frames draw into a colour buffer of the renderer's own, which keeps the
+    // last picture, and copy it whole to the framebuffer: a small change is a small draw and
+    // one copy. Without it (and without an age) every changed frame draws whole.
+    void SetKeepOwnCopy(bool keep) { keepOwnCopy_ = keep; }
+    // The next frame draws whole: the pixels shown may have been lost (an exposed window).
+    void InvalidateContents() { damage_.Invalidate(); }
+
+    // Draws nothing when the frame shows what the last one did (lastFrame().presented).
     void Draw(const DrawList& list) override;
     const RenderStats& lastFrame() const { return stats_; }
+    // What of the framebuffer bound at Draw the last frame drew into (nothing when it was not
+    // presented): what must reach the screen.
+    const Damage& lastRegion() const { return region_; }
 
 private:
     enum class PageState { Absent, Fetching, Held, Failed };
@@ -87,8 +112,18 @@ private:
     void UploadVertices();
     void EnsureIndices(int quads);
     void Execute(const RenderStep& step);
-    void ApplyStencil(StencilMode mode, uint8_t bits);
+    // Also picks the program: the mask one, or a sprite one with or without flat quads.
+    void ApplyStencil(StencilMode mode, uint8_t bits, bool flat);
     void PointAttributesAt(int firstQuad);
+    void SetUpFrameState();
+    // Where this frame draws, and what of it: the bound framebuffer or the own copy.
+    Damage ChooseRegion(const Damage& damage, int width, int height, bool& viaOwnCopy);
+    bool BindOwnCopy(int width, int height);
+    bool MakeOwnCopy(int width, int height);
+    void DeleteOwnCopy();
+    void CopyOwnCopyToTarget(int width, int height);
+    void DrawSteps(const Damage& region, int width, int height);
+    double FilledPixels(const PixelRect& clip, int width, int height) const;
 
     DrawBatcher batcher_;
     RenderStats stats_;
@@ -96,7 +131,17 @@ private:
     std::vector<PageTexture> pages_;
     long frame_ = 0, idleFramesBeforeRelease_ = kIdleFramesBeforeRelease;
     int boundPage_ = -1;
-    unsigned spriteProgram_ = 0, maskProgram_ = 0;
+    bool blending_ = true;
+    unsigned spriteProgram_ = 0, flatProgram_ = 0, maskProgram_ = 0, copyProgram_ = 0;
+    DamageTracker damage_;
+    Damage region_;
+    int backBufferAge_ = 0;
+    bool keepOwnCopy_ = false;
+    // The own copy: a texture the size of the viewport with a stencil buffer, and whether it holds
+    // the last presented picture.
+    unsigned ownFramebuffer_ = 0, ownTexture_ = 0, ownStencil_ = 0, copyBuffer_ = 0;
+    int ownWidth_ = 0, ownHeight_ = 0;
+    bool ownCopyCurrent_ = false;
     unsigned blankTexture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     int indexedQuads_ = 0;
     size_t vertexBufferBytes_ = 0;

@@ -14,7 +14,7 @@ int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
     }
     FollowDrawableSize(engine);
     engine.Start(0);
-    Loop(engine, options.maxFrames);
+    Loop(engine, options);
     Close(engine);
     return 0;
 }
@@ -31,19 +31,33 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     if (options.loadArt) options.loadArt(*renderer_);
     audio_ = std::make_unique<SdlAudioOutput>(options.clips);
     input_ = std::make_unique<SdlInputBridge>(engine.input(), *window_);
-    pacer_ = std::make_unique<FramePacer>(window_->vsync());
+    pacer_ = std::make_unique<FramePacer>();
+    backBuffer_ = std::make_unique<BackBufferMemory>(window_->handle());
+    backBufferKind_ = backBuffer_->kind();
+    // Where the window's pixels are unknown when a frame begins, the renderer's own copy still
+    // lets a small change be a small draw.
+    renderer_->SetKeepOwnCopy(true);
     engine.SetRenderer(renderer_.get());
     engine.SetAudioOutput(audio_.get());
     engine.Provide<ScreenDensity>(&density_);
     return true;
 }
 
-void DesktopApp::Loop(Engine& engine, long maxFrames) {
+void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
+    const long maxFrames = options.maxFrames;
     while (PumpEvents() && !engine.QuitRequested() && (maxFrames <= 0 || framesShown_ < maxFrames)) {
         if (paused_) continue;
         FollowDrawableSize(engine);
+        if (options.beforeFrame) options.beforeFrame(engine);
+        renderer_->SetBackBufferAge(backBuffer_->Age());
         engine.Frame(pacer_->BeginFrame());
-        window_->Swap();
+        // A frame that shows what the last one did is not presented: the window keeps its picture.
+        if (renderer_->lastFrame().presented) {
+            backBuffer_->Present(renderer_->lastRegion(), screen_.width, screen_.height);
+            ++drawTotals_.framesPresented;
+        }
+        drawTotals_.pixelsFilled += renderer_->lastFrame().pixelsFilled;
+        drawTotals_.pixelsRedrawn += static_cast<double>(renderer_->lastFrame().pixelsRedrawn);
         if (framesShown_++ == 0) firstFrameShownAt_ = std::chrono::steady_clock::now();
         pacer_->EndFrame();
     }
@@ -69,6 +83,10 @@ void DesktopApp::Handle(const SDL_Event& event) {
 
 void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window system may have lost what was shown: the next frame draws and presents.
+            renderer_->InvalidateContents();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);
@@ -105,6 +123,7 @@ void DesktopApp::Close(Engine& engine) {
     engine.Provide<ScreenDensity>(nullptr);
     // The renderer's objects belong to the context, which goes with the window.
     renderer_.reset();
+    backBuffer_.reset();
     audio_.reset();
     input_.reset();
     window_.reset();

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "BackBufferMemory.h"
 #include "FramePacer.h"
 #include "GlRenderer.h"
 #include "ScreenDensity.h"
@@ -28,6 +30,15 @@ struct DesktopOptions {
     SdlAudioOutput::ClipLookup clips;
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
     long maxFrames = 0;
+    // Before every engine frame, to play from outside (benchmarks); it may ask the engine to quit.
+    std::function<void(Engine&)> beforeFrame;
+};
+
+// What the loop drew, for benchmarks: frames that reached the screen and the pixels filled.
+struct DesktopDrawTotals {
+    long framesPresented = 0;
+    double pixelsFilled = 0;   // summed over the frames, as RenderStats::pixelsFilled
+    double pixelsRedrawn = 0;  // the damaged area, summed
 };
 
 class DesktopApp {
@@ -40,11 +51,15 @@ public:
 
     // When the first frame was handed to the display.
     std::chrono::steady_clock::time_point firstFrameShownAt() const { return firstFrameShownAt_; }
+    // Turns of the loop: engine frames run, whether or not they changed the picture.
     long framesShown() const { return framesShown_; }
+    const DesktopDrawTotals& drawTotals() const { return drawTotals_; }
+    // How the window keeps its pixels between frames (after Run: how it did).
+    BackBufferMemory::Kind backBufferKind() const { return backBufferKind_; }
 
 private:
     bool Open(Engine& engine, const DesktopOptions& options);
-    void Loop(Engine& engine, long maxFrames);
+    void Loop(Engine& engine, const DesktopOptions& options);
     // False once the player has closed the window.
     bool PumpEvents();
     void Handle(const SDL_Event& event);
@@ -58,12 +73,15 @@ private:
     std::unique_ptr<SdlAudioOutput> audio_;
     std::unique_ptr<SdlInputBridge> input_;
     std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<BackBufferMemory> backBuffer_;
     SdlWindow::PixelSize screen_;
     ScreenDensity density_;
     std::chrono::steady_clock::time_point firstFrameShownAt_;
     bool paused_ = false;
     bool closed_ = false;
     long framesShown_ = 0;
+    DesktopDrawTotals drawTotals_;
+    BackBufferMemory::Kind backBufferKind_ = BackBufferMemory::Kind::Unknown;
 };
 
 }  // namespace farm

@@ -4,14 +4,6 @@
 
 namespace farm {
 
-namespace {
-// Faster than any display this game meets: the swap did not wait for the display.
-constexpr double kUnpacedFrameSeconds = 1.0 / 200;
-constexpr int kFramesToCheck = 30;
-}  // namespace
-
-FramePacer::FramePacer(bool vsync) : capping_(!vsync) {}
-
 double FramePacer::Now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -24,15 +16,16 @@ double FramePacer::BeginFrame() {
     return dt;
 }
 
+// Measured every frame, not once at the start: whether the swap waits changes with the frame
+// (a frame that shows nothing new is not swapped) and with the window (a compositor that stops
+// pacing a hidden or moved window).
 void FramePacer::EndFrame() {
     const double now = Now();
-    if (!capping_ && checkedFrames_ < kFramesToCheck) {
-        ++checkedFrames_;
-        if (now - frameStart_ < kUnpacedFrameSeconds) ++fastFrames_;
-        capping_ = fastFrames_ > kFramesToCheck / 2;
+    capping_ = now - frameStart_ < kPacedShare * kCappedFrameSeconds;
+    if (!capping_) {
         deadline_ = now;
+        return;
     }
-    if (!capping_) return;
     // Deadlines advance by whole frames, so the rate holds on average despite coarse sleeps;
     // a frame that ran late starts the count afresh instead of rushing the next ones.
     deadline_ += kCappedFrameSeconds;

@@ -38,6 +38,7 @@ public:
 
     void ToggleFullscreen();
     void Swap() { SDL_GL_SwapWindow(window_); }
+    SDL_Window* handle() const { return window_; }
     bool vsync() const { return vsync_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
 

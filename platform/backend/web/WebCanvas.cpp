@@ -30,7 +30,10 @@ bool WebCanvas::CreateContext() {
     attributes.stencil = true;
     attributes.antialias = false;  // sprites are smooth through their textures; this would only cost fill
     attributes.premultipliedAlpha = true;
-    attributes.preserveDrawingBuffer = false;
+    // Kept between frames, so a frame redraws only what changed (the renderer is told the
+    // buffer's age is one) and one that changes nothing leaves the picture as it is; a copy of
+    // our own would cost a canvas-sized buffer more, megabytes on a phone's dense screen.
+    attributes.preserveDrawingBuffer = true;
     context_ = emscripten_webgl_create_context(selector_, &attributes);
     if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS)
         return false;

@@ -1,0 +1,170 @@
+// The desktop game at play, in its real window, for a fixed time in each of: the title and the
+// menu left alone, a finger dragging in the tuber field, and the catch game played by its bot.
+// What a parent's machine pays for it: the process's CPU time per second of play (1.0 is one
+// whole core, the GL driver's threads included), the frames that reached the screen, the
+// pixels filled per frame, and the peak resident memory of the scene.
+//
+// Runs on SDL's offscreen driver unless a display is named (SDL_VIDEODRIVER=x11 under Xvfb),
+// at 1280x800. FARM_PLAY_SECONDS sets the time per scene (default 8).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Bot.h"
+#include "BotPilot.h"
+#include "DesktopRunner.h"
+#include "Engine.h"
+#include "Scene.h"
+#include "UmbiController.h"
+
+namespace farm {
+namespace {
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double PeakResidentMb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status) && std::sscanf(line, "VmHWM: %ld kB", &kb) != 1) {
+    }
+    std::fclose(status);
+    return kb / 1024.0;
+}
+
+// The peak starts again from what is resident now, so each scene reports its own.
+void ResetPeakResident() {
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+double PlaySeconds() {
+    const char* text = std::getenv("FARM_PLAY_SECONDS");
+    const double seconds = text ? std::atof(text) : 0;
+    return seconds > 0 ? seconds : 8;
+}
+
+using Player = std::function<void(Engine&)>;
+
+// Presses a tuber and keeps the finger on it, circling, as a child testing the field would.
+Player DragInTheField() {
+    auto finger = std::make_shared<Finger>();
+    auto grip = std::make_shared<Vec2>();
+    return [finger, grip](Engine& engine) {
+        if (engine.activeScene().name() != "MiniGame2") return;
+        if (!finger->isDown()) {
+            for (UmbiController* tuber : engine.FindAll<UmbiController>()) {
+                *grip = tuber->object().position().xy() + Vec2{0, 0.4f};
+                finger->Down(engine, *grip);
+                return;
+            }
+            return;
+        }
+        const float angle = static_cast<float>(engine.time() * 3);
+        finger->MoveTo(engine, *grip + Vec2{0.3f * std::cos(angle), 0.15f * std::sin(angle)});
+    };
+}
+
+Player BotPlays(const std::string& game) {
+    auto pilot = std::make_shared<BotPilot>(std::vector<std::string>{game}, true);
+    return [pilot](Engine& engine) { pilot->Act(engine); };
+}
+
+void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const double seconds = PlaySeconds();
+    for (auto _ : state) {
+        ResetPeakResident();
+        DesktopApp app;
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point start{}, end{};
+        double cpuAtStart = 0;
+        long frames = 0;
+        bool sceneAsked = false;
+        RunnerOptions options;
+        options.width = 1280;
+        options.height = 800;
+        // The clock starts once the scene is up and its art is in, so the start is not counted.
+        const Player frame = [&](Engine& engine) {
+            if (!sceneAsked && !scene.empty() && engine.activeScene().name() != scene) {
+                engine.LoadScene(scene);
+                sceneAsked = true;
+            }
+            ++frames;
+            if (frames == 60) {
+                start = Clock::now();
+                cpuAtStart = CpuSeconds();
+            }
+            if (frames > 60 && play) play(engine);
+            if (frames > 60 && Clock::now() - start >= std::chrono::duration<double>(seconds)) {
+                end = Clock::now();
+                engine.Quit();
+            }
+        };
+        long presentedAtStart = 0;
+        double filledAtStart = 0, redrawnAtStart = 0;
+        const Player counted = [&](Engine& engine) {
+            if (frames == 59) {
+                presentedAtStart = app.drawTotals().framesPresented;
+                filledAtStart = app.drawTotals().pixelsFilled;
+                redrawnAtStart = app.drawTotals().pixelsRedrawn;
+            }
+            frame(engine);
+        };
+        if (RunDesktop(options, app, 0, counted) != 0 || end == Clock::time_point{}) {
+            state.SkipWithError("no window could be opened");
+            return;
+        }
+        const double wall = std::chrono::duration<double>(end - start).count();
+        const double cpu = CpuSeconds() - cpuAtStart;
+        const long presented = app.drawTotals().framesPresented - presentedAtStart;
+        state.SetIterationTime(wall);
+        static const char* const kKinds[] = {"unknown pixels", "EGL buffer age", "GLX buffer age",
+                                             "EGL preserved",  "single buffer",  "GLX copy-sub-buffer"};
+        state.SetLabel(kKinds[static_cast<int>(app.backBufferKind())]);
+        state.counters["cpu_per_s"] = cpu / wall;
+        state.counters["frames_per_s"] = (frames - 60) / wall;
+        state.counters["presented_per_s"] = presented / wall;
+        state.counters["Mpixels_per_frame"] =
+            (app.drawTotals().pixelsFilled - filledAtStart) / std::max(1L, frames - 60) / 1e6;
+        state.counters["Mpixels_redrawn_per_frame"] =
+            (app.drawTotals().pixelsRedrawn - redrawnAtStart) / std::max(1L, frames - 60) / 1e6;
+        state.counters["peak_resident_MB"] = PeakResidentMb();
+    }
+}
+
+void BM_PlayTitleIdle(benchmark::State& state) {
+    PlayScene(state, "", nullptr);
+}
+void BM_PlayMenuIdle(benchmark::State& state) {
+    PlayScene(state, "Menu", nullptr);
+}
+void BM_PlayDragInTheField(benchmark::State& state) {
+    PlayScene(state, "MiniGame2", DragInTheField());
+}
+void BM_PlayCatchByBot(benchmark::State& state) {
+    PlayScene(state, "CatchTheFruit", BotPlays("CatchTheFruit"));
+}
+BENCHMARK(BM_PlayTitleIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayMenuIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayDragInTheField)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayCatchByBot)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace farm

@@ -1,0 +1,162 @@
+#include "DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace farm {
+
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+uint32_t StateOf(const RenderStep& step) {
+    return static_cast<uint32_t>(step.page + 1) << 16 | static_cast<uint32_t>(step.blend) << 12 |
+           static_cast<uint32_t>(step.stencil) << 8 | step.stencilBits;
+}
+
+}  // namespace
+
+void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit) {
+    if (rect.area() <= 0) return;
+    // A merged rectangle may now overlap others, so merging goes on until it does not.
+    for (size_t i = 0; i < rects.size();) {
+        if (!Overlap(rects[i], rect)) {
+            ++i;
+            continue;
+        }
+        rect = Union(rects[i], rect);
+        rects.erase(rects.begin() + static_cast<long>(i));
+        i = 0;
+    }
+    rects.push_back(rect);
+    while (static_cast<int>(rects.size()) > limit) {
+        size_t bestA = 0, bestB = 1;
+        long bestWaste = std::numeric_limits<long>::max();
+        for (size_t a = 0; a < rects.size(); ++a)
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                const long waste = Union(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
+                if (waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
+            }
+        const PixelRect merged = Union(rects[bestA], rects[bestB]);
+        rects.erase(rects.begin() + static_cast<long>(bestB));
+        rects.erase(rects.begin() + static_cast<long>(bestA));
+        AddRect(rects, merged, limit);
+    }
+}
+
+bool DamageTracker::QuadKey::operator==(const QuadKey& other) const {
+    return state == other.state && std::memcmp(corners, other.corners, sizeof corners) == 0;
+}
+
+const Damage& DamageTracker::Compare(const DrawBatcher& frame, int width, int height) {
+    // Only frames that changed the picture were shown, so only they count towards a buffer's age.
+    if (!damage_.none()) {
+        history_.push_front(damage_);
+        if (static_cast<int>(history_.size()) > kHistory) history_.pop_back();
+    }
+    lastQuads_.swap(quads_);
+    lastClears_.swap(clears_);
+    Collect(frame);
+    damage_ = {};
+    if (invalid_ || width != width_ || height != height_ || clears_ != lastClears_) {
+        damage_.full = true;
+    } else {
+        Diff(width, height);
+        Finish(width, height);
+    }
+    invalid_ = false;
+    width_ = width, height_ = height;
+    return damage_;
+}
+
+void DamageTracker::Collect(const DrawBatcher& frame) {
+    quads_.clear();
+    clears_.clear();
+    const std::vector<QuadVertex>& vertices = frame.vertices();
+    for (const RenderStep& step : frame.steps()) {
+        if (step.type == RenderStep::Type::Clear) {
+            clears_.push_back({step.clearColor, step.clearStencil, step.color});
+            continue;
+        }
+        const uint32_t state = StateOf(step);
+        for (int q = step.firstQuad; q < step.firstQuad + step.quadCount; ++q) {
+            QuadKey key;
+            std::memcpy(key.corners, &vertices[static_cast<size_t>(q) * 4], sizeof key.corners);
+            key.state = state;
+            quads_.push_back(key);
+        }
+    }
+}
+
+// The quads both frames start and end with are the same; in between, a frame of the same
+// length changed some quads in place, and one of another length had quads come or go.
+void DamageTracker::Diff(int width, int height) {
+    const size_t oldCount = lastQuads_.size(), newCount = quads_.size();
+    const size_t shorter = std::min(oldCount, newCount);
+    size_t prefix = 0;
+    while (prefix < shorter && quads_[prefix] == lastQuads_[prefix]) ++prefix;
+    size_t suffix = 0;
+    while (suffix < shorter - prefix && quads_[newCount - 1 - suffix] == lastQuads_[oldCount - 1 - suffix])
+        ++suffix;
+    if (oldCount == newCount) {
+        for (size_t q = prefix; q < newCount - suffix; ++q) {
+            if (quads_[q] == lastQuads_[q]) continue;
+            AddBox(quads_[q], width, height);
+            AddBox(lastQuads_[q], width, height);
+        }
+        return;
+    }
+    for (size_t q = prefix; q < newCount - suffix; ++q) AddBox(quads_[q], width, height);
+    for (size_t q = prefix; q < oldCount - suffix; ++q) AddBox(lastQuads_[q], width, height);
+}
+
+// The quad's box in pixels, a pixel wider on every side for the filtered edge.
+void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    for (const QuadVertex& v : quad.corners) {
+        x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    }
+    const auto pixel = [](float clip, int size) { return (std::clamp(clip, -1.0f, 1.0f) + 1) / 2 * size; };
+    const int left = std::max(0, static_cast<int>(std::floor(pixel(x0, width))) - 1);
+    const int bottom = std::max(0, static_cast<int>(std::floor(pixel(y0, height))) - 1);
+    const int right = std::min(width, static_cast<int>(std::ceil(pixel(x1, width))) + 1);
+    const int top = std::min(height, static_cast<int>(std::ceil(pixel(y1, height))) + 1);
+    if (right > left && top > bottom)
+        AddRect(damage_.rects, {left, bottom, right - left, top - bottom}, kMaxRects);
+}
+
+void DamageTracker::Finish(int width, int height) {
+    long area = 0;
+    for (const PixelRect& rect : damage_.rects) area += rect.area();
+    if (area > kFullShare * width * height) {
+        damage_.full = true;
+        damage_.rects.clear();
+    }
+}
+
+Damage DamageTracker::Since(int age) const {
+    if (age < 1 || age - 1 > static_cast<int>(history_.size())) return Damage{true, {}};
+    Damage since = damage_;
+    for (int i = 0; i < age - 1 && !since.full; ++i) {
+        const Damage& earlier = history_[static_cast<size_t>(i)];
+        since.full = earlier.full;
+        for (const PixelRect& rect : earlier.rects) AddRect(since.rects, rect, kMaxRects);
+    }
+    long area = 0;
+    for (const PixelRect& rect : since.rects) area += rect.area();
+    if (since.full || area > kFullShare * width_ * height_) return Damage{true, {}};
+    return since;
+}
+
+}  // namespace farm

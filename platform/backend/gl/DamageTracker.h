@@ -1,0 +1,80 @@
+// DamageTracker: what part of the screen a frame changes, found by comparing its batched quads
+// with the last frame's. A quad that moved, turned, changed its tint, its art, its page or the
+// way it meets the stencil damages its old and its new screen box; quads that came or went in
+// between damage theirs. Redrawing every quad of the frame clipped to those boxes gives the
+// same pixels as drawing the whole frame, so the rest of the screen can be left as it is.
+//
+// It keeps what changed in the last few frames, for a back buffer that was last drawn some
+// frames ago (its age) and must catch up with all of them. It knows no OpenGL.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "DrawBatcher.h"
+
+namespace farm {
+
+// Pixels [x, x + width) x [y, y + height), y counted up from the bottom, as glScissor takes them.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    long area() const { return static_cast<long>(width) * height; }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// A frame's damage: nothing, some rectangles, or the whole screen.
+struct Damage {
+    bool full = false;
+    std::vector<PixelRect> rects;
+    bool none() const { return !full && rects.empty(); }
+};
+
+class DamageTracker {
+public:
+    // More rectangles cost a pass over the frame's draws each; they are merged down to these.
+    static constexpr int kMaxRects = 4;
+    // Past this share of the screen a full redraw costs no more and needs no scissor.
+    static constexpr double kFullShare = 0.5;
+    // Frames of history kept for back buffers of an age; an older one is redrawn in full.
+    static constexpr int kHistory = 4;
+
+    // Compares the batched frame with the one compared before it and makes it the new last one.
+    const Damage& Compare(const DrawBatcher& frame, int width, int height);
+    // The next frame is damaged whole (new context, lost or unknown pixels).
+    void Invalidate() { invalid_ = true; }
+    // This frame's damage together with that of the frames since a back buffer of `age` was last
+    // drawn (age 1: the previous frame). Full when the history does not reach back that far.
+    Damage Since(int age) const;
+    const Damage& last() const { return damage_; }
+
+private:
+    struct QuadKey {
+        QuadVertex corners[4];
+        uint32_t state;  // page, stencil mode and bits
+        bool operator==(const QuadKey& other) const;
+    };
+    struct ClearKey {
+        bool color, stencil;
+        Color value;
+        bool operator==(const ClearKey&) const = default;
+    };
+    void Collect(const DrawBatcher& frame);
+    void Diff(int width, int height);
+    void AddBox(const QuadKey& quad, int width, int height);
+    void Finish(int width, int height);
+    void Remember();
+
+    std::vector<QuadKey> quads_, lastQuads_;
+    std::vector<ClearKey> clears_, lastClears_;
+    int width_ = 0, height_ = 0;
+    bool invalid_ = true;
+    Damage damage_;
+    std::deque<Damage> history_;  // the frames before this one, the newest first
+};
+
+// Grows `rects` by `rect`, merging it into one it overlaps, and merging the two whose union
+// wastes least while there are more than `limit`.
+void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit);
+
+}  // namespace farm

@@ -1,0 +1,141 @@
+#include "BackBufferMemory.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <SDL.h>
+
+#include <cstring>
+
+namespace farm {
+
+namespace {
+
+// GLX is reached through SDL's loader, so the game does not link it where SDL runs on EGL.
+using GlxGetCurrentDisplay = void* (*)();
+using GlxGetCurrentDrawable = unsigned long (*)();
+using GlxGetCurrentContext = void* (*)();
+using GlxQueryContext = int (*)(void*, void*, int, int*);
+using GlxQueryExtensionsString = const char* (*)(void*, int);
+using GlxQueryDrawable = void (*)(void*, unsigned long, int, unsigned*);
+using GlxCopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxBackBufferAge = 0x20F4;
+
+template <typename Function>
+Function GlxFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+bool HasExtension(const char* list, const char* name) {
+    if (!list) return false;
+    const size_t length = std::strlen(name);
+    for (const char* at = std::strstr(list, name); at; at = std::strstr(at + 1, name))
+        if ((at == list || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0')) return true;
+    return false;
+}
+
+// A window surface drawn straight to the front, or a pbuffer (whose swap does nothing, and
+// which a config for pbuffers alone must be: SDL's offscreen driver).
+bool SingleBuffered(EGLDisplay display, EGLSurface surface) {
+    EGLint buffer = 0, id = 0, count = 0, types = 0;
+    if (eglQuerySurface(display, surface, EGL_RENDER_BUFFER, &buffer) && buffer == EGL_SINGLE_BUFFER)
+        return true;
+    if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    if (!eglChooseConfig(display, wanted, &config, 1, &count) || count != 1 ||
+        !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types))
+        return false;
+    return (types & EGL_PBUFFER_BIT) && !(types & EGL_WINDOW_BIT);
+}
+
+}  // namespace
+
+BackBufferMemory::BackBufferMemory(SDL_Window* window) : window_(window) {
+    if (eglGetCurrentContext() != EGL_NO_CONTEXT)
+        FindForEgl();
+    else
+        FindForGlx();
+}
+
+void BackBufferMemory::FindForEgl() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) {
+        kind_ = Kind::EglAge;
+        return;
+    }
+    if (SingleBuffered(display, surface)) {
+        kind_ = Kind::SingleBuffer;
+        return;
+    }
+    // Asking for preserved pixels fails where the surface's config does not allow it.
+    EGLint behaviour = 0;
+    if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+        eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED)
+        kind_ = Kind::EglPreserved;
+    eglGetError();  // a refusal is an answer, not an error for later calls to find
+}
+
+void BackBufferMemory::FindForGlx() {
+    const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");
+    const auto context = GlxFunction<GlxGetCurrentContext>("glXGetCurrentContext");
+    const auto queryContext = GlxFunction<GlxQueryContext>("glXQueryContext");
+    const auto extensions = GlxFunction<GlxQueryExtensionsString>("glXQueryExtensionsString");
+    if (!display || !context || !queryContext || !extensions || !display() || !context()) return;
+    int screen = 0;
+    queryContext(display(), context(), kGlxScreen, &screen);
+    // Asking a driver without the extension would be an X error, which ends the program.
+    const char* list = extensions(display(), screen);
+    if (HasExtension(list, "GLX_EXT_buffer_age"))
+        kind_ = Kind::GlxAge;
+    else if (HasExtension(list, "GLX_MESA_copy_sub_buffer") &&
+             GlxFunction<GlxCopySubBuffer>("glXCopySubBufferMESA"))
+        kind_ = Kind::GlxCopySubBuffer;
+}
+
+int BackBufferMemory::Age() const {
+    switch (kind_) {
+        case Kind::EglAge: {
+            EGLint age = 0;
+            if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT,
+                                 &age))
+                return 0;
+            return age;
+        }
+        case Kind::GlxAge: {
+            static const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");
+            static const auto drawable = GlxFunction<GlxGetCurrentDrawable>("glXGetCurrentDrawable");
+            static const auto query = GlxFunction<GlxQueryDrawable>("glXQueryDrawable");
+            unsigned age = 0;
+            query(display(), drawable(), kGlxBackBufferAge, &age);
+            return static_cast<int>(age);
+        }
+        case Kind::EglPreserved:
+        case Kind::SingleBuffer:
+        case Kind::GlxCopySubBuffer:
+            return 1;
+        case Kind::Unknown:
+            break;
+    }
+    return 0;
+}
+
+void BackBufferMemory::Present(const Damage& region, int width, int height) {
+    if (kind_ != Kind::GlxCopySubBuffer) {
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
+    static const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");
+    static const auto drawable = GlxFunction<GlxGetCurrentDrawable>("glXGetCurrentDrawable");
+    static const auto copy = GlxFunction<GlxCopySubBuffer>("glXCopySubBufferMESA");
+    // Rectangles count from the bottom left, as in OpenGL.
+    if (region.full) {
+        copy(display(), drawable(), 0, 0, width, height);
+        return;
+    }
+    for (const PixelRect& rect : region.rects)
+        copy(display(), drawable(), rect.x, rect.y, rect.width, rect.height);
+}
+
+}  // namespace farm

@@ -1,0 +1,204 @@
+// Frames drawn with damage (only what changed, clipped) against the same frames drawn whole:
+// a player must not be able to tell them apart, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+
+namespace farm {
+namespace {
+
+class DamageDrawTest : public RenderFixture {
+protected:
+    // Overlapping art, see-through art, a mask and a quad inside it: everything a moved
+    // sprite can disturb in its neighbours.
+    static DrawList Scene(float movedX, float maskX) {
+        DrawPass world = FullPass({
+            Quad("", 0, 0, 2, {0.2f, 0.3f, 0.4f, 1}),
+            Quad("green_blue", -0.4f, 0.4f, 0.7f),
+            Quad("half_red", movedX, 0.3f, 0.6f),
+            Quad("left_solid", maskX, -0.5f, 0.8f, {}, StencilMode::WriteMask),
+            Quad("green_blue", -0.1f, -0.5f, 1.2f, {}, StencilMode::InsideMask),
+        });
+        DrawPass ui;
+        ui.items = {Quad("half_red", 0.7f, -0.7f, 0.4f, {0, 0, 1, 1})};
+        return List({world, ui});
+    }
+
+    // The same frame drawn whole by a renderer that has drawn nothing before.
+    Image DrawnWhole(const DrawList& list) {
+        std::string error;
+        auto fresh = GlRenderer::Create(error);
+        EXPECT_TRUE(fresh) << error;
+        LoadTestArt(*fresh);
+        context_->Bind();
+        fresh->Draw(list);
+        EXPECT_TRUE(fresh->lastFrame().drawnWhole);
+        return context_->ReadPixels();
+    }
+
+    // Paints the framebuffer over, as a window system may between two frames.
+    void Scribble() {
+        context_->Bind();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+};
+
+TEST_F(DamageDrawTest, AMovedSpriteDrawnWithDamageEqualsTheFrameDrawnWhole) {
+    struct Case {
+        const char* name;
+        bool ownCopy;
+        int age;  // of the framebuffer's pixels; 0: unknown (the fixture scribbles over them)
+        float movedX, maskX;
+    };
+    const Case cases[] = {
+        {"own copy, a see-through sprite moved", true, 0, 0.1f, -0.3f},
+        {"own copy, the mask moved", true, 0, 0.35f, -0.05f},
+        {"back buffer of age 1, a see-through sprite moved", false, 1, 0.1f, -0.3f},
+        {"back buffer of age 1, the mask moved", false, 1, 0.35f, -0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawList before = Scene(0.35f, -0.3f), after = Scene(c.movedX, c.maskX);
+        const Image whole = DrawnWhole(after);
+
+        std::string error;
+        renderer_ = GlRenderer::Create(error);
+        ASSERT_TRUE(renderer_) << error;
+        LoadTestArt(*renderer_);
+        renderer_->SetKeepOwnCopy(c.ownCopy);
+        renderer_->SetBackBufferAge(c.age);
+        // The first frame of a renderer goes straight to the framebuffer; the own copy starts
+        // with the second.
+        Render(Scene(0, 0));
+        Render(before);
+        ASSERT_TRUE(renderer_->lastFrame().presented);
+        if (c.age == 0) Scribble();
+        Render(after);
+
+        const RenderStats& stats = renderer_->lastFrame();
+        EXPECT_TRUE(stats.presented);
+        EXPECT_FALSE(stats.drawnWhole);
+        EXPECT_LT(stats.pixelsRedrawn, kSize * kSize / 2);
+        ASSERT_EQ(frame_.pixels.size(), whole.pixels.size());
+        int differing = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i) differing += frame_.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+// A window with two buffers that take turns: each frame draws into the one shown two frames
+// ago, which must catch up with both frames' changes.
+TEST_F(DamageDrawTest, BackBuffersTakingTurnsCatchUpWithEveryFrameSinceTheyWereDrawn) {
+    auto readBound = [] {
+        std::vector<uint8_t> pixels(static_cast<size_t>(kSize) * kSize * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    constexpr int kFrames = 6;
+    auto frame = [](int f) { return Scene(-0.6f + 0.2f * static_cast<float>(f), f % 2 ? -0.3f : -0.25f); };
+    std::vector<std::vector<uint8_t>> whole;
+    for (int f = 0; f < kFrames; ++f) {
+        DrawnWhole(frame(f));
+        context_->Bind();
+        whole.push_back(readBound());
+    }
+
+    // The second buffer: a colour texture and a stencil, as the window's would have.
+    GLuint other = 0, color = 0, stencil = 0;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, kSize, kSize);
+    glGenFramebuffers(1, &other);
+    glBindFramebuffer(GL_FRAMEBUFFER, other);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+
+    for (int f = 0; f < kFrames; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        if (f % 2)
+            glBindFramebuffer(GL_FRAMEBUFFER, other);
+        else
+            context_->Bind();
+        // Each buffer is new (unknown) the first time it comes round.
+        renderer_->SetBackBufferAge(f < 2 ? 0 : 2);
+        renderer_->Draw(frame(f));
+        EXPECT_EQ(renderer_->lastFrame().drawnWhole, f < 2);
+        EXPECT_TRUE(readBound() == whole[static_cast<size_t>(f)]);
+    }
+    glDeleteFramebuffers(1, &other);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &color);
+}
+
+TEST_F(DamageDrawTest, AFrameThatChangesNothingDrawsAndPresentsNothing) {
+    renderer_->SetKeepOwnCopy(true);
+    Render(Scene(0.35f, -0.3f));
+    EXPECT_TRUE(renderer_->lastFrame().presented);
+    Scribble();
+    Render(Scene(0.35f, -0.3f));
+    EXPECT_FALSE(renderer_->lastFrame().presented);
+    EXPECT_EQ(renderer_->lastFrame().drawCalls, 0);
+    EXPECT_EQ(renderer_->lastFrame().pixelsRedrawn, 0);
+    // Not even the copy: what the framebuffer held is left as it was.
+    EXPECT_TRUE(Near(PixelAt(0, 0.9f), {255, 0, 255, 255}));
+}
+
+TEST_F(DamageDrawTest, AResizeLostPixelsOrNewArtDrawTheWholeFrame) {
+    renderer_->SetKeepOwnCopy(true);
+    const DrawList scene = Scene(0.35f, -0.3f);
+    Render(scene);
+    // The window was exposed (or the context came back): its pixels are unknown.
+    renderer_->InvalidateContents();
+    Render(scene);
+    EXPECT_TRUE(renderer_->lastFrame().presented);
+    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    // Smaller, then the same frame again: the first is whole, the second nothing.
+    DrawList smaller = Scene(0.1f, -0.3f);
+    smaller.viewportWidth = smaller.viewportHeight = kSize / 2;
+    Render(smaller);
+    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    Render(smaller);
+    EXPECT_FALSE(renderer_->lastFrame().presented);
+    LoadTestArt(*renderer_);
+    Render(smaller);
+    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    // A back buffer older than the history the renderer keeps.
+    renderer_->SetBackBufferAge(DamageTracker::kHistory + 2);
+    DrawList moved = Scene(0.2f, -0.3f);
+    moved.viewportWidth = moved.viewportHeight = kSize / 2;
+    Render(moved);
+    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+}
+
+TEST_F(DamageDrawTest, LayersUnderASolidQuadOverTheWholeScreenAreNotDrawn) {
+    const DrawItem hidden = Quad("green_blue", 0, 0, 1);
+    const DrawItem cover = Quad("", 0, 0, 2.5f, {1, 0, 0, 1});
+    const DrawItem above = Quad("green_blue", 0.5f, 0.5f, 0.5f);
+    DrawPass world = FullPass({hidden, cover, above});
+    world.items.insert(world.items.begin(), LeftHalfMask());
+    world.items.push_back(Quad("green_blue", 0, -0.5f, 0.5f, {}, StencilMode::InsideMask));
+    Render(List({world}));
+    EXPECT_TRUE(Near(PixelAt(0.1f, 0.1f), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.6f, 0.5f), kBlue));
+    // The mask under the cover still shapes what is drawn through it above.
+    EXPECT_TRUE(Near(PixelAt(-0.1f, -0.5f), kGreen));
+    EXPECT_TRUE(Near(PixelAt(0.1f, -0.5f), kRed));
+    // The mask and the cover over the whole screen, the two small quads (16 x 16): not the hidden one.
+    const double shown = 2 * kSize * kSize + 2 * 16 * 16;
+    EXPECT_NEAR(renderer_->lastFrame().pixelsFilled, shown, 1);
+}
+
+}  // namespace
+}  // namespace farm
