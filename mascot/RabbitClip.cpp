@@ -32,31 +32,31 @@ constexpr Rest kRest[] = {
 };
 }  // namespace
 
-RabbitClip::RabbitClip(float length, bool loop) : clip_(std::make_shared<AnimationClip>(length, loop)) {}
+RabbitClip::RabbitClip(float length, bool loop) : _clip(std::make_shared<AnimationClip>(length, loop)) {}
 
 RabbitClip::RabbitClip(float length, bool loop, const std::string& pose) : RabbitClip(length, loop) {
     PoseAt(0, pose);
 }
 
 RabbitClip& RabbitClip::PoseAt(float time, const std::string& pose) {
-    clip_->SpriteAt("Figure/Body", time, pose);
+    _clip->SpriteAt("Figure/Body", time, pose);
     return *this;
 }
 
 RabbitClip& RabbitClip::HoldAt(float time, Vec2 local, Ease ease) {
-    clip_->Key("Figure/Hold", Channel::PositionX, time, local.x, ease)
+    _clip->Key("Figure/Hold", Channel::PositionX, time, local.x, ease)
         .Key("Figure/Hold", Channel::PositionY, time, local.y, ease);
     return *this;
 }
 
 RabbitClip& RabbitClip::Event(float time, std::string operation, OperationArg arg) {
-    clip_->Event(time, std::move(operation), std::move(arg));
+    _clip->Event(time, std::move(operation), std::move(arg));
     return *this;
 }
 
 RabbitClip& RabbitClip::Hop(float start, float duration, float height) {
     auto at = [&](float u) { return start + u * duration; };
-    AnimationClip& c = *clip_;
+    AnimationClip& c = *_clip;
     c.Key("Figure", Channel::ScaleY, at(0), 1)
         .Key("Figure", Channel::ScaleY, at(0.15f), 0.82f)
         .Key("Figure", Channel::ScaleY, at(0.3f), 1.12f)
@@ -76,7 +76,7 @@ RabbitClip& RabbitClip::Hop(float start, float duration, float height) {
 }
 
 RabbitClip& RabbitClip::Sparkle(float from, float to) {
-    AnimationClip& c = *clip_;
+    AnimationClip& c = *_clip;
     c.Key("Sparkles", Channel::Active, 0, 0, Ease::Step)
         .Key("Sparkles", Channel::Active, from, 1, Ease::Step)
         .Key("Sparkles", Channel::Active, to, 0, Ease::Step);
@@ -90,7 +90,7 @@ RabbitClip& RabbitClip::Sparkle(float from, float to) {
 
 RabbitClip& RabbitClip::Droop(float start, float duration) {
     auto at = [&](float u) { return start + u * duration; };
-    AnimationClip& c = *clip_;
+    AnimationClip& c = *_clip;
     c.Key("Figure", Channel::ScaleY, at(0), 1)
         .Key("Figure", Channel::ScaleY, at(0.25f), 0.9f)
         .Key("Figure", Channel::ScaleY, at(0.8f), 0.92f, Ease::OutBack)
@@ -109,7 +109,7 @@ RabbitClip& RabbitClip::Droop(float start, float duration) {
 
 RabbitClip& RabbitClip::Lean(float start, float duration, float degrees) {
     auto at = [&](float u) { return start + u * duration; };
-    clip_->Key("Figure", Channel::RotationZ, at(0), 0)
+    _clip->Key("Figure", Channel::RotationZ, at(0), 0)
         .Key("Figure", Channel::RotationZ, at(0.3f), degrees)
         .Key("Figure", Channel::RotationZ, at(0.7f), degrees, Ease::OutBack)
         .Key("Figure", Channel::RotationZ, at(1), 0);
@@ -117,11 +117,11 @@ RabbitClip& RabbitClip::Lean(float start, float duration, float degrees) {
 }
 
 RabbitClip& RabbitClip::Breathe(float depth) {
-    const float half = clip_->length / 2;
+    const float half = _clip->length / 2;
     // A blink near the end of every breath.
     PoseAt(0, "rabbit_idle").PoseAt(half * 1.7f, "rabbit_blink").PoseAt(half * 1.85f, "rabbit_idle");
-    clip_->Swing("Figure", Channel::ScaleY, 2 * half, 1, 1 + depth);
-    clip_->Swing("Figure", Channel::ScaleX, 2 * half, 1, 1 - depth / 2);
+    _clip->Swing("Figure", Channel::ScaleY, 2 * half, 1, 1 + depth);
+    _clip->Swing("Figure", Channel::ScaleX, 2 * half, 1, 1 - depth / 2);
     return *this;
 }
 
@@ -129,20 +129,20 @@ RabbitClip& RabbitClip::Bob(float start, float duration, int steps, float height
     const float step = duration / static_cast<float>(std::max(steps, 1));
     for (int i = 0; i < steps; ++i) {
         const float t = start + static_cast<float>(i) * step;
-        clip_->Key("Figure", Channel::PositionY, t, 0, Ease::Out)
+        _clip->Key("Figure", Channel::PositionY, t, 0, Ease::Out)
             .Key("Figure", Channel::PositionY, t + step / 2, height, Ease::In);
-        clip_->Key("Figure", Channel::ScaleY, t, 0.95f).Key("Figure", Channel::ScaleY, t + step / 2, 1.04f);
+        _clip->Key("Figure", Channel::ScaleY, t, 0.95f).Key("Figure", Channel::ScaleY, t + step / 2, 1.04f);
     }
-    clip_->Key("Figure", Channel::PositionY, start + duration, 0)
+    _clip->Key("Figure", Channel::PositionY, start + duration, 0)
         .Key("Figure", Channel::ScaleY, start + duration, 0.95f);
     return *this;
 }
 
 RabbitClip& RabbitClip::Crouch(float start, float duration, float depth) {
-    clip_->Key("Figure", Channel::ScaleY, start, 1)
+    _clip->Key("Figure", Channel::ScaleY, start, 1)
         .Key("Figure", Channel::ScaleY, start + duration / 2, 1 - depth, Ease::OutBack)
         .Key("Figure", Channel::ScaleY, start + duration, 1);
-    clip_->Key("Figure", Channel::ScaleX, start, 1)
+    _clip->Key("Figure", Channel::ScaleX, start, 1)
         .Key("Figure", Channel::ScaleX, start + duration / 2, 1 + depth / 2, Ease::OutBack)
         .Key("Figure", Channel::ScaleX, start + duration, 1);
     return *this;
@@ -151,26 +151,26 @@ RabbitClip& RabbitClip::Crouch(float start, float duration, float depth) {
 RabbitClip& RabbitClip::Flinch(float start, float duration) {
     auto at = [&](float u) { return start + u * duration; };
     for (Channel tint : {Channel::ColorG, Channel::ColorB})
-        clip_->Key("Figure/Body", tint, at(0), 1)
+        _clip->Key("Figure/Body", tint, at(0), 1)
             .Key("Figure/Body", tint, at(0.15f), 0.45f)
             .Key("Figure/Body", tint, at(0.6f), 1);
-    clip_->Key("Figure", Channel::RotationZ, at(0), 0)
+    _clip->Key("Figure", Channel::RotationZ, at(0), 0)
         .Key("Figure", Channel::RotationZ, at(0.1f), -9)
         .Key("Figure", Channel::RotationZ, at(0.25f), 8)
         .Key("Figure", Channel::RotationZ, at(0.4f), -5)
         .Key("Figure", Channel::RotationZ, at(0.6f), 0);
-    clip_->Key("Figure", Channel::ScaleY, at(0), 1)
+    _clip->Key("Figure", Channel::ScaleY, at(0), 1)
         .Key("Figure", Channel::ScaleY, at(0.1f), 0.88f)
         .Key("Figure", Channel::ScaleY, at(0.5f), 1, Ease::OutBack);
     return *this;
 }
 
 RabbitClip& RabbitClip::Walk(float start, float duration, int steps, float fromX, float toX) {
-    clip_->Key("Figure", Channel::PositionX, start, fromX, Ease::Linear)
+    _clip->Key("Figure", Channel::PositionX, start, fromX, Ease::Linear)
         .Key("Figure", Channel::PositionX, start + duration, toX);
     // The walking pictures face left; walking right is the same walk turned about the vertical axis.
     const float facing = toX > fromX ? 180.0f : 0.0f;
-    clip_->Key("Figure", Channel::RotationY, start, facing, Ease::Step)
+    _clip->Key("Figure", Channel::RotationY, start, facing, Ease::Step)
         .Key("Figure", Channel::RotationY, start + duration, 0, Ease::Step);
     const float step = duration / static_cast<float>(std::max(steps, 1));
     for (int i = 0; i < steps; ++i)
@@ -181,7 +181,7 @@ RabbitClip& RabbitClip::Walk(float start, float duration, int steps, float fromX
 RabbitClip RabbitClip::StartSleep() {
     constexpr float kFallingAsleep = 1.2f;  // the length of the skeleton's "sleepy start"
     RabbitClip sleep(kFallingAsleep, false);
-    sleep.clip_->Key("Figure", Channel::Active, 0, 0, Ease::Step)
+    sleep._clip->Key("Figure", Channel::Active, 0, 0, Ease::Step)
         .Key("Sleeper", Channel::Active, 0, 1, Ease::Step);
     sleep.Event(0, "SkeletonStartSleep").Event(kFallingAsleep, "SkeletonSleepIdle");
     return sleep;
@@ -190,25 +190,25 @@ RabbitClip RabbitClip::StartSleep() {
 RabbitClip RabbitClip::SleepWake() {
     constexpr float kWaking = 0.7f;  // the length of the skeleton's "sleepy wake"
     RabbitClip wake(kWaking + 0.4f, false, "rabbit_idle");
-    wake.clip_->Key("Figure", Channel::Active, 0, 0, Ease::Step)
+    wake._clip->Key("Figure", Channel::Active, 0, 0, Ease::Step)
         .Key("Figure", Channel::Active, kWaking, 1, Ease::Step)
         .Key("Sleeper", Channel::Active, 0, 1, Ease::Step)
         .Key("Sleeper", Channel::Active, kWaking, 0, Ease::Step);
-    wake.clip_->Key("Figure", Channel::ScaleY, kWaking, 0.85f, Ease::OutBack)
+    wake._clip->Key("Figure", Channel::ScaleY, kWaking, 0.85f, Ease::OutBack)
         .Key("Figure", Channel::ScaleY, kWaking + 0.4f, 1);
-    wake.clip_->Key("Figure", Channel::ScaleX, kWaking, 1.1f, Ease::OutBack)
+    wake._clip->Key("Figure", Channel::ScaleX, kWaking, 1.1f, Ease::OutBack)
         .Key("Figure", Channel::ScaleX, kWaking + 0.4f, 1);
     wake.Event(0, "SkeletonSleepWake");
     return wake;
 }
 
 void RabbitClip::HoldAtRest() {
-    for (const Rest& rest : kRest) clip_->Rest(rest.path, rest.channel, rest.value);
+    for (const Rest& rest : kRest) _clip->Rest(rest.path, rest.channel, rest.value);
 }
 
 std::shared_ptr<const AnimationClip> RabbitClip::Build() {
     HoldAtRest();
-    return clip_;
+    return _clip;
 }
 
 }  // namespace farm

@@ -52,14 +52,14 @@ public:
     static RabbitClip StartSleep();
     static RabbitClip SleepWake();
 
-    AnimationClip& clip() { return *clip_; }
+    AnimationClip& clip() { return *_clip; }
     std::shared_ptr<const AnimationClip> Build();
 
 private:
     RabbitClip(float length, bool loop);
     void HoldAtRest();
 
-    std::shared_ptr<AnimationClip> clip_;
+    std::shared_ptr<AnimationClip> _clip;
 };
 
 }  // namespace farm

@@ -34,10 +34,10 @@ public:
     AdvertListener& operator=(const AdvertListener&) { return *this; }
     virtual ~AdvertListener() = default;
 
-    std::weak_ptr<const void> life() const { return life_; }
+    std::weak_ptr<const void> life() const { return _life; }
 
 private:
-    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+    std::shared_ptr<const int> _life = std::make_shared<const int>(0);
 };
 
 class AdvertInitListener : public AdvertListener {
@@ -64,12 +64,12 @@ public:
 template <class L>
 class ListenerRef {
 public:
-    explicit ListenerRef(L& listener) : listener_(&listener), life_(listener.life()) {}
-    L* get() const { return life_.expired() ? nullptr : listener_; }
+    explicit ListenerRef(L& listener) : _listener(&listener), _life(listener.life()) {}
+    L* get() const { return _life.expired() ? nullptr : _listener; }
 
 private:
-    L* listener_;
-    std::weak_ptr<const void> life_;
+    L* _listener;
+    std::weak_ptr<const void> _life;
 };
 
 class AdvertService {

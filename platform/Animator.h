@@ -25,24 +25,24 @@ struct AnimatorTransition {
 class Animator : public ComponentOf<Animator> {
 public:
     void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip);
-    void AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
+    void AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
     // The first state added is where the animator starts, unless this names another.
-    void SetDefaultState(const std::string& name) { defaultState_ = name; }
+    void SetDefaultState(const std::string& name) { _defaultState = name; }
 
     // Enters a state. Playing the state that is already playing changes nothing, unless a
     // start time is given (0 restarts it).
     void Play(const std::string& state);
     void Play(const std::string& state, float normalizedTime);
-    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    void SetBool(const std::string& name, bool value) { _bools[name] = value; }
     bool GetBool(const std::string& name) const;
-    bool IsInState(const std::string& state) const { return current_ == state; }
-    const std::string& CurrentState() const { return current_; }
+    bool IsInState(const std::string& state) const { return _current == state; }
+    const std::string& CurrentState() const { return _current; }
     float NormalizedTime() const;
-    bool HasState(const std::string& state) const { return states_.count(state) > 0; }
+    bool HasState(const std::string& state) const { return _states.count(state) > 0; }
     // The clip of a state; none when there is no such state.
     std::shared_ptr<const AnimationClip> ClipOf(const std::string& state) const {
-        auto it = states_.find(state);
-        return it == states_.end() ? nullptr : it->second;
+        auto it = _states.find(state);
+        return it == _states.end() ? nullptr : it->second;
     }
     // Every state's clip, for checks over a whole scene's art.
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
@@ -56,14 +56,14 @@ private:
     void FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
     bool TryTransition(bool clipEnded);
 
-    std::map<std::string, std::shared_ptr<const AnimationClip>> states_;
-    std::vector<AnimatorTransition> transitions_;
-    std::map<std::string, bool> bools_;
-    std::string defaultState_;
-    std::string current_;
-    float time_ = 0;
-    ClipBinding binding_;  // the current clip's targets, found when it starts
-    bool fresh_ = true;    // entered and not advanced yet: events at the very start still fire
+    std::map<std::string, std::shared_ptr<const AnimationClip>> _states;
+    std::vector<AnimatorTransition> _transitions;
+    std::map<std::string, bool> _bools;
+    std::string _defaultState;
+    std::string _current;
+    float _time = 0;
+    ClipBinding _binding;  // the current clip's targets, found when it starts
+    bool _fresh = true;    // entered and not advanced yet: events at the very start still fire
 };
 
 }  // namespace farm

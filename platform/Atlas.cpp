@@ -11,11 +11,11 @@ namespace {
 // The next line that holds something, counting every line read; false at the end.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : lines_(SplitLines(text)) {}
+    explicit Lines(std::string_view text) : _lines(SplitLines(text)) {}
     bool Next(std::vector<std::string_view>& words, int& number) {
-        while (next_ < lines_.size()) {
+        while (_next < _lines.size()) {
             ++number;
-            words = SplitWords(lines_[next_++]);
+            words = SplitWords(_lines[_next++]);
             if (!words.empty()) return true;
         }
         ++number;  // the line after the last
@@ -23,8 +23,8 @@ public:
     }
 
 private:
-    std::vector<std::string_view> lines_;
-    size_t next_ = 0;
+    std::vector<std::string_view> _lines;
+    size_t _next = 0;
 };
 
 // A plain file name beside the index: nothing that reaches into another folder.
@@ -48,16 +48,16 @@ bool Atlas::Load(const std::string& path) {
     std::error_code failed;
     const auto bytes = std::filesystem::file_size(path, failed);
     if (failed) {
-        error_ = "cannot read it: " + failed.message();
+        _error = "cannot read it: " + failed.message();
         return false;
     }
     if (bytes > kMaxIndexBytes) {
-        error_ = "it is " + std::to_string(bytes) + " bytes, far more than any art needs";
+        _error = "it is " + std::to_string(bytes) + " bytes, far more than any art needs";
         return false;
     }
     std::string text;
     if (!ReadWholeFile(path, text)) {
-        error_ = "cannot read it";
+        _error = "cannot read it";
         return false;
     }
     return Parse(text);
@@ -70,20 +70,20 @@ bool Atlas::Parse(std::string_view text) {
     int pageCount = 0, number = 0;
     const auto damaged = [&](const char* why) {
         Clear();
-        error_ = "line " + std::to_string(number) + ": " + why;
+        _error = "line " + std::to_string(number) + ": " + why;
         return false;
     };
     bool good = lines.Next(words, number);
     if (good) {
-        good = words.size() == 3 && words[0] == "atlas" && ParseInt(words[1], scale_) &&
-               ParseInt(words[2], pageCount) && scale_ > 0 && pageCount > 0 && pageCount <= kMaxPages;
+        good = words.size() == 3 && words[0] == "atlas" && ParseInt(words[1], _scale) &&
+               ParseInt(words[2], pageCount) && _scale > 0 && pageCount > 0 && pageCount <= kMaxPages;
     }
     if (!good) return damaged("no header \"atlas SCALE PAGES\"");
     for (int i = 0; i < pageCount; ++i) {
         AtlasPage page;
         if (!lines.Next(words, number) || !ParsePage(words, page))
             return damaged("a page must be a PNG of 1 to 8192 pixels a side beside the index");
-        pages_.push_back(std::move(page));
+        _pages.push_back(std::move(page));
     }
     while (lines.Next(words, number))
         if (!ParseSprite(words)) return damaged("not a sprite inside its page");
@@ -103,8 +103,8 @@ bool Atlas::ParseSprite(const std::vector<std::string_view>& words) {
         if (words[8] != "opaque") return false;
         e.opaque = true;
     }
-    if (e.page < 0 || e.page >= static_cast<int>(pages_.size()) || entries_.count(e.name)) return false;
-    const AtlasPage& page = pages_[e.page];
+    if (e.page < 0 || e.page >= static_cast<int>(_pages.size()) || _entries.count(e.name)) return false;
+    const AtlasPage& page = _pages[e.page];
     const bool inside = e.x >= 0 && e.y >= 0 && e.width > 0 && e.height > 0 && e.x + e.width <= page.width &&
                         e.y + e.height <= page.height && designW > 0 && designH > 0;
     if (!inside) return false;
@@ -115,20 +115,20 @@ bool Atlas::ParseSprite(const std::vector<std::string_view>& words) {
     e.designSize = {float(designW), float(designH)};
     e.worldSize = e.designSize / kDesignPixelsPerUnit;
     std::string name = e.name;
-    entries_.emplace(std::move(name), std::move(e));
+    _entries.emplace(std::move(name), std::move(e));
     return true;
 }
 
 const AtlasEntry* Atlas::Find(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : &it->second;
+    auto it = _entries.find(name);
+    return it == _entries.end() ? nullptr : &it->second;
 }
 
 void Atlas::Clear() {
-    entries_.clear();
-    pages_.clear();
-    scale_ = 0;
-    error_.clear();
+    _entries.clear();
+    _pages.clear();
+    _scale = 0;
+    _error.clear();
 }
 
 }  // namespace farm

@@ -50,13 +50,13 @@ public:
     // and why in one line, and false is returned.
     bool Load(const std::string& path);
     bool Parse(std::string_view text);
-    const std::string& error() const { return error_; }
+    const std::string& error() const { return _error; }
 
     const AtlasEntry* Find(std::string_view name) const;
-    bool empty() const { return entries_.empty(); }
-    size_t size() const { return entries_.size(); }
-    const std::vector<AtlasPage>& pages() const { return pages_; }
-    int Scale() const { return scale_; }  // atlas pixels per design pixel for most art
+    bool empty() const { return _entries.empty(); }
+    size_t size() const { return _entries.size(); }
+    const std::vector<AtlasPage>& pages() const { return _pages; }
+    int Scale() const { return _scale; }  // atlas pixels per design pixel for most art
 
 private:
     struct NameHash {
@@ -66,10 +66,10 @@ private:
     bool ParseSprite(const std::vector<std::string_view>& words);
     void Clear();
 
-    std::unordered_map<std::string, AtlasEntry, NameHash, std::equal_to<>> entries_;
-    std::vector<AtlasPage> pages_;
-    int scale_ = 0;
-    std::string error_;
+    std::unordered_map<std::string, AtlasEntry, NameHash, std::equal_to<>> _entries;
+    std::vector<AtlasPage> _pages;
+    int _scale = 0;
+    std::string _error;
 };
 
 }  // namespace farm

@@ -19,13 +19,13 @@ public:
 
     void Play(const std::vector<int16_t>& samples, int sourceId, float volume);
     void Stop(int sourceId);
-    void StopAll() { voices_.clear(); }
+    void StopAll() { _voices.clear(); }
     // Muted, voices still run their course, so unmuting does not bring back old sounds.
-    void SetMuted(bool muted) { muted_ = muted; }
-    bool muted() const { return muted_; }
+    void SetMuted(bool muted) { _muted = muted; }
+    bool muted() const { return _muted; }
 
     void Mix(int16_t* out, int frames);
-    size_t VoiceCount() const { return voices_.size(); }
+    size_t VoiceCount() const { return _voices.size(); }
     size_t VoiceCount(int sourceId) const;
 
 private:
@@ -37,9 +37,9 @@ private:
     };
     static constexpr int kGainBits = 12;
 
-    std::vector<Voice> voices_;
-    std::vector<int32_t> sum_;
-    bool muted_ = false;
+    std::vector<Voice> _voices;
+    std::vector<int32_t> _sum;
+    bool _muted = false;
 };
 
 }  // namespace farm

@@ -11,15 +11,15 @@ AudioSource::AudioSource(const AudioSource& other) : ComponentOf(other), volume(
 void AudioSource::PlayOneShot(const AudioClip& clip) {
     if (clip.empty()) return;
     Engine& e = engine();
-    if (id_ == 0) id_ = e.NewAudioSourceId();
+    if (_id == 0) _id = e.NewAudioSourceId();
     e.Record("sfx", clip.name);
-    if (AudioOutput* out = e.audio()) out->Play(clip.name, id_, volume);
+    if (AudioOutput* out = e.audio()) out->Play(clip.name, _id, volume);
 }
 
 void AudioSource::Stop() {
     Engine& e = engine();
     e.Record("sfx-stop", object().name);
-    if (AudioOutput* out = e.audio(); out && id_ != 0) out->Stop(id_);
+    if (AudioOutput* out = e.audio(); out && _id != 0) out->Stop(_id);
 }
 
 }  // namespace farm

@@ -19,7 +19,7 @@ public:
     void Stop();
 
 private:
-    int id_ = 0;
+    int _id = 0;
 };
 
 }  // namespace farm

@@ -4,26 +4,30 @@
 
 namespace farm {
 
-void Finger::Down(Engine& engine, Vec2 world) { DownOnScreen(engine, engine.WorldToScreen(world)); }
+void Finger::Down(Engine& engine, Vec2 world) {
+    DownOnScreen(engine, engine.WorldToScreen(world));
+}
 
-void Finger::MoveTo(Engine& engine, Vec2 world) { MoveOnScreen(engine, engine.WorldToScreen(world)); }
+void Finger::MoveTo(Engine& engine, Vec2 world) {
+    MoveOnScreen(engine, engine.WorldToScreen(world));
+}
 
 void Finger::DownOnScreen(Engine& engine, Vec2 screen) {
-    if (down_) Up(engine);
-    screen_ = screen;
-    down_ = true;
-    engine.input().PushPointerDown(id_, screen);
+    if (_down) Up(engine);
+    _screen = screen;
+    _down = true;
+    engine.input().PushPointerDown(_id, screen);
 }
 
 void Finger::MoveOnScreen(Engine& engine, Vec2 screen) {
-    screen_ = screen;
-    if (down_) engine.input().PushPointerMove(id_, screen);
+    _screen = screen;
+    if (_down) engine.input().PushPointerMove(_id, screen);
 }
 
 void Finger::Up(Engine& engine) {
-    if (!down_) return;
-    down_ = false;
-    engine.input().PushPointerUp(id_, screen_);
+    if (!_down) return;
+    _down = false;
+    engine.input().PushPointerUp(_id, _screen);
 }
 
 }  // namespace farm

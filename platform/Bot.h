@@ -16,7 +16,7 @@ class Engine;
 
 class Finger {
 public:
-    explicit Finger(int fingerId = Input::kMouse) : id_(fingerId) {}
+    explicit Finger(int fingerId = Input::kMouse) : _id(fingerId) {}
 
     void Down(Engine& engine, Vec2 world);
     void MoveTo(Engine& engine, Vec2 world);
@@ -24,13 +24,13 @@ public:
     // Down on a screen point rather than a world one (UI buttons sit in screen space).
     void DownOnScreen(Engine& engine, Vec2 screen);
     void MoveOnScreen(Engine& engine, Vec2 screen);
-    bool isDown() const { return down_; }
-    Vec2 screenPosition() const { return screen_; }
+    bool isDown() const { return _down; }
+    Vec2 screenPosition() const { return _screen; }
 
 private:
-    int id_;
-    bool down_ = false;
-    Vec2 screen_;
+    int _id;
+    bool _down = false;
+    Vec2 _screen;
 };
 
 class Bot {

@@ -7,16 +7,16 @@ namespace farm {
 
 void Button::OnPointerDown() {
     if (!interactable) return;
-    held_ = true;
-    restingScale_ = object().localScale;
-    object().localScale = restingScale_ * 0.92f;
+    _held = true;
+    _restingScale = object().localScale;
+    object().localScale = _restingScale * 0.92f;
     if (onPress) onPress();
 }
 
 void Button::OnPointerUp() {
-    if (!held_) return;
-    held_ = false;
-    object().localScale = restingScale_;
+    if (!_held) return;
+    _held = false;
+    object().localScale = _restingScale;
     Engine& e = engine();
     if (!interactable || UiCanvas::Raycast(e, e.input().PrimaryPosition()) != &object()) return;
     e.Record("ui", "click " + object().name);

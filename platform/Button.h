@@ -25,8 +25,8 @@ public:
     void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onClick); }
 
 private:
-    Vec3 restingScale_;
-    bool held_ = false;
+    Vec3 _restingScale;
+    bool _held = false;
 };
 
 }  // namespace farm

@@ -24,32 +24,32 @@ void ClipBinding::Look(Target& target, const std::string& path, Object& root) {
 }
 
 void ClipBinding::Bind(const AnimationClip& clip, Object& root) {
-    clip_ = &clip;
-    curves_.assign(clip.curves.size(), {});
-    sprites_.assign(clip.sprites.size(), {});
+    _clip = &clip;
+    _curves.assign(clip.curves.size(), {});
+    _sprites.assign(clip.sprites.size(), {});
     // Curves of one path share one search.
-    for (size_t i = 0; i < curves_.size(); ++i) {
+    for (size_t i = 0; i < _curves.size(); ++i) {
         const std::string& path = clip.curves[i].path;
         size_t same = 0;
         while (same < i && clip.curves[same].path != path) ++same;
         if (same < i)
-            curves_[i] = curves_[same];
+            _curves[i] = _curves[same];
         else
-            Look(curves_[i], path, root);
+            Look(_curves[i], path, root);
     }
-    for (size_t i = 0; i < sprites_.size(); ++i) Look(sprites_[i], clip.sprites[i].path, root);
+    for (size_t i = 0; i < _sprites.size(); ++i) Look(_sprites[i], clip.sprites[i].path, root);
 }
 
 void ClipBinding::AllowLookAgain() {
-    for (Target& t : curves_) t.lookedAgain = false;
-    for (Target& t : sprites_) t.lookedAgain = false;
+    for (Target& t : _curves) t.lookedAgain = false;
+    for (Target& t : _sprites) t.lookedAgain = false;
 }
 
 const std::string& ClipBinding::CurvePath(size_t index) const {
-    return clip_->curves[index].path;
+    return _clip->curves[index].path;
 }
 const std::string& ClipBinding::SpritePath(size_t index) const {
-    return clip_->sprites[index].path;
+    return _clip->sprites[index].path;
 }
 
 Object* ClipBinding::Resolve(Target& target, const std::string& path, Object& root) {

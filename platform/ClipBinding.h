@@ -35,21 +35,21 @@ public:
 
     // Resolves every curve of `clip` under `root`.
     void Bind(const AnimationClip& clip, Object& root);
-    bool IsBoundTo(const AnimationClip& clip) const { return clip_ == &clip; }
+    bool IsBoundTo(const AnimationClip& clip) const { return _clip == &clip; }
     // The clip starts again: bind afresh at its next sample.
-    void Unbind() { clip_ = nullptr; }
+    void Unbind() { _clip = nullptr; }
     // Missing targets may be looked up once more (a looping clip's new cycle).
     void AllowLookAgain();
 
     // The target of curve `index` (sprite curve with `sprite`), or null when it is not there.
     Object* CurveTarget(size_t index, Object& root) {
-        return Resolve(curves_[index], CurvePath(index), root);
+        return Resolve(_curves[index], CurvePath(index), root);
     }
     Object* SpriteTarget(size_t index, Object& root) {
-        return Resolve(sprites_[index], SpritePath(index), root);
+        return Resolve(_sprites[index], SpritePath(index), root);
     }
-    const Target& curve(size_t index) const { return curves_[index]; }
-    const Target& sprite(size_t index) const { return sprites_[index]; }
+    const Target& curve(size_t index) const { return _curves[index]; }
+    const Target& sprite(size_t index) const { return _sprites[index]; }
 
 private:
     const std::string& CurvePath(size_t index) const;
@@ -57,8 +57,8 @@ private:
     Object* Resolve(Target& target, const std::string& path, Object& root);
     static void Look(Target& target, const std::string& path, Object& root);
 
-    const AnimationClip* clip_ = nullptr;
-    std::vector<Target> curves_, sprites_;
+    const AnimationClip* _clip = nullptr;
+    std::vector<Target> _curves, _sprites;
 };
 
 }  // namespace farm

@@ -4,17 +4,17 @@
 
 namespace farm {
 
-Component::Component() : token_(std::make_shared<LifeToken>()) {}
+Component::Component() : _token(std::make_shared<LifeToken>()) {}
 
 // A copy is a new component: it keeps the fields (copied by the derived class) but not the
 // identity, the owner or the lifecycle. Inside a template copy it takes the token prepared for
 // it, so that handles to the original inside the copied subtree now lead here.
-Component::Component(const Component& other) : enabled(other.enabled), token_(CloneMap::Remap(other.token_)) {
-    if (token_ == other.token_) token_ = std::make_shared<LifeToken>();
+Component::Component(const Component& other) : enabled(other.enabled), _token(CloneMap::Remap(other._token)) {
+    if (_token == other._token) _token = std::make_shared<LifeToken>();
 }
 
 Component::~Component() {
-    if (token_->target == this) token_->target = nullptr;
+    if (_token->target == this) _token->target = nullptr;
 }
 
 const OperationTable& Component::Operations() const {
@@ -23,15 +23,15 @@ const OperationTable& Component::Operations() const {
 }
 
 void Component::StartRoutine(Routine routine) {
-    if (!object_->activeInHierarchy()) {
-        engine().Log("Routine couldn't be started because the object '" + object_->name + "' is inactive");
+    if (!_object->activeInHierarchy()) {
+        engine().Log("Routine couldn't be started because the object '" + _object->name + "' is inactive");
         return;
     }
-    engine().routines().Start(token_, std::move(routine));
+    engine().routines().Start(_token, std::move(routine));
 }
 
 void Component::StopAllRoutines() {
-    engine().routines().StopAll(token_.get());
+    engine().routines().StopAll(_token.get());
 }
 
 }  // namespace farm

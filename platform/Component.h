@@ -70,7 +70,7 @@ public:
 
     bool enabled = true;
 
-    Object& object() const { return *object_; }
+    Object& object() const { return *_object; }
     template <class T>
     T* GetComponent() const;
 
@@ -78,23 +78,23 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
-    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
-    bool isCreated() const { return created_; }
-    bool isStarted() const { return started_; }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return _token; }
+    bool isCreated() const { return _created; }
+    bool isStarted() const { return _started; }
     // Creation order across the app: start order, update order and the draw-order tiebreak.
-    uint64_t serial() const { return serial_; }
-    EngineKind kind() const { return kind_; }
+    uint64_t serial() const { return _serial; }
+    EngineKind kind() const { return _kind; }
 
 private:
     friend class Object;
     friend class Engine;
-    std::shared_ptr<LifeToken> token_;
-    Object* object_ = nullptr;
-    bool created_ = false;
-    bool started_ = false;
-    uint64_t serial_ = 0;
-    size_t typeSlot_ = 0;  // where the engine's list of this type holds it
-    EngineKind kind_ = EngineKind::Other;
+    std::shared_ptr<LifeToken> _token;
+    Object* _object = nullptr;
+    bool _created = false;
+    bool _started = false;
+    uint64_t _serial = 0;
+    size_t _typeSlot = 0;  // where the engine's list of this type holds it
+    EngineKind _kind = EngineKind::Other;
 };
 
 // Whether `c` is a T (or derived from one): asked of the language once per component type, then
@@ -127,6 +127,6 @@ public:
 namespace farm {
 template <class T>
 T* Component::GetComponent() const {
-    return object_->GetComponent<T>();
+    return _object->GetComponent<T>();
 }
 }  // namespace farm

@@ -11,16 +11,16 @@ Routine CallAfter(double seconds, std::function<void()> call) {
 }
 }  // namespace
 
-DelayedCalls::DelayedCalls() : token_(std::make_shared<LifeToken>()) {
-    token_->target = this;
+DelayedCalls::DelayedCalls() : _token(std::make_shared<LifeToken>()) {
+    _token->target = this;
 }
 
 DelayedCalls::~DelayedCalls() {
-    token_->target = nullptr;
+    _token->target = nullptr;
 }
 
 void DelayedCalls::After(double seconds, std::function<void()> call) {
-    engine().routines().Start(token_, CallAfter(seconds, std::move(call)));
+    engine().routines().Start(_token, CallAfter(seconds, std::move(call)));
 }
 
 }  // namespace farm

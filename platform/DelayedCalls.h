@@ -20,7 +20,7 @@ public:
     void After(double seconds, std::function<void()> call);
 
 private:
-    std::shared_ptr<LifeToken> token_;
+    std::shared_ptr<LifeToken> _token;
 };
 
 }  // namespace farm

@@ -12,8 +12,8 @@ namespace farm {
 
 DrawList DrawListBuilder::Build() const {
     DrawList list;
-    list.viewportWidth = engine_.screenWidth();
-    list.viewportHeight = engine_.screenHeight();
+    list.viewportWidth = _engine.screenWidth();
+    list.viewportHeight = _engine.screenHeight();
     AddWorldPass(list);
     AddCanvasPasses(list);
     return list;
@@ -21,19 +21,24 @@ DrawList DrawListBuilder::Build() const {
 
 DrawOrderKey DrawListBuilder::OrderOf(const Object& object) {
     for (const Object* o = &object; o; o = o->parent())
-        if (const auto* r = o->GetComponent<SpriteRenderer>()) return {r->sortingLayer, r->sortingOrder, r->serial()};
+        if (const auto* r = o->GetComponent<SpriteRenderer>())
+            return {r->sortingLayer, r->sortingOrder, r->serial()};
     return {};
 }
 
 Affine2 DrawListBuilder::QuadTransform(const Mat4& m, float w, float h, float pivotX, float pivotY) {
     // The unit quad is centred; shift it so the pivot lands on the object's origin.
     const float ox = (0.5f - pivotX) * w, oy = (0.5f - pivotY) * h;
-    return {m.m[0] * w, m.m[1] * w, m.m[4] * h, m.m[5] * h, m.m[0] * ox + m.m[4] * oy + m.m[12],
+    return {m.m[0] * w,
+            m.m[1] * w,
+            m.m[4] * h,
+            m.m[5] * h,
+            m.m[0] * ox + m.m[4] * oy + m.m[12],
             m.m[1] * ox + m.m[5] * oy + m.m[13]};
 }
 
 void DrawListBuilder::AddWorldPass(DrawList& list) const {
-    const Camera* cam = engine_.mainCamera();
+    const Camera* cam = _engine.mainCamera();
     if (!cam) return;
     DrawPass pass;
     const Vec2 c = cam->object().position().xy();
@@ -42,13 +47,15 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
     pass.clear = cam->backgroundColor;
     pass.clearColor = true;
 
-    auto sized = [&](const Sprite& sprite, Vec2 size) { return size.x > 0 ? size : engine_.SpriteSize(sprite.name); };
+    auto sized = [&](const Sprite& sprite, Vec2 size) {
+        return size.x > 0 ? size : _engine.SpriteSize(sprite.name);
+    };
     struct ScopedMask {
         const Object* scope;
         uint8_t bit;
     };
     std::vector<ScopedMask> scoped;
-    for (const SpriteMask* mask : engine_.AllOfKind<SpriteMask>(EngineKind::SpriteMask)) {
+    for (const SpriteMask* mask : _engine.AllOfKind<SpriteMask>(EngineKind::SpriteMask)) {
         if (!mask->enabled || mask->sprite.empty()) continue;
         uint8_t bit = kSharedMaskBit;
         if (const Object* scope = mask->scope.get()) {
@@ -56,8 +63,11 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
             scoped.push_back({scope, bit});
         }
         const Vec2 s = sized(mask->sprite, mask->size);
-        pass.items.push_back({mask->sprite.name, QuadTransform(mask->object().localToWorld(), s.x, s.y), {},
-                              StencilMode::WriteMask, bit});
+        pass.items.push_back({mask->sprite.name,
+                              QuadTransform(mask->object().localToWorld(), s.x, s.y),
+                              {},
+                              StencilMode::WriteMask,
+                              bit});
     }
     // A masked renderer answers to the scoped masks above it, or else to the shared ones.
     auto masksOf = [&](const Object& o) {
@@ -68,7 +78,7 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
         return bits ? bits : kSharedMaskBit;
     };
     std::vector<const SpriteRenderer*> renderers;
-    for (const SpriteRenderer* r : engine_.AllOfKind<SpriteRenderer>(EngineKind::SpriteRenderer))
+    for (const SpriteRenderer* r : _engine.AllOfKind<SpriteRenderer>(EngineKind::SpriteRenderer))
         if (r->enabled && !r->sprite.empty() && r->color.a > 0) renderers.push_back(r);
     std::sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         return DrawOrderKey{a->sortingLayer, a->sortingOrder, a->serial()} <
@@ -76,9 +86,10 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
     });
     for (const SpriteRenderer* r : renderers) {
         const Vec2 s = sized(r->sprite, r->size);
-        const StencilMode stencil = r->maskInteraction == MaskInteraction::VisibleInsideMask    ? StencilMode::InsideMask
-                                    : r->maskInteraction == MaskInteraction::VisibleOutsideMask ? StencilMode::OutsideMask
-                                                                                                : StencilMode::None;
+        const StencilMode stencil =
+            r->maskInteraction == MaskInteraction::VisibleInsideMask    ? StencilMode::InsideMask
+            : r->maskInteraction == MaskInteraction::VisibleOutsideMask ? StencilMode::OutsideMask
+                                                                        : StencilMode::None;
         const uint8_t bits = stencil == StencilMode::None ? kSharedMaskBit : masksOf(r->object());
         pass.items.push_back(
             {r->sprite.name, QuadTransform(r->object().localToWorld(), s.x, s.y), r->color, stencil, bits});
@@ -87,15 +98,15 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
 }
 
 void DrawListBuilder::AddCanvasPasses(DrawList& list) const {
-    for (const UiCanvas* canvas : UiCanvas::InDrawOrder(engine_)) {
+    for (const UiCanvas* canvas : UiCanvas::InDrawOrder(_engine)) {
         DrawPass pass;
         const Vec2 size = canvas->Size();
         pass.left = -size.x / 2, pass.right = size.x / 2, pass.bottom = -size.y / 2, pass.top = size.y / 2;
         for (const UiCanvas::Element& e : canvas->Elements()) {
             if (e.image->color.a <= 0 && e.stencil != StencilMode::WriteMask) continue;
             pass.items.push_back({e.image->sprite.name,
-                                  QuadTransform(e.toCanvas, e.image->size.x, e.image->size.y, e.image->pivot.x,
-                                                e.image->pivot.y),
+                                  QuadTransform(e.toCanvas, e.image->size.x, e.image->size.y,
+                                                e.image->pivot.x, e.image->pivot.y),
                                   e.image->color, e.stencil});
         }
         if (!pass.items.empty()) list.passes.push_back(std::move(pass));

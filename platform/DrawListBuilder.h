@@ -23,7 +23,7 @@ struct DrawOrderKey {
 
 class DrawListBuilder {
 public:
-    explicit DrawListBuilder(const Engine& engine) : engine_(engine) {}
+    explicit DrawListBuilder(const Engine& engine) : _engine(engine) {}
     DrawList Build() const;
 
     // Where an object's picture sits in the world's drawing order: that of the sprite renderer
@@ -35,7 +35,7 @@ public:
 private:
     void AddWorldPass(DrawList& list) const;
     void AddCanvasPasses(DrawList& list) const;
-    const Engine& engine_;
+    const Engine& _engine;
 };
 
 }  // namespace farm

@@ -48,23 +48,23 @@ void ForEachComponentOf(Object& object, Hook hook) {
 }  // namespace
 
 Engine::Engine(SceneList scenes, EngineConfig config)
-    : scenes_(std::move(scenes)),
-      config_(config),
-      random_(config.seed),
-      screenWidth_(config.screenWidth),
-      screenHeight_(config.screenHeight),
-      previous_(currentEngine) {
+    : _scenes(std::move(scenes)),
+      _config(config),
+      _random(config.seed),
+      _screenWidth(config.screenWidth),
+      _screenHeight(config.screenHeight),
+      _previous(currentEngine) {
     currentEngine = this;
-    physics_ = std::make_unique<PhysicsWorld>();
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-    active_ = std::make_unique<Scene>("", -1);
+    _physics = std::make_unique<PhysicsWorld>();
+    _persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    _active = std::make_unique<Scene>("", -1);
 }
 
 Engine::~Engine() {
-    active_.reset();
-    persistent_.reset();
-    physics_.reset();
-    currentEngine = previous_;
+    _active.reset();
+    _persistent.reset();
+    _physics.reset();
+    currentEngine = _previous;
 }
 
 Engine& Engine::Current() {
@@ -75,13 +75,13 @@ Engine& Engine::Current() {
 // ---- scene flow -------------------------------------------------------------------------
 
 void Engine::Start(int buildIndex) {
-    routines_.Tick(time_, frame_);
+    _routines.Tick(_time, _frame);
     SwapScene(buildIndex);
     DestroyPending();
 }
 
 void Engine::LoadScene(std::string_view name, bool async) {
-    const int index = scenes_.IndexOf(name);
+    const int index = _scenes.IndexOf(name);
     if (index < 0) {
         Log("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build list");
         return;
@@ -90,48 +90,48 @@ void Engine::LoadScene(std::string_view name, bool async) {
 }
 
 void Engine::LoadScene(int buildIndex, bool async) {
-    if (buildIndex < 0 || buildIndex >= scenes_.size()) {
+    if (buildIndex < 0 || buildIndex >= _scenes.size()) {
         Log("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: no such scene");
         return;
     }
-    pendingLoad_ = buildIndex;
-    pendingLoadDelay_ = async ? 1 : 0;
+    _pendingLoad = buildIndex;
+    _pendingLoadDelay = async ? 1 : 0;
 }
 
 void Engine::DontDestroyOnLoad(Object& object) {
     Object* root = &object;
     while (root->parent()) root = root->parent();
-    if (root->scene() == persistent_.get()) return;
-    persistent_->Adopt(root->scene()->TakeSubtree(*root));
+    if (root->scene() == _persistent.get()) return;
+    _persistent->Adopt(root->scene()->TakeSubtree(*root));
 }
 
 void Engine::SwapScene(int buildIndex) {
-    for (const auto& o : active_->objects()) o->destroyed_ = true;
-    for (const auto& o : active_->objects()) DestroyNow(*o);
-    active_.reset();
-    pressed_.clear();
-    input_.ForgetPresses();
+    for (const auto& o : _active->objects()) o->_destroyed = true;
+    for (const auto& o : _active->objects()) DestroyNow(*o);
+    _active.reset();
+    _pressed.clear();
+    _input.ForgetPresses();
 
-    const SceneEntry& entry = scenes_.at(buildIndex);
+    const SceneEntry& entry = _scenes.at(buildIndex);
     const auto started = std::chrono::steady_clock::now();
-    active_ = std::make_unique<Scene>(entry.name, buildIndex);
-    building_ = active_.get();
+    _active = std::make_unique<Scene>(entry.name, buildIndex);
+    _building = _active.get();
     try {
-        entry.build(*active_);
-        ValidateBindings(*active_);
+        entry.build(*_active);
+        ValidateBindings(*_active);
     } catch (...) {
-        building_ = nullptr;
+        _building = nullptr;
         throw;
     }
-    building_ = nullptr;
+    _building = nullptr;
     Record("scene", entry.name);
     // The roots are taken first: an object that survives loads leaves the list as it is created.
     std::vector<Handle<Object>> roots;
-    for (const auto& o : active_->objects())
+    for (const auto& o : _active->objects())
         if (!o->parent()) roots.emplace_back(o.get());
     for (const auto& root : roots)
         if (Object* o = root.get()) CreateComponents(*o);
-    lastBuildSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    _lastBuildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Engine::ValidateBindings(const Scene& scene) const {
@@ -153,12 +153,12 @@ void Engine::ValidateBindings(const Scene& scene) const {
 // ---- objects -----------------------------------------------------------------------------
 
 Object& Engine::CreateObject(std::string name, Object* parent) {
-    Scene& scene = parent ? *parent->scene() : (building_ ? *building_ : *active_);
+    Scene& scene = parent ? *parent->scene() : (_building ? *_building : *_active);
     return scene.CreateObject(std::move(name), parent);
 }
 
 Object& Engine::Instantiate(const Object& original, Object* parent) {
-    Scene& scene = parent ? *parent->scene() : *active_;
+    Scene& scene = parent ? *parent->scene() : *_active;
     CloneMap map;
     // First the objects, so that every token inside the subtree is known before any component
     // is copied; then the components, whose handles remap through the map as they copy.
@@ -170,7 +170,7 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
         dst.localPosition = src.localPosition;
         dst.localRotation = src.localRotation;
         dst.localScale = src.localScale;
-        dst.active_ = src.active_;
+        dst._active = src._active;
         if (dstParent) dst.SetParent(dstParent, false);
         map.Map(src.lifeToken().get(), dst.lifeToken());
         for (const auto& c : src.components()) map.Map(c->lifeToken().get(), std::make_shared<LifeToken>());
@@ -184,13 +184,13 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
         for (const auto& c : src->components()) {
             std::unique_ptr<Component> copy = c->Clone();
             Component& ref = *copy;
-            ref.object_ = dst;
-            ref.token_->target = &ref;
-            dst->components_.push_back(std::move(copy));
+            ref._object = dst;
+            ref._token->target = &ref;
+            dst->_components.push_back(std::move(copy));
             Register(ref);
         }
     if (parent) root.SetParent(parent, false);
-    if (!building_ && root.activeInHierarchy()) CreateComponents(root);
+    if (!_building && root.activeInHierarchy()) CreateComponents(root);
     return root;
 }
 
@@ -202,64 +202,64 @@ Object& Engine::Instantiate(const Object& original, Vec3 position, const Quat& r
 }
 
 void Engine::Destroy(Object& object) {
-    if (object.destroyed_ || object.isTemplate()) return;
-    pendingDestroy_.emplace_back(&object);
+    if (object._destroyed || object.isTemplate()) return;
+    _pendingDestroy.emplace_back(&object);
     // Still there until the end of the frame, but no longer coming to life: hooks of a doomed
     // object that were not yet called (the rest of a doomed copy's creation) are skipped.
     std::function<void(Object&)> mark = [&](Object& o) {
-        o.destroyed_ = true;
+        o._destroyed = true;
         for (Object* child : o.children()) mark(*child);
     };
     mark(object);
 }
 
 void Engine::StopSceneRoutines() {
-    for (Component* c : components_)
-        if (c && c->object().scene() == active_.get()) routines_.StopAll(c->lifeToken().get());
+    for (Component* c : _components)
+        if (c && c->object().scene() == _active.get()) _routines.StopAll(c->lifeToken().get());
 }
 
 void Engine::DestroyNow(Object& object) {
     for (Object* child : std::vector<Object*>(object.children())) DestroyNow(*child);
-    object.destroyed_ = true;
-    for (auto& c : object.components_) {
-        routines_.StopAll(c->lifeToken().get());
+    object._destroyed = true;
+    for (auto& c : object._components) {
+        _routines.StopAll(c->lifeToken().get());
         c->OnDestroy();
         Unregister(*c);
-        c->token_->target = nullptr;
+        c->_token->target = nullptr;
     }
-    object.components_.clear();
-    object.token_->target = nullptr;
-    if (object.parent_) std::erase(object.parent_->children_, &object);
-    object.parent_ = nullptr;
+    object._components.clear();
+    object._token->target = nullptr;
+    if (object._parent) std::erase(object._parent->_children, &object);
+    object._parent = nullptr;
 }
 
 size_t Engine::LiveObjectCount() const {
-    return active_->objects().size() + persistent_->objects().size();
+    return _active->objects().size() + _persistent->objects().size();
 }
 
 void Engine::Register(Component& component) {
-    component.kind_ = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
+    component._kind = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
                       : dynamic_cast<SpriteMask*>(&component)        ? EngineKind::SpriteMask
                       : dynamic_cast<Animator*>(&component)          ? EngineKind::Animator
                       : dynamic_cast<SkeletonAnimation*>(&component) ? EngineKind::Skeleton
                       : dynamic_cast<Camera*>(&component)            ? EngineKind::Camera
                       : dynamic_cast<UiCanvas*>(&component)          ? EngineKind::Canvas
                                                                      : EngineKind::Other;
-    component.serial_ = components_.size();
-    components_.push_back(&component);
+    component._serial = _components.size();
+    _components.push_back(&component);
     const size_t type = static_cast<size_t>(component.typeId());
-    if (type >= byType_.size()) byType_.resize(type + 1);
-    component.typeSlot_ = byType_[type].size();
-    byType_[type].push_back(&component);
+    if (type >= _byType.size()) _byType.resize(type + 1);
+    component._typeSlot = _byType[type].size();
+    _byType[type].push_back(&component);
 }
 
 void Engine::Unregister(Component& component) {
-    if (component.serial_ < components_.size() && components_[component.serial_] == &component)
-        components_[component.serial_] = nullptr;
+    if (component._serial < _components.size() && _components[component._serial] == &component)
+        _components[component._serial] = nullptr;
     const size_t type = static_cast<size_t>(component.typeId());
-    if (type < byType_.size() && component.typeSlot_ < byType_[type].size() &&
-        byType_[type][component.typeSlot_] == &component)
-        byType_[type][component.typeSlot_] = nullptr;
+    if (type < _byType.size() && component._typeSlot < _byType[type].size() &&
+        _byType[type][component._typeSlot] == &component)
+        _byType[type][component._typeSlot] = nullptr;
 }
 
 void Engine::CreateComponents(Object& root) {
@@ -268,39 +268,39 @@ void Engine::CreateComponents(Object& root) {
     std::function<void(Object&)> collect = [&](Object& o) {
         if (!o.activeSelf() || o.isDestroyed()) return;
         for (const auto& c : o.components())
-            if (!c->created_) pending.emplace_back(c.get());
+            if (!c->_created) pending.emplace_back(c.get());
         for (Object* child : o.children()) collect(*child);
     };
     collect(root);
     for (const auto& h : pending)
-        if (Component* c = h.get(); c && !c->created_ && !c->object().isDestroyed()) {
-            c->created_ = true;
+        if (Component* c = h.get(); c && !c->_created && !c->object().isDestroyed()) {
+            c->_created = true;
             c->OnCreate();
         }
 }
 
 void Engine::DeactivateComponents(Object& root) {
     // Like a switched-off toy: routines of a deactivated object stop and do not come back.
-    for (const auto& c : root.components()) routines_.StopAll(c->lifeToken().get());
+    for (const auto& c : root.components()) _routines.StopAll(c->lifeToken().get());
     for (Object* child : root.children()) DeactivateComponents(*child);
 }
 
 // ---- the frame ----------------------------------------------------------------------------
 
 void Engine::Frame(double dt) {
-    deltaTime_ = std::clamp(dt, 0.0, config_.maxDeltaTime);
-    time_ += deltaTime_;
-    ++frame_;
-    routines_.SetClock(time_, frame_);
+    _deltaTime = std::clamp(dt, 0.0, _config.maxDeltaTime);
+    _time += _deltaTime;
+    ++_frame;
+    _routines.SetClock(_time, _frame);
 
     using Clock = std::chrono::steady_clock;
     Clock::time_point mark = Clock::now();
     auto timed = [&](FramePhase phase) {
         const Clock::time_point now = Clock::now();
-        profile_.Add(phase, std::chrono::duration<double>(now - mark).count());
+        _profile.Add(phase, std::chrono::duration<double>(now - mark).count());
         mark = now;
     };
-    input_.BeginFrame();
+    _input.BeginFrame();
     timed(FramePhase::Input);
     RunPhysics();
     timed(FramePhase::Physics);
@@ -310,30 +310,30 @@ void Engine::Frame(double dt) {
     timed(FramePhase::Start);
     UpdateComponents();
     timed(FramePhase::Update);
-    routines_.Tick(time_, frame_);
+    _routines.Tick(_time, _frame);
     timed(FramePhase::Routines);
     AdvanceAnimators();
     timed(FramePhase::Animators);
     EndFrame();
     timed(FramePhase::EndOfFrame);
-    if (renderer_) renderer_->Draw(BuildDrawList());
+    if (_renderer) _renderer->Draw(BuildDrawList());
     timed(FramePhase::Render);
-    profile_.EndFrame();
+    _profile.EndFrame();
 }
 
 void Engine::RunPhysics() {
-    physicsTime_ += deltaTime_;
-    while (physicsTime_ >= kFixedDeltaTime - 1e-9) {
-        physicsTime_ -= kFixedDeltaTime;
-        const size_t count = components_.size();
+    _physicsTime += _deltaTime;
+    while (_physicsTime >= kFixedDeltaTime - 1e-9) {
+        _physicsTime -= kFixedDeltaTime;
+        const size_t count = _components.size();
         for (size_t i = 0; i < count; ++i)
-            if (Component* c = components_[i];
-                c && c->started_ && c->enabled && c->object().activeInHierarchy())
+            if (Component* c = _components[i];
+                c && c->_started && c->enabled && c->object().activeInHierarchy())
                 c->FixedUpdate();
-        physics_->Step(static_cast<float>(kFixedDeltaTime));
-        physics_->DispatchTriggers([](Collider& self, Collider& other, bool entered) {
+        _physics->Step(static_cast<float>(kFixedDeltaTime));
+        _physics->DispatchTriggers([](Collider& self, Collider& other, bool entered) {
             ForEachComponentOf(self.object(), [&](Component& c) {
-                if (!c.started_) return;
+                if (!c._started) return;
                 entered ? c.OnTriggerEnter(other) : c.OnTriggerExit(other);
             });
         });
@@ -344,31 +344,31 @@ void Engine::RunPhysics() {
 // by one finger is not pressed again by another: the drag stays with the finger that took it.
 void Engine::RoutePointer() {
     std::set<int> pressedThisFrame;
-    for (const PointerEdge& edge : input_.PointerEdges()) {
-        input_.RouteFinger(edge.finger);
+    for (const PointerEdge& edge : _input.PointerEdges()) {
+        _input.RouteFinger(edge.finger);
         if (edge.down) {
             Object* target = PointerTarget(edge.position);
-            for (const auto& [finger, held] : pressed_)
+            for (const auto& [finger, held] : _pressed)
                 if (target && held.get() == target) target = nullptr;
-            pressed_[edge.finger] = target;
+            _pressed[edge.finger] = target;
             pressedThisFrame.insert(edge.finger);
-            input_.NotePress(edge.finger, target != nullptr);
+            _input.NotePress(edge.finger, target != nullptr);
             if (target) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDown(); });
         } else {
-            auto it = pressed_.find(edge.finger);
-            if (it == pressed_.end()) continue;
+            auto it = _pressed.find(edge.finger);
+            if (it == _pressed.end()) continue;
             const Handle<Object> released = it->second;
-            pressed_.erase(it);
+            _pressed.erase(it);
             if (Object* target = released.get())
                 ForEachComponentOf(*target, [](Component& c) { c.OnPointerUp(); });
         }
     }
-    for (const auto& [finger, held] : std::map<int, Handle<Object>>(pressed_)) {
+    for (const auto& [finger, held] : std::map<int, Handle<Object>>(_pressed)) {
         if (pressedThisFrame.count(finger)) continue;
-        input_.RouteFinger(finger);
+        _input.RouteFinger(finger);
         if (Object* target = held.get()) ForEachComponentOf(*target, [](Component& c) { c.OnPointerDrag(); });
     }
-    input_.RouteFinger(-1);
+    _input.RouteFinger(-1);
 }
 
 Object* Engine::PointerTarget(Vec2 screen) const {
@@ -376,7 +376,7 @@ Object* Engine::PointerTarget(Vec2 screen) const {
     const Vec2 world = ScreenToWorld(screen);
     Object* best = nullptr;
     DrawOrderKey bestKey{};
-    for (Collider* c : physics_->OverlapPoint(world)) {
+    for (Collider* c : _physics->OverlapPoint(world)) {
         const DrawOrderKey key = DrawListBuilder::OrderOf(c->object());
         if (!best || bestKey < key) best = &c->object(), bestKey = key;
     }
@@ -384,43 +384,43 @@ Object* Engine::PointerTarget(Vec2 screen) const {
 }
 
 void Engine::StartComponents() {
-    const size_t count = components_.size();
+    const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->created_ || !c->enabled || !c->object().activeInHierarchy()) continue;
-        c->started_ = true;
+        Component* c = _components[i];
+        if (!c || c->_started || !c->_created || !c->enabled || !c->object().activeInHierarchy()) continue;
+        c->_started = true;
         c->OnStart();
     }
 }
 
 void Engine::UpdateComponents() {
-    const size_t count = components_.size();
+    const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->enabled && c->object().activeInHierarchy())
+        if (Component* c = _components[i]; c && c->_started && c->enabled && c->object().activeInHierarchy())
             c->Update();
 }
 
 void Engine::AdvanceAnimators() {
-    const size_t count = components_.size();
+    const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || (c->kind_ != EngineKind::Animator && c->kind_ != EngineKind::Skeleton)) continue;
-        if (!c->created_ || !c->enabled || !c->object().activeInHierarchy()) continue;
-        if (c->kind_ == EngineKind::Animator)
-            static_cast<Animator*>(c)->Advance(static_cast<float>(deltaTime_));
+        Component* c = _components[i];
+        if (!c || (c->_kind != EngineKind::Animator && c->_kind != EngineKind::Skeleton)) continue;
+        if (!c->_created || !c->enabled || !c->object().activeInHierarchy()) continue;
+        if (c->_kind == EngineKind::Animator)
+            static_cast<Animator*>(c)->Advance(static_cast<float>(_deltaTime));
         else
-            static_cast<SkeletonAnimation*>(c)->Advance(static_cast<float>(deltaTime_));
+            static_cast<SkeletonAnimation*>(c)->Advance(static_cast<float>(_deltaTime));
     }
 }
 
 void Engine::EndFrame() {
     DestroyPending();
-    if (pendingLoad_ >= 0) {
-        if (pendingLoadDelay_ > 0) {
-            --pendingLoadDelay_;
+    if (_pendingLoad >= 0) {
+        if (_pendingLoadDelay > 0) {
+            --_pendingLoadDelay;
         } else {
-            const int index = pendingLoad_;
-            pendingLoad_ = -1;
+            const int index = _pendingLoad;
+            _pendingLoad = -1;
             SwapScene(index);
             // What destroyed itself while the scene came to life (a second app manager) never
             // sees a frame.
@@ -433,30 +433,30 @@ void Engine::DestroyPending() {
     // An OnDestroy hook may destroy more (a marker that goes with its owner): those are taken
     // down in the same pass, before anything is freed, or they would be freed still registered.
     bool any = false;
-    while (!pendingDestroy_.empty()) {
+    while (!_pendingDestroy.empty()) {
         std::vector<Handle<Object>> doomed;
-        doomed.swap(pendingDestroy_);
+        doomed.swap(_pendingDestroy);
         any = true;
         for (const auto& h : doomed)
             if (Object* o = h.get()) DestroyNow(*o);
     }
     if (any) {
-        active_->EraseDestroyed();
-        persistent_->EraseDestroyed();
+        _active->EraseDestroyed();
+        _persistent->EraseDestroyed();
     }
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->serial_ = i;
-    for (std::vector<Component*>& list : byType_) {
+    std::erase(_components, nullptr);
+    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_serial = i;
+    for (std::vector<Component*>& list : _byType) {
         std::erase(list, nullptr);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->typeSlot_ = i;
+        for (size_t i = 0; i < list.size(); ++i) list[i]->_typeSlot = i;
     }
 }
 
 // ---- screen -------------------------------------------------------------------------------
 
 void Engine::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(width, 1);
-    screenHeight_ = std::max(height, 1);
+    _screenWidth = std::max(width, 1);
+    _screenHeight = std::max(height, 1);
 }
 
 Camera* Engine::mainCamera() const {
@@ -484,7 +484,7 @@ DrawList Engine::BuildDrawList() const {
 }
 
 Vec2 Engine::SpriteSize(const std::string& sprite) const {
-    return spriteSizes_ ? spriteSizes_(sprite) : Vec2{1, 1};
+    return _spriteSizes ? _spriteSizes(sprite) : Vec2{1, 1};
 }
 
 }  // namespace farm

@@ -57,19 +57,19 @@ public:
     void Start(int buildIndex = 0);
     void LoadScene(std::string_view name, bool async = false);
     void LoadScene(int buildIndex, bool async = false);
-    Scene& activeScene() { return *active_; }
-    const Scene& activeScene() const { return *active_; }
+    Scene& activeScene() { return *_active; }
+    const Scene& activeScene() const { return *_active; }
     // The objects that survive loads (the app manager and what it holds).
-    const Scene* persistentScene() const { return persistent_.get(); }
-    const SceneList& sceneList() const { return scenes_; }
+    const Scene* persistentScene() const { return _persistent.get(); }
+    const SceneList& sceneList() const { return _scenes; }
     void DontDestroyOnLoad(Object& object);
     // Wall time the last scene load took to build and bring its objects to life.
-    double lastBuildSeconds() const { return lastBuildSeconds_; }
-    void Quit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
+    double lastBuildSeconds() const { return _lastBuildSeconds; }
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
     // For platforms where quitting may not happen (a web page with nowhere to go back to):
     // whether a quit was asked for since the last call.
-    bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
+    bool TakeQuitRequest() { return std::exchange(_quitRequested, false); }
 
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -80,7 +80,7 @@ public:
     // Takes effect at the end of the frame, with the object's whole subtree.
     void Destroy(Object& object);
     // A scene load has been asked for and not yet carried out.
-    bool LoadPending() const { return pendingLoad_ >= 0; }
+    bool LoadPending() const { return _pendingLoad >= 0; }
     // Stops the timed routines of every component of the active scene (not of the objects that
     // survive loads): the scene is being left.
     void StopSceneRoutines();
@@ -90,7 +90,7 @@ public:
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         int listsMatched = 0;
-        for (const std::vector<Component*>& list : byType_) {
+        for (const std::vector<Component*>& list : _byType) {
             Component* sample = FirstLive(list);
             if (!sample) continue;
             const bool mixed = sample->typeId() == ComponentTypeId<Component>();
@@ -109,7 +109,7 @@ public:
     template <class T>
     std::vector<T*> AllOfKind(EngineKind kind, bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
+        for (Component* c : _components)
             if (c && c->kind() == kind && (includeInactive || c->object().activeInHierarchy()))
                 out.push_back(static_cast<T*>(c));
         return out;
@@ -118,27 +118,27 @@ public:
 
     // The frame.
     void Frame(double deltaTime);
-    double time() const { return time_; }
-    double deltaTime() const { return deltaTime_; }
-    uint64_t frameCount() const { return frame_; }
+    double time() const { return _time; }
+    double deltaTime() const { return _deltaTime; }
+    uint64_t frameCount() const { return _frame; }
     // The time of each phase of the frames so far (see FrameProfile.h).
-    const FrameProfile& profile() const { return profile_; }
-    void ResetProfile() { profile_.Reset(); }
+    const FrameProfile& profile() const { return _profile; }
+    void ResetProfile() { _profile.Reset(); }
 
-    Input& input() { return input_; }
-    Random& random() { return random_; }
-    EventLog& events() { return events_; }
-    PhysicsWorld& physics() { return *physics_; }
-    RoutineScheduler& routines() { return routines_; }
-    const RoutineScheduler& routines() const { return routines_; }
+    Input& input() { return _input; }
+    Random& random() { return _random; }
+    EventLog& events() { return _events; }
+    PhysicsWorld& physics() { return *_physics; }
+    RoutineScheduler& routines() { return _routines; }
+    const RoutineScheduler& routines() const { return _routines; }
     // An observable event ("sfx bonk", "anim Rabbit Rabbit_Win") stamped with the frame's time.
-    void Record(std::string_view kind, std::string text) { events_.Add(time_, kind, std::move(text)); }
+    void Record(std::string_view kind, std::string text) { _events.Add(_time, kind, std::move(text)); }
     // The diagnostic log.
     void Log(std::string line) { Record("log", std::move(line)); }
 
     // Screen and drawing.
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
     void SetScreenSize(int width, int height);
     Camera* mainCamera() const;
     Vec2 ScreenToWorld(Vec2 screen) const;
@@ -147,24 +147,24 @@ public:
     // topmost collider; none when the press would fall on nothing.
     Object* PointerTarget(Vec2 screen) const;
     DrawList BuildDrawList() const;
-    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void SetRenderer(Renderer* renderer) { _renderer = renderer; }
     // World size of a sprite's art (1 unit = 100 design pixels); 1x1 until art is known.
     Vec2 SpriteSize(const std::string& sprite) const;
-    void SetSpriteSizes(std::function<Vec2(const std::string&)> lookup) { spriteSizes_ = std::move(lookup); }
+    void SetSpriteSizes(std::function<Vec2(const std::string&)> lookup) { _spriteSizes = std::move(lookup); }
 
-    AudioOutput* audio() const { return audio_; }
-    void SetAudioOutput(AudioOutput* audio) { audio_ = audio; }
-    int NewAudioSourceId() { return nextAudioSource_++; }
+    AudioOutput* audio() const { return _audio; }
+    void SetAudioOutput(AudioOutput* audio) { _audio = audio; }
+    int NewAudioSourceId() { return _nextAudioSource++; }
 
     // Platform services the app provides (the advert service, the URL opener, ...), by type.
     template <class T>
     void Provide(T* service) {
-        services_[std::type_index(typeid(T))] = service;
+        _services[std::type_index(typeid(T))] = service;
     }
     template <class T>
     T* Service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
     }
 
     // Called by Object as components join and leave live scenes.
@@ -172,7 +172,7 @@ public:
     void Unregister(Component& component);
     void CreateComponents(Object& root);
     void DeactivateComponents(Object& root);
-    bool IsBuilding() const { return building_ != nullptr; }
+    bool IsBuilding() const { return _building != nullptr; }
 
 private:
     void RunPhysics();
@@ -186,40 +186,40 @@ private:
     void SwapScene(int buildIndex);
     void ValidateBindings(const Scene& scene) const;
 
-    RoutineScheduler routines_;  // first in, last out: routine frames outlive the objects they name
-    SceneList scenes_;
-    EngineConfig config_;
-    EventLog events_;
-    Random random_;
-    Input input_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<Scene> persistent_;
-    std::unique_ptr<Scene> active_;
-    Scene* building_ = nullptr;
+    RoutineScheduler _routines;  // first in, last out: routine frames outlive the objects they name
+    SceneList _scenes;
+    EngineConfig _config;
+    EventLog _events;
+    Random _random;
+    Input _input;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<Scene> _persistent;
+    std::unique_ptr<Scene> _active;
+    Scene* _building = nullptr;
     static Component* FirstLive(const std::vector<Component*>& list) {
         for (Component* c : list)
             if (c) return c;
         return nullptr;
     }
 
-    std::vector<Component*> components_;           // live components in creation order; null once gone
-    std::vector<std::vector<Component*>> byType_;  // the same, one list per type id
-    std::vector<Handle<Object>> pendingDestroy_;
-    int pendingLoad_ = -1;
-    int pendingLoadDelay_ = 0;
-    std::map<int, Handle<Object>> pressed_;  // by finger: what its press found
-    double time_ = 0, deltaTime_ = 0, physicsTime_ = 0;
-    FrameProfile profile_;
-    double lastBuildSeconds_ = 0;
-    uint64_t frame_ = 0;
-    bool quitRequested_ = false;
-    int screenWidth_, screenHeight_;
-    Renderer* renderer_ = nullptr;
-    AudioOutput* audio_ = nullptr;
-    int nextAudioSource_ = 1;
-    std::function<Vec2(const std::string&)> spriteSizes_;
-    std::unordered_map<std::type_index, void*> services_;
-    Engine* previous_;
+    std::vector<Component*> _components;           // live components in creation order; null once gone
+    std::vector<std::vector<Component*>> _byType;  // the same, one list per type id
+    std::vector<Handle<Object>> _pendingDestroy;
+    int _pendingLoad = -1;
+    int _pendingLoadDelay = 0;
+    std::map<int, Handle<Object>> _pressed;  // by finger: what its press found
+    double _time = 0, _deltaTime = 0, _physicsTime = 0;
+    FrameProfile _profile;
+    double _lastBuildSeconds = 0;
+    uint64_t _frame = 0;
+    bool _quitRequested = false;
+    int _screenWidth, _screenHeight;
+    Renderer* _renderer = nullptr;
+    AudioOutput* _audio = nullptr;
+    int _nextAudioSource = 1;
+    std::function<Vec2(const std::string&)> _spriteSizes;
+    std::unordered_map<std::type_index, void*> _services;
+    Engine* _previous;
 };
 
 // Shorthand for components: the running engine.

@@ -22,13 +22,13 @@ struct LoggedEvent {
 class EventLog {
 public:
     void Add(double time, std::string_view kind, std::string text);
-    void SetPrinter(std::function<void(const LoggedEvent&)> printer) { printer_ = std::move(printer); }
+    void SetPrinter(std::function<void(const LoggedEvent&)> printer) { _printer = std::move(printer); }
     // How many recent events are kept for reading; older ones are let go.
-    void SetCapacity(size_t events) { capacity_ = events; }
+    void SetCapacity(size_t events) { _capacity = events; }
 
     // The most recent events are kept (bounded, so an afternoon-long run does not grow).
-    const std::deque<LoggedEvent>& Recent() const { return recent_; }
-    size_t Mark() const { return next_; }
+    const std::deque<LoggedEvent>& Recent() const { return _recent; }
+    size_t Mark() const { return _next; }
     std::vector<LoggedEvent> Since(size_t mark, std::string_view kind = {}) const;
     size_t Count(std::string_view kind, std::string_view text, size_t since = 0) const;
     bool Contains(std::string_view kind, std::string_view text, size_t since = 0) const {
@@ -39,10 +39,10 @@ public:
 private:
     std::deque<LoggedEvent>::const_iterator From(size_t mark) const;
 
-    size_t capacity_ = 20000;
-    std::deque<LoggedEvent> recent_;
-    size_t next_ = 0;
-    std::function<void(const LoggedEvent&)> printer_;
+    size_t _capacity = 20000;
+    std::deque<LoggedEvent> _recent;
+    size_t _next = 0;
+    std::function<void(const LoggedEvent&)> _printer;
 };
 
 }  // namespace farm

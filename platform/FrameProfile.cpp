@@ -12,14 +12,14 @@ const char* PhaseName(FramePhase phase) {
 }
 
 void FrameProfile::Add(FramePhase phase, double seconds) {
-    PhaseTime& p = phases_[static_cast<int>(phase)];
+    PhaseTime& p = _phases[static_cast<int>(phase)];
     p.last = seconds;
     p.total += seconds;
     p.worst = std::max(p.worst, seconds);
 }
 
 double FrameProfile::Mean(FramePhase phase) const {
-    return frames_ ? (*this)[phase].total / static_cast<double>(frames_) : 0;
+    return _frames ? (*this)[phase].total / static_cast<double>(_frames) : 0;
 }
 
 }  // namespace farm

@@ -32,17 +32,17 @@ public:
     static constexpr int kPhases = static_cast<int>(FramePhase::Count);
 
     void Add(FramePhase phase, double seconds);
-    void EndFrame() { ++frames_; }
+    void EndFrame() { ++_frames; }
     void Reset() { *this = {}; }
 
-    const PhaseTime& operator[](FramePhase phase) const { return phases_[static_cast<int>(phase)]; }
-    uint64_t frames() const { return frames_; }
+    const PhaseTime& operator[](FramePhase phase) const { return _phases[static_cast<int>(phase)]; }
+    uint64_t frames() const { return _frames; }
     // The mean of a phase over the frames counted, in seconds.
     double Mean(FramePhase phase) const;
 
 private:
-    std::array<PhaseTime, kPhases> phases_{};
-    uint64_t frames_ = 0;
+    std::array<PhaseTime, kPhases> _phases{};
+    uint64_t _frames = 0;
 };
 
 }  // namespace farm

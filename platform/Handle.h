@@ -27,13 +27,13 @@ public:
     CloneMap(const CloneMap&) = delete;
     CloneMap& operator=(const CloneMap&) = delete;
 
-    void Map(const LifeToken* from, std::shared_ptr<LifeToken> to) { map_[from] = std::move(to); }
+    void Map(const LifeToken* from, std::shared_ptr<LifeToken> to) { _map[from] = std::move(to); }
     // The token a copy should use instead of `from`: remapped while a clone is running.
     static std::shared_ptr<LifeToken> Remap(const std::shared_ptr<LifeToken>& from);
 
 private:
-    std::unordered_map<const LifeToken*, std::shared_ptr<LifeToken>> map_;
-    CloneMap* previous_;
+    std::unordered_map<const LifeToken*, std::shared_ptr<LifeToken>> _map;
+    CloneMap* _previous;
 };
 
 template <class T>
@@ -42,9 +42,9 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
-        if (target) token_ = target->lifeToken();
+        if (target) _token = target->lifeToken();
     }
-    Handle(const Handle& other) : token_(CloneMap::Remap(other.token_)) {}
+    Handle(const Handle& other) : _token(CloneMap::Remap(other._token)) {}
     Handle(Handle&&) noexcept = default;
     Handle& operator=(const Handle& other) = default;
     Handle& operator=(Handle&&) noexcept = default;
@@ -52,11 +52,11 @@ public:
     Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     T* get() const {
-        if (!token_ || !token_->target) return nullptr;
+        if (!_token || !_token->target) return nullptr;
         if constexpr (std::is_base_of_v<Component, T>)
-            return static_cast<T*>(static_cast<Component*>(token_->target));
+            return static_cast<T*>(static_cast<Component*>(_token->target));
         else
-            return static_cast<T*>(token_->target);
+            return static_cast<T*>(_token->target);
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -65,7 +65,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
-    std::shared_ptr<LifeToken> token_;
+    std::shared_ptr<LifeToken> _token;
 };
 
 }  // namespace farm

@@ -52,9 +52,9 @@ public:
 
     void BeginFrame();
 
-    const std::vector<Touch>& Touches() const { return touches_; }
+    const std::vector<Touch>& Touches() const { return _touches; }
     // Every finger's presses and releases this frame, in the order they happened.
-    const std::vector<PointerEdge>& PointerEdges() const { return edges_; }
+    const std::vector<PointerEdge>& PointerEdges() const { return _edges; }
     // The primary pointer: the finger being routed, or else the lead finger (see above).
     bool PrimaryHeld() const;
     Vec2 PrimaryPosition() const;
@@ -63,15 +63,15 @@ public:
 
     // The engine's side of the routing: which finger is being routed (-1: none), and whether a
     // finger's press found something to press.
-    void RouteFinger(int finger) { routed_ = finger; }
+    void RouteFinger(int finger) { _routed = finger; }
     // The finger a component reads now: the one being routed, else the lead finger (-1: none).
     // A drag remembers it at the press, to keep following that finger whatever others do.
-    int CurrentFinger() const { return routed_ >= 0 ? routed_ : LeadFinger(); }
+    int CurrentFinger() const { return _routed >= 0 ? _routed : LeadFinger(); }
     void NotePress(int finger, bool pressedSomething);
     // The scene was replaced: what the held fingers pressed is gone.
-    void ForgetPresses() { pressing_.clear(); }
-    bool KeyPressed(Key key) const { return keysPressed_.count(key) > 0; }
-    bool KeyHeld(Key key) const { return keysHeld_.count(key) > 0; }
+    void ForgetPresses() { _pressing.clear(); }
+    bool KeyPressed(Key key) const { return _keysPressed.count(key) > 0; }
+    bool KeyHeld(Key key) const { return _keysHeld.count(key) > 0; }
     bool BackPressed() const { return KeyPressed(Key::Back); }
     // Any key, button or touch held in this frame (a tap that began this frame counts).
     bool AnyHeld() const;
@@ -93,16 +93,16 @@ private:
 
     int LeadFinger() const;
 
-    std::deque<Event> queue_;
-    std::map<int, Finger> fingers_;
-    std::set<int> downThisFrame_;
-    std::vector<Touch> touches_;
-    std::vector<PointerEdge> edges_;
-    std::set<Key> keysHeld_, keysPressed_;
-    std::vector<int> downOrder_;  // held fingers, earliest down first
-    std::set<int> pressing_;      // held fingers whose press found something
-    int routed_ = -1;
-    Vec2 lastPosition_;  // of the last finger that moved, went down or lifted
+    std::deque<Event> _queue;
+    std::map<int, Finger> _fingers;
+    std::set<int> _downThisFrame;
+    std::vector<Touch> _touches;
+    std::vector<PointerEdge> _edges;
+    std::set<Key> _keysHeld, _keysPressed;
+    std::vector<int> _downOrder;  // held fingers, earliest down first
+    std::set<int> _pressing;      // held fingers whose press found something
+    int _routed = -1;
+    Vec2 _lastPosition;  // of the last finger that moved, went down or lifted
 };
 
 }  // namespace farm

@@ -21,20 +21,20 @@ bool IsSevenDigits(const std::string& id) {
 
 std::optional<LocalAdvertService::Failure> LocalAdvertService::InitializeOutcome(
     const std::string& gameId) const {
-    if (state_ != State::Uninitialized) return Failure{AdvertError::InternalError, "already initialised"};
+    if (_state != State::Uninitialized) return Failure{AdvertError::InternalError, "already initialised"};
     if (!IsSevenDigits(gameId))
         return Failure{AdvertError::InvalidArgument, "the game id must be seven digits"};
     return ScriptedFailure(Step::Initialize);
 }
 
 std::optional<LocalAdvertService::Failure> LocalAdvertService::LoadOutcome() const {
-    if (state_ != State::Ready) return Failure{AdvertError::NotInitialized, "the service is not initialised"};
+    if (_state != State::Ready) return Failure{AdvertError::NotInitialized, "the service is not initialised"};
     return ScriptedFailure(Step::Load);
 }
 
 std::optional<LocalAdvertService::Failure> LocalAdvertService::ShowOutcome(const std::string& unit) const {
-    if (state_ != State::Ready) return Failure{AdvertError::NotInitialized, "the service is not initialised"};
-    if (showing_) return Failure{AdvertError::AlreadyShowing, "an advert is already on the screen"};
+    if (_state != State::Ready) return Failure{AdvertError::NotInitialized, "the service is not initialised"};
+    if (_showing) return Failure{AdvertError::AlreadyShowing, "an advert is already on the screen"};
     if (!IsLoaded(unit)) return Failure{AdvertError::NotReady, "no advert of this unit is loaded"};
     if (!engine().Service<AdvertPresenter>())
         return Failure{AdvertError::PlayerError, "nothing can show the card"};
@@ -44,15 +44,15 @@ std::optional<LocalAdvertService::Failure> LocalAdvertService::ShowOutcome(const
 void LocalAdvertService::Initialize(const std::string& gameId, bool testMode, AdvertInitListener& listener) {
     Record("init " + gameId + (testMode ? " test" : ""));
     const std::optional<Failure> failure = InitializeOutcome(gameId);
-    if (state_ == State::Uninitialized) state_ = State::Initializing;
-    later_.After(kInitializeSeconds, [this, failure, to = ListenerRef(listener)] {
+    if (_state == State::Uninitialized) _state = State::Initializing;
+    _later.After(kInitializeSeconds, [this, failure, to = ListenerRef(listener)] {
         if (failure) {
-            if (state_ == State::Initializing) state_ = State::Failed;
+            if (_state == State::Initializing) _state = State::Failed;
             Record("init-failed " + std::string(AdvertErrorName(failure->error)));
             if (auto* l = to.get()) l->OnInitializationFailed(failure->error, failure->message);
             return;
         }
-        state_ = State::Ready;
+        _state = State::Ready;
         Record("initialized");
         if (auto* l = to.get()) l->OnInitializationComplete();
     });
@@ -60,7 +60,7 @@ void LocalAdvertService::Initialize(const std::string& gameId, bool testMode, Ad
 
 void LocalAdvertService::Load(const std::string& unit, AdvertLoadListener& listener) {
     Record("load " + unit);
-    later_.After(kLoadSeconds, [this, unit, to = ListenerRef(listener)] {
+    _later.After(kLoadSeconds, [this, unit, to = ListenerRef(listener)] {
         // Judged when the answer comes, as a network would: a load sent during initialisation
         // succeeds if initialisation is over by then.
         if (const std::optional<Failure> failure = LoadOutcome()) {
@@ -68,7 +68,7 @@ void LocalAdvertService::Load(const std::string& unit, AdvertLoadListener& liste
             if (auto* l = to.get()) l->OnAdFailedToLoad(unit, failure->error, failure->message);
             return;
         }
-        loaded_.insert(unit);
+        _loaded.insert(unit);
         Record("loaded " + unit);
         if (auto* l = to.get()) l->OnAdLoaded(unit);
     });
@@ -81,8 +81,8 @@ void LocalAdvertService::Show(const std::string& unit, AdvertShowListener& liste
         FailShow(unit, *failure, to);
         return;
     }
-    loaded_.erase(unit);  // an advert is shown once
-    showing_ = true;
+    _loaded.erase(unit);  // an advert is shown once
+    _showing = true;
     Record("start " + unit);
     if (auto* l = to.get()) l->OnShowStart(unit);
     AdvertPresenter::Viewer viewer;
@@ -101,7 +101,7 @@ void LocalAdvertService::FailShow(const std::string& unit, const Failure& failur
 }
 
 void LocalAdvertService::CloseCard(const std::string& unit, const ListenerRef<AdvertShowListener>& listener) {
-    showing_ = false;
+    _showing = false;
     const AdvertCompletion completion = CompletionOnClose();
     Record("complete " + unit + " " + std::string(AdvertCompletionName(completion)));
     if (auto* l = listener.get()) l->OnShowComplete(unit, completion);

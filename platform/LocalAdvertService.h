@@ -24,8 +24,8 @@ public:
     void Load(const std::string& unit, AdvertLoadListener& listener) override;
     void Show(const std::string& unit, AdvertShowListener& listener) override;
 
-    bool IsShowing() const { return showing_; }
-    bool IsLoaded(const std::string& unit) const { return loaded_.count(unit) > 0; }
+    bool IsShowing() const { return _showing; }
+    bool IsLoaded(const std::string& unit) const { return _loaded.count(unit) > 0; }
 
 protected:
     enum class Step { Initialize, Load, Show };
@@ -47,10 +47,10 @@ private:
                   const ListenerRef<AdvertShowListener>& listener);
     void CloseCard(const std::string& unit, const ListenerRef<AdvertShowListener>& listener);
 
-    State state_ = State::Uninitialized;
-    std::set<std::string> loaded_;
-    bool showing_ = false;
-    DelayedCalls later_;
+    State _state = State::Uninitialized;
+    std::set<std::string> _loaded;
+    bool _showing = false;
+    DelayedCalls _later;
 };
 
 }  // namespace farm

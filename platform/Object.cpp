@@ -8,22 +8,25 @@
 
 namespace farm {
 
-Object::Object(std::string name_, Scene* scene) : name(std::move(name_)), token_(std::make_shared<LifeToken>()), scene_(scene) {
-    token_->target = this;
+Object::Object(std::string _name, Scene* scene)
+    : name(std::move(_name)), _token(std::make_shared<LifeToken>()), _scene(scene) {
+    _token->target = this;
 }
 
-Object::~Object() { token_->target = nullptr; }
+Object::~Object() {
+    _token->target = nullptr;
+}
 
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
+    for (const Object* o = this; o; o = o->_parent)
+        if (!o->_active) return false;
     return true;
 }
 
 void Object::SetActive(bool active) {
-    if (active == active_) return;
+    if (active == _active) return;
     const bool wasActive = activeInHierarchy();
-    active_ = active;
+    _active = active;
     if (wasActive != activeInHierarchy()) ActivationChanged(!wasActive);
 }
 
@@ -36,22 +39,23 @@ void Object::ActivationChanged(bool nowActive) {
 }
 
 Object* Object::GetChild(int index) const {
-    return index >= 0 && index < childCount() ? children_[index] : nullptr;
+    return index >= 0 && index < childCount() ? _children[index] : nullptr;
 }
 
 void Object::SetParent(Object* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == _parent) return;
     const Vec3 worldPos = position();
     const Quat worldRot = rotation();
     const Vec3 worldScale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (_parent) std::erase(_parent->_children, this);
+    _parent = parent;
+    if (_parent) _parent->_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-        localScale = {ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0, ps.z ? worldScale.z / ps.z : 0};
+        const Vec3 ps = _parent ? _parent->lossyScale() : Vec3{1, 1, 1};
+        localScale = {ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0,
+                      ps.z ? worldScale.z / ps.z : 0};
     }
 }
 
@@ -61,7 +65,7 @@ Object* Object::Find(std::string_view path) {
         const size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         Object* next = nullptr;
-        for (Object* child : at->children_)
+        for (Object* child : at->_children)
             if (child->name == part) {
                 next = child;
                 break;
@@ -74,37 +78,41 @@ Object* Object::Find(std::string_view path) {
 
 Mat4 Object::localToWorld() const {
     const Mat4 local = Mat4::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->localToWorld() * local : local;
+    return _parent ? _parent->localToWorld() * local : local;
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->localToWorld().TransformPoint(localPosition) : localPosition; }
+Vec3 Object::position() const {
+    return _parent ? _parent->localToWorld().TransformPoint(localPosition) : localPosition;
+}
 
 void Object::SetPosition(Vec3 world) {
-    if (!parent_) {
+    if (!_parent) {
         localPosition = world;
         return;
     }
     // Inverse of the parent's TRS: un-translate, un-rotate, un-scale.
-    const Vec3 rel = parent_->rotation().Inverse().Rotate(world - parent_->position());
-    const Vec3 s = parent_->lossyScale();
+    const Vec3 rel = _parent->rotation().Inverse().Rotate(world - _parent->position());
+    const Vec3 s = _parent->lossyScale();
     localPosition = {s.x ? rel.x / s.x : 0, s.y ? rel.y / s.y : 0, s.z ? rel.z / s.z : 0};
 }
 
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Object::rotation() const {
+    return _parent ? _parent->rotation() * localRotation : localRotation;
+}
 
 void Object::SetRotation(const Quat& world) {
-    localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
+    localRotation = _parent ? _parent->rotation().Inverse() * world : world;
 }
 
 Vec3 Object::lossyScale() const {
-    return parent_ ? parent_->lossyScale().Scaled(localScale) : localScale;
+    return _parent ? _parent->lossyScale().Scaled(localScale) : localScale;
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
-    c.object_ = this;
-    c.token_->target = &c;
-    components_.push_back(std::move(component));
+    c._object = this;
+    c._token->target = &c;
+    _components.push_back(std::move(component));
     if (isTemplate()) return;
     Engine& e = engine();
     e.Register(c);

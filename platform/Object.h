@@ -38,14 +38,14 @@ public:
     Quat localRotation;
     Vec3 localScale{1, 1, 1};
 
-    bool activeSelf() const { return active_; }
+    bool activeSelf() const { return _active; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
-    Object* parent() const { return parent_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* parent() const { return _parent; }
+    int childCount() const { return static_cast<int>(_children.size()); }
     Object* GetChild(int index) const;
-    const std::vector<Object*>& children() const { return children_; }
+    const std::vector<Object*>& children() const { return _children; }
     // Re-parents; with worldPositionStays the object keeps where it is on screen.
     void SetParent(Object* parent, bool worldPositionStays = true);
     // A descendant by slash-separated path of names ("Arm/Hand"); the object itself for "".
@@ -67,14 +67,14 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (IsA<T>(*c)) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (auto* t = GetComponent<T>(); t && (includeInactive || activeInHierarchy())) return t;
-        for (Object* child : children_)
+        for (Object* child : _children)
             if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
@@ -84,12 +84,12 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-    Scene* scene() const { return scene_; }
-    bool isTemplate() const { return template_; }
-    bool isDestroyed() const { return destroyed_; }
-    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    Scene* scene() const { return _scene; }
+    bool isTemplate() const { return _template; }
+    bool isDestroyed() const { return _destroyed; }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return _token; }
 
 private:
     friend class Scene;
@@ -99,19 +99,19 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& c : components_)
+        for (const auto& c : _components)
             if (IsA<T>(*c)) out.push_back(static_cast<T*>(c.get()));
-        for (Object* child : children_) child->CollectInChildren(out, includeInactive);
+        for (Object* child : _children) child->CollectInChildren(out, includeInactive);
     }
 
-    std::shared_ptr<LifeToken> token_;
-    Scene* scene_;
-    Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    bool active_ = true;
-    bool destroyed_ = false;
-    bool template_ = false;
+    std::shared_ptr<LifeToken> _token;
+    Scene* _scene;
+    Object* _parent = nullptr;
+    std::vector<Object*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _active = true;
+    bool _destroyed = false;
+    bool _template = false;
 };
 
 }  // namespace farm

@@ -15,10 +15,16 @@ namespace farm {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 V2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
-float AngleOf(const Object& o) { return o.rotation().ZAngleDegrees() * kDegToRad; }
+float AngleOf(const Object& o) {
+    return o.rotation().ZAngleDegrees() * kDegToRad;
+}
 
 bool HasBody(const Object& o) {
     for (const Object* at = &o; at; at = at->parent())
@@ -65,55 +71,60 @@ struct PhysicsWorld::ColliderEntry {
     float key[8] = {};
 };
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {}
+PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return V2(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(B2(g)); }
+Vec2 PhysicsWorld::gravity() const {
+    return V2(_world->GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 g) {
+    _world->SetGravity(B2(g));
+}
 
 void PhysicsWorld::Add(Collider& collider) {
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &collider;
     e->token = collider.lifeToken().get();
-    colliders_.push_back(std::move(e));
+    _colliders.push_back(std::move(e));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    auto it = std::find_if(colliders_.begin(), colliders_.end(),
+    auto it = std::find_if(_colliders.begin(), _colliders.end(),
                            [&](const auto& e) { return e->token == collider.lifeToken().get(); });
-    if (it == colliders_.end()) return;
+    if (it == _colliders.end()) return;
     DropFixture(**it);
-    colliders_.erase(it);
+    _colliders.erase(it);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
     auto e = std::make_unique<BodyEntry>();
     e->rigidbody = &body;
-    bodies_.push_back(std::move(e));
+    _bodies.push_back(std::move(e));
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
-    auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& e) { return e->rigidbody == &body; });
-    if (it == bodies_.end()) return;
+    auto it =
+        std::find_if(_bodies.begin(), _bodies.end(), [&](const auto& e) { return e->rigidbody == &body; });
+    if (it == _bodies.end()) return;
     // Fixtures on this body die with it; their colliders rebuild on a static body next sync.
-    for (auto& c : colliders_)
+    for (auto& c : _colliders)
         if (c->fixtureBody == (*it)->body) c->fixture = nullptr, c->fixtureBody = nullptr;
-    if ((*it)->body) world_->DestroyBody((*it)->body);
-    body.body_ = nullptr;
-    bodies_.erase(it);
+    if ((*it)->body) _world->DestroyBody((*it)->body);
+    body._body = nullptr;
+    _bodies.erase(it);
 }
 
 void PhysicsWorld::DropFixture(ColliderEntry& e) {
     if (e.fixture && e.fixtureBody) e.fixtureBody->DestroyFixture(e.fixture);
     e.fixture = nullptr;
     e.fixtureBody = nullptr;
-    if (e.ownBody) world_->DestroyBody(e.ownBody);
+    if (e.ownBody) _world->DestroyBody(e.ownBody);
     e.ownBody = nullptr;
 }
 
 void PhysicsWorld::Sync() {
-    for (auto& b : bodies_) SyncBody(*b);
-    for (auto& c : colliders_) SyncCollider(*c);
+    for (auto& b : _bodies) SyncBody(*b);
+    for (auto& c : _colliders) SyncCollider(*c);
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& e) {
@@ -126,9 +137,9 @@ void PhysicsWorld::SyncBody(BodyEntry& e) {
         def.position = B2(o.position().xy());
         def.angle = AngleOf(o);
         def.allowSleep = false;  // a resting body must still answer a gravity or velocity change
-        e.body = world_->CreateBody(&def);
-        rb->body_ = e.body;
-        e.body->SetLinearVelocity(B2(rb->velocity_));
+        e.body = _world->CreateBody(&def);
+        rb->_body = e.body;
+        e.body->SetLinearVelocity(B2(rb->_velocity));
     }
     e.body->SetType(rb->isKinematic ? b2_kinematicBody : b2_dynamicBody);
     e.body->SetGravityScale(rb->gravityScale);
@@ -148,24 +159,31 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
         return;
     }
     Rigidbody* rb = o.GetComponent<Rigidbody>();
-    b2Body* body = rb && rb->body_ ? static_cast<b2Body*>(rb->body_) : nullptr;
+    b2Body* body = rb && rb->_body ? static_cast<b2Body*>(rb->_body) : nullptr;
     const Vec2 worldCentre = o.localToWorld().TransformPoint({c->offset.x, c->offset.y, 0}).xy();
     const float angle = AngleOf(o);
     if (!body) {
         if (!e.ownBody) {
             b2BodyDef def;
-            e.ownBody = world_->CreateBody(&def);
+            e.ownBody = _world->CreateBody(&def);
         }
         body = e.ownBody;
-        if (!(V2(body->GetPosition()) == worldCentre) || body->GetAngle() != angle) body->SetTransform(B2(worldCentre), angle);
+        if (!(V2(body->GetPosition()) == worldCentre) || body->GetAngle() != angle)
+            body->SetTransform(B2(worldCentre), angle);
     } else if (e.ownBody) {
         DropFixture(e);
     }
     const Vec2 scale{std::fabs(o.lossyScale().x), std::fabs(o.lossyScale().y)};
     const b2Vec2 local = body->GetLocalPoint(B2(worldCentre));
     const float relAngle = angle - body->GetAngle();
-    const float key[8] = {static_cast<float>(c->shape), c->size.x * scale.x, c->size.y * scale.y,
-                          c->radius * std::max(scale.x, scale.y), local.x, local.y, relAngle, c->isTrigger ? 1.0f : 0.0f};
+    const float key[8] = {static_cast<float>(c->shape),
+                          c->size.x * scale.x,
+                          c->size.y * scale.y,
+                          c->radius * std::max(scale.x, scale.y),
+                          local.x,
+                          local.y,
+                          relAngle,
+                          c->isTrigger ? 1.0f : 0.0f};
     if (e.fixture && e.fixtureBody == body && std::equal(key, key + 8, e.key)) return;
 
     if (e.fixture) e.fixtureBody->DestroyFixture(e.fixture);
@@ -179,8 +197,14 @@ void PhysicsWorld::SyncCollider(ColliderEntry& e) {
     b2CircleShape circle;
     const float hw = std::max(key[1] / 2, 0.005f), hh = std::max(key[2] / 2, 0.005f);
     switch (c->shape) {
-        case ColliderShape::Box: poly.SetAsBox(hw, hh, local, relAngle); def.shape = &poly; break;
-        case ColliderShape::Capsule: poly = CapsulePolygon(local, hw, hh, relAngle); def.shape = &poly; break;
+        case ColliderShape::Box:
+            poly.SetAsBox(hw, hh, local, relAngle);
+            def.shape = &poly;
+            break;
+        case ColliderShape::Capsule:
+            poly = CapsulePolygon(local, hw, hh, relAngle);
+            def.shape = &poly;
+            break;
         case ColliderShape::Circle:
             circle.m_radius = std::max(key[3], 0.005f);
             circle.m_p = local;
@@ -199,7 +223,7 @@ std::vector<b2Fixture*> PhysicsWorld::FixturesIn(const b2AABB& box) const {
             return true;
         }
     } query;
-    world_->QueryAABB(&query, box);
+    _world->QueryAABB(&query, box);
     return query.found;
 }
 
@@ -209,8 +233,8 @@ Collider* PhysicsWorld::ColliderOf(b2Fixture* fixture) const {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
-    world_->Step(dt, 8, 3);
-    for (auto& b : bodies_) {
+    _world->Step(dt, 8, 3);
+    for (auto& b : _bodies) {
         Rigidbody* rb = b->rigidbody.get();
         if (!rb || !b->body || !b->body->IsEnabled()) continue;
         Object& o = rb->object();
@@ -225,7 +249,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::DispatchTriggers(const TriggerCallback& callback) {
     std::map<PairKey, std::pair<Handle<Collider>, Handle<Collider>>> now;
-    for (auto& e : colliders_) {
+    for (auto& e : _colliders) {
         Collider* trigger = e->collider.get();
         if (!e->fixture || !trigger || !trigger->isTrigger) continue;
         for (b2Fixture* f : FixturesIn(e->fixture->GetAABB(0))) {
@@ -245,8 +269,8 @@ void PhysicsWorld::DispatchTriggers(const TriggerCallback& callback) {
         if (Collider* a = pair.first.get(); a && pair.second) callback(*a, *pair.second, entered);
         if (Collider* b = pair.second.get(); b && pair.first) callback(*b, *pair.first, entered);
     };
-    const auto before = std::move(overlaps_);
-    overlaps_ = now;
+    const auto before = std::move(_overlaps);
+    _overlaps = now;
     for (const auto& [key, pair] : before)
         if (!now.count(key)) report(pair, false);
     for (const auto& [key, pair] : now)
@@ -283,7 +307,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, bo
     return out;
 }
 
-std::vector<PhysicsWorld::Hit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, bool hitTriggers) {
+std::vector<PhysicsWorld::Hit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                        bool hitTriggers) {
     Sync();
     const float len = direction.Length();
     if (len <= 0 || distance <= 0) return {};
@@ -300,22 +325,24 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direct
         }
     } cast;
     cast.world = this, cast.triggers = hitTriggers, cast.distance = distance;
-    world_->RayCast(&cast, B2(origin), B2(origin + dir * distance));
-    std::sort(cast.hits.begin(), cast.hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    _world->RayCast(&cast, B2(origin), B2(origin + dir * distance));
+    std::sort(cast.hits.begin(), cast.hits.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Hit> out;
     for (auto& [fraction, hit] : cast.hits)
         if (hit.collider) out.push_back(hit);
     return out;
 }
 
-std::optional<PhysicsWorld::Hit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, bool hitTriggers) {
+std::optional<PhysicsWorld::Hit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                       bool hitTriggers) {
     auto hits = RaycastAll(origin, direction, distance, hitTriggers);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<PhysicsWorld::Hit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, float angleDegrees, Vec2 direction,
-                                                        float distance, bool hitTriggers) {
+std::vector<PhysicsWorld::Hit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, float angleDegrees,
+                                                        Vec2 direction, float distance, bool hitTriggers) {
     Sync();
     const float len = direction.Length();
     const Vec2 dir = len > 0 ? direction / len : Vec2{};
@@ -339,9 +366,11 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, 
         in.translationB = travel;
         b2ShapeCastOutput out;
         if (!b2ShapeCast(&out, &in)) continue;
-        if (Collider* c = ColliderOf(f)) hits.push_back({out.lambda, Hit{c, V2(out.point), V2(out.normal), out.lambda * distance}});
+        if (Collider* c = ColliderOf(f))
+            hits.push_back({out.lambda, Hit{c, V2(out.point), V2(out.normal), out.lambda * distance}});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Hit> result;
     for (auto& [lambda, hit] : hits) result.push_back(hit);
     return result;

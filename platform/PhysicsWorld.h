@@ -73,11 +73,11 @@ private:
     // Every fixture whose bounding box meets `box`, in no particular order.
     std::vector<b2Fixture*> FixturesIn(const b2AABB& box) const;
 
-    std::unique_ptr<b2World> world_;
-    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
-    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::unique_ptr<b2World> _world;
+    std::vector<std::unique_ptr<ColliderEntry>> _colliders;
+    std::vector<std::unique_ptr<BodyEntry>> _bodies;
     using PairKey = std::pair<const LifeToken*, const LifeToken*>;
-    std::map<PairKey, std::pair<Handle<Collider>, Handle<Collider>>> overlaps_;
+    std::map<PairKey, std::pair<Handle<Collider>, Handle<Collider>>> _overlaps;
 };
 
 }  // namespace farm

@@ -3,16 +3,16 @@
 namespace farm {
 
 void Random::Seed(uint64_t seed) {
-    state_ = 0;
-    inc_ = (seed << 1u) | 1u;
+    _state = 0;
+    _inc = (seed << 1u) | 1u;
     Next();
-    state_ += seed + 0x853c49e6748fea9bULL;
+    _state += seed + 0x853c49e6748fea9bULL;
     Next();
 }
 
 uint32_t Random::Next() {
-    const uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + inc_;
+    const uint64_t old = _state;
+    _state = old * 6364136223846793005ULL + _inc;
     const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     const uint32_t rot = static_cast<uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));

@@ -18,8 +18,8 @@ public:
     uint32_t Next();
 
 private:
-    uint64_t state_ = 0;
-    uint64_t inc_ = 0;
+    uint64_t _state = 0;
+    uint64_t _inc = 0;
 };
 
 }  // namespace farm

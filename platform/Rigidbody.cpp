@@ -8,17 +8,19 @@
 namespace farm {
 
 Vec2 Rigidbody::velocity() const {
-    if (!body_) return velocity_;
-    const b2Vec2 v = static_cast<b2Body*>(body_)->GetLinearVelocity();
+    if (!_body) return _velocity;
+    const b2Vec2 v = static_cast<b2Body*>(_body)->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void Rigidbody::SetVelocity(Vec2 v) {
-    velocity_ = v;
-    if (body_) static_cast<b2Body*>(body_)->SetLinearVelocity({v.x, v.y});
+    _velocity = v;
+    if (_body) static_cast<b2Body*>(_body)->SetLinearVelocity({v.x, v.y});
 }
 
-void Rigidbody::OnCreate() { engine().physics().Add(*this); }
+void Rigidbody::OnCreate() {
+    engine().physics().Add(*this);
+}
 void Rigidbody::OnDestroy() {
     if (isCreated()) engine().physics().Remove(*this);
 }

@@ -17,8 +17,11 @@ public:
     Rigidbody() = default;
     // A copy gets a body of its own when it is created.
     Rigidbody(const Rigidbody& o)
-        : ComponentOf(o), isKinematic(o.isKinematic), gravityScale(o.gravityScale), freezeRotation(o.freezeRotation),
-          velocity_(o.velocity()) {}
+        : ComponentOf(o),
+          isKinematic(o.isKinematic),
+          gravityScale(o.gravityScale),
+          freezeRotation(o.freezeRotation),
+          _velocity(o.velocity()) {}
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 v);
@@ -28,8 +31,8 @@ public:
 
 private:
     friend class PhysicsWorld;
-    Vec2 velocity_;  // kept while the body does not exist yet
-    void* body_ = nullptr;
+    Vec2 _velocity;  // kept while the body does not exist yet
+    void* _body = nullptr;
 };
 
 }  // namespace farm

@@ -15,23 +15,25 @@ constexpr double kTimeTolerance = 1e-7;
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
-        handle_ = o.handle_;
-        o.handle_ = nullptr;
+        if (_handle) _handle.destroy();
+        _handle = o._handle;
+        o._handle = nullptr;
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (_handle) _handle.destroy();
 }
 
-RoutineScheduler::RoutineScheduler() : previous_(activeScheduler) { activeScheduler = this; }
+RoutineScheduler::RoutineScheduler() : _previous(activeScheduler) {
+    activeScheduler = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
+    for (auto& e : _entries)
         if (e->handle) e->handle.destroy();
-    activeScheduler = previous_;
+    activeScheduler = _previous;
 }
 
 RoutineScheduler& RoutineScheduler::Active() {
@@ -42,15 +44,15 @@ RoutineScheduler& RoutineScheduler::Active() {
 void RoutineScheduler::Start(std::shared_ptr<LifeToken> owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return;
-    entries_.push_back(std::make_unique<Entry>(Entry{std::move(owner), h}));
-    Resume(*entries_.back());
+    _entries.push_back(std::make_unique<Entry>(Entry{std::move(owner), h}));
+    Resume(*_entries.back());
 }
 
 void RoutineScheduler::Resume(Entry& e) {
     e.running = true;
-    ++depth_;
+    ++_depth;
     e.handle.resume();
-    --depth_;
+    --_depth;
     e.running = false;
     if (e.cancelled || e.handle.done()) Finish(e);
 }
@@ -61,7 +63,7 @@ void RoutineScheduler::Finish(Entry& e) {
 }
 
 void RoutineScheduler::StopAll(const LifeToken* owner) {
-    for (auto& e : entries_) {
+    for (auto& e : _entries) {
         if (!e->handle || e->owner.get() != owner) continue;
         // A routine cannot destroy its own frame while it runs: it ends when it next suspends.
         if (e->running)
@@ -72,11 +74,11 @@ void RoutineScheduler::StopAll(const LifeToken* owner) {
 }
 
 void RoutineScheduler::Tick(double now, uint64_t frame) {
-    now_ = now;
-    frame_ = frame;
-    const size_t count = entries_.size();  // routines started during this pass wait for the next
+    _now = now;
+    _frame = frame;
+    const size_t count = _entries.size();  // routines started during this pass wait for the next
     for (size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
+        Entry& e = *_entries[i];
         if (!e.handle || e.running) continue;
         if (!e.owner->target) {
             Finish(e);
@@ -85,19 +87,20 @@ void RoutineScheduler::Tick(double now, uint64_t frame) {
         const auto& p = e.handle.promise();
         if (frame > p.suspendedFrame && now + kTimeTolerance >= p.resumeAt) Resume(e);
     }
-    if (depth_ == 0) Compact();
+    if (_depth == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e->handle; });
+    std::erase_if(_entries, [](const std::unique_ptr<Entry>& e) { return !e->handle; });
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->handle != nullptr; });
+    return std::count_if(_entries.begin(), _entries.end(),
+                         [](const auto& e) { return e->handle != nullptr; });
 }
 
 size_t RoutineScheduler::CountOwnedBy(const LifeToken* owner) const {
-    return std::count_if(entries_.begin(), entries_.end(),
+    return std::count_if(_entries.begin(), _entries.end(),
                          [owner](const auto& e) { return e->handle && e->owner.get() == owner; });
 }
 
@@ -106,7 +109,7 @@ size_t RoutineScheduler::CountOwnedBy(const LifeToken* owner) const {
 namespace farm {
 
 size_t RoutineScheduler::OrphanCount() const {
-    return std::count_if(entries_.begin(), entries_.end(),
+    return std::count_if(_entries.begin(), _entries.end(),
                          [](const auto& e) { return e->handle && !e->owner->target; });
 }
 

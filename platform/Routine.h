@@ -37,20 +37,20 @@ public:
     using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
-    explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    explicit Routine(Handle h) : _handle(h) {}
+    Routine(Routine&& o) noexcept : _handle(o._handle) { o._handle = nullptr; }
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     ~Routine();
 
     Handle Release() {
-        Handle h = handle_;
-        handle_ = nullptr;
+        Handle h = _handle;
+        _handle = nullptr;
         return h;
     }
 
 private:
-    Handle handle_ = nullptr;
+    Handle _handle = nullptr;
 };
 
 // Runs every routine of the app; owned by the engine, which feeds it the clock.
@@ -60,7 +60,7 @@ public:
     ~RoutineScheduler();
 
     // The frame's clock, set when a frame begins: waits started during it count from here.
-    void SetClock(double now, uint64_t frame) { now_ = now, frame_ = frame; }
+    void SetClock(double now, uint64_t frame) { _now = now, _frame = frame; }
     void Start(std::shared_ptr<LifeToken> owner, Routine routine);
     void StopAll(const LifeToken* owner);
     // Resumes every routine whose wait has run out by `now`, in the order they were started.
@@ -70,8 +70,8 @@ public:
     // Routines still held for an owner that is gone; always 0 after a frame.
     size_t OrphanCount() const;
 
-    double Now() const { return now_; }
-    uint64_t Frame() const { return frame_; }
+    double Now() const { return _now; }
+    uint64_t Frame() const { return _frame; }
     static RoutineScheduler& Active();
 
 private:
@@ -85,11 +85,11 @@ private:
     void Finish(Entry& e);
     void Compact();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
-    double now_ = 0;
-    uint64_t frame_ = 0;
-    int depth_ = 0;
-    RoutineScheduler* previous_;
+    std::vector<std::unique_ptr<Entry>> _entries;
+    double _now = 0;
+    uint64_t _frame = 0;
+    int _depth = 0;
+    RoutineScheduler* _previous;
 };
 
 struct Wait {

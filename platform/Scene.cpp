@@ -7,17 +7,17 @@
 
 namespace farm {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
 
 Scene::~Scene() {
     // Components go first, so that none outlives the objects its handles name.
-    for (auto* list : {&objects_, &templates_})
+    for (auto* list : {&_objects, &_templates})
         for (auto& o : *list) {
-            for (auto& c : o->components_) {
-                if (!o->template_) engine().Unregister(*c);
+            for (auto& c : o->_components) {
+                if (!o->_template) engine().Unregister(*c);
                 c->OnDestroy();
             }
-            o->components_.clear();
+            o->_components.clear();
         }
 }
 
@@ -31,45 +31,45 @@ Object& Scene::CreateTemplate(std::string name, Object* parent) {
 
 Object& Scene::Store(std::unique_ptr<Object> object, Object* parent, bool asTemplate) {
     Object& o = *object;
-    o.template_ = asTemplate || (parent && parent->template_);
-    (o.template_ ? templates_ : objects_).push_back(std::move(object));
+    o._template = asTemplate || (parent && parent->_template);
+    (o._template ? _templates : _objects).push_back(std::move(object));
     if (parent) o.SetParent(parent, false);
     return o;
 }
 
 Object* Scene::FindObject(std::string_view name) const {
-    for (const auto& o : objects_)
-        if (o->name == name && o->activeInHierarchy() && !o->destroyed_) return o.get();
+    for (const auto& o : _objects)
+        if (o->name == name && o->activeInHierarchy() && !o->_destroyed) return o.get();
     return nullptr;
 }
 
 std::vector<std::unique_ptr<Object>> Scene::TakeSubtree(Object& root) {
     std::vector<std::unique_ptr<Object>> taken;
     auto inSubtree = [&root](const Object* o) {
-        for (; o; o = o->parent_)
+        for (; o; o = o->_parent)
             if (o == &root) return true;
         return false;
     };
-    for (auto& o : objects_)
+    for (auto& o : _objects)
         if (inSubtree(o.get())) taken.push_back(std::move(o));
-    std::erase(objects_, nullptr);
+    std::erase(_objects, nullptr);
     return taken;
 }
 
 void Scene::Adopt(std::vector<std::unique_ptr<Object>> objects) {
     for (auto& o : objects) {
-        o->scene_ = this;
-        objects_.push_back(std::move(o));
+        o->_scene = this;
+        _objects.push_back(std::move(o));
     }
 }
 
 void Scene::EraseDestroyed() {
-    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+    std::erase_if(_objects, [](const std::unique_ptr<Object>& o) { return o->_destroyed; });
 }
 
 int SceneList::IndexOf(std::string_view name) const {
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].name == name) return static_cast<int>(i);
+    for (size_t i = 0; i < _entries.size(); ++i)
+        if (_entries[i].name == name) return static_cast<int>(i);
     return -1;
 }
 

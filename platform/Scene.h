@@ -25,14 +25,14 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& name() const { return name_; }
-    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return _name; }
+    int buildIndex() const { return _buildIndex; }
 
     Object& CreateObject(std::string name, Object* parent = nullptr);
     Object& CreateTemplate(std::string name, Object* parent = nullptr);
 
-    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
-    const std::vector<std::unique_ptr<Object>>& templates() const { return templates_; }
+    const std::vector<std::unique_ptr<Object>>& objects() const { return _objects; }
+    const std::vector<std::unique_ptr<Object>>& templates() const { return _templates; }
     // The first active object of that name, in creation order.
     Object* FindObject(std::string_view name) const;
 
@@ -44,10 +44,10 @@ private:
     void Adopt(std::vector<std::unique_ptr<Object>> objects);
     void EraseDestroyed();
 
-    std::string name_;
-    int buildIndex_;
-    std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<std::unique_ptr<Object>> templates_;
+    std::string _name;
+    int _buildIndex;
+    std::vector<std::unique_ptr<Object>> _objects;
+    std::vector<std::unique_ptr<Object>> _templates;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -73,25 +73,26 @@ struct SceneEntry {
 // The build list: a scene's build index is its position here.
 class SceneList {
 public:
-    void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr, InvariantCheck check = nullptr) {
-        entries_.push_back({std::move(name), std::move(build), makeBot, check, 0, {}});
+    void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr,
+             InvariantCheck check = nullptr) {
+        _entries.push_back({std::move(name), std::move(build), makeBot, check, 0, {}});
     }
     // A stage that is visited, not won: see SceneEntry::visitSeconds.
     void AddVisit(std::string name, SceneBuilder build, BotFactory makeBot, double visitSeconds,
                   InvariantCheck check = nullptr) {
-        entries_.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds, {}});
+        _entries.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds, {}});
     }
     // Marks a scene added before as a game of quick reactions (SceneEntry::progressSign).
     void SetProgressSign(std::string_view name, std::string sign) {
-        for (SceneEntry& e : entries_)
+        for (SceneEntry& e : _entries)
             if (e.name == name) e.progressSign = std::move(sign);
     }
     int IndexOf(std::string_view name) const;
-    int size() const { return static_cast<int>(entries_.size()); }
-    const SceneEntry& at(int index) const { return entries_.at(index); }
+    int size() const { return static_cast<int>(_entries.size()); }
+    const SceneEntry& at(int index) const { return _entries.at(index); }
 
 private:
-    std::vector<SceneEntry> entries_;
+    std::vector<SceneEntry> _entries;
 };
 
 // Thrown by a scene build that is inconsistent (an operation bound that nobody offers).

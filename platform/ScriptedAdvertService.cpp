@@ -18,14 +18,14 @@ std::optional<AdvertScript> AdvertScript::Named(std::string_view name) {
 std::optional<LocalAdvertService::Failure> ScriptedAdvertService::ScriptedFailure(Step step) const {
     switch (step) {
         case Step::Initialize:
-            if (script_.failInitialize)
+            if (_script.failInitialize)
                 return Failure{AdvertError::InternalError, "scripted initialisation failure"};
             break;
         case Step::Load:
-            if (script_.failLoad) return Failure{AdvertError::NoFill, "scripted: no advert to fill the unit"};
+            if (_script.failLoad) return Failure{AdvertError::NoFill, "scripted: no advert to fill the unit"};
             break;
         case Step::Show:
-            if (script_.failShow)
+            if (_script.failShow)
                 return Failure{AdvertError::PlayerError, "scripted: the card could not be shown"};
             break;
     }

@@ -22,15 +22,15 @@ struct AdvertScript {
 
 class ScriptedAdvertService : public LocalAdvertService {
 public:
-    explicit ScriptedAdvertService(AdvertScript script) : script_(script) {}
-    AdvertScript& script() { return script_; }
+    explicit ScriptedAdvertService(AdvertScript script) : _script(script) {}
+    AdvertScript& script() { return _script; }
 
 protected:
     std::optional<Failure> ScriptedFailure(Step step) const override;
-    AdvertCompletion CompletionOnClose() const override { return script_.completion; }
+    AdvertCompletion CompletionOnClose() const override { return _script.completion; }
 
 private:
-    AdvertScript script_;
+    AdvertScript _script;
 };
 
 }  // namespace farm

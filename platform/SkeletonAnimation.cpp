@@ -7,40 +7,40 @@
 namespace farm {
 
 void SkeletonAnimation::AddAnimation(const std::string& name, std::shared_ptr<const AnimationClip> clip) {
-    animations_[name] = std::move(clip);
+    _animations[name] = std::move(clip);
 }
 
 void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
-    if (!animations_.count(name)) {
+    if (!_animations.count(name)) {
         engine().Log("Skeleton on '" + object().name + "' has no animation '" + name + "'");
         return;
     }
-    tracks_[track] = Track{name, loop, 0, {}};
+    _tracks[track] = Track{name, loop, 0, {}};
     engine().Record("skeleton", object().name + " " + std::to_string(track) + " " + name);
 }
 
 std::string SkeletonAnimation::CurrentAnimation(int track) const {
-    auto it = tracks_.find(track);
-    return it == tracks_.end() ? std::string{} : it->second.name;
+    auto it = _tracks.find(track);
+    return it == _tracks.end() ? std::string{} : it->second.name;
 }
 
 std::vector<std::shared_ptr<const AnimationClip>> SkeletonAnimation::Clips() const {
     std::vector<std::shared_ptr<const AnimationClip>> out;
-    for (const auto& [name, clip] : animations_) out.push_back(clip);
+    for (const auto& [name, clip] : _animations) out.push_back(clip);
     return out;
 }
 
 bool SkeletonAnimation::IsComplete(int track) const {
-    auto it = tracks_.find(track);
-    if (it == tracks_.end()) return true;
+    auto it = _tracks.find(track);
+    if (it == _tracks.end()) return true;
     const Track& t = it->second;
-    return !t.loop && t.time >= animations_.at(t.name)->length;
+    return !t.loop && t.time >= _animations.at(t.name)->length;
 }
 
 void SkeletonAnimation::Advance(float dt) {
-    for (auto& entry : tracks_) {
+    for (auto& entry : _tracks) {
         Track& track = entry.second;  // a named reference: the event callback below captures it
-        const std::shared_ptr<const AnimationClip> playing = animations_.at(track.name);
+        const std::shared_ptr<const AnimationClip> playing = _animations.at(track.name);
         const AnimationClip& clip = *playing;
         const float before = track.time;
         track.time += dt;
@@ -62,7 +62,7 @@ void SkeletonAnimation::Advance(float dt) {
 }
 
 void SkeletonAnimation::CollectBindings(std::vector<Binding>& out) const {
-    for (const auto& [name, clip] : animations_)
+    for (const auto& [name, clip] : _animations)
         for (const ClipEvent& e : clip->events)
             out.push_back({Handle<Object>(&object()), e.operation, e.arg});
 }

@@ -35,8 +35,8 @@ private:
         float time = 0;
         ClipBinding binding;  // the animation's targets, found when it is set
     };
-    std::map<std::string, std::shared_ptr<const AnimationClip>> animations_;
-    std::map<int, Track> tracks_;
+    std::map<std::string, std::shared_ptr<const AnimationClip>> _animations;
+    std::map<int, Track> _tracks;
 };
 
 }  // namespace farm

@@ -11,13 +11,13 @@ public:
     float minValue = 0, maxValue = 1;
     Handle<Object> fill;
 
-    float value() const { return value_; }
+    float value() const { return _value; }
     // Clamped to the range, as a bar cannot show more than full.
     void SetValue(float value);
     float normalizedValue() const;
 
 private:
-    float value_ = 0;
+    float _value = 0;
 };
 
 }  // namespace farm

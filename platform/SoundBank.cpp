@@ -22,20 +22,20 @@ int SoundBank::LoadDirectory(const std::string& dir) {
 }
 
 void SoundBank::AddRecipe(const std::string& name, std::string recipe) {
-    sounds_[name] = Sound{std::move(recipe), std::nullopt};
+    _sounds[name] = Sound{std::move(recipe), std::nullopt};
 }
 
 const std::vector<int16_t>* SoundBank::Pcm(const std::string& name) {
-    auto it = sounds_.find(name);
-    if (it == sounds_.end()) {
+    auto it = _sounds.find(name);
+    if (it == _sounds.end()) {
         // Said once per name: a game that stays silent without a word is a fault nobody finds.
-        if (unknown_.insert(name).second) std::fprintf(stderr, "farm: no sound %s\n", name.c_str());
+        if (_unknown.insert(name).second) std::fprintf(stderr, "farm: no sound %s\n", name.c_str());
         return nullptr;
     }
     Sound& sound = it->second;
     if (!sound.pcm) {
         std::string error;
-        sound.pcm = Synthesize(sound.recipe, sampleRate_, &error);
+        sound.pcm = Synthesize(sound.recipe, _sampleRate, &error);
         if (sound.pcm->empty())
             std::fprintf(stderr, "farm: sound %s cannot be made: %s\n", name.c_str(), error.c_str());
     }
@@ -44,7 +44,7 @@ const std::vector<int16_t>* SoundBank::Pcm(const std::string& name) {
 
 std::vector<std::string> SoundBank::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, sound] : sounds_) names.push_back(name);
+    for (const auto& [name, sound] : _sounds) names.push_back(name);
     return names;
 }
 

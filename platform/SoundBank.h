@@ -14,7 +14,7 @@ namespace farm {
 
 class SoundBank {
 public:
-    explicit SoundBank(int sampleRate) : sampleRate_(sampleRate) {}
+    explicit SoundBank(int sampleRate) : _sampleRate(sampleRate) {}
 
     // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many.
     int LoadDirectory(const std::string& dir);
@@ -24,18 +24,18 @@ public:
     // either is said once, in one line on stderr.
     const std::vector<int16_t>* Pcm(const std::string& name);
 
-    bool Has(const std::string& name) const { return sounds_.count(name) > 0; }
+    bool Has(const std::string& name) const { return _sounds.count(name) > 0; }
     std::vector<std::string> Names() const;
-    int SampleRate() const { return sampleRate_; }
+    int SampleRate() const { return _sampleRate; }
 
 private:
     struct Sound {
         std::string recipe;
         std::optional<std::vector<int16_t>> pcm;  // set once synthesized (empty when broken)
     };
-    int sampleRate_;
-    std::map<std::string, Sound> sounds_;
-    std::set<std::string> unknown_;  // names asked for without a recipe, already said
+    int _sampleRate;
+    std::map<std::string, Sound> _sounds;
+    std::set<std::string> _unknown;  // names asked for without a recipe, already said
 };
 
 }  // namespace farm

@@ -71,29 +71,29 @@ struct Voice {
 // A small deterministic generator, so noise and jitter never change between runs.
 class Xorshift {
 public:
-    explicit Xorshift(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
+    explicit Xorshift(uint32_t seed) : _state(seed ? seed : 0x9e3779b9u) {}
     double Unit() {  // [0, 1)
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_ / 4294967296.0;
+        _state ^= _state << 13;
+        _state ^= _state >> 17;
+        _state ^= _state << 5;
+        return _state / 4294967296.0;
     }
     double Signed() { return Unit() * 2 - 1; }
 
 private:
-    uint32_t state_;
+    uint32_t _state;
 };
 
 // A resonant two-pole filter (the usual audio-cookbook biquad) whose cutoff may move.
 class Biquad {
 public:
-    Biquad(FilterKind kind, double q, int sampleRate) : kind_(kind), q_(q), sampleRate_(sampleRate) {}
+    Biquad(FilterKind kind, double q, int sampleRate) : _kind(kind), _q(q), _sampleRate(sampleRate) {}
 
     void SetCutoff(double hz) {
-        double w = kTwoPi * std::clamp(hz, 10.0, sampleRate_ * 0.45) / sampleRate_;
-        double alpha = std::sin(w) / (2 * q_), c = std::cos(w);
+        double w = kTwoPi * std::clamp(hz, 10.0, _sampleRate * 0.45) / _sampleRate;
+        double alpha = std::sin(w) / (2 * _q), c = std::cos(w);
         double b0 = 0, b1 = 0, b2 = 0;
-        switch (kind_) {
+        switch (_kind) {
             case FilterKind::Lowpass:
                 b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
                 break;
@@ -107,21 +107,21 @@ public:
                 return;  // unfiltered layers never get here
         }
         double a0 = 1 + alpha;
-        b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = -2 * c / a0, a2_ = (1 - alpha) / a0;
+        _b0 = b0 / a0, _b1 = b1 / a0, _b2 = b2 / a0, _a1 = -2 * c / a0, _a2 = (1 - alpha) / a0;
     }
 
     double Process(double x) {
-        double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
+        double y = _b0 * x + _b1 * _x1 + _b2 * _x2 - _a1 * _y1 - _a2 * _y2;
+        _x2 = _x1, _x1 = x, _y2 = _y1, _y1 = y;
         return y;
     }
 
 private:
-    FilterKind kind_;
-    double q_;
-    int sampleRate_;
-    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
-    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+    FilterKind _kind;
+    double _q;
+    int _sampleRate;
+    double _b0 = 1, _b1 = 0, _b2 = 0, _a1 = 0, _a2 = 0;
+    double _x1 = 0, _x2 = 0, _y1 = 0, _y2 = 0;
 };
 
 // ---- parsing ----
@@ -416,23 +416,23 @@ public:
             const double c = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
             const double root = 2 * std::sqrt(gain) * alpha;
             const double a0 = (gain + 1) - (gain - 1) * c + root;
-            shelf_.b0 = gain * ((gain + 1) + (gain - 1) * c + root) / a0;
-            shelf_.b1 = -2 * gain * ((gain - 1) + (gain + 1) * c) / a0;
-            shelf_.b2 = gain * ((gain + 1) + (gain - 1) * c - root) / a0;
-            shelf_.a1 = 2 * ((gain - 1) - (gain + 1) * c) / a0;
-            shelf_.a2 = ((gain + 1) - (gain - 1) * c - root) / a0;
+            _shelf.b0 = gain * ((gain + 1) + (gain - 1) * c + root) / a0;
+            _shelf.b1 = -2 * gain * ((gain - 1) + (gain + 1) * c) / a0;
+            _shelf.b2 = gain * ((gain + 1) + (gain - 1) * c - root) / a0;
+            _shelf.a1 = 2 * ((gain - 1) - (gain + 1) * c) / a0;
+            _shelf.a2 = ((gain + 1) - (gain - 1) * c - root) / a0;
         }
         {
             const double w = kTwoPi * 38 / rate, c = std::cos(w), alpha = std::sin(w) / (2 * 0.5);
             const double a0 = 1 + alpha;
-            rumble_.b0 = (1 + c) / 2 / a0, rumble_.b1 = -(1 + c) / a0, rumble_.b2 = (1 + c) / 2 / a0;
-            rumble_.a1 = -2 * c / a0, rumble_.a2 = (1 - alpha) / a0;
+            _rumble.b0 = (1 + c) / 2 / a0, _rumble.b1 = -(1 + c) / a0, _rumble.b2 = (1 + c) / 2 / a0;
+            _rumble.a1 = -2 * c / a0, _rumble.a2 = (1 - alpha) / a0;
         }
     }
-    double Process(double x) { return rumble_.Process(shelf_.Process(x)); }
+    double Process(double x) { return _rumble.Process(_shelf.Process(x)); }
 
 private:
-    Section shelf_, rumble_;
+    Section _shelf, _rumble;
 };
 
 // The loudest tenth of a second, weighted as the ear hears, as a mean square. A tenth of a

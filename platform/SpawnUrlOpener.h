@@ -12,12 +12,12 @@ namespace farm {
 
 class SpawnUrlOpener : public UrlOpener {
 public:
-    explicit SpawnUrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
+    explicit SpawnUrlOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
 
     void Open(const std::string& url) override;
 
 private:
-    std::string program_;
+    std::string _program;
 };
 
 }  // namespace farm

@@ -51,7 +51,7 @@ public:
     Vec2 offset;
 
     UiAnchor() = default;
-    UiAnchor(Vec2 anchor_, Vec2 offset_) : anchor(anchor_), offset(offset_) {}
+    UiAnchor(Vec2 _anchor, Vec2 _offset) : anchor(_anchor), offset(_offset) {}
     void OnCreate() override { Place(); }
     void Update() override { Place(); }
 

@@ -19,7 +19,7 @@ public:
     bool raycastTarget = true;
 
     UiImage() = default;
-    UiImage(std::string spriteName, Vec2 size_) : sprite{std::move(spriteName)}, size(size_) {}
+    UiImage(std::string spriteName, Vec2 _size) : sprite{std::move(spriteName)}, size(_size) {}
 
     // How this image meets the masks above it; `inherited` is InsideMask under a mask, None
     // otherwise. Images that punch holes (a transition overlay) override it.

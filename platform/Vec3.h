@@ -12,7 +12,7 @@ struct Vec3 {
     float x = 0, y = 0, z = 0;
 
     constexpr Vec3() = default;
-    constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3(float _x, float _y, float _z = 0) : x(_x), y(_y), z(_z) {}
     constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}
 
     constexpr Vec2 xy() const { return {x, y}; }
@@ -21,8 +21,14 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x, y += o.y, z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x, y -= o.y, z -= o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x, y += o.y, z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x, y -= o.y, z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
 
     constexpr float Dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }

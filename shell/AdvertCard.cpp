@@ -21,7 +21,7 @@ const OperationTable& AdvertCard::Operations() const {
 }
 
 void AdvertCard::Present(const std::string&, Viewer viewer) {
-    viewer_ = std::move(viewer);
+    _viewer = std::move(viewer);
     closeSlot->SetActive(false);
     card->SetActive(true);
     if (auto* anim = card->GetComponent<Animator>()) anim->Play("Show", 0);
@@ -35,7 +35,7 @@ Routine AdvertCard::OfferClose() {
 }
 
 void AdvertCard::Click() {
-    if (isOpen() && viewer_.clicked) viewer_.clicked();
+    if (isOpen() && _viewer.clicked) _viewer.clicked();
 }
 
 void AdvertCard::Close() {
@@ -47,7 +47,7 @@ void AdvertCard::Dismiss() {
     if (!isOpen()) return;
     StopAllRoutines();
     card->SetActive(false);
-    const Viewer viewer = std::exchange(viewer_, {});
+    const Viewer viewer = std::exchange(_viewer, {});
     if (viewer.closed) viewer.closed();
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     Routine OfferClose();
 
-    Viewer viewer_;
+    Viewer _viewer;
 };
 
 }  // namespace farm

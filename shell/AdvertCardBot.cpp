@@ -11,18 +11,18 @@ constexpr double kReactSeconds = 0.3;
 }
 
 void AdvertCardBot::Act(Engine& engine) {
-    if (press_.Finish(engine)) return;
+    if (_press.Finish(engine)) return;
     const std::vector<AdvertCard*> cards = engine.FindAll<AdvertCard>();
     if (cards.empty() || !cards.front()->closeOffered()) {
-        offeredAt_ = -1;
+        _offeredAt = -1;
         return;
     }
     const double now = engine.time();
-    if (offeredAt_ < 0) offeredAt_ = now;
-    if (now - offeredAt_ < kReactSeconds) return;
+    if (_offeredAt < 0) _offeredAt = now;
+    if (now - _offeredAt < kReactSeconds) return;
     if (const Button* close = cards.front()->closeSlot->GetComponentInChildren<Button>()) {
-        press_.Begin(engine, close->object());
-        offeredAt_ = now;
+        _press.Begin(engine, close->object());
+        _offeredAt = now;
     }
 }
 

@@ -10,13 +10,13 @@ namespace farm {
 
 class AdvertCardBot : public Bot {
 public:
-    AdvertCardBot() : press_(kFinger) {}
+    AdvertCardBot() : _press(kFinger) {}
     void Act(Engine& engine) override;
 
 private:
     static constexpr int kFinger = 9;
-    ButtonPress press_;
-    double offeredAt_ = -1;
+    ButtonPress _press;
+    double _offeredAt = -1;
 };
 
 std::unique_ptr<Bot> MakeAdvertCardBot();

@@ -10,14 +10,14 @@ class Object;
 
 class ButtonPress {
 public:
-    explicit ButtonPress(int fingerId = Input::kMouse) : finger_(fingerId) {}
+    explicit ButtonPress(int fingerId = Input::kMouse) : _finger(fingerId) {}
     // Puts the finger down on the button; false when the button is not on a canvas.
     bool Begin(Engine& engine, const Object& button);
     // Lifts a finger put down in the previous frame; true when it did.
     bool Finish(Engine& engine);
 
 private:
-    Finger finger_;
+    Finger _finger;
 };
 
 }  // namespace farm

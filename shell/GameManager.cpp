@@ -51,9 +51,9 @@ bool GameManager::AdvertOnScreen() const {
 
 void GameManager::TickAdvertTimer() {
     if (isShowAds) return;
-    timerAds_ += static_cast<float>(engine().deltaTime());
-    if (timerAds_ > adsCD) {
-        timerAds_ = 0;
+    _timerAds += static_cast<float>(engine().deltaTime());
+    if (_timerAds > adsCD) {
+        _timerAds = 0;
         isShowAds = true;
     }
 }

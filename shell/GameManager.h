@@ -38,11 +38,11 @@ public:
     void ReloadScene();
     void ExitGame() {}
 
-    float timerAds() const { return timerAds_; }
+    float timerAds() const { return _timerAds; }
     // A SelectLevel's transition is running: further scene requests are ignored until it loads.
     bool changingScene() const { return _changingScene; }
     // For tests and the soak checks: set the advert timer as if that much time had passed.
-    void SetTimerAds(float seconds) { timerAds_ = seconds; }
+    void SetTimerAds(float seconds) { _timerAds = seconds; }
 
 private:
     Routine Transisi(std::string scene);
@@ -52,7 +52,7 @@ private:
     void ShowHomeButton();
 
     Handle<Animator> _anim;
-    float timerAds_ = 0;
+    float _timerAds = 0;
     bool _changingScene = false;  // from a SelectLevel until its scene is loaded
 };
 

@@ -45,7 +45,7 @@ GrownUpsCard::Task GrownUpsCard::NewTask() {
     do {
         task.a = random.Range(kFirstLeast, kFirstMost + 1);
         task.b = random.Range(kSecondLeast, kSecondMost + 1);
-    } while (task.a % 10 + task.b < 10 || (task.a == task_.a && task.b == task_.b));
+    } while (task.a % 10 + task.b < 10 || (task.a == _task.a && task.b == _task.b));
     const int sum = task.a + task.b;
     std::array<int, std::size(kSlips)> slips;
     std::copy(std::begin(kSlips), std::end(kSlips), slips.begin());
@@ -59,11 +59,11 @@ GrownUpsCard::Task GrownUpsCard::NewTask() {
 
 void GrownUpsCard::Ask() {
     if (!card || isOpen()) return;
-    task_ = NewTask();
-    Show(task_);
+    _task = NewTask();
+    Show(_task);
     card->SetActive(true);
     if (auto* anim = card->GetComponent<Animator>()) anim->Play("Show", 0);
-    engine().Record("ui", "grown-ups card " + std::to_string(task_.a) + " + " + std::to_string(task_.b));
+    engine().Record("ui", "grown-ups card " + std::to_string(_task.a) + " + " + std::to_string(_task.b));
 }
 
 void GrownUpsCard::Show(const Task& task) {
@@ -75,7 +75,7 @@ void GrownUpsCard::Show(const Task& task) {
 
 void GrownUpsCard::Answer(int index) {
     if (!isOpen()) return;
-    if (index != task_.right) {
+    if (index != _task.right) {
         Close("wrong answer");
         return;
     }

@@ -41,7 +41,7 @@ private:
     void Show(const Task& task);
     void Close(const char* why);
 
-    Task task_;
+    Task _task;
 };
 
 // Shows a number of one or two digits with the first two pictures under the holder, centred on it.

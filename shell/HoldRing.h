@@ -28,10 +28,10 @@ public:
     // Lights that share (0 to 1) of the dots, from the top; 1 lights them all.
     void Show(float fraction) const;
     int litDots() const;
-    int dotCount() const { return static_cast<int>(dots_.size()); }
+    int dotCount() const { return static_cast<int>(_dots.size()); }
 
 private:
-    std::vector<Handle<Object>> dots_;
+    std::vector<Handle<Object>> _dots;
 };
 
 }  // namespace farm

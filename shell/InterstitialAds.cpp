@@ -20,7 +20,7 @@ void InterstitialAds::LoadAd() {
 // Whether an advert is loaded is the service's to judge: it answers a show failure if none is.
 void InterstitialAds::ShowAd() {
     engine().Log("Showing Ad: " + _adUnitId);
-    isShowingAd_ = true;
+    _isShowingAd = true;
     StartRoutine(ShowDeadline(++_shows));
     if (AdvertService* service = engine().Service<AdvertService>())
         service->Show(_adUnitId, *this);
@@ -44,7 +44,7 @@ void InterstitialAds::OnAdFailedToLoad(const std::string& unit, AdvertError erro
 // No advert to show, or it could not be shown: on to "Menu" all the same, as if it had been
 // watched, rather than leaving the child on the finished game.
 void InterstitialAds::OnShowFailure(const std::string& unit, AdvertError error, const std::string& message) {
-    if (!isShowingAd_) return;
+    if (!_isShowingAd) return;
     engine().Log("Error showing Ad Unit " + unit + ": " + std::string(AdvertErrorName(error)) + " - " +
                  message);
     OnToTheMenu();
@@ -57,23 +57,23 @@ void InterstitialAds::OnShowClick(const std::string&) {}
 // Skipped or watched to the end, the child goes on to "Menu" all the same. A report that comes
 // after the show was given up on changes nothing.
 void InterstitialAds::OnShowComplete(const std::string&, AdvertCompletion) {
-    if (!isShowingAd_) return;
+    if (!_isShowingAd) return;
     OnToTheMenu();
 }
 
 void InterstitialAds::OnToTheMenu() {
-    isShowingAd_ = false;
+    _isShowingAd = false;
     if (GameManager* gm = GameManager::instance.get()) gm->LoadScene(kMenuScene);
     LoadAd();
 }
 
 Routine InterstitialAds::ShowDeadline(int show) {
     co_await Wait{kShowTimeoutSeconds};
-    if (!isShowingAd_ || show != _shows) co_return;
+    if (!_isShowingAd || show != _shows) co_return;
     engine().Log("Ad show timed out: " + _adUnitId);
     // Our own card is taken down (and reports itself closed); any other service is not waited for.
     if (auto* presenter = engine().Service<AdvertPresenter>()) presenter->Dismiss();
-    if (isShowingAd_) OnToTheMenu();
+    if (_isShowingAd) OnToTheMenu();
 }
 
 }  // namespace farm

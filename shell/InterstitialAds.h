@@ -24,7 +24,7 @@ public:
     void LoadAd();
     void ShowAd();
     // From the show request until the service reports the advert over or failed.
-    bool isShowingAd() const { return isShowingAd_; }
+    bool isShowingAd() const { return _isShowingAd; }
 
     void OnAdLoaded(const std::string& unit) override;
     void OnAdFailedToLoad(const std::string& unit, AdvertError error, const std::string& message) override;
@@ -40,7 +40,7 @@ private:
     std::string _adUnitId = "IntAndroid";
     int _shows = 0;  // numbers each show, so that a deadline knows whether it is still its own
     bool isLoadingAds = false;
-    bool isShowingAd_ = false;
+    bool _isShowingAd = false;
 };
 
 }  // namespace farm

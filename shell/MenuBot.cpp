@@ -11,24 +11,24 @@ constexpr double kLookSeconds = 1.0, kRetrySeconds = 5.0;
 }  // namespace
 
 void MenuBot::Act(Engine& engine) {
-    if (press_.Finish(engine)) return;
+    if (_press.Finish(engine)) return;
     const double now = engine.time();
-    if (seenAt_ < 0) seenAt_ = now;
-    if (now - seenAt_ < kLookSeconds || (pressedAt_ >= 0 && now - pressedAt_ < kRetrySeconds)) return;
-    if (game_.empty()) {
+    if (_seenAt < 0) _seenAt = now;
+    if (now - _seenAt < kLookSeconds || (_pressedAt >= 0 && now - _pressedAt < kRetrySeconds)) return;
+    if (_game.empty()) {
         const std::vector<std::string> games = MenuGames(engine.sceneList());
         if (games.empty()) {
-            trouble_ = "the build has no games";
+            _trouble = "the build has no games";
             return;
         }
-        game_ = games.front();
+        _game = games.front();
     }
-    const Object* button = engine.activeScene().FindObject("Play " + game_);
-    if (!button || !press_.Begin(engine, *button)) {
-        trouble_ = "the menu has no button for " + game_;
+    const Object* button = engine.activeScene().FindObject("Play " + _game);
+    if (!button || !_press.Begin(engine, *button)) {
+        _trouble = "the menu has no button for " + _game;
         return;
     }
-    pressedAt_ = now;
+    _pressedAt = now;
 }
 
 std::unique_ptr<Bot> MakeMenuBot() {

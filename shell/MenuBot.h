@@ -11,15 +11,15 @@ namespace farm {
 
 class MenuBot : public Bot {
 public:
-    void Choose(std::string game) { game_ = std::move(game); }
+    void Choose(std::string game) { _game = std::move(game); }
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
-    ButtonPress press_;
-    std::string game_;
-    double seenAt_ = -1, pressedAt_ = -1;
-    std::string trouble_;
+    ButtonPress _press;
+    std::string _game;
+    double _seenAt = -1, _pressedAt = -1;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMenuBot();

@@ -15,16 +15,16 @@ constexpr float kSquash = 0.9f;
 }  // namespace
 
 void ParentalGate::OnPointerDown() {
-    if (!holding_) restingScale_ = object().localScale;
-    holding_ = true;
-    object().localScale = restingScale_ * kSquash;
+    if (!_holding) _restingScale = object().localScale;
+    _holding = true;
+    object().localScale = _restingScale * kSquash;
     PlaySfx(pressSound);
 }
 
 void ParentalGate::Release() {
-    if (!holding_) return;
-    holding_ = false;
-    object().localScale = restingScale_;
+    if (!_holding) return;
+    _holding = false;
+    object().localScale = _restingScale;
 }
 
 bool ParentalGate::PointerStillOver() const {
@@ -34,12 +34,12 @@ bool ParentalGate::PointerStillOver() const {
 
 void ParentalGate::Update() {
     const float dt = static_cast<float>(engine().deltaTime());
-    if (holding_ && !PointerStillOver()) Release();
-    heldFor_ = holding_ ? heldFor_ + dt : std::max(0.0f, heldFor_ - kEmptyingSpeed * dt);
+    if (_holding && !PointerStillOver()) Release();
+    _heldFor = _holding ? _heldFor + dt : std::max(0.0f, _heldFor - kEmptyingSpeed * dt);
     ring.Show(progress());
-    if (!holding_ || heldFor_ < holdSeconds) return;
+    if (!_holding || _heldFor < holdSeconds) return;
     Release();
-    heldFor_ = 0;
+    _heldFor = 0;
     ring.Show(0);
     engine().Record("ui", "unlock " + object().name);
     Invoke(onUnlocked);

@@ -29,15 +29,15 @@ public:
     void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onUnlocked); }
 
     // How far the hold has come, 0 to 1 (the ring's fill).
-    float progress() const { return heldFor_ / holdSeconds; }
+    float progress() const { return _heldFor / holdSeconds; }
 
 private:
     void Release();
     bool PointerStillOver() const;
 
-    bool holding_ = false;
-    float heldFor_ = 0;
-    Vec3 restingScale_{1, 1, 1};
+    bool _holding = false;
+    float _heldFor = 0;
+    Vec3 _restingScale{1, 1, 1};
 };
 
 }  // namespace farm

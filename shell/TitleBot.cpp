@@ -9,16 +9,16 @@ constexpr double kLookSeconds = 1.0, kRetrySeconds = 5.0;
 }
 
 void TitleBot::Act(Engine& engine) {
-    if (press_.Finish(engine)) return;
+    if (_press.Finish(engine)) return;
     const double now = engine.time();
-    if (seenAt_ < 0) seenAt_ = now;
-    if (now - seenAt_ < kLookSeconds || (pressedAt_ >= 0 && now - pressedAt_ < kRetrySeconds)) return;
+    if (_seenAt < 0) _seenAt = now;
+    if (now - _seenAt < kLookSeconds || (_pressedAt >= 0 && now - _pressedAt < kRetrySeconds)) return;
     const Object* start = engine.activeScene().FindObject("StartButton");
-    if (!start || !press_.Begin(engine, *start)) {
-        trouble_ = "the title has no start button";
+    if (!start || !_press.Begin(engine, *start)) {
+        _trouble = "the title has no start button";
         return;
     }
-    pressedAt_ = now;
+    _pressedAt = now;
 }
 
 std::unique_ptr<Bot> MakeTitleBot() {

@@ -10,12 +10,12 @@ namespace farm {
 class TitleBot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
-    ButtonPress press_;
-    double seenAt_ = -1, pressedAt_ = -1;
-    std::string trouble_;
+    ButtonPress _press;
+    double _seenAt = -1, _pressedAt = -1;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeTitleBot();

@@ -30,25 +30,25 @@ public:
 
     // Opens the title; with a scene name, goes straight on to that scene after the first frame.
     void Start(const std::string& scene = {});
-    void Frame() { engine_->Frame(frameSeconds_); }
+    void Frame() { _engine->Frame(_frameSeconds); }
     void RunFor(double seconds);
 
-    Engine& engine() { return *engine_; }
-    AppSettings& settings() { return settings_; }
-    AdvertService& adverts() { return *adverts_; }
+    Engine& engine() { return *_engine; }
+    AppSettings& settings() { return _settings; }
+    AdvertService& adverts() { return *_adverts; }
     // The art index beside the binary; empty when the art was not built.
-    const Atlas& atlas() const { return atlas_; }
-    double frameSeconds() const { return frameSeconds_; }
+    const Atlas& atlas() const { return _atlas; }
+    double frameSeconds() const { return _frameSeconds; }
 
 private:
     void Open(SceneList scenes, uint64_t seed, const RunnerOptions& options);
 
-    AppSettings settings_;
-    std::unique_ptr<AdvertService> adverts_;
-    std::unique_ptr<UrlOpener> urlOpener_;
-    Atlas atlas_;
-    double frameSeconds_;
-    std::unique_ptr<Engine> engine_;
+    AppSettings _settings;
+    std::unique_ptr<AdvertService> _adverts;
+    std::unique_ptr<UrlOpener> _urlOpener;
+    Atlas _atlas;
+    double _frameSeconds;
+    std::unique_ptr<Engine> _engine;
 };
 
 }  // namespace farm

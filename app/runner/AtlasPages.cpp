@@ -37,20 +37,20 @@ Image DecodePng(const std::string& path, const AtlasPage& expected, std::string&
 }  // namespace
 
 AtlasPages::AtlasPages(const std::string& directory, const Atlas& index)
-    : directory_(directory), index_(index), decoding_(index.pages().size()) {}
+    : _directory(directory), _index(index), _decoding(index.pages().size()) {}
 
 // A decode still running reads only its own file and picture; it is waited for here.
 AtlasPages::~AtlasPages() = default;
 
 ArtLoader AtlasPages::Loader() {
-    return [this](GlRenderer& renderer) { renderer.SetArt(index_, this); };
+    return [this](GlRenderer& renderer) { renderer.SetArt(_index, this); };
 }
 
 void AtlasPages::Fetch(int page) {
-    if (decoding_[page].valid()) return;
-    const AtlasPage expected = index_.pages()[page];
-    const std::string path = directory_ + "/" + expected.file;
-    decoding_[page] = std::async(std::launch::async, [path, expected] {
+    if (_decoding[page].valid()) return;
+    const AtlasPage expected = _index.pages()[page];
+    const std::string path = _directory + "/" + expected.file;
+    _decoding[page] = std::async(std::launch::async, [path, expected] {
         Decoded decoded;
         decoded.picture = DecodePng(path, expected, decoded.error);
         decoded.picture.Premultiply();
@@ -59,12 +59,12 @@ void AtlasPages::Fetch(int page) {
 }
 
 bool AtlasPages::Await(int page) {
-    decoding_[page].wait();
+    _decoding[page].wait();
     return true;
 }
 
 bool AtlasPages::Upload(int page, const AtlasPage& expected, std::string& error) {
-    Decoded decoded = decoding_[page].get();  // the future is spent, so the next Fetch decodes anew
+    Decoded decoded = _decoding[page].get();  // the future is spent, so the next Fetch decodes anew
     if (decoded.picture.empty()) {
         error = decoded.error;
         return false;

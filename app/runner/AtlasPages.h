@@ -32,9 +32,9 @@ private:
         std::string error;
     };
 
-    std::string directory_;
-    const Atlas& index_;
-    std::vector<std::future<Decoded>> decoding_;
+    std::string _directory;
+    const Atlas& _index;
+    std::vector<std::future<Decoded>> _decoding;
 };
 
 }  // namespace farm

@@ -12,40 +12,40 @@ constexpr int kMenuIndex = 1;
 }
 
 BotPilot::BotPilot(std::vector<std::string> games, bool cycle, bool followHints)
-    : games_(std::move(games)), cycle_(cycle), followHints_(followHints), cardBot_(MakeAdvertCardBot()) {}
+    : _games(std::move(games)), _cycle(cycle), _followHints(followHints), _cardBot(MakeAdvertCardBot()) {}
 
 bool BotPilot::SceneLoadedSinceLastLook(Engine& engine) {
     const auto& recent = engine.events().Recent();
     bool loaded = false;
-    for (auto e = recent.rbegin(); e != recent.rend() && e->serial >= seenEvents_; ++e)
+    for (auto e = recent.rbegin(); e != recent.rend() && e->serial >= _seenEvents; ++e)
         loaded = loaded || e->kind == "scene";
-    seenEvents_ = engine.events().Mark();
+    _seenEvents = engine.events().Mark();
     return loaded;
 }
 
 void BotPilot::MakeBotFor(Engine& engine) {
-    ++visit_;
-    playedOut_ = false;
+    ++_visit;
+    _playedOut = false;
     const SceneEntry& entry = engine.sceneList().at(engine.activeScene().buildIndex());
-    bot_ = entry.makeBot ? entry.makeBot() : nullptr;
+    _bot = entry.makeBot ? entry.makeBot() : nullptr;
     // The title and the menu have no hint: their buttons are pressed as a child sees them.
-    if (followHints_ && engine.activeScene().buildIndex() > kMenuIndex) bot_ = MakeHintFollower();
+    if (_followHints && engine.activeScene().buildIndex() > kMenuIndex) _bot = MakeHintFollower();
     if (engine.activeScene().buildIndex() != kMenuIndex) return;
-    if (cycle_ && next_ >= games_.size()) next_ = 0;
-    if (next_ >= games_.size()) {
-        playedOut_ = true;
-        bot_.reset();  // the menu is left alone
+    if (_cycle && _next >= _games.size()) _next = 0;
+    if (_next >= _games.size()) {
+        _playedOut = true;
+        _bot.reset();  // the menu is left alone
         return;
     }
-    if (auto* menu = dynamic_cast<MenuBot*>(bot_.get())) menu->Choose(games_[next_]);
-    ++next_;
-    ++chosen_;
+    if (auto* menu = dynamic_cast<MenuBot*>(_bot.get())) menu->Choose(_games[_next]);
+    ++_next;
+    ++_chosen;
 }
 
 void BotPilot::Act(Engine& engine) {
     if (SceneLoadedSinceLastLook(engine)) MakeBotFor(engine);
-    cardBot_->Act(engine);
-    if (bot_) bot_->Act(engine);
+    _cardBot->Act(engine);
+    if (_bot) _bot->Act(engine);
 }
 
 }  // namespace farm

@@ -23,24 +23,24 @@ public:
     void Act(Engine& engine);
 
     // Counts scene loads seen so far; a new number means a new visit.
-    size_t visit() const { return visit_; }
-    const Bot* sceneBot() const { return bot_.get(); }
+    size_t visit() const { return _visit; }
+    const Bot* sceneBot() const { return _bot.get(); }
     // In the menu with every game of the plan played: nothing more to press.
-    bool planPlayedOut() const { return playedOut_; }
-    size_t gamesChosen() const { return chosen_; }
+    bool planPlayedOut() const { return _playedOut; }
+    size_t gamesChosen() const { return _chosen; }
 
 private:
     bool SceneLoadedSinceLastLook(Engine& engine);
     void MakeBotFor(Engine& engine);
 
-    std::vector<std::string> games_;
-    bool cycle_;
-    bool followHints_;
-    size_t next_ = 0, chosen_ = 0;
-    bool playedOut_ = false;
-    size_t visit_ = 0, seenEvents_ = 0;
-    std::unique_ptr<Bot> bot_;
-    std::unique_ptr<Bot> cardBot_;
+    std::vector<std::string> _games;
+    bool _cycle;
+    bool _followHints;
+    size_t _next = 0, _chosen = 0;
+    bool _playedOut = false;
+    size_t _visit = 0, _seenEvents = 0;
+    std::unique_ptr<Bot> _bot;
+    std::unique_ptr<Bot> _cardBot;
 };
 
 }  // namespace farm

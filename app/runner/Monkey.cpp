@@ -30,33 +30,33 @@ std::string CheckCommonInvariants(const Engine& engine) {
 }
 
 Monkey::Monkey(uint64_t seed, double frameSeconds)
-    : random_(seed), frameSeconds_(frameSeconds), framesPerTick_(1 / (60 * frameSeconds)) {
-    for (int i = 0; i < 5; ++i) hands_.push_back(Hand{Finger(i + 1), 0, {}});
+    : _random(seed), _frameSeconds(frameSeconds), _framesPerTick(1 / (60 * frameSeconds)) {
+    for (int i = 0; i < 5; ++i) _hands.push_back(Hand{Finger(i + 1), 0, {}});
 }
 
 int Monkey::Frames(int ticks) const {
-    return std::max(1, static_cast<int>(std::lround(ticks * framesPerTick_)));
+    return std::max(1, static_cast<int>(std::lround(ticks * _framesPerTick)));
 }
 
 Vec2 Monkey::RandomScreenPoint(const Engine& engine) {
-    return {random_.Range(0.0f, static_cast<float>(engine.screenWidth())),
-            random_.Range(0.0f, static_cast<float>(engine.screenHeight()))};
+    return {_random.Range(0.0f, static_cast<float>(engine.screenWidth())),
+            _random.Range(0.0f, static_cast<float>(engine.screenHeight()))};
 }
 
 void Monkey::PressSomewhere(Engine& engine, int fingers, bool dragging, float speed) {
-    for (Hand& h : hands_) {
+    for (Hand& h : _hands) {
         if (fingers == 0) break;
         if (h.finger.isDown()) continue;
         h.finger.DownOnScreen(engine, RandomScreenPoint(engine));
-        h.framesLeft = Frames(dragging ? random_.Range(5, 90) : random_.Range(1, 8));
-        const float angle = random_.Range(0.0f, 6.2831853f);
-        h.velocity = dragging ? Vec2{std::cos(angle), std::sin(angle)} * (speed / framesPerTick_) : Vec2{};
+        h.framesLeft = Frames(dragging ? _random.Range(5, 90) : _random.Range(1, 8));
+        const float angle = _random.Range(0.0f, 6.2831853f);
+        h.velocity = dragging ? Vec2{std::cos(angle), std::sin(angle)} * (speed / _framesPerTick) : Vec2{};
         --fingers;
     }
 }
 
 double Monkey::Act(Engine& engine) {
-    for (Hand& h : hands_) {
+    for (Hand& h : _hands) {
         if (!h.finger.isDown()) continue;
         if (--h.framesLeft <= 0) {
             h.finger.Up(engine);
@@ -70,28 +70,28 @@ double Monkey::Act(Engine& engine) {
             h.finger.MoveOnScreen(engine, h.finger.screenPosition() + h.velocity);
         }
     }
-    if (pauseFrames_ > 0) {
-        --pauseFrames_;
-        return frameSeconds_;
+    if (_pauseFrames > 0) {
+        --_pauseFrames;
+        return _frameSeconds;
     }
     // At any frame rate the child acts as often per second as at 60 fps.
-    const float roll = random_.Range(0.0f, 1.0f) * framesPerTick_;
+    const float roll = _random.Range(0.0f, 1.0f) * _framesPerTick;
     if (roll < 0.08f)
         PressSomewhere(engine, 1, false, 0);  // a tap
     else if (roll < 0.12f)
-        PressSomewhere(engine, 1, true, random_.Range(2.0f, 12.0f));  // a drag
+        PressSomewhere(engine, 1, true, _random.Range(2.0f, 12.0f));  // a drag
     else if (roll < 0.14f)
-        PressSomewhere(engine, 1, true, random_.Range(30.0f, 80.0f));  // a swipe
+        PressSomewhere(engine, 1, true, _random.Range(30.0f, 80.0f));  // a swipe
     else if (roll < 0.15f)
-        PressSomewhere(engine, random_.Range(2, 6), random_.Range(0, 2) == 1, 6);  // a hand
+        PressSomewhere(engine, _random.Range(2, 6), _random.Range(0, 2) == 1, 6);  // a hand
     else if (roll < 0.153f && engine.activeScene().buildIndex() > 0) {
         engine.input().PushKeyDown(Key::Back);
         engine.input().PushKeyUp(Key::Back);
     } else if (roll < 0.158f)
-        pauseFrames_ = Frames(random_.Range(60, 480));
+        _pauseFrames = Frames(_random.Range(60, 480));
     else if (roll < 0.159f)
         return 10.0;  // the tablet slept
-    return frameSeconds_;
+    return _frameSeconds;
 }
 
 int RunMonkey(const RunnerOptions& options) {

@@ -36,11 +36,11 @@ private:
     // The monkey's pace is written in sixtieths of a second; this many frames at the run's rate.
     int Frames(int ticks) const;
 
-    Random random_;
-    std::vector<Hand> hands_;
-    double frameSeconds_;
-    float framesPerTick_;
-    int pauseFrames_ = 0;
+    Random _random;
+    std::vector<Hand> _hands;
+    double _frameSeconds;
+    float _framesPerTick;
+    int _pauseFrames = 0;
 };
 
 // --monkey: returns the exit code (1 on a broken invariant, with the seed, scene and time).

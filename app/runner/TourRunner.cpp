@@ -27,34 +27,34 @@ std::vector<std::string> Laps(std::vector<std::string> games, int laps) {
 }  // namespace
 
 TourRunner::TourRunner(AppSession& session, std::FILE* out, TourPlan plan)
-    : session_(session),
-      out_(out),
-      pilot_(plan.scene.empty() ? Laps(MenuGames(session.engine().sceneList()), std::max(plan.laps, 1))
+    : _session(session),
+      _out(out),
+      _pilot(plan.scene.empty() ? Laps(MenuGames(session.engine().sceneList()), std::max(plan.laps, 1))
                                 : std::vector<std::string>{},
              false, plan.followHints),
-      plan_(plan) {}
+      _plan(plan) {}
 
 bool TourRunner::InGame() const {
-    return session_.engine().activeScene().buildIndex() >= kFirstGameIndex;
+    return _session.engine().activeScene().buildIndex() >= kFirstGameIndex;
 }
 
 void TourRunner::Report(const std::string& line) {
-    std::fprintf(out_, "%s\n", line.c_str());
-    std::fflush(out_);
+    std::fprintf(_out, "%s\n", line.c_str());
+    std::fflush(_out);
 }
 
 const SceneEntry* TourRunner::Entry() const {
-    const int index = session_.engine().sceneList().IndexOf(scene_);
-    return index >= 0 ? &session_.engine().sceneList().at(index) : nullptr;
+    const int index = _session.engine().sceneList().IndexOf(_scene);
+    return index >= 0 ? &_session.engine().sceneList().at(index) : nullptr;
 }
 
 void TourRunner::Settle(TourResult::Outcome outcome, const std::string& line) {
-    ++played_;
-    if (outcome != TourResult::Outcome::Failed) ++won_;
-    results_.push_back({scene_, outcome, session_.engine().time() - enteredAt_, progress_});
+    ++_played;
+    if (outcome != TourResult::Outcome::Failed) ++_won;
+    _results.push_back({_scene, outcome, _session.engine().time() - _enteredAt, _progress});
     const SceneEntry* entry = Entry();
-    if (plan_.followHints && entry && !entry->progressSign.empty())
-        Report(line + " (" + std::to_string(progress_) + " x " + entry->progressSign + ")");
+    if (_plan.followHints && entry && !entry->progressSign.empty())
+        Report(line + " (" + std::to_string(_progress) + " x " + entry->progressSign + ")");
     else
         Report(line);
 }
@@ -62,7 +62,7 @@ void TourRunner::Settle(TourResult::Outcome outcome, const std::string& line) {
 double TourRunner::VisitSeconds() const {
     const SceneEntry* entry = Entry();
     const double seconds = entry ? entry->visitSeconds : 0;
-    return plan_.followHints ? seconds * kFollowerVisits : seconds;
+    return _plan.followHints ? seconds * kFollowerVisits : seconds;
 }
 
 void TourRunner::CountProgress(const LoggedEvent& e) {
@@ -72,81 +72,81 @@ void TourRunner::CountProgress(const LoggedEvent& e) {
     const size_t space = sign.find(' ');
     if (e.kind == sign.substr(0, space) && space != std::string::npos &&
         e.text.rfind(sign.substr(space + 1), 0) == 0)
-        ++progress_;
+        ++_progress;
 }
 
 // The follower is not asked to win a game of quick reactions, only to make it go on.
 bool TourRunner::CheckQuickGameOver() {
-    Engine& engine = session_.engine();
+    Engine& engine = _session.engine();
     const SceneEntry* entry = Entry();
-    if (!plan_.followHints || visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_ ||
+    if (!_plan.followHints || _visited || _gaveUp || !InGame() || engine.activeScene().name() != _scene ||
         !entry || entry->progressSign.empty() || entry->visitSeconds > 0 ||
-        engine.time() - enteredAt_ < kQuickSeconds)
+        engine.time() - _enteredAt < kQuickSeconds)
         return false;
-    visited_ = true;
-    if (progress_ > 0)
+    _visited = true;
+    if (_progress > 0)
         Settle(TourResult::Outcome::WentOn,
-               "went on in " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s");
+               "went on in " + _scene + " for " + Seconds(engine.time() - _enteredAt) + " s");
     else
         Settle(TourResult::Outcome::Failed,
-               "FAILED " + scene_ + ": it did not go on in " + Seconds(kQuickSeconds) + " s");
+               "FAILED " + _scene + ": it did not go on in " + Seconds(kQuickSeconds) + " s");
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
     return true;
 }
 
 void TourRunner::EnteredScene() {
-    Engine& engine = session_.engine();
+    Engine& engine = _session.engine();
     // Leaving a game by its own way out (its win) counts as won; leaving by the tour's back key does not.
-    if (!scene_.empty() && engine.sceneList().IndexOf(scene_) >= kFirstGameIndex && !gaveUp_ && !visited_) {
+    if (!_scene.empty() && engine.sceneList().IndexOf(_scene) >= kFirstGameIndex && !_gaveUp && !_visited) {
         Settle(TourResult::Outcome::Won,
-               "won " + scene_ + " in " + Seconds(engine.time() - enteredAt_) + " s" +
-                   (advertFailed_ ? " (its advert failed; on to the menu all the same)" : ""));
+               "won " + _scene + " in " + Seconds(engine.time() - _enteredAt) + " s" +
+                   (_advertFailed ? " (its advert failed; on to the menu all the same)" : ""));
     }
-    progress_ = 0;
-    advertFailed_ = false;
-    scene_ = engine.activeScene().name();
-    enteredAt_ = engine.time();
-    gaveUp_ = false;
-    stalled_ = false;
-    visited_ = false;
-    if (pilot_.planPlayedOut()) done_ = true;
+    _progress = 0;
+    _advertFailed = false;
+    _scene = engine.activeScene().name();
+    _enteredAt = engine.time();
+    _gaveUp = false;
+    _stalled = false;
+    _visited = false;
+    if (_pilot.planPlayedOut()) _done = true;
 }
 
 void TourRunner::CheckVisitOver() {
-    Engine& engine = session_.engine();
-    if (visited_ || gaveUp_ || !InGame() || engine.activeScene().name() != scene_) return;
+    Engine& engine = _session.engine();
+    if (_visited || _gaveUp || !InGame() || engine.activeScene().name() != _scene) return;
     const double seconds = VisitSeconds();
-    if (seconds <= 0 || engine.time() - enteredAt_ < seconds - 1e-9) return;
-    visited_ = true;
+    if (seconds <= 0 || engine.time() - _enteredAt < seconds - 1e-9) return;
+    _visited = true;
     // The follower's visit counts if the stage went on; the bots' visit always does.
-    const bool wentOn = !plan_.followHints || progress_ > 0 || Entry()->progressSign.empty();
+    const bool wentOn = !_plan.followHints || _progress > 0 || Entry()->progressSign.empty();
     const std::string line = wentOn
-                                 ? "visited " + scene_ + " for " + Seconds(engine.time() - enteredAt_) + " s"
-                                 : "FAILED " + scene_ + ": it did not go on in " + Seconds(seconds) + " s";
+                                 ? "visited " + _scene + " for " + Seconds(engine.time() - _enteredAt) + " s"
+                                 : "FAILED " + _scene + ": it did not go on in " + Seconds(seconds) + " s";
     Settle(wentOn ? TourResult::Outcome::Visited : TourResult::Outcome::Failed, line);
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
 }
 
 void TourRunner::CheckTimeLimit() {
-    Engine& engine = session_.engine();
+    Engine& engine = _session.engine();
     // The scene timed has just been left: its visit is settled when the next one is entered.
-    if (engine.activeScene().name() != scene_) return;
+    if (engine.activeScene().name() != _scene) return;
     const double limit = InGame() ? kGameSeconds : kShellSeconds;
-    if (gaveUp_ || visited_) {
+    if (_gaveUp || _visited) {
         // The back key did not lead out either: nothing more the tour can do.
-        if (engine.time() - enteredAt_ > limit + kShellSeconds) done_ = true;
+        if (engine.time() - _enteredAt > limit + kShellSeconds) _done = true;
         return;
     }
-    if (engine.time() - enteredAt_ < limit) return;
-    const Bot* bot = pilot_.sceneBot();
+    if (engine.time() - _enteredAt < limit) return;
+    const Bot* bot = _pilot.sceneBot();
     const std::string why =
         bot && !bot->Trouble().empty() ? bot->Trouble() : "not won within " + Seconds(limit) + " s";
-    Settle(TourResult::Outcome::Failed, "FAILED " + scene_ + ": " + why);
-    gaveUp_ = true;
+    Settle(TourResult::Outcome::Failed, "FAILED " + _scene + ": " + why);
+    _gaveUp = true;
     if (!InGame()) {
-        done_ = true;
+        _done = true;
         return;
     }
     // On to the next game, as a child would leave one it cannot finish.
@@ -155,50 +155,50 @@ void TourRunner::CheckTimeLimit() {
 }
 
 void TourRunner::WatchForFailedAdvert() {
-    Engine& engine = session_.engine();
-    for (const LoggedEvent& e : engine.events().Since(eventsSeen_)) {
-        if (InGame() && e.kind == "ad" && e.text.rfind("show-failed", 0) == 0) advertFailed_ = true;
-        if (InGame() && engine.activeScene().name() == scene_) CountProgress(e);
+    Engine& engine = _session.engine();
+    for (const LoggedEvent& e : engine.events().Since(_eventsSeen)) {
+        if (InGame() && e.kind == "ad" && e.text.rfind("show-failed", 0) == 0) _advertFailed = true;
+        if (InGame() && engine.activeScene().name() == _scene) CountProgress(e);
     }
-    eventsSeen_ = engine.events().Mark();
+    _eventsSeen = engine.events().Mark();
 }
 
 void TourRunner::Step() {
-    Engine& engine = session_.engine();
-    pilot_.Act(engine);
-    if (pilot_.visit() != visit_) {
-        visit_ = pilot_.visit();
+    Engine& engine = _session.engine();
+    _pilot.Act(engine);
+    if (_pilot.visit() != _visit) {
+        _visit = _pilot.visit();
         EnteredScene();
-        if (done_) return;
+        if (_done) return;
     }
-    if (plan_.stallSeconds > 0 && !stalled_ && InGame() && engine.time() - enteredAt_ >= plan_.stallAfter) {
-        stalled_ = true;
-        engine.Frame(plan_.stallSeconds);
+    if (_plan.stallSeconds > 0 && !_stalled && InGame() && engine.time() - _enteredAt >= _plan.stallAfter) {
+        _stalled = true;
+        engine.Frame(_plan.stallSeconds);
     } else {
-        session_.Frame();
+        _session.Frame();
     }
     WatchForFailedAdvert();
     CheckVisitOver();
     if (!CheckQuickGameOver()) CheckTimeLimit();
-    if (engine.QuitRequested()) done_ = true;
+    if (engine.QuitRequested()) _done = true;
 }
 
 int TourRunner::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
-    session_.Start(plan_.scene);
-    if (plan_.restingFinger) {
-        Engine& engine = session_.engine();
+    _session.Start(_plan.scene);
+    if (_plan.restingFinger) {
+        Engine& engine = _session.engine();
         engine.input().PushPointerDown(kRestingFinger, {engine.screenWidth() / 2.0f, 3.0f});
     }
-    while (!done_) Step();
+    while (!_done) Step();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double simulated = session_.engine().time();
+    const double simulated = _session.engine().time();
     char line[160];
     std::snprintf(line, sizeof line,
-                  "tour: %d/%d games won, %.1f s simulated in %.1f s wall (%.0f x real time)", won_, played_,
+                  "tour: %d/%d games won, %.1f s simulated in %.1f s wall (%.0f x real time)", _won, _played,
                   simulated, wall, wall > 0 ? simulated / wall : 0.0);
     Report(line);
-    return won_ == played_ ? 0 : 1;
+    return _won == _played ? 0 : 1;
 }
 
 }  // namespace farm

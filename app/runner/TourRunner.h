@@ -55,7 +55,7 @@ public:
     TourRunner(AppSession& session, std::FILE* out, TourPlan plan = {});
     // Returns the exit code: 0 only if every scene played was won.
     int Run();
-    const std::vector<TourResult>& results() const { return results_; }
+    const std::vector<TourResult>& results() const { return _results; }
 
 private:
     void Step();
@@ -71,24 +71,24 @@ private:
     const SceneEntry* Entry() const;
     bool InGame() const;
 
-    AppSession& session_;
-    std::FILE* out_;
-    BotPilot pilot_;
-    size_t visit_ = 0;
-    std::string scene_;
-    double enteredAt_ = 0;
-    bool gaveUp_ = false;   // the tour pressed back on this scene
-    bool stalled_ = false;  // this visit had its long frame
-    bool visited_ = false;  // a stage without a win, played its seconds and left by the back key
+    AppSession& _session;
+    std::FILE* _out;
+    BotPilot _pilot;
+    size_t _visit = 0;
+    std::string _scene;
+    double _enteredAt = 0;
+    bool _gaveUp = false;   // the tour pressed back on this scene
+    bool _stalled = false;  // this visit had its long frame
+    bool _visited = false;  // a stage without a win, played its seconds and left by the back key
     // The game was won but its advert could not be shown: the child stays on the finished game
     // and leaves by the back key, which then counts as the game's own way out.
-    bool advertFailed_ = false;
-    size_t eventsSeen_ = 0;
-    TourPlan plan_;
-    bool done_ = false;
-    int played_ = 0, won_ = 0;
-    int progress_ = 0;
-    std::vector<TourResult> results_;
+    bool _advertFailed = false;
+    size_t _eventsSeen = 0;
+    TourPlan _plan;
+    bool _done = false;
+    int _played = 0, _won = 0;
+    int _progress = 0;
+    std::vector<TourResult> _results;
 };
 
 }  // namespace farm

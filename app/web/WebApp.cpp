@@ -27,149 +27,149 @@ double Now() {
 }  // namespace
 
 WebApp::WebApp()
-    : page_([this](bool hidden) {
+    : _page([this](bool hidden) {
           // A hidden page may get no more animation frames, so this cannot wait for one.
-          if (hidden && engine_) SetPaused(true);
+          if (hidden && _engine) SetPaused(true);
       }),
-      canvas_(kCanvas, {[this] { DropRenderer(); },
+      _canvas(kCanvas, {[this] { DropRenderer(); },
                         [this] {
                             if (!MakeRenderer())
                                 std::fprintf(stderr, "farm: the graphics did not come back\n");
                         }}),
-      sounds_(kSampleRate),
-      audio_(sounds_) {}
+      _sounds(kSampleRate),
+      _audio(_sounds) {}
 
 WebApp::~WebApp() = default;
 
 bool WebApp::Start() {
-    canvas_.FollowPageSize();
-    if (!canvas_.CreateContext()) {
-        page_.ShowNotice("no-webgl");
+    _canvas.FollowPageSize();
+    if (!_canvas.CreateContext()) {
+        _page.ShowNotice("no-webgl");
         return false;
     }
-    if (!atlas_.Load(kAtlasIndex)) std::fprintf(stderr, "farm: %s is missing or broken\n", kAtlasIndex);
-    sounds_.LoadDirectory(kSounds);
-    soundsToPrepare_ = sounds_.Names();
-    art_.FollowScreen(canvas_.width(), canvas_.height());
+    if (!_atlas.Load(kAtlasIndex)) std::fprintf(stderr, "farm: %s is missing or broken\n", kAtlasIndex);
+    _sounds.LoadDirectory(kSounds);
+    _soundsToPrepare = _sounds.Names();
+    _art.FollowScreen(_canvas.width(), _canvas.height());
 
     EngineConfig config;
     config.seed = static_cast<uint64_t>(std::time(nullptr)) ^ static_cast<uint64_t>(Now() * 1e6);
     if (const double seed = WebPage::QueryNumber("seed"); seed >= 0)
         config.seed = static_cast<uint64_t>(seed);
-    clockHeld_ = WebPage::QueryNumber("clock") == 0;
+    _clockHeld = WebPage::QueryNumber("clock") == 0;
     // Held upright, the page shows its "turn me" picture; frame the scene for the turned screen.
-    config.screenWidth = std::max(canvas_.width(), canvas_.height());
-    config.screenHeight = std::min(canvas_.width(), canvas_.height());
-    engine_ = std::make_unique<Engine>(MakeSceneCatalog(), config);
-    engine_->events().SetPrinter(
+    config.screenWidth = std::max(_canvas.width(), _canvas.height());
+    config.screenHeight = std::min(_canvas.width(), _canvas.height());
+    _engine = std::make_unique<Engine>(MakeSceneCatalog(), config);
+    _engine->events().SetPrinter(
         [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
-    ProvideAppServices(*engine_, {settings_, adverts_, urlOpener_, atlas_});
-    engine_->Provide<ScreenDensity>(&density_);
-    engine_->SetAudioOutput(&audio_);
-    input_ = std::make_unique<WebInput>(engine_->input(), kCanvas);
+    ProvideAppServices(*_engine, {_settings, _adverts, _urlOpener, _atlas});
+    _engine->Provide<ScreenDensity>(&_density);
+    _engine->SetAudioOutput(&_audio);
+    _input = std::make_unique<WebInput>(_engine->input(), kCanvas);
     if (!MakeRenderer()) {
-        page_.ShowNotice("no-webgl");
+        _page.ShowNotice("no-webgl");
         return false;
     }
-    engine_->Start(0);
-    lastFrameTime_ = Now();
+    _engine->Start(0);
+    _lastFrameTime = Now();
     return true;
 }
 
 void WebApp::Frame() {
     const double now = Now();
-    canvas_.FollowPageSize();
-    input_->SetPixelRatio(canvas_.pixelRatio());
-    density_.pixelsPerPoint = static_cast<float>(canvas_.pixelRatio());
-    const int backPresses = page_.TakeBackPresses();
-    SetPaused(page_.hidden() || canvas_.portrait() || !renderer_);
-    if (paused_) {
-        lastFrameTime_ = now;  // the time away is not game time
+    _canvas.FollowPageSize();
+    _input->SetPixelRatio(_canvas.pixelRatio());
+    _density.pixelsPerPoint = static_cast<float>(_canvas.pixelRatio());
+    const int backPresses = _page.TakeBackPresses();
+    SetPaused(_page.hidden() || _canvas.portrait() || !_renderer);
+    if (_paused) {
+        _lastFrameTime = now;  // the time away is not game time
         return;
     }
 
-    engine_->SetScreenSize(canvas_.width(), canvas_.height());
+    _engine->SetScreenSize(_canvas.width(), _canvas.height());
     // A page shown keeps its picture until the one drawn for the new size is there.
-    if (art_.FollowScreen(canvas_.width(), canvas_.height())) renderer_->RenewPages();
-    Input& input = engine_->input();
+    if (_art.FollowScreen(_canvas.width(), _canvas.height())) _renderer->RenewPages();
+    Input& input = _engine->input();
     for (int i = 0; i < backPresses; ++i) {
         input.PushKeyDown(Key::Back);
         input.PushKeyUp(Key::Back);
     }
     // A frame that had to leave pictures out is followed by frames that do not move the game
     // on (each asks again for the pictures) until they are all there.
-    const bool artPending = renderer_->lastFrame().pendingSprites > 0;
-    double elapsed = artPending ? 0 : now - lastFrameTime_;
-    if (clockHeld_ && !artPending) {
-        elapsed = heldTime_;
-        heldTime_ = 0;
-    } else if (clockHeld_) {
+    const bool artPending = _renderer->lastFrame().pendingSprites > 0;
+    double elapsed = artPending ? 0 : now - _lastFrameTime;
+    if (_clockHeld && !artPending) {
+        elapsed = _heldTime;
+        _heldTime = 0;
+    } else if (_clockHeld) {
         elapsed = 0;
     }
-    engine_->Frame(elapsed);
-    lastFrameTime_ = now;
+    _engine->Frame(elapsed);
+    _lastFrameTime = now;
     // The page keeps its loading picture until a frame is drawn whole.
-    const bool whole = renderer_->lastFrame().pendingSprites == 0;
-    if (whole && !drawnOnce_) {
-        drawnOnce_ = true;
-        page_.FirstFrameDrawn();
+    const bool whole = _renderer->lastFrame().pendingSprites == 0;
+    if (whole && !_drawnOnce) {
+        _drawnOnce = true;
+        _page.FirstFrameDrawn();
     } else if (whole) {
         PrepareOneSound();
     }
-    if (engine_->TakeQuitRequest()) page_.Leave();
+    if (_engine->TakeQuitRequest()) _page.Leave();
 }
 
 void WebApp::HoldClock(bool held, double seconds) {
-    clockHeld_ = held;
-    heldTime_ += seconds;
+    _clockHeld = held;
+    _heldTime += seconds;
 }
 
 std::string WebApp::StatusJson() const {
-    return "{\"time\":" + std::to_string(engine_->time()) +
-           ",\"scene\":" + JsonText(engine_->activeScene().name()) +
-           ",\"paused\":" + (paused_ ? "true" : "false") + ",\"artScale\":" + std::to_string(art_.scale()) +
-           ",\"vectorArt\":" + (art_.vector() ? "true" : "false") + "}";
+    return "{\"time\":" + std::to_string(_engine->time()) +
+           ",\"scene\":" + JsonText(_engine->activeScene().name()) +
+           ",\"paused\":" + (_paused ? "true" : "false") + ",\"artScale\":" + std::to_string(_art.scale()) +
+           ",\"vectorArt\":" + (_art.vector() ? "true" : "false") + "}";
 }
 
 void WebApp::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    audio_.SetMuted(paused);
+    if (paused == _paused) return;
+    _paused = paused;
+    _audio.SetMuted(paused);
     // Fingers on the screen when the game stopped will never be seen lifting.
-    if (paused) engine_->input().PushReleaseAll();
+    if (paused) _engine->input().PushReleaseAll();
 }
 
 bool WebApp::MakeRenderer() {
     std::string error;
-    renderer_ = GlRenderer::Create(error);
-    if (!renderer_) {
+    _renderer = GlRenderer::Create(error);
+    if (!_renderer) {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
     // The canvas keeps its drawing buffer between frames (WebCanvas), so each frame redraws
     // what changed since the last; a resize or a renderer made after a lost context draws whole.
-    renderer_->SetBackBufferAge(1);
+    _renderer->SetBackBufferAge(1);
     // Pages are fetched as frames need them, and again into a renderer made after a lost context.
     GLint maxTextureSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
-    art_.SetMaxTextureSize(maxTextureSize);
-    renderer_->SetArt(atlas_, &art_);
-    if (engine_) engine_->SetRenderer(renderer_.get());
+    _art.SetMaxTextureSize(maxTextureSize);
+    _renderer->SetArt(_atlas, &_art);
+    if (_engine) _engine->SetRenderer(_renderer.get());
     return true;
 }
 
 void WebApp::DropRenderer() {
     std::fprintf(stderr, "farm: the graphics were lost\n");
-    if (engine_) engine_->SetRenderer(nullptr);
-    renderer_.reset();
+    if (_engine) _engine->SetRenderer(nullptr);
+    _renderer.reset();
 }
 
 // Synthesizing every sound at start would hold back the first frame; one a frame after it
 // keeps each frame short, and the sounds are ready long before a child gets to them.
 void WebApp::PrepareOneSound() {
-    if (soundsToPrepare_.empty()) return;
-    audio_.Prepare(soundsToPrepare_.back());
-    soundsToPrepare_.pop_back();
+    if (_soundsToPrepare.empty()) return;
+    _audio.Prepare(_soundsToPrepare.back());
+    _soundsToPrepare.pop_back();
 }
 
 }  // namespace farm

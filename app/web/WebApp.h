@@ -43,8 +43,8 @@ public:
     // One animation frame of the page.
     void Frame();
 
-    Engine& engine() { return *engine_; }
-    const WebCanvas& canvas() const { return canvas_; }
+    Engine& engine() { return *_engine; }
+    const WebCanvas& canvas() const { return _canvas; }
     // For the browser test, which shows two pages the same moments: with the clock held the
     // game's time moves on only by the seconds handed over here (one frame's worth at a time).
     // A page opened with ?clock=0 starts held, and ?seed=N fixes the random source.
@@ -60,25 +60,25 @@ private:
     void PrepareOneSound();
 
     // The services outlive the engine, so no answer of theirs can reach a component that is gone.
-    AppSettings settings_;
-    LocalAdvertService adverts_;
-    WebUrlOpener urlOpener_;
-    WebPage page_;
-    WebCanvas canvas_;
-    ScreenDensity density_;
-    SoundBank sounds_;
-    WebAudioOutput audio_;
-    Atlas atlas_;
-    WebArt art_{atlas_};
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<WebInput> input_;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::vector<std::string> soundsToPrepare_;
-    double lastFrameTime_ = 0;
-    bool paused_ = false;
-    bool clockHeld_ = false;
-    double heldTime_ = 0;  // handed over while the clock is held, not yet played
-    bool drawnOnce_ = false;
+    AppSettings _settings;
+    LocalAdvertService _adverts;
+    WebUrlOpener _urlOpener;
+    WebPage _page;
+    WebCanvas _canvas;
+    ScreenDensity _density;
+    SoundBank _sounds;
+    WebAudioOutput _audio;
+    Atlas _atlas;
+    WebArt _art{_atlas};
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<WebInput> _input;
+    std::unique_ptr<GlRenderer> _renderer;
+    std::vector<std::string> _soundsToPrepare;
+    double _lastFrameTime = 0;
+    bool _paused = false;
+    bool _clockHeld = false;
+    double _heldTime = 0;  // handed over while the clock is held, not yet played
+    bool _drawnOnce = false;
 };
 
 }  // namespace farm

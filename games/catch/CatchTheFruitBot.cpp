@@ -77,24 +77,24 @@ void CatchTheFruitBot::Act(Engine& engine) {
     PlayerMovement* rabbit = PlayerMovement::instance.get();
     CatchTheFruit* game = CatchTheFruit::instance.get();
     if (!rabbit || !game || game->Gameover) {
-        finger_.Up(engine);
+        _finger.Up(engine);
         return;
     }
     const Vec2 feet = rabbit->object().position().xy();
-    if (!finger_.isDown()) {
-        finger_.Down(engine, {feet.x, feet.y + kGrip});
+    if (!_finger.isDown()) {
+        _finger.Down(engine, {feet.x, feet.y + kGrip});
         return;
     }
     // A press that the rabbit never felt (a transition still covers the screen): let go and
     // press again, and say so while it goes on.
     if (!rabbit->isMoving()) {
-        if (++missedPresses_ > kPatiencePresses) trouble_ = "the rabbit does not take the press";
-        finger_.Up(engine);
+        if (++_missedPresses > kPatiencePresses) _trouble = "the rabbit does not take the press";
+        _finger.Up(engine);
         return;
     }
-    missedPresses_ = 0;
-    trouble_.clear();
-    finger_.MoveTo(engine, {Aim(FruitInTheAir(engine), feet), feet.y + kGrip});
+    _missedPresses = 0;
+    _trouble.clear();
+    _finger.MoveTo(engine, {Aim(FruitInTheAir(engine), feet), feet.y + kGrip});
 }
 
 std::unique_ptr<Bot> MakeCatchTheFruitBot() {

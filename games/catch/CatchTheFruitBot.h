@@ -15,7 +15,7 @@ namespace farm {
 class CatchTheFruitBot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
     struct Fruit {
         Vec2 at;
@@ -30,9 +30,9 @@ private:
     // Whether running from one x to another would take the rabbit under a durian about to land.
     static bool PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX);
 
-    Finger finger_;
-    int missedPresses_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    int _missedPresses = 0;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeCatchTheFruitBot();

@@ -22,73 +22,73 @@ int PlacedSoFar(const MatchShapeManager& game) {
 void MatchShapeBot::Act(Engine& engine) {
     const MatchShapeManager* game = MatchShapeManager::instance.get();
     if (!game) {
-        trouble_ = "the shape game's manager is missing";
+        _trouble = "the shape game's manager is missing";
         return;
     }
     const double now = engine.time();
-    if (progressAt_ < 0) progressAt_ = now;
-    if (const int placed = PlacedSoFar(*game); placed != placedSeen_) placedSeen_ = placed, progressAt_ = now;
-    if (!game->isGameOver() && now - progressAt_ > kNoProgressSeconds)
-        trouble_ = "no piece placed for " + std::to_string(kNoProgressSeconds) + " s";
+    if (_progressAt < 0) _progressAt = now;
+    if (const int placed = PlacedSoFar(*game); placed != _placedSeen) _placedSeen = placed, _progressAt = now;
+    if (!game->isGameOver() && now - _progressAt > kNoProgressSeconds)
+        _trouble = "no piece placed for " + std::to_string(kNoProgressSeconds) + " s";
 
-    switch (step_) {
+    switch (_step) {
         case Step::Free:
             if (game->isGameOver()) return WatchTheEnd(engine);
             return PickUp(engine);
         case Step::Pressing:
             // The press reached the piece, or something covered it (the transition): try again.
-            if (piece_ && piece_->isDragging()) {
-                step_ = Step::Carrying;
+            if (_piece && _piece->isDragging()) {
+                _step = Step::Carrying;
                 return Carry(engine);
             }
-            finger_.Up(engine);
-            step_ = Step::Free;
+            _finger.Up(engine);
+            _step = Step::Free;
             return;
         case Step::Carrying:
             return Carry(engine);
         case Step::Letting:
-            finger_.Up(engine);
-            step_ = Step::Free;
-            freeSince_ = now;
+            _finger.Up(engine);
+            _step = Step::Free;
+            _freeSince = now;
             return;
     }
 }
 
 void MatchShapeBot::PickUp(Engine& engine) {
-    if (engine.time() - freeSince_ < kPause) return;
+    if (engine.time() - _freeSince < kPause) return;
     const MatchShapeManager& game = *MatchShapeManager::instance;
     for (const auto& piece : game.currPieces()) {
         if (!piece || piece->isPlaced() || piece->isPlacing() || !piece->slot()) continue;
-        piece_ = piece.get();
-        at_ = piece->object().position().xy();
-        finger_.Down(engine, at_);
-        step_ = Step::Pressing;
+        _piece = piece.get();
+        _at = piece->object().position().xy();
+        _finger.Down(engine, _at);
+        _step = Step::Pressing;
         return;
     }
 }
 
 void MatchShapeBot::Carry(Engine& engine) {
-    MatchShapePiece* piece = piece_.get();
+    MatchShapePiece* piece = _piece.get();
     if (!piece || !piece->slot()) {
-        step_ = Step::Letting;
+        _step = Step::Letting;
         return;
     }
     const Vec3 target = piece->slot()->object().position();
     const Vec3 next =
-        MoveTowards({at_.x, at_.y, 0}, target, kFingerSpeed * static_cast<float>(engine.deltaTime()));
-    at_ = next.xy();
-    finger_.MoveTo(engine, at_);
+        MoveTowards({_at.x, _at.y, 0}, target, kFingerSpeed * static_cast<float>(engine.deltaTime()));
+    _at = next.xy();
+    _finger.MoveTo(engine, _at);
     // Held still on the outline for a frame, so the piece is there when the finger lifts.
-    if (SamePosition(next, target)) step_ = Step::Letting;
+    if (SamePosition(next, target)) _step = Step::Letting;
 }
 
 void MatchShapeBot::WatchTheEnd(Engine& engine) {
-    if (overAt_ < 0) overAt_ = engine.time();
-    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    if (_overAt < 0) _overAt = engine.time();
+    if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
-    pressedBack_ = true;
+    _pressedBack = true;
 }
 
 std::unique_ptr<Bot> MakeMatchShapeBot() {

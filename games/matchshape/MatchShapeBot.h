@@ -20,7 +20,7 @@ public:
     static constexpr double kPause = 0.3;      // a breath between one piece and the next
 
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     enum class Step { Free, Pressing, Carrying, Letting };
@@ -28,14 +28,14 @@ private:
     void Carry(Engine& engine);
     void WatchTheEnd(Engine& engine);
 
-    Finger finger_;
-    Step step_ = Step::Free;
-    Handle<MatchShapePiece> piece_;
-    Vec2 at_;
-    double freeSince_ = -1, progressAt_ = -1, overAt_ = -1;
-    int placedSeen_ = 0;
-    bool pressedBack_ = false;
-    std::string trouble_;
+    Finger _finger;
+    Step _step = Step::Free;
+    Handle<MatchShapePiece> _piece;
+    Vec2 _at;
+    double _freeSince = -1, _progressAt = -1, _overAt = -1;
+    int _placedSeen = 0;
+    bool _pressedBack = false;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMatchShapeBot();

@@ -22,28 +22,28 @@ const PickBahan* Ordered(const MG10Manager& game) {
 }  // namespace
 
 void MG10Bot::Act(Engine& engine) {
-    if (finger_.isDown()) {
-        finger_.Up(engine);
+    if (_finger.isDown()) {
+        _finger.Up(engine);
         return;
     }
     const MG10Manager* game = MG10Manager::instance.get();
     if (!game) {
-        trouble_ = "the roasting manager is missing";
+        _trouble = "the roasting manager is missing";
         return;
     }
     const double now = engine.time();
-    if (progressAt_ < 0 || game->round() != lastRound_) {
-        progressAt_ = now;
-        lastRound_ = game->round();
+    if (_progressAt < 0 || game->round() != _lastRound) {
+        _progressAt = now;
+        _lastRound = game->round();
     }
     if (game->isGameOver()) return WatchTheEnd(engine);
-    if (now - progressAt_ > kStuckSeconds)
-        trouble_ = "no dish was served for " + std::to_string(kStuckSeconds) + " s";
-    if (now < nextTapAt_) return;
+    if (now - _progressAt > kStuckSeconds)
+        _trouble = "no dish was served for " + std::to_string(kStuckSeconds) + " s";
+    if (now < _nextTapAt) return;
 
     const ClickKipas* fan = game->CK.get();
     if (!fan) {
-        trouble_ = "the fan is missing";
+        _trouble = "the fan is missing";
         return;
     }
     // Fan once the skewer has landed on the grill, as a child would watch it first.
@@ -56,17 +56,17 @@ void MG10Bot::Act(Engine& engine) {
 }
 
 void MG10Bot::Tap(Engine& engine, Vec2 world) {
-    finger_.Down(engine, world);
-    nextTapAt_ = engine.time() + kBetweenTaps;
+    _finger.Down(engine, world);
+    _nextTapAt = engine.time() + kBetweenTaps;
 }
 
 void MG10Bot::WatchTheEnd(Engine& engine) {
-    if (overAt_ < 0) overAt_ = engine.time();
-    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    if (_overAt < 0) _overAt = engine.time();
+    if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
-    pressedBack_ = true;
+    _pressedBack = true;
 }
 
 std::unique_ptr<Bot> MakeMG10Bot() {

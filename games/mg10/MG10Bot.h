@@ -13,17 +13,17 @@ namespace farm {
 class MG10Bot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     void Tap(Engine& engine, Vec2 world);
     void WatchTheEnd(Engine& engine);
 
-    Finger finger_;
-    double nextTapAt_ = 0, progressAt_ = -1, overAt_ = -1;
-    int lastRound_ = 0;
-    bool pressedBack_ = false;
-    std::string trouble_;
+    Finger _finger;
+    double _nextTapAt = 0, _progressAt = -1, _overAt = -1;
+    int _lastRound = 0;
+    bool _pressedBack = false;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMG10Bot();

@@ -17,32 +17,32 @@ class MiniGame2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (engine.activeScene().name() != "MiniGame2") return;
-        if (pulling_ > 0) return Pull(engine);
-        if (engine.time() < readyAt_) return;
+        if (_pulling > 0) return Pull(engine);
+        if (engine.time() < _readyAt) return;
         Object* tuber = OrderedTuber(engine);
         if (!tuber) {
-            if (lostSince_ < 0) lostSince_ = engine.time();
-            if (engine.time() - lostSince_ > kLostAfter) trouble_ = "the ordered tuber is not in the field";
+            if (_lostSince < 0) _lostSince = engine.time();
+            if (engine.time() - _lostSince > kLostAfter) _trouble = "the ordered tuber is not in the field";
             return;
         }
-        lostSince_ = -1;
-        grip_ = tuber->position().xy() + Vec2{0, kGrip};
-        finger_.Down(engine, grip_);
-        pulling_ = 1;
+        _lostSince = -1;
+        _grip = tuber->position().xy() + Vec2{0, kGrip};
+        _finger.Down(engine, _grip);
+        _pulling = 1;
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     void Pull(Engine& engine) {
-        if (pulling_ <= kPullSteps) {
-            finger_.MoveTo(engine, grip_ + Vec2{0, kPullStep * static_cast<float>(pulling_)});
-            ++pulling_;
+        if (_pulling <= kPullSteps) {
+            _finger.MoveTo(engine, _grip + Vec2{0, kPullStep * static_cast<float>(_pulling)});
+            ++_pulling;
             return;
         }
-        finger_.Up(engine);
-        pulling_ = 0;
-        readyAt_ = engine.time() + kHarvestWait;
+        _finger.Up(engine);
+        _pulling = 0;
+        _readyAt = engine.time() + kHarvestWait;
     }
 
     // The planted tuber whose picture is the one in the bubble, still in the ground.
@@ -62,12 +62,12 @@ private:
         return nullptr;
     }
 
-    Finger finger_;
-    Vec2 grip_;
-    int pulling_ = 0;
-    double readyAt_ = 0.5;
-    double lostSince_ = -1;
-    std::string trouble_;
+    Finger _finger;
+    Vec2 _grip;
+    int _pulling = 0;
+    double _readyAt = 0.5;
+    double _lostSince = -1;
+    std::string _trouble;
 };
 }  // namespace
 

@@ -16,33 +16,33 @@ public:
     void Act(Engine& engine) override {
         if (engine.activeScene().name() != "MiniGame2-2") return;
         Scene& scene = engine.activeScene();
-        if (carrying_ > 0) return Carry(engine);
-        if (scrubbing_ > 0) return Scrub(engine, scene);
+        if (_carrying > 0) return Carry(engine);
+        if (_scrubbing > 0) return Scrub(engine, scene);
 
         if (Collider* tap = ColliderOf(scene, "Keran"); tap && tap->enabled) {
             TapOnce(engine, tap->object().position().xy() + tap->offset);
             return;
         }
-        if (finger_.isDown()) {
-            finger_.Up(engine);
+        if (_finger.isDown()) {
+            _finger.Up(engine);
             return;
         }
         if (Object* fruit = RestingFruit(engine); fruit && CartOpen(scene)) {
-            from_ = fruit->position().xy();
-            to_ = scene.FindObject("DropPoint")->position().xy();
-            finger_.Down(engine, from_);
-            carrying_ = 1;
+            _from = fruit->position().xy();
+            _to = scene.FindObject("DropPoint")->position().xy();
+            _finger.Down(engine, _from);
+            _carrying = 1;
             return;
         }
         if (FruitOnCart(scene)) {
-            finger_.Down(engine, CartCentre(scene));
-            scrubbing_ = 1;
+            _finger.Down(engine, CartCentre(scene));
+            _scrubbing = 1;
             return;
         }
-        if (engine.time() - lastAction_ > kStuckAfter) trouble_ = "nothing to wash for a long while";
+        if (engine.time() - _lastAction > kStuckAfter) _trouble = "nothing to wash for a long while";
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     static Collider* ColliderOf(Scene& scene, const char* name) {
@@ -69,41 +69,41 @@ private:
     }
 
     void TapOnce(Engine& engine, Vec2 at) {
-        finger_.Down(engine, at);
-        lastAction_ = engine.time();
+        _finger.Down(engine, at);
+        _lastAction = engine.time();
     }
 
     void Carry(Engine& engine) {
-        if (carrying_ <= kCarrySteps) {
-            finger_.MoveTo(engine, from_ + (to_ - from_) * (static_cast<float>(carrying_) / kCarrySteps));
-            ++carrying_;
+        if (_carrying <= kCarrySteps) {
+            _finger.MoveTo(engine, _from + (_to - _from) * (static_cast<float>(_carrying) / kCarrySteps));
+            ++_carrying;
             return;
         }
-        finger_.Up(engine);
-        carrying_ = 0;
-        lastAction_ = engine.time();
+        _finger.Up(engine);
+        _carrying = 0;
+        _lastAction = engine.time();
     }
 
     // Rubs from side to side over the fruit until the cart lets it go.
     void Scrub(Engine& engine, Scene& scene) {
         if (!FruitOnCart(scene)) {
-            finger_.Up(engine);
-            scrubbing_ = 0;
-            lastAction_ = engine.time();
+            _finger.Up(engine);
+            _scrubbing = 0;
+            _lastAction = engine.time();
             return;
         }
-        const float side = (scrubbing_ / 4) % 2 ? kScrubReach : -kScrubReach;
-        const float along = static_cast<float>(scrubbing_ % 4) / 4;
-        finger_.MoveTo(engine, CartCentre(scene) + Vec2{-side + 2 * side * along, 0});
-        ++scrubbing_;
+        const float side = (_scrubbing / 4) % 2 ? kScrubReach : -kScrubReach;
+        const float along = static_cast<float>(_scrubbing % 4) / 4;
+        _finger.MoveTo(engine, CartCentre(scene) + Vec2{-side + 2 * side * along, 0});
+        ++_scrubbing;
     }
 
-    Finger finger_;
-    Vec2 from_, to_;
-    int carrying_ = 0;
-    int scrubbing_ = 0;
-    double lastAction_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    Vec2 _from, _to;
+    int _carrying = 0;
+    int _scrubbing = 0;
+    double _lastAction = 0;
+    std::string _trouble;
 };
 }  // namespace
 

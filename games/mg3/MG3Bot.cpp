@@ -20,39 +20,39 @@ public:
         if (engine.activeScene().name() != "MiniGame3") return;
         const MG3Manager* manager = MG3Manager::instance.get();
         if (!manager) {
-            trouble_ = "the fruit-picking manager is missing";
+            _trouble = "the fruit-picking manager is missing";
             return;
         }
-        if (dragging_ > 0) return Drag(engine);
+        if (_dragging > 0) return Drag(engine);
         if (manager->isGameOver) return WatchTheEnd(engine);
-        if (engine.time() < readyAt_ || AnyFlying(*manager)) return;
+        if (engine.time() < _readyAt || AnyFlying(*manager)) return;
         const MG3BuahController* fruit = FruitForAnOpenOrder(*manager);
         if (!fruit) {
-            if (lostSince_ < 0) lostSince_ = engine.time();
-            if (engine.time() - lostSince_ > kLostAfter) trouble_ = "no hanging fruit matches an open order";
+            if (_lostSince < 0) _lostSince = engine.time();
+            if (engine.time() - _lostSince > kLostAfter) _trouble = "no hanging fruit matches an open order";
             return;
         }
-        lostSince_ = -1;
-        grip_ = fruit->object().position().xy();
+        _lostSince = -1;
+        _grip = fruit->object().position().xy();
         const Object* basket = engine.activeScene().FindObject("Basket");
-        const Vec2 towards = basket ? basket->position().xy() - grip_ : Vec2{0, -1};
-        direction_ = towards.LengthSquared() > 0 ? towards * (1 / towards.Length()) : Vec2{0, -1};
-        finger_.Down(engine, grip_);
-        dragging_ = 1;
+        const Vec2 towards = basket ? basket->position().xy() - _grip : Vec2{0, -1};
+        _direction = towards.LengthSquared() > 0 ? towards * (1 / towards.Length()) : Vec2{0, -1};
+        _finger.Down(engine, _grip);
+        _dragging = 1;
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     void Drag(Engine& engine) {
-        if (dragging_ <= kDragSteps) {
-            finger_.MoveTo(engine, grip_ + direction_ * (kDragStep * static_cast<float>(dragging_)));
-            ++dragging_;
+        if (_dragging <= kDragSteps) {
+            _finger.MoveTo(engine, _grip + _direction * (kDragStep * static_cast<float>(_dragging)));
+            ++_dragging;
             return;
         }
-        finger_.Up(engine);
-        dragging_ = 0;
-        readyAt_ = engine.time() + kBetweenPicks;
+        _finger.Up(engine);
+        _dragging = 0;
+        _readyAt = engine.time() + kBetweenPicks;
     }
 
     static bool AnyFlying(const MG3Manager& manager) {
@@ -73,21 +73,21 @@ private:
     }
 
     void WatchTheEnd(Engine& engine) {
-        if (overAt_ < 0) overAt_ = engine.time();
-        if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWin) return;
+        if (_overAt < 0) _overAt = engine.time();
+        if (_pressedBack || engine.time() - _overAt < kStuckAfterWin) return;
         // Won, and still here: the advert failed to show; a child would press back.
         engine.input().PushKeyDown(Key::Back);
         engine.input().PushKeyUp(Key::Back);
-        pressedBack_ = true;
+        _pressedBack = true;
     }
 
-    Finger finger_;
-    Vec2 grip_, direction_;
-    int dragging_ = 0;
-    double readyAt_ = 0.6;
-    double lostSince_ = -1, overAt_ = -1;
-    bool pressedBack_ = false;
-    std::string trouble_;
+    Finger _finger;
+    Vec2 _grip, _direction;
+    int _dragging = 0;
+    double _readyAt = 0.6;
+    double _lostSince = -1, _overAt = -1;
+    bool _pressedBack = false;
+    std::string _trouble;
 };
 }  // namespace
 

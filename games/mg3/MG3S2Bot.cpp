@@ -13,24 +13,24 @@ constexpr double kStartAfter = 1.0;  // the cut-out opening the scene
 class MG3S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (finger_.isDown()) return finger_.Up(engine);
+        if (_finger.isDown()) return _finger.Up(engine);
         if (engine.activeScene().name() != "MiniGame3-2") return;
         const auto gauges = engine.FindAll<MG3S2GaugeManager>();
         const Slider* bar = gauges.empty() ? nullptr : gauges.front()->GetComponent<Slider>();
         if (!bar) {
-            trouble_ = "the fruit gauge is missing";
+            _trouble = "the fruit gauge is missing";
             return;
         }
-        if (startAt_ < 0) startAt_ = engine.time() + kStartAfter;
-        if (engine.time() < startAt_) return;
-        if (bar->value() >= kAimLow && bar->value() <= kAimHigh) finger_.Down(engine, {0, 2});
+        if (_startAt < 0) _startAt = engine.time() + kStartAfter;
+        if (engine.time() < _startAt) return;
+        if (bar->value() >= kAimLow && bar->value() <= kAimHigh) _finger.Down(engine, {0, 2});
     }
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
-    Finger finger_;
-    double startAt_ = -1;
-    std::string trouble_;
+    Finger _finger;
+    double _startAt = -1;
+    std::string _trouble;
 };
 }  // namespace
 

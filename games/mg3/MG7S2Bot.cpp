@@ -12,24 +12,24 @@ constexpr double kStartAfter = 1.0;  // the cut-out opening the scene
 class MG7S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (finger_.isDown()) return finger_.Up(engine);
+        if (_finger.isDown()) return _finger.Up(engine);
         if (engine.activeScene().name() != "MiniGame7-2") return;
         if (engine.FindAll<MG7S2GaugeManager>().empty()) {
-            trouble_ = "the cow gauge is missing";
+            _trouble = "the cow gauge is missing";
             return;
         }
-        if (nextTap_ < 0) nextTap_ = engine.time() + kStartAfter + kTapEvery;
-        if (engine.time() < nextTap_) return;
-        finger_.Down(engine, (taps_++ % 2) ? Vec2{4, 2} : Vec2{0, 1});
-        nextTap_ = engine.time() + kTapEvery;
+        if (_nextTap < 0) _nextTap = engine.time() + kStartAfter + kTapEvery;
+        if (engine.time() < _nextTap) return;
+        _finger.Down(engine, (_taps++ % 2) ? Vec2{4, 2} : Vec2{0, 1});
+        _nextTap = engine.time() + kTapEvery;
     }
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
-    Finger finger_;
-    double nextTap_ = -1;
-    int taps_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    double _nextTap = -1;
+    int _taps = 0;
+    std::string _trouble;
 };
 }  // namespace
 

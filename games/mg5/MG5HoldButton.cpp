@@ -5,18 +5,18 @@
 namespace farm {
 
 void MG5HoldButton::OnPointerDown() {
-    if (held_ || !object().activeInHierarchy()) return;
-    held_ = true;
-    restingScale_ = object().localScale;
-    object().localScale = restingScale_ * 0.9f;
+    if (_held || !object().activeInHierarchy()) return;
+    _held = true;
+    _restingScale = object().localScale;
+    object().localScale = _restingScale * 0.9f;
     engine().Record("ui", "press " + object().name);
     Invoke(onPress);
 }
 
 void MG5HoldButton::OnPointerUp() {
-    if (!held_) return;
-    held_ = false;
-    object().localScale = restingScale_;
+    if (!_held) return;
+    _held = false;
+    object().localScale = _restingScale;
     if (!object().activeInHierarchy()) return;
     engine().Record("ui", "release " + object().name);
     Invoke(onRelease);

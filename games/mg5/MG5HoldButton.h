@@ -18,15 +18,15 @@ public:
     MG5HoldButton(Binding press, Binding release)
         : onPress(std::move(press)), onRelease(std::move(release)) {}
 
-    bool isHeld() const { return held_; }
+    bool isHeld() const { return _held; }
 
     void OnPointerDown() override;
     void OnPointerUp() override;
     void CollectBindings(std::vector<Binding>& out) const override;
 
 private:
-    Vec3 restingScale_;
-    bool held_ = false;
+    Vec3 _restingScale;
+    bool _held = false;
 };
 
 }  // namespace farm

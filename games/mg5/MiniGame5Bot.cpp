@@ -19,31 +19,31 @@ public:
         if (engine.activeScene().name() != kMiniGame5) return;
         const MG5Manager* game = MG5Manager::instance.get();
         if (!game) {
-            trouble_ = "the hay lanes' manager is missing";
+            _trouble = "the hay lanes' manager is missing";
             return;
         }
         WatchProgress(engine, *game);
-        if (game->isWon()) return finger_.Up(engine);
+        if (game->isWon()) return _finger.Up(engine);
         const Object* button = ShownButton(*game);
-        if (finger_.isDown()) {
+        if (_finger.isDown()) {
             // Hold on until the rabbit is in the end area and the button has gone.
-            if (button != held_) finger_.Up(engine);
+            if (button != _held) _finger.Up(engine);
             return;
         }
         if (!button) {
-            shownSince_ = -1;
+            _shownSince = -1;
             return;
         }
-        if (shownSince_ < 0) shownSince_ = engine.time();
-        if (engine.time() - shownSince_ < kReactSeconds) return;
+        if (_shownSince < 0) _shownSince = engine.time();
+        if (engine.time() - _shownSince < kReactSeconds) return;
         if (auto at = UiCanvas::ScreenPointOf(*button)) {
-            finger_.DownOnScreen(engine, *at);
-            held_ = button;
-            shownSince_ = -1;
+            _finger.DownOnScreen(engine, *at);
+            _held = button;
+            _shownSince = -1;
         }
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     static const Object* ShownButton(const MG5Manager& game) {
@@ -54,20 +54,20 @@ private:
 
     void WatchProgress(Engine& engine, const MG5Manager& game) {
         const int step = game.round() * 3 + game.lane();
-        if (step != lastStep_ || game.isWon()) {
-            lastStep_ = step;
-            lastProgressAt_ = engine.time();
-        } else if (engine.time() - lastProgressAt_ > kStuckSeconds) {
-            trouble_ = "no lane finished for " + std::to_string(kStuckSeconds) + " s";
+        if (step != _lastStep || game.isWon()) {
+            _lastStep = step;
+            _lastProgressAt = engine.time();
+        } else if (engine.time() - _lastProgressAt > kStuckSeconds) {
+            _trouble = "no lane finished for " + std::to_string(kStuckSeconds) + " s";
         }
     }
 
-    Finger finger_;
-    const Object* held_ = nullptr;
-    double shownSince_ = -1;
-    int lastStep_ = -1;
-    double lastProgressAt_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    const Object* _held = nullptr;
+    double _shownSince = -1;
+    int _lastStep = -1;
+    double _lastProgressAt = 0;
+    std::string _trouble;
 };
 }  // namespace
 

@@ -38,17 +38,17 @@ public:
         const MG5S2Manager* game = MG5S2Manager::instance.get();
         const MG5S2RabbitManager* rabbit = game ? game->rabbit.get() : nullptr;
         if (!rabbit) {
-            trouble_ = "the hay-cart run's rabbit is missing";
+            _trouble = "the hay-cart run's rabbit is missing";
             return;
         }
         WatchProgress(engine, *game);
-        if (swipeFrame_ > 0) return Swipe(engine);
+        if (_swipeFrame > 0) return Swipe(engine);
         if (game->isGameOver || rabbit->isChangingLane || rabbit->isHit) return;
         const int target = ChooseLane(engine, *rabbit);
         if (target != rabbit->lane) StartSwipe(engine, target > rabbit->lane ? 1 : -1, rabbit->swipeRange);
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     Lookout Look(Engine& engine, const MG5S2RabbitManager& rabbit) const {
@@ -92,38 +92,38 @@ private:
     }
 
     void StartSwipe(Engine& engine, int dir, float range) {
-        from_ = {engine.screenWidth() * 0.5f, engine.screenHeight() * 0.55f};
+        _from = {engine.screenWidth() * 0.5f, engine.screenHeight() * 0.55f};
         // Screen y grows downwards: up the lanes is up the screen.
-        step_ = {0, -dir * (range * 2.0f / kSwipeFrames)};
-        finger_.DownOnScreen(engine, from_);
-        swipeFrame_ = 1;
+        _step = {0, -dir * (range * 2.0f / kSwipeFrames)};
+        _finger.DownOnScreen(engine, _from);
+        _swipeFrame = 1;
     }
 
     void Swipe(Engine& engine) {
-        if (swipeFrame_ > kSwipeFrames) {
-            finger_.Up(engine);
-            swipeFrame_ = 0;
+        if (_swipeFrame > kSwipeFrames) {
+            _finger.Up(engine);
+            _swipeFrame = 0;
             return;
         }
-        finger_.MoveOnScreen(engine, from_ + step_ * static_cast<float>(swipeFrame_));
-        ++swipeFrame_;
+        _finger.MoveOnScreen(engine, _from + _step * static_cast<float>(_swipeFrame));
+        ++_swipeFrame;
     }
 
     void WatchProgress(Engine& engine, const MG5S2Manager& game) {
-        if (game.baleLeft() != lastLeft_ || game.isGameOver) {
-            lastLeft_ = game.baleLeft();
-            lastProgressAt_ = engine.time();
-        } else if (engine.time() - lastProgressAt_ > kStuckSeconds) {
-            trouble_ = "no bale delivered for " + std::to_string(kStuckSeconds) + " s";
+        if (game.baleLeft() != _lastLeft || game.isGameOver) {
+            _lastLeft = game.baleLeft();
+            _lastProgressAt = engine.time();
+        } else if (engine.time() - _lastProgressAt > kStuckSeconds) {
+            _trouble = "no bale delivered for " + std::to_string(kStuckSeconds) + " s";
         }
     }
 
-    Finger finger_;
-    Vec2 from_, step_;
-    int swipeFrame_ = 0;
-    int lastLeft_ = -1;
-    double lastProgressAt_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    Vec2 _from, _step;
+    int _swipeFrame = 0;
+    int _lastLeft = -1;
+    double _lastProgressAt = 0;
+    std::string _trouble;
 };
 }  // namespace
 

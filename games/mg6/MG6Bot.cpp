@@ -26,17 +26,17 @@ public:
         if (engine.activeScene().name() != kMiniGame6) return;
         const MG6Manager* mill = MG6Manager::instance.get();
         if (!mill) {
-            trouble_ = "the mill's manager is missing";
+            _trouble = "the mill's manager is missing";
             return;
         }
-        if (cranking_) return Crank(engine, *mill);
-        if (finger_.isDown()) {
-            finger_.Up(engine);
+        if (_cranking) return Crank(engine, *mill);
+        if (_finger.isDown()) {
+            _finger.Up(engine);
             return;
         }
         if (mill->isGameOver()) return;
-        if (engine.time() - lastAction_ > kStuckAfter)
-            trouble_ = "nothing to do at the mill for a long while";
+        if (engine.time() - _lastAction > kStuckAfter)
+            _trouble = "nothing to do at the mill for a long while";
         if (const Object* stone = NextStone(*mill)) return Tap(engine, stone->position().xy());
         const MG6Movement* handle = mill->griller.get();
         if (!handle || handle->isEnding() || handle->isReseting() || !mill->bubble ||
@@ -49,7 +49,7 @@ public:
         StartCrank(engine);
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     static const Object* NextStone(const MG6Manager& mill) {
@@ -63,35 +63,35 @@ private:
     }
 
     void Tap(Engine& engine, Vec2 at) {
-        finger_.Down(engine, at);
-        lastAction_ = engine.time();
+        _finger.Down(engine, at);
+        _lastAction = engine.time();
     }
 
     void StartCrank(Engine& engine) {
-        angle_ = 0;
-        finger_.Down(engine, OnCircle(angle_));
-        cranking_ = true;
-        crankFrom_ = engine.time();
+        _angle = 0;
+        _finger.Down(engine, OnCircle(_angle));
+        _cranking = true;
+        _crankFrom = engine.time();
     }
 
     void Crank(Engine& engine, const MG6Manager& mill) {
         const MG6Movement* handle = mill.griller.get();
         const bool taken = !handle || handle->isEnding() || handle->isReseting();
-        if (taken || engine.time() - crankFrom_ > kHoldLimit) {
-            finger_.Up(engine);
-            cranking_ = false;
-            lastAction_ = engine.time();
+        if (taken || engine.time() - _crankFrom > kHoldLimit) {
+            _finger.Up(engine);
+            _cranking = false;
+            _lastAction = engine.time();
             return;
         }
-        angle_ = std::max(angle_ - kCrankStep, kCrankTo);
-        finger_.MoveTo(engine, OnCircle(angle_));
+        _angle = std::max(_angle - kCrankStep, kCrankTo);
+        _finger.MoveTo(engine, OnCircle(_angle));
     }
 
-    Finger finger_;
-    bool cranking_ = false;
-    float angle_ = 0;
-    double crankFrom_ = 0, lastAction_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    bool _cranking = false;
+    float _angle = 0;
+    double _crankFrom = 0, _lastAction = 0;
+    std::string _trouble;
 };
 }  // namespace
 

@@ -30,19 +30,19 @@ public:
         if (engine.activeScene().name() != kMiniGame6S2) return;
         const MG6S2Manager* stage = MG6S2Manager::instance.get();
         if (!stage) {
-            trouble_ = "the bread stage's manager is missing";
+            _trouble = "the bread stage's manager is missing";
             return;
         }
-        if (carry_ > 0) return Carry(engine);
-        if (mixing_) return Mix(engine, *stage);
-        if (finger_.isDown()) {
-            finger_.Up(engine);
+        if (_carry > 0) return Carry(engine);
+        if (_mixing) return Mix(engine, *stage);
+        if (_finger.isDown()) {
+            _finger.Up(engine);
             return;
         }
         if (stage->isGameOver()) return;
-        if (engine.time() - lastAction_ > kStuckAfter)
-            trouble_ = "nothing to do in the kitchen for a long while";
-        if (engine.time() < waitUntil_) return;
+        if (engine.time() - _lastAction > kStuckAfter)
+            _trouble = "nothing to do in the kitchen for a long while";
+        if (engine.time() < _waitUntil) return;
         const int step = stage->step;
         if (step < MG6S2Manager::kStepMix) {
             const MG6S2BahanManager* bahan = stage->bahans[static_cast<size_t>(step)].get();
@@ -60,8 +60,8 @@ public:
         const MG6S2OvenManager* oven = stage->oven.get();
         if (!dough || !oven) return;
         if (step == MG6S2Manager::kStepDough && Enabled(dough->object())) {
-            if (shapedRound_ != stage->round && dough->panelAdonan && dough->panelAdonan->activeSelf()) {
-                shapedRound_ = stage->round;
+            if (_shapedRound != stage->round && dough->panelAdonan && dough->panelAdonan->activeSelf()) {
+                _shapedRound = stage->round;
                 Tap(engine, dough->panelAdonan->Find("Next")->position().xy());
                 return;
             }
@@ -71,69 +71,69 @@ public:
         if (step >= MG6S2Manager::kStepBaked && oven->isDone) Tap(engine, oven->object().position().xy());
     }
 
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     void Tap(Engine& engine, Vec2 at) {
-        finger_.Down(engine, at);
-        lastAction_ = engine.time();
-        waitUntil_ = engine.time() + 0.3;
+        _finger.Down(engine, at);
+        _lastAction = engine.time();
+        _waitUntil = engine.time() + 0.3;
     }
 
     void StartCarry(Engine& engine, Vec2 from, Vec2 to) {
-        from_ = from;
-        to_ = to;
-        finger_.Down(engine, from_);
-        carry_ = 1;
+        _from = from;
+        _to = to;
+        _finger.Down(engine, _from);
+        _carry = 1;
     }
 
     void Carry(Engine& engine) {
-        if (carry_ <= kCarryFrames) {
-            finger_.MoveTo(engine, from_ + (to_ - from_) * (static_cast<float>(carry_) / kCarryFrames));
-            ++carry_;
+        if (_carry <= kCarryFrames) {
+            _finger.MoveTo(engine, _from + (_to - _from) * (static_cast<float>(_carry) / kCarryFrames));
+            ++_carry;
             return;
         }
-        finger_.Up(engine);
-        carry_ = 0;
-        lastAction_ = engine.time();
-        waitUntil_ = engine.time() + 0.5;
+        _finger.Up(engine);
+        _carry = 0;
+        _lastAction = engine.time();
+        _waitUntil = engine.time() + 0.5;
     }
 
     void StartMix(Engine& engine, const MG6S2Manager& stage) {
-        from_ = stage.mixer->object().position().xy();
-        to_ = stage.hintPoint ? stage.hintPoint->position().xy() : Vec2{-2.6f, -0.3f};
-        finger_.Down(engine, from_);
-        mixing_ = true;
-        mixFrom_ = engine.time();
-        frame_ = 0;
+        _from = stage.mixer->object().position().xy();
+        _to = stage.hintPoint ? stage.hintPoint->position().xy() : Vec2{-2.6f, -0.3f};
+        _finger.Down(engine, _from);
+        _mixing = true;
+        _mixFrom = engine.time();
+        _frame = 0;
     }
 
     // Down into the bowl, then to and fro across it until the dough is made.
     void Mix(Engine& engine, const MG6S2Manager& stage) {
-        ++frame_;
-        if (stage.step != MG6S2Manager::kStepMix || engine.time() - mixFrom_ > kMixLimit) {
-            finger_.Up(engine);
-            mixing_ = false;
-            lastAction_ = engine.time();
-            waitUntil_ = engine.time() + 0.5;
+        ++_frame;
+        if (stage.step != MG6S2Manager::kStepMix || engine.time() - _mixFrom > kMixLimit) {
+            _finger.Up(engine);
+            _mixing = false;
+            _lastAction = engine.time();
+            _waitUntil = engine.time() + 0.5;
             return;
         }
-        if (frame_ <= kCarryFrames) {
-            finger_.MoveTo(engine, from_ + (to_ - from_) * (static_cast<float>(frame_) / kCarryFrames));
+        if (_frame <= kCarryFrames) {
+            _finger.MoveTo(engine, _from + (_to - _from) * (static_cast<float>(_frame) / kCarryFrames));
             return;
         }
-        const float sway = std::sin(static_cast<float>(frame_) * 0.15f);
-        finger_.MoveTo(engine, to_ + Vec2{sway * 0.9f, 0});
+        const float sway = std::sin(static_cast<float>(_frame) * 0.15f);
+        _finger.MoveTo(engine, _to + Vec2{sway * 0.9f, 0});
     }
 
-    Finger finger_;
-    Vec2 from_, to_;
-    int carry_ = 0;
-    bool mixing_ = false;
-    int frame_ = 0;
-    int shapedRound_ = 0;
-    double mixFrom_ = 0, lastAction_ = 0, waitUntil_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    Vec2 _from, _to;
+    int _carry = 0;
+    bool _mixing = false;
+    int _frame = 0;
+    int _shapedRound = 0;
+    double _mixFrom = 0, _lastAction = 0, _waitUntil = 0;
+    std::string _trouble;
 };
 }  // namespace
 

@@ -49,26 +49,26 @@ void MG7Bot::Act(Engine& engine) {
     const MG7Manager* game = MG7Manager::instance.get();
     const MG7Movement* rabbit = game ? game->RM.get() : nullptr;
     if (!game || !rabbit) {
-        trouble_ = "the cow-feeding game or its rabbit is missing";
+        _trouble = "the cow-feeding game or its rabbit is missing";
         return;
     }
     const double now = engine.time();
-    if (lastFeedAt_ < 0 || game->score() != lastScore_) lastFeedAt_ = now, lastScore_ = game->score();
+    if (_lastFeedAt < 0 || game->score() != _lastScore) _lastFeedAt = now, _lastScore = game->score();
     if (game->isGameOver()) {
-        if (finger_.isDown()) finger_.Up(engine);
+        if (_finger.isDown()) _finger.Up(engine);
         return WatchTheEnd(engine);
     }
-    if (now - lastFeedAt_ > kNoFeedSeconds)
-        trouble_ = "no cow fed for " + std::to_string(static_cast<int>(kNoFeedSeconds)) + " s";
+    if (now - _lastFeedAt > kNoFeedSeconds)
+        _trouble = "no cow fed for " + std::to_string(static_cast<int>(kNoFeedSeconds)) + " s";
 
     // A throw under way: the rabbit cannot be held until its bale has come down.
     const auto* tapArea = rabbit->GetComponent<Collider>();
-    if (!finger_.isDown() && ((tapArea && !tapArea->enabled) || !engine.FindAll<MG7GandumManager>().empty()))
+    if (!_finger.isDown() && ((tapArea && !tapArea->enabled) || !engine.FindAll<MG7GandumManager>().empty()))
         return;
     const Aim aim = ChooseCow(*game);
-    if (!finger_.isDown()) {
+    if (!_finger.isDown()) {
         if (!aim.cow) return;
-        finger_.Down(engine, rabbit->object().position().xy() + Vec2{0, kGrabAbove});
+        _finger.Down(engine, rabbit->object().position().xy() + Vec2{0, kGrabAbove});
         return;
     }
     Track(engine, *rabbit, aim);
@@ -88,29 +88,29 @@ MG7Bot::Aim MG7Bot::ChooseCow(const MG7Manager& game) const {
 
 void MG7Bot::Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim) {
     const Vec2 at = rabbit.object().position().xy();
-    if (!aim.cow) return finger_.MoveTo(engine, {at.x, at.y + kGrabAbove});
-    finger_.MoveTo(engine, {aim.rabbitX, at.y + kGrabAbove});
+    if (!aim.cow) return _finger.MoveTo(engine, {at.x, at.y + kGrabAbove});
+    _finger.MoveTo(engine, {aim.rabbitX, at.y + kGrabAbove});
 
     const double now = engine.time();
     if (!Standing(*aim.cow)) {
-        watched_ = nullptr;
+        _watched = nullptr;
         return;
     }
-    if (watched_.get() != &aim.cow->object()) watched_ = &aim.cow->object(), standingSince_ = now;
+    if (_watched.get() != &aim.cow->object()) _watched = &aim.cow->object(), _standingSince = now;
     const bool inPlace = std::fabs(at.x - aim.rabbitX) < kCloseEnough && rabbit.isTurned() == aim.turned;
-    if (inPlace && now - standingSince_ <= kFreshStandSeconds && rabbit.AimedLane() == aim.lane) {
-        finger_.Up(engine);
-        watched_ = nullptr;
+    if (inPlace && now - _standingSince <= kFreshStandSeconds && rabbit.AimedLane() == aim.lane) {
+        _finger.Up(engine);
+        _watched = nullptr;
     }
 }
 
 void MG7Bot::WatchTheEnd(Engine& engine) {
-    if (overAt_ < 0) overAt_ = engine.time();
-    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    if (_overAt < 0) _overAt = engine.time();
+    if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
-    pressedBack_ = true;
+    _pressedBack = true;
 }
 
 std::unique_ptr<Bot> MakeMG7Bot() {

@@ -20,7 +20,7 @@ class Object;
 class MG7Bot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     struct Aim {
@@ -33,13 +33,13 @@ private:
     void Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim);
     void WatchTheEnd(Engine& engine);
 
-    Finger finger_;
-    Handle<Object> watched_;     // the cow whose pause is being timed
-    double standingSince_ = -1;  // when it was first seen standing, in this pause
-    double lastFeedAt_ = -1, overAt_ = -1;
-    int lastScore_ = 0;
-    bool pressedBack_ = false;
-    std::string trouble_;
+    Finger _finger;
+    Handle<Object> _watched;     // the cow whose pause is being timed
+    double _standingSince = -1;  // when it was first seen standing, in this pause
+    double _lastFeedAt = -1, _overAt = -1;
+    int _lastScore = 0;
+    bool _pressedBack = false;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMG7Bot();

@@ -38,35 +38,35 @@ Vec2 GlassPlaceOf(const Object& dispenser) {
 }  // namespace
 
 void MG8Bot::Act(Engine& engine) {
-    if (!steps_.empty()) {
-        const Step step = steps_.front();
-        steps_.pop_front();
+    if (!_steps.empty()) {
+        const Step step = _steps.front();
+        _steps.pop_front();
         switch (step.kind) {
             case Step::Down:
-                finger_.Down(engine, step.at);
+                _finger.Down(engine, step.at);
                 break;
             case Step::Move:
-                finger_.MoveTo(engine, step.at);
+                _finger.MoveTo(engine, step.at);
                 break;
             case Step::Up:
-                finger_.Up(engine);
+                _finger.Up(engine);
                 break;
             case Step::Pause:
                 break;
         }
-        lastMoveAt_ = engine.time();
+        _lastMoveAt = engine.time();
         return;
     }
     const MG8Manager* manager = MG8Manager::instance.get();
     if (!manager) {
-        trouble_ = "the juice bar's manager is missing";
+        _trouble = "the juice bar's manager is missing";
         return;
     }
-    if (lastMoveAt_ < 0) lastMoveAt_ = engine.time();
+    if (_lastMoveAt < 0) _lastMoveAt = engine.time();
     if (manager->isGameOver()) return WatchTheEnd(engine);
     Plan(engine);
-    if (steps_.empty() && engine.time() - lastMoveAt_ > kStuckSeconds)
-        trouble_ =
+    if (_steps.empty() && engine.time() - _lastMoveAt > kStuckSeconds)
+        _trouble =
             "nothing to do for " + std::to_string(kStuckSeconds) + " s: no glass to carry and none to fill";
 }
 
@@ -87,25 +87,25 @@ void MG8Bot::Plan(Engine& engine) {
 }
 
 void MG8Bot::Drag(Vec2 from, Vec2 to) {
-    for (int i = 0; i < kThinkFrames; ++i) steps_.push_back({Step::Pause, {}});
-    steps_.push_back({Step::Down, from});
+    for (int i = 0; i < kThinkFrames; ++i) _steps.push_back({Step::Pause, {}});
+    _steps.push_back({Step::Down, from});
     for (int i = 1; i <= kDragSteps; ++i)
-        steps_.push_back({Step::Move, from + (to - from) * (static_cast<float>(i) / kDragSteps)});
-    steps_.push_back({Step::Up, to});
+        _steps.push_back({Step::Move, from + (to - from) * (static_cast<float>(i) / kDragSteps)});
+    _steps.push_back({Step::Up, to});
 }
 
 void MG8Bot::Tap(Vec2 at) {
-    for (int i = 0; i < kThinkFrames; ++i) steps_.push_back({Step::Pause, {}});
-    steps_.push_back({Step::Down, at});
-    steps_.push_back({Step::Up, at});
+    for (int i = 0; i < kThinkFrames; ++i) _steps.push_back({Step::Pause, {}});
+    _steps.push_back({Step::Down, at});
+    _steps.push_back({Step::Up, at});
 }
 
 void MG8Bot::WatchTheEnd(Engine& engine) {
-    if (overAt_ < 0) overAt_ = engine.time();
-    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    if (_overAt < 0) _overAt = engine.time();
+    if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
-    pressedBack_ = true;
+    _pressedBack = true;
 }
 
 std::unique_ptr<Bot> MakeMG8Bot() {

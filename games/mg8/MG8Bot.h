@@ -16,7 +16,7 @@ namespace farm {
 class MG8Bot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     struct Step {
@@ -28,11 +28,11 @@ private:
     void Tap(Vec2 at);
     void WatchTheEnd(Engine& engine);
 
-    Finger finger_;
-    std::deque<Step> steps_;
-    double overAt_ = -1, lastMoveAt_ = -1;
-    bool pressedBack_ = false;
-    std::string trouble_;
+    Finger _finger;
+    std::deque<Step> _steps;
+    double _overAt = -1, _lastMoveAt = -1;
+    bool _pressedBack = false;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMG8Bot();

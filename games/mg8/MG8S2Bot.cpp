@@ -12,31 +12,31 @@ constexpr float kOnThePad = 0.5f;     // tap once the note is this close to the 
 }  // namespace
 
 void MG8S2Bot::Act(Engine& engine) {
-    if (finger_.isDown()) {
-        finger_.Up(engine);
+    if (_finger.isDown()) {
+        _finger.Up(engine);
         return;
     }
     const std::vector<MG8S2ClickArea*> areas = engine.FindAll<MG8S2ClickArea>();
     if (areas.empty()) {
-        trouble_ = "the note stage's click area is missing";
+        _trouble = "the note stage's click area is missing";
         return;
     }
     const MG8S2ClickArea& area = *areas.front();
     const double now = engine.time();
-    if (lastTapAt_ < 0) lastTapAt_ = now;
+    if (_lastTapAt < 0) _lastTapAt = now;
     const Vec2 pad = area.object().position().xy();
     for (const MG8S2NoteManager* note : engine.FindAll<MG8S2NoteManager>()) {
         const Vec2 at = note->object().position().xy();
         if (!note->isClickable || std::abs(at.y - pad.y) > kOnThePad) continue;
         // Every other note is taken by a tap on the pad, the rest on the note itself.
-        const bool onPad = taps_ % 2 == 1 && area.clickable.get() == &note->object();
-        finger_.Down(engine, onPad ? pad + Vec2{1.0f, 0} : at);
-        ++taps_;
-        lastTapAt_ = now;
+        const bool onPad = _taps % 2 == 1 && area.clickable.get() == &note->object();
+        _finger.Down(engine, onPad ? pad + Vec2{1.0f, 0} : at);
+        ++_taps;
+        _lastTapAt = now;
         return;
     }
-    if (now - lastTapAt_ > kNoNoteSeconds)
-        trouble_ = "no note came onto the pad for " + std::to_string(kNoNoteSeconds) + " s";
+    if (now - _lastTapAt > kNoNoteSeconds)
+        _trouble = "no note came onto the pad for " + std::to_string(kNoNoteSeconds) + " s";
 }
 
 std::unique_ptr<Bot> MakeMG8S2Bot() {

@@ -13,13 +13,13 @@ namespace farm {
 class MG8S2Bot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
-    Finger finger_;
-    double lastTapAt_ = -1;
-    int taps_ = 0;
-    std::string trouble_;
+    Finger _finger;
+    double _lastTapAt = -1;
+    int _taps = 0;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMG8S2Bot();

@@ -17,17 +17,17 @@ bool LooksUp(const Animator& anim) {
 }  // namespace
 
 void MG9Bot::Act(Engine& engine) {
-    if (finger_.isDown()) {
-        finger_.Up(engine);
+    if (_finger.isDown()) {
+        _finger.Up(engine);
         return;
     }
     const MG9Manager* manager = MG9Manager::instance.get();
     if (!manager) {
-        trouble_ = "the whack-a-rabbit manager is missing";
+        _trouble = "the whack-a-rabbit manager is missing";
         return;
     }
     const double now = engine.time();
-    if (lastUpAt_ < 0) lastUpAt_ = now;
+    if (_lastUpAt < 0) _lastUpAt = now;
     if (manager->isGameOver()) return WatchTheEnd(engine);
 
     std::map<const void*, double> stillUp;
@@ -35,25 +35,25 @@ void MG9Bot::Act(Engine& engine) {
     for (const MG9RabbitManager* bunny : engine.FindAll<MG9RabbitManager>()) {
         const auto* anim = bunny->GetComponent<Animator>();
         if (bunny->_isWhacked || !anim || !LooksUp(*anim)) continue;
-        auto seen = seenUpAt_.find(bunny);
-        const double since = seen == seenUpAt_.end() ? now : seen->second;
+        auto seen = _seenUpAt.find(bunny);
+        const double since = seen == _seenUpAt.end() ? now : seen->second;
         stillUp[bunny] = since;
-        lastUpAt_ = now;
+        _lastUpAt = now;
         if (!target && now - since >= kReactSeconds) target = bunny;
     }
-    seenUpAt_ = std::move(stillUp);
-    if (now - lastUpAt_ > kNoBunnySeconds)
-        trouble_ = "no bunny has come up for " + std::to_string(kNoBunnySeconds) + " s";
-    if (target) finger_.Down(engine, target->object().position().xy() + Vec2{0, 0.2f});
+    _seenUpAt = std::move(stillUp);
+    if (now - _lastUpAt > kNoBunnySeconds)
+        _trouble = "no bunny has come up for " + std::to_string(kNoBunnySeconds) + " s";
+    if (target) _finger.Down(engine, target->object().position().xy() + Vec2{0, 0.2f});
 }
 
 void MG9Bot::WatchTheEnd(Engine& engine) {
-    if (overAt_ < 0) overAt_ = engine.time();
-    if (pressedBack_ || engine.time() - overAt_ < kStuckAfterWinSeconds) return;
+    if (_overAt < 0) _overAt = engine.time();
+    if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
     engine.input().PushKeyDown(Key::Back);
     engine.input().PushKeyUp(Key::Back);
-    pressedBack_ = true;
+    _pressedBack = true;
 }
 
 std::unique_ptr<Bot> MakeMG9Bot() {

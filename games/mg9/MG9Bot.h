@@ -13,16 +13,16 @@ namespace farm {
 class MG9Bot : public Bot {
 public:
     void Act(Engine& engine) override;
-    std::string Trouble() const override { return trouble_; }
+    std::string Trouble() const override { return _trouble; }
 
 private:
     void WatchTheEnd(Engine& engine);
 
-    Finger finger_;
-    std::map<const void*, double> seenUpAt_;  // by bunny, only while it is up
-    double lastUpAt_ = -1, overAt_ = -1;
-    bool pressedBack_ = false;
-    std::string trouble_;
+    Finger _finger;
+    std::map<const void*, double> _seenUpAt;  // by bunny, only while it is up
+    double _lastUpAt = -1, _overAt = -1;
+    bool _pressedBack = false;
+    std::string _trouble;
 };
 
 std::unique_ptr<Bot> MakeMG9Bot();

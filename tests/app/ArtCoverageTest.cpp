@@ -68,34 +68,34 @@ TEST(ArtCoverageTest, EveryPictureEverySceneNamesIsInTheArt) {
 // The app of the headless runner, with every sound it plays noted.
 class HeardSounds {
 public:
-    HeardSounds() : session_(RunnerOptions{}) {
-        session_.engine().events().SetPrinter([&](const LoggedEvent& e) {
-            if (e.kind == "sfx") heard_.insert(e.text);
+    HeardSounds() : _session(RunnerOptions{}) {
+        _session.engine().events().SetPrinter([&](const LoggedEvent& e) {
+            if (e.kind == "sfx") _heard.insert(e.text);
         });
     }
-    AppSession& session() { return session_; }
-    const std::set<std::string>& heard() const { return heard_; }
+    AppSession& session() { return _session; }
+    const std::set<std::string>& heard() const { return _heard; }
 
     // Each scene left alone long enough for its rabbit to doze off, then the sleeper touched.
     void LeaveEverySceneAlone(double seconds) {
-        Engine& engine = session_.engine();
+        Engine& engine = _session.engine();
         for (int index = 0; index < engine.sceneList().size(); ++index) {
             engine.LoadScene(index);
-            session_.RunFor(seconds);
+            _session.RunFor(seconds);
             for (Object* sleeper : Sleepers(engine.activeScene())) {
                 Finger finger;
                 finger.Down(engine, sleeper->parent()->position().xy() + Vec2{0, 1.5f});  // the body's middle
-                session_.Frame();
+                _session.Frame();
                 finger.Up(engine);
-                session_.RunFor(1);
+                _session.RunFor(1);
             }
         }
     }
 
     // Random play on every scene, as the monkey runner plays.
     void BangOnEveryScene(uint64_t seed, double seconds) {
-        Engine& engine = session_.engine();
-        Monkey monkey(seed, session_.frameSeconds());
+        Engine& engine = _session.engine();
+        Monkey monkey(seed, _session.frameSeconds());
         for (int index = 0; index < engine.sceneList().size(); ++index) {
             engine.LoadScene(index);
             const double until = engine.time() + seconds;
@@ -111,8 +111,8 @@ private:
         return found;
     }
 
-    AppSession session_;
-    std::set<std::string> heard_;
+    AppSession _session;
+    std::set<std::string> _heard;
 };
 
 TEST(ArtCoverageTest, EveryRecipeIsHeardWhenTheAppIsPlayedLeftAloneAndBangedOn) {

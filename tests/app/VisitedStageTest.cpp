@@ -27,14 +27,14 @@ public:
 class TappingBot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (finger_.isDown()) return finger_.Up(engine);
-        if (++frames_ % 30 == 0) finger_.Down(engine, {0, 0});
+        if (_finger.isDown()) return _finger.Up(engine);
+        if (++_frames % 30 == 0) _finger.Down(engine, {0, 0});
     }
     static std::unique_ptr<Bot> Make() { return std::make_unique<TappingBot>(); }
 
 private:
-    Finger finger_;
-    int frames_ = 0;
+    Finger _finger;
+    int _frames = 0;
 };
 
 void BuildEndless(Scene& scene) {

@@ -43,7 +43,7 @@ protected:
         Open("CatchTheFruit", Scenes(), seed);
         if (quietSky) Spawner::instance->delay = 1e6f;
         Frames(1);
-        started_ = engine().time();
+        _started = engine().time();
         if (quietSky)
             for (Object* fruit : FruitInTheAir()) engine().Destroy(*fruit);
         Frames(1);
@@ -92,11 +92,11 @@ protected:
     // Runs until just after the draining score's next turn, which comes every 2 s from the start.
     void AfterDrainTurn() {
         const double period = CatchTheFruit::kDrainSeconds;
-        const double next = started_ + period * std::ceil((engine().time() - started_) / period + 1e-6);
+        const double next = _started + period * std::ceil((engine().time() - _started) / period + 1e-6);
         Run(next - engine().time() + 0.05);
     }
 
-    double started_ = 0;
+    double _started = 0;
 };
 
 }  // namespace farm::testing

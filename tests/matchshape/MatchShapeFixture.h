@@ -45,13 +45,13 @@ protected:
     // Presses the piece in its middle, carries it to `to` a little each frame, and lets go.
     void Drag(const MatchShapePiece& piece, Vec2 to) {
         Vec2 at = At(piece.object());
-        finger_.Down(engine(), at);
+        _finger.Down(engine(), at);
         Frame();
         for (int step = 1; step <= 8; ++step) {
-            finger_.MoveTo(engine(), at + (to - at) * (step / 8.0f));
+            _finger.MoveTo(engine(), at + (to - at) * (step / 8.0f));
             Frame();
         }
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     // Drags every piece of the round onto its own outline and waits until each has slid in.

@@ -27,10 +27,10 @@ TEST_P(DropDistanceTest, APieceFitsWhenLetGoAtMostOneAndAHalfUnitsFromItsOutline
     piece.object().SetPosition({dropAt.x, dropAt.y, 0});
     const Vec3 spotHome = BasketSpot(0).position();
     const size_t mark = engine().events().Mark();
-    finger_.Down(engine(), dropAt);
+    _finger.Down(engine(), dropAt);
     Frame();
     ASSERT_EQ(At(piece.object()), dropAt) << "a press without a move leaves the piece where it is";
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
 
     EXPECT_EQ(Count("sfx", "ms_pick", mark), 1u);
@@ -68,15 +68,15 @@ TEST_F(MatchShapePieceTest, APieceFollowsTheFingerAndIsLiftedWhileHeld) {
     MatchShapePiece& piece = *Pieces().front();
     const Vec2 start = At(piece.object());
     const int order = piece._render->sortingOrder;
-    finger_.Down(engine(), start + Vec2{0.5f, 0.25f});  // off its middle: the grip is kept
+    _finger.Down(engine(), start + Vec2{0.5f, 0.25f});  // off its middle: the grip is kept
     Frame();
-    finger_.MoveTo(engine(), {2, 0.25f});
+    _finger.MoveTo(engine(), {2, 0.25f});
     Frame();
     EXPECT_NEAR(At(piece.object()).x, 1.5f, 1e-3f);
     EXPECT_NEAR(At(piece.object()).y, 0, 1e-3f);
     EXPECT_GT(piece._render->sortingOrder, order) << "over every other piece it passes";
     EXPECT_GT(piece.object().localScale.x, 1);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     EXPECT_EQ(piece._render->sortingOrder, order);
     EXPECT_EQ(piece.object().localScale.x, 1);

@@ -118,12 +118,12 @@ TEST_F(MatchShapeRoundTest, AfterFiveIdleSecondsTheHintTravelsToTheOutlineAndThe
         << "and back to the piece after a short rest";
 
     // A tap on empty grass: the hint goes, the rabbit wakes, and the idle count starts again.
-    finger_.Down(engine(), {0, -4.5f});
+    _finger.Down(engine(), {0, -4.5f});
     Frame();
     EXPECT_EQ(first.currHint(), nullptr);
     EXPECT_TRUE(RabbitIn("Rabbit_SleepWake"));
     EXPECT_EQ(game().afkTime(), 0);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     Run(4.5);
     EXPECT_EQ(hint(), nullptr);

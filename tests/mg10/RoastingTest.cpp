@@ -266,13 +266,13 @@ TEST_F(RoastingTest, TheFansGloveStaysWhileTheChildFansAlongAndGoesWithTheServe)
 TEST_F(RoastingTest, HoldingAFingerDoesNotDelayTheHintButATouchHidesIt) {
     const std::string key = Ordered();
     const double idleSince = engine().time() - game().afkTime();
-    finger_.Down(engine(), kNothingThere);
+    _finger.Down(engine(), kNothingThere);
     ASSERT_TRUE(RunUntil([&] { return IngredientHinted(key); }, 6));
     EXPECT_NEAR(engine().time() - idleSince, MG10Manager::kIdleBeforeHint, 2 * kFrame)
         << "the finger held since then has not held the hint back";
     Frame();
     EXPECT_FALSE(AnyHint()) << "the held finger hides it at once";
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
 
     ASSERT_TRUE(RunUntil([&] { return IngredientHinted(key); }, 6));

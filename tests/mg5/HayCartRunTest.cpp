@@ -50,18 +50,18 @@ protected:
 
     // The finger goes down mid-screen and drags vertically (up is positive), a step a frame.
     void FingerDown() {
-        finger_.DownOnScreen(engine(), {640, 400});
+        _finger.DownOnScreen(engine(), {640, 400});
         Frame();
     }
     void DragBy(float up, int steps = 4) {
-        const Vec2 from = finger_.screenPosition();
+        const Vec2 from = _finger.screenPosition();
         for (int i = 1; i <= steps; ++i) {
-            finger_.MoveOnScreen(engine(), from + Vec2{0, -up * static_cast<float>(i) / steps});
+            _finger.MoveOnScreen(engine(), from + Vec2{0, -up * static_cast<float>(i) / steps});
             Frame();
         }
     }
     void Lift() {
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     void SwipeBy(float up) {
@@ -131,7 +131,7 @@ TEST_F(HayCartRunTest, ASwipeChangesOneLaneAndTheEdgesUseItUpUntilTheFingerLifts
 TEST_F(HayCartRunTest, AShortOrSidewaysDragIsNoSwipe) {
     FingerDown();
     DragBy(0.8f * Range());
-    finger_.MoveOnScreen(engine(), finger_.screenPosition() + Vec2{300, 0});
+    _finger.MoveOnScreen(engine(), _finger.screenPosition() + Vec2{300, 0});
     Frame();
     Lift();
     EXPECT_EQ(rabbit().lane, 0);
@@ -163,7 +163,8 @@ TEST_P(SwipeRangeTest, ASwipeIsAboutTheSameFingerTravelOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SwipeRangeTest,
                          ::testing::Values(DensityCase{"Headless", 0, 36}, DensityCase{"Desktop", 1, 36},
-                                           DensityCase{"Tablet", 2, 72}, DensityCase{"DenseSmallScreen", 3, 86.4f}),
+                                           DensityCase{"Tablet", 2, 72},
+                                           DensityCase{"DenseSmallScreen", 3, 86.4f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct KnockCase {

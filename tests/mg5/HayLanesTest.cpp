@@ -33,11 +33,11 @@ protected:
         return RunUntil([&] { return ShownButton() != nullptr; }, 3);
     }
     void Hold(const Object& button) {
-        finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(button));
+        _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(button));
         Frame();
     }
     void Lift() {
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     // Holds the lane's button until the rabbit is in the end area, then lets go.

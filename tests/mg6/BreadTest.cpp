@@ -41,18 +41,18 @@ protected:
     const std::string& TaskPicture() { return stage().srTask->sprite.name; }
 
     void Press(Vec2 at) {
-        finger_.Down(engine(), at);
+        _finger.Down(engine(), at);
         Frame();
     }
     void MoveTo(Vec2 to, int steps = 10) {
-        const Vec2 from = engine().ScreenToWorld(finger_.screenPosition());
+        const Vec2 from = engine().ScreenToWorld(_finger.screenPosition());
         for (int i = 1; i <= steps; ++i) {
-            finger_.MoveTo(engine(), from + (to - from) * (static_cast<float>(i) / steps));
+            _finger.MoveTo(engine(), from + (to - from) * (static_cast<float>(i) / steps));
             Frame();
         }
     }
     void Release() {
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     void Drag(Vec2 from, Vec2 to) {
@@ -72,7 +72,7 @@ protected:
         Press(At(Mixer()));
         MoveTo(Bowl());
         for (double t = 0; t < seconds; t += kFrame) {
-            finger_.MoveTo(engine(), Bowl() + Vec2{static_cast<float>(std::sin(t * 4)), 0});
+            _finger.MoveTo(engine(), Bowl() + Vec2{static_cast<float>(std::sin(t * 4)), 0});
             Frame();
         }
         Release();
@@ -313,10 +313,10 @@ TEST_F(BreadTest, AnIdleChildIsShownTheNextMoveAndTheRabbitDozesTillATouch) {
     EXPECT_LT((from - At(Bahan(0))).Length(), 0.2f) << "from the flour";
     Run(1.5);
     EXPECT_LT((stage().hint()->position().xy() - Bowl()).Length(), 0.05f) << "at the bowl in 1.5 s";
-    finger_.Down(engine(), {0, 4.5f});
+    _finger.Down(engine(), {0, 4.5f});
     Frame();
     EXPECT_FALSE(stage().isShowingHint());
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
 }
 

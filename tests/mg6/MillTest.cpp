@@ -52,10 +52,10 @@ protected:
 
     // Presses the knob at rest and takes it clockwise round to `to` degrees, three a frame.
     void CrankTo(float to = -262) {
-        finger_.Down(engine(), Knob(0));
+        _finger.Down(engine(), Knob(0));
         Frame();
         for (float a = 0; a > to; a -= 3) {
-            finger_.MoveTo(engine(), Knob(std::max(a - 3, to)));
+            _finger.MoveTo(engine(), Knob(std::max(a - 3, to)));
             Frame();
             if (handle().isEnding()) break;
         }
@@ -65,7 +65,7 @@ protected:
         CrankTo();
         ASSERT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3))
             << "the turn completes";
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     void WaitForRest() {
@@ -126,15 +126,15 @@ TEST_F(MillTest, TheChosenGrainPressedAgainIsSilentAndAnotherReplacesIt) {
 
 TEST_F(MillTest, TheLockedHandleGrindsEveryTwoSecondsWhileHeldAndDoesNotTurn) {
     const size_t mark = engine().events().Mark();
-    finger_.Down(engine(), Knob(0));
+    _finger.Down(engine(), Knob(0));
     Frame();
     for (int i = 0; i < 5 * kFps; ++i) {
-        finger_.MoveTo(engine(), Knob(-90.0f * static_cast<float>(i) / (5 * kFps)));
+        _finger.MoveTo(engine(), Knob(-90.0f * static_cast<float>(i) / (5 * kFps)));
         Frame();
     }
     EXPECT_EQ(Count("sfx", "mg6_grind", mark), 3u) << "at 0, 2 and 4 s";
     EXPECT_GT(Rotation().Dot(MG6Movement::kRestPose), 0.999999f);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     EXPECT_EQ(Count("sfx-stop", "SFX", mark), 1u);
     Run(3);
@@ -151,9 +151,9 @@ class RestPullTest : public MillTest, public ::testing::WithParamInterface<PullC
 
 TEST_P(RestPullTest, AtRestTheHandleFollowsOnlyAFingerBelowRightOfThePivot) {
     TapStones();
-    finger_.Down(engine(), Knob(0));
+    _finger.Down(engine(), Knob(0));
     Frame();
-    finger_.MoveTo(engine(), Knob(GetParam().degrees));
+    _finger.MoveTo(engine(), Knob(GetParam().degrees));
     Run(0.5);
     const bool turned = Rotation().Dot(MG6Movement::kRestPose) < 0.9999f;
     EXPECT_EQ(turned, GetParam().turns) << "angle now " << MG6Movement::AngleOf(Rotation());
@@ -171,7 +171,7 @@ TEST_F(MillTest, TheTurnCarriesItsSignAndTheHandleSwingsOverTheTopBackToRest) {
     CrankTo();
     ASSERT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3));
     EXPECT_LE(Rotation().z, -0.9f) << "a clockwise turn of 247 degrees has negated the rest's sign";
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     bool passedTop = false;
     ASSERT_TRUE(RunUntil(
@@ -190,16 +190,16 @@ TEST_F(MillTest, AReleaseHalfwayLeavesTheHandleWhereItIsAndTheNextPressGoesOn) {
     TapGrain(Grain(true));
     CrankTo(-120);
     Run(0.5);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     const Quat left = Rotation();
     Run(1);
     EXPECT_EQ(Rotation(), left);
     EXPECT_FALSE(handle().isEnding());
-    finger_.Down(engine(), Knob(-120));
+    _finger.Down(engine(), Knob(-120));
     Frame();
     for (float a = -120; a > -262; a -= 3) {
-        finger_.MoveTo(engine(), Knob(a));
+        _finger.MoveTo(engine(), Knob(a));
         Frame();
     }
     EXPECT_TRUE(RunUntil([&] { return handle().isEnding() || handle().isReseting(); }, 3));
@@ -300,10 +300,10 @@ TEST_F(MillTest, AnIdleChildIsShownTheOrderedGrainThenTheHandleCircling) {
     Run(2);
     const float radius = (handle().hintHand()->position().xy() - pivot).Length();
     EXPECT_NEAR(radius, kMG6ArmLength, 0.05f) << "the hand circles on the knob's path";
-    finger_.Down(engine(), {-1, 4.5f});
+    _finger.Down(engine(), {-1, 4.5f});
     Frame();
     EXPECT_FALSE(handle().isShowingHint()) << "any touch takes it away";
-    finger_.Up(engine());
+    _finger.Up(engine());
 }
 
 TEST_F(MillTest, TheCowMoosOnceForTapsWithinItsTwoSeconds) {

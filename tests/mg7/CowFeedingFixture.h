@@ -63,16 +63,16 @@ protected:
 
     // Picks the rabbit up, drags it to x and waits there until it has caught up with the finger.
     void DragRabbitTo(float x) {
-        if (!finger_.isDown()) {
-            finger_.Down(engine(), Grip());
+        if (!_finger.isDown()) {
+            _finger.Down(engine(), Grip());
             Frame();
         }
-        finger_.MoveTo(engine(), {x, Grip().y});
+        _finger.MoveTo(engine(), {x, Grip().y});
         Frame();
         RunUntil([&] { return std::fabs(RabbitAt().x - std::clamp(x, -7.0f, 5.0f)) < 1e-3f; }, 3);
     }
     void ReleaseRabbit() {
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     // A whole throw from x: the drag, the release, and the bale's flight until it is gone.

@@ -61,11 +61,11 @@ TEST_F(CowGameTest, SixFedCowsWinAndNothingCountsAfterwards) {
     const std::set<const Object*> cowsAtTheWin = Cows();
     const size_t afterWin = engine().events().Mark();
     const Vec3 rabbitAt = RabbitAt();
-    finger_.Down(engine(), Grip());
+    _finger.Down(engine(), Grip());
     Frame();
-    finger_.MoveTo(engine(), Grip() + Vec2{-4, 0});
+    _finger.MoveTo(engine(), Grip() + Vec2{-4, 0});
     Run(0.3);
-    finger_.Up(engine());
+    _finger.Up(engine());
     while (engine().time() < won + 2.9) {
         Frame();
         for (const Object* cow : Cows()) ASSERT_TRUE(cowsAtTheWin.count(cow)) << "no new cow after the win";

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, ThrowPathTest,
 TEST_F(CowFeedingFixture, TheRabbitCannotBePickedUpWhileItThrows) {
     for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
     const size_t mark = engine().events().Mark();
-    finger_.Down(engine(), Grip());
+    _finger.Down(engine(), Grip());
     Frame();
     EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "picked up";
     EXPECT_TRUE(rabbit().GetComponent<Animator>()->IsInState("RabbitMG7_Held"));
@@ -82,13 +82,13 @@ TEST_F(CowFeedingFixture, TheRabbitCannotBePickedUpWhileItThrows) {
 
     Run(0.3);
     const Vec3 before = RabbitAt();
-    finger_.Down(engine(), Grip());
+    _finger.Down(engine(), Grip());
     Frame();
-    finger_.MoveTo(engine(), Grip() + Vec2{-3, 0});
+    _finger.MoveTo(engine(), Grip() + Vec2{-3, 0});
     Run(0.2);
     EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "no second pick-up during the throw";
     EXPECT_FLOAT_EQ(RabbitAt().x, before.x) << "not dragged";
-    finger_.Up(engine());
+    _finger.Up(engine());
     Run(0.5);
     EXPECT_EQ(Bales().size(), 1u) << "one throw, one bale";
     EXPECT_TRUE(rabbit().GetComponent<Animator>()->IsInState("RabbitMG7_Idle"));
@@ -107,10 +107,10 @@ TEST_F(CowFeedingFixture, TheRabbitStaysWithinItsReachAndKeepsItsFacingNearTheMi
     const DragStep steps[] = {{-12, -7, false},     {0.3f, 0.3f, false}, {3, 3, true},
                               {-0.3f, -0.3f, true}, {12, 5, true},       {-0.45f, -0.45f, true},
                               {-0.8f, -0.8f, false}};
-    finger_.Down(engine(), Grip());
+    _finger.Down(engine(), Grip());
     Frame();
     for (const DragStep& step : steps) {
-        finger_.MoveTo(engine(), {step.to, Grip().y});
+        _finger.MoveTo(engine(), {step.to, Grip().y});
         float lowest = RabbitAt().x, highest = RabbitAt().x;
         for (int i = 0; i < 2 * kFps; ++i) {
             Frame();
@@ -155,7 +155,7 @@ class BaleSideTest : public CowFeedingFixture, public ::testing::WithParamInterf
 TEST_P(BaleSideTest, TheBaleLeavesOnTheSideTheRabbitFaces) {
     for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
     DragRabbitTo(GetParam().from);
-    finger_.MoveTo(engine(), {GetParam().at, Grip().y});
+    _finger.MoveTo(engine(), {GetParam().at, Grip().y});
     RunUntil([&] { return std::fabs(RabbitAt().x - GetParam().at) < 1e-3f; }, 3);
     ReleaseRabbit();
     ASSERT_TRUE(RunUntil([&] { return !Bales().empty(); }, 1));
@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(Facings, BaleSideTest,
 TEST_F(CowFeedingFixture, ARabbitFlungPastTheEdgeInAStalledFrameIsPutBackOnTheLimit) {
     for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
     DragRabbitTo(-6.5f);
-    finger_.MoveTo(engine(), {-10.5f, Grip().y});
+    _finger.MoveTo(engine(), {-10.5f, Grip().y});
     Frame();
-    finger_.Up(engine());
+    _finger.Up(engine());
     engine().Frame(0.3);
     EXPECT_FLOAT_EQ(RabbitAt().x, -7.0f);
     ASSERT_TRUE(RunUntil([&] { return !Bales().empty(); }, 1));

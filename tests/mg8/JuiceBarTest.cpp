@@ -41,13 +41,13 @@ protected:
     Vec2 Jar(const MG8JusManager& d) { return d.object().position().xy() + Vec2{0, 0.4f}; }
 
     void Drag(Vec2 from, Vec2 to) {
-        finger_.Down(engine(), from);
+        _finger.Down(engine(), from);
         Frame();
         for (int i = 1; i <= 10; ++i) {
-            finger_.MoveTo(engine(), from + (to - from) * (i / 10.0f));
+            _finger.MoveTo(engine(), from + (to - from) * (i / 10.0f));
             Frame();
         }
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     void CarryTo(Vec2 to) { Drag(home().object().position().xy(), to); }
@@ -208,11 +208,11 @@ TEST_F(JuiceBarTest, ThePhaseOneHintCarriesTheGlassFromItsHomeToTheRightDispense
     ASSERT_TRUE(RunUntil([&] { return SamePosition(hint.position(), start); }, 0.3)) << "and jumps back";
     ASSERT_TRUE(RunUntil([&] { return SamePosition(hint.position(), target); }, 3)) << "to show it again";
 
-    finger_.Down(engine(), {6.5f, 3.5f});
+    _finger.Down(engine(), {6.5f, 3.5f});
     Frame();
     EXPECT_FALSE(shown) << "a touch takes it away";
     EXPECT_FALSE(game().isShowingHint());
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
 }
 

@@ -110,9 +110,9 @@ TEST_F(NoteTappingTest, ANoteScrolledOffThePadSinceThePhysicsLastLookedIsNotTake
     Object& note = *area().clickable;
     note.localPosition.y -= 5;  // where a slow frame would have carried it, before the next step
     const size_t mark = engine().events().Mark();
-    finger_.Down(engine(), PadBeside());
+    _finger.Down(engine(), PadBeside());
     engine().Frame(0.005);  // too short for a physics step: the trigger still names the note
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     EXPECT_TRUE(note.activeSelf()) << "not taken off the pad";
     EXPECT_EQ(Count("anim", "ClickArea Hit", mark), 0u);

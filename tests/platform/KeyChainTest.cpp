@@ -21,17 +21,17 @@ bool SameCurves(const AnimationClip& a, const AnimationClip& b) {
 }
 
 TEST(KeyChainTest, KeysBuildTheSameCurvesAsAChainOfKey) {
-    AnimationClip chained(1), short_(1);
+    AnimationClip chained(1), _short(1);
     chained.Key("Body", Channel::PositionY, 0, 1, Ease::OutBack)
         .Key("Body", Channel::PositionY, 0.6f, 3)
         .Key("Body", Channel::PositionY, 0.3f, 2, Ease::Step);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         chained.Key("", axis, 0, 0.5f, Ease::Out).Key("", axis, 1, 1);
-    short_.Keys("Body", Channel::PositionY, {{0, 1, Ease::OutBack}, {0.6f, 3}, {0.3f, 2, Ease::Step}});
-    short_.Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.5f, Ease::Out}, {1, 1}});
-    EXPECT_TRUE(SameCurves(chained, short_));
-    EXPECT_EQ(short_.curves[0].keys[1].time, 0.3f) << "keys kept in time order";
-    EXPECT_EQ(short_.curves[0].keys[2].ease, Ease::InOut) << "the default ease";
+    _short.Keys("Body", Channel::PositionY, {{0, 1, Ease::OutBack}, {0.6f, 3}, {0.3f, 2, Ease::Step}});
+    _short.Keys("", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.5f, Ease::Out}, {1, 1}});
+    EXPECT_TRUE(SameCurves(chained, _short));
+    EXPECT_EQ(_short.curves[0].keys[1].time, 0.3f) << "keys kept in time order";
+    EXPECT_EQ(_short.curves[0].keys[2].ease, Ease::InOut) << "the default ease";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ std::vector<std::string> journal;
 class Probe : public ComponentOf<Probe> {
 public:
     std::string id;
-    explicit Probe(std::string id_ = "") : id(std::move(id_)) {}
+    explicit Probe(std::string _id = "") : id(std::move(_id)) {}
     void OnCreate() override { journal.push_back(id + ":create"); }
     void OnStart() override { journal.push_back(id + ":start"); }
     void Update() override { journal.push_back(id + ":update"); }
@@ -35,7 +35,8 @@ TEST_F(LifecycleTest, CreationThenStartBeforeTheFirstFrameInCreationOrder) {
     engine.Start();
     EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "b:create"}));
     engine.Frame(1.0 / 60);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "b:create", "a:start", "b:start", "a:update", "b:update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "b:create", "a:start", "b:start", "a:update",
+                                                 "b:update"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsComeToLifeWhenActivated) {
@@ -74,7 +75,8 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndHandlesThenReadNone)
 
 TEST_F(LifecycleTest, DisabledComponentsGetNoFrames) {
     Handle<Probe> probe;
-    Engine engine(ScenesOf({{"A", [&](Scene& s) { probe = &s.CreateObject("o").AddComponent<Probe>("p"); }}}));
+    Engine engine(
+        ScenesOf({{"A", [&](Scene& s) { probe = &s.CreateObject("o").AddComponent<Probe>("p"); }}}));
     engine.Start();
     probe->enabled = false;
     RunFor(engine, 0.1);

@@ -82,8 +82,8 @@ TEST(RunnerTest, AStallLongerThanTheFrameClampSaysWhatTheClampMakesOfIt) {
     EXPECT_NE(r.output.find("tour: a stall of 10 s is one frame, which the engine shortens to 0.333 s"),
               std::string::npos)
         << r.output;
-    const auto short_ = RunFarm("--headless --tour --seed 1 --stall 0.25");
-    EXPECT_EQ(short_.output.find("shortens"), std::string::npos) << short_.output;
+    const auto _short = RunFarm("--headless --tour --seed 1 --stall 0.25");
+    EXPECT_EQ(_short.output.find("shortens"), std::string::npos) << _short.output;
 }
 
 TEST(RunnerTest, TenTracedSecondsStartAtTheTitle) {

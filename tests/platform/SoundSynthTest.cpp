@@ -285,22 +285,22 @@ TEST(SoundSynthTest, RecipesBeyondTheLimitsAreRefusedNamingTheirLine) {
 class SoundBankTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = testing::TempPath("farm_soundbank_test");
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        _dir = testing::TempPath("farm_soundbank_test");
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
         Write("beep.sfx", "sine freq=880 len=0.1");
         Write("broken.sfx", "kazoo freq=1");
         Write("notes.txt", "sine freq=440");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    void Write(const std::string& file, const std::string& text) { std::ofstream(dir_ / file) << text; }
+    void TearDown() override { std::filesystem::remove_all(_dir); }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(_dir / file) << text; }
 
-    std::filesystem::path dir_;
+    std::filesystem::path _dir;
 };
 
 TEST_F(SoundBankTest, LoadsRecipesByNameAndSynthesizesOnceOnFirstUse) {
     SoundBank bank(22050);
-    EXPECT_EQ(bank.LoadDirectory(dir_.string()), 2);
+    EXPECT_EQ(bank.LoadDirectory(_dir.string()), 2);
     EXPECT_EQ(bank.Names(), (std::vector<std::string>{"beep", "broken"}));
     EXPECT_FALSE(bank.Has("notes"));
 
@@ -315,7 +315,7 @@ TEST_F(SoundBankTest, LoadsRecipesByNameAndSynthesizesOnceOnFirstUse) {
 
 TEST_F(SoundBankTest, ASoundThatCannotBeMadeSaysSoOnceInOneLine) {
     SoundBank bank(22050);
-    bank.LoadDirectory(dir_.string());
+    bank.LoadDirectory(_dir.string());
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(bank.Pcm("broken"), nullptr);
     EXPECT_EQ(bank.Pcm("broken"), nullptr);
@@ -329,7 +329,7 @@ TEST_F(SoundBankTest, ASoundThatCannotBeMadeSaysSoOnceInOneLine) {
 
 TEST_F(SoundBankTest, ANewRecipeReplacesTheOldClip) {
     SoundBank bank(22050);
-    bank.LoadDirectory(dir_.string());
+    bank.LoadDirectory(_dir.string());
     size_t before = bank.Pcm("beep")->size();
     bank.AddRecipe("beep", "sine freq=880 len=0.5");
     ASSERT_NE(bank.Pcm("beep"), nullptr);
@@ -338,7 +338,7 @@ TEST_F(SoundBankTest, ANewRecipeReplacesTheOldClip) {
 
 TEST_F(SoundBankTest, MissingFolderLoadsNothing) {
     SoundBank bank(22050);
-    EXPECT_EQ(bank.LoadDirectory((dir_ / "nowhere").string()), 0);
+    EXPECT_EQ(bank.LoadDirectory((_dir / "nowhere").string()), 0);
     EXPECT_TRUE(bank.Names().empty());
 }
 
@@ -346,8 +346,8 @@ TEST_F(SoundBankTest, MissingFolderLoadsNothing) {
 TEST_F(SoundBankTest, TheBuildsCheckNamesTheFileAndLineOfEveryWrongRecipe) {
     Write("long.sfx", "# a tune\nsine freq=440 len=0.2\nsine notes=C4:1000 beat=10\n");
     Write("quiet.sfx", "sine gain=0\n");
-    const std::string files[] = {(dir_ / "beep.sfx").string(), (dir_ / "long.sfx").string(),
-                                 (dir_ / "broken.sfx").string(), (dir_ / "quiet.sfx").string()};
+    const std::string files[] = {(_dir / "beep.sfx").string(), (_dir / "long.sfx").string(),
+                                 (_dir / "broken.sfx").string(), (_dir / "quiet.sfx").string()};
     std::string command = FARM_SOUNDCHECK;
     for (const std::string& f : files) command += " " + f;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");

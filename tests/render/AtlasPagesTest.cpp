@@ -60,28 +60,28 @@ public:
 
 class AtlasPagesTest : public RenderFixture {
 protected:
-    AtlasPagesTest() : pages_({Filled(8, 8, kGreen), Filled(8, 8, kBlue)}) {}
+    AtlasPagesTest() : _pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)}) {}
     void SetUp() override {
         RenderFixture::SetUp();
-        renderer_->SetArt(Index(kTwoPages), &pages_);
+        _renderer->SetArt(Index(kTwoPages), &_pages);
     }
-    ImagePages pages_;
+    ImagePages _pages;
 };
 
 TEST_F(AtlasPagesTest, APageIsFetchedOnlyWhenAFrameDrawsFromIt) {
     Render(LeftAndRight("green", "green"));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kGreen));
-    EXPECT_EQ(pages_.fetches(0), 1);
-    EXPECT_EQ(pages_.fetches(1), 0) << "nothing on the second page was drawn";
-    EXPECT_EQ(renderer_->lastFrame().pagesHeld, 1);
+    EXPECT_EQ(_pages.fetches(0), 1);
+    EXPECT_EQ(_pages.fetches(1), 0) << "nothing on the second page was drawn";
+    EXPECT_EQ(_renderer->lastFrame().pagesHeld, 1);
 
     Render(LeftAndRight("green", "blue"));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
-    EXPECT_EQ(pages_.fetches(0), 1) << "a page once held is not fetched again";
-    EXPECT_EQ(pages_.fetches(1), 1);
-    EXPECT_EQ(renderer_->lastFrame().pagesHeld, 2);
+    EXPECT_EQ(_pages.fetches(0), 1) << "a page once held is not fetched again";
+    EXPECT_EQ(_pages.fetches(1), 1);
+    EXPECT_EQ(_renderer->lastFrame().pagesHeld, 2);
 }
 
 TEST_F(AtlasPagesTest, EachRunOfQuadsFromOnePageIsOneDraw) {
@@ -100,44 +100,44 @@ TEST_F(AtlasPagesTest, EachRunOfQuadsFromOnePageIsOneDraw) {
         std::vector<DrawItem> items;
         for (const char* sprite : c.sprites) items.push_back(Quad(sprite, 0, 0, 0.5f));
         Render(List({FullPass(items)}));
-        EXPECT_EQ(renderer_->lastFrame().drawCalls, c.draws) << c.sprites.size() << " sprites, " << c.draws;
+        EXPECT_EQ(_renderer->lastFrame().drawCalls, c.draws) << c.sprites.size() << " sprites, " << c.draws;
     }
 }
 
 TEST_F(AtlasPagesTest, APageNoFrameDrewFromForAWhileIsReleasedAndComesBackWhenDrawnAgain) {
-    renderer_->SetIdleFramesBeforeRelease(3);
+    _renderer->SetIdleFramesBeforeRelease(3);
     Render(LeftAndRight("green", "blue"));
     for (int i = 0; i < 3; ++i) Render(LeftAndRight("green", "green"));
-    EXPECT_EQ(renderer_->lastFrame().pagesHeld, 1) << "the blue page was released";
+    EXPECT_EQ(_renderer->lastFrame().pagesHeld, 1) << "the blue page was released";
     Render(LeftAndRight("green", "blue"));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
-    EXPECT_EQ(pages_.fetches(1), 2);
-    EXPECT_EQ(pages_.fetches(0), 1) << "the page drawn every frame stayed";
+    EXPECT_EQ(_pages.fetches(1), 2);
+    EXPECT_EQ(_pages.fetches(0), 1) << "the page drawn every frame stayed";
 }
 
 TEST_F(AtlasPagesTest, SpritesOfAPageOnItsWayAreLeftOutUntilItArrives) {
     SlowPages slow({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
-    renderer_->SetArt(Index(kTwoPages), &slow);
+    _renderer->SetArt(Index(kTwoPages), &slow);
     for (int frame = 0; frame < 2; ++frame) {
         Render(LeftAndRight("green", ""));
         EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kBlack)) << "no placeholder flashes up in its place";
         EXPECT_TRUE(Near(PixelAt(0.5f, 0), kWhite)) << "the rest of the frame is drawn";
-        EXPECT_EQ(renderer_->lastFrame().pendingSprites, 1);
+        EXPECT_EQ(_renderer->lastFrame().pendingSprites, 1);
     }
     EXPECT_EQ(slow.fetches(0), 1) << "asked for once, not every frame";
     slow.arrived = true;
     Render(LeftAndRight("green", ""));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
-    EXPECT_EQ(renderer_->lastFrame().pendingSprites, 0);
+    EXPECT_EQ(_renderer->lastFrame().pendingSprites, 0);
 }
 
 TEST_F(AtlasPagesTest, APageOfTheWrongSizeIsDrawnAsPlaceholdersAndTheOthersStillShow) {
     ImagePages stale({Filled(8, 8, kGreen), Filled(16, 8, kBlue)});
-    renderer_->SetArt(Index(kTwoPages), &stale);
+    _renderer->SetArt(Index(kTwoPages), &stale);
     Render(List({FullPass({Quad("green", -0.5f, 0, 1), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kRed)) << "a placeholder in its tint";
-    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+    EXPECT_EQ(_renderer->lastFrame().missingSprites, 1);
 }
 
 // A source that draws its pages anew, as the browser's does for a new screen size: what it
@@ -157,17 +157,17 @@ public:
 
 TEST_F(AtlasPagesTest, RenewedPagesShowTheOldPictureUntilTheNewOneArrives) {
     RepaintedPages pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
-    renderer_->SetArt(Index(kTwoPages), &pages);
+    _renderer->SetArt(Index(kTwoPages), &pages);
     Render(LeftAndRight("green", "green"));
     ASSERT_EQ(pages.fetches, 1);
 
     pages.pictures[0] = Filled(8, 8, kRed);
     pages.arrived = false;
-    renderer_->RenewPages();
+    _renderer->RenewPages();
     for (int frame = 0; frame < 2; ++frame) {
         Render(LeftAndRight("green", "green"));
         EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen)) << "the old picture, not a gap";
-        EXPECT_EQ(renderer_->lastFrame().pendingSprites, 0) << "the game need not wait for it";
+        EXPECT_EQ(_renderer->lastFrame().pendingSprites, 0) << "the game need not wait for it";
     }
     EXPECT_EQ(pages.fetches, 2) << "asked for once more, and only the page that was held";
     pages.arrived = true;
@@ -180,21 +180,21 @@ TEST_F(AtlasPagesTest, RenewedPagesShowTheOldPictureUntilTheNewOneArrives) {
 
 TEST_F(AtlasPagesTest, ARenewalThatFailsKeepsThePageAsItWas) {
     RepaintedPages pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
-    renderer_->SetArt(Index(kTwoPages), &pages);
+    _renderer->SetArt(Index(kTwoPages), &pages);
     Render(LeftAndRight("green", "green"));
     pages.pictures[0] = Filled(16, 8, kRed);  // not the page the index describes
-    renderer_->RenewPages();
+    _renderer->RenewPages();
     Render(LeftAndRight("green", "green"));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
-    EXPECT_EQ(renderer_->lastFrame().missingSprites, 0);
+    EXPECT_EQ(_renderer->lastFrame().missingSprites, 0);
 }
 
 TEST_F(AtlasPagesTest, APageOnItsWayWhenRenewedIsAskedForAgainOnceItArrives) {
     RepaintedPages pages({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
     pages.arrived = false;
-    renderer_->SetArt(Index(kTwoPages), &pages);
+    _renderer->SetArt(Index(kTwoPages), &pages);
     Render(LeftAndRight("green", ""));
-    renderer_->RenewPages();  // what is on its way was drawn at the old size
+    _renderer->RenewPages();  // what is on its way was drawn at the old size
     pages.pictures[0] = Filled(8, 8, kRed);
     pages.arrived = true;
     Render(LeftAndRight("green", ""));
@@ -208,35 +208,35 @@ class PngPagesTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        dir_ = testing::TempPath("farm_png_pages");
-        std::filesystem::create_directories(dir_);
+        _dir = testing::TempPath("farm_png_pages");
+        std::filesystem::create_directories(_dir);
         std::string error;
-        ASSERT_TRUE(Filled(8, 8, {0, 255, 0, 128}).Save((dir_ / "atlas-a.png").string(), error)) << error;
-        ASSERT_TRUE(Filled(8, 8, kBlue).Save((dir_ / "atlas-b.png").string(), error)) << error;
+        ASSERT_TRUE(Filled(8, 8, {0, 255, 0, 128}).Save((_dir / "atlas-a.png").string(), error)) << error;
+        ASSERT_TRUE(Filled(8, 8, kBlue).Save((_dir / "atlas-b.png").string(), error)) << error;
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    void TearDown() override { std::filesystem::remove_all(_dir); }
+    std::filesystem::path _dir;
 };
 
 TEST_F(PngPagesTest, PagesAreDecodedPremultipliedAndDrawn) {
     const Atlas index = Index(kTwoPages);
-    AtlasPages pages(dir_.string(), index);
-    pages.Loader()(*renderer_);
+    AtlasPages pages(_dir.string(), index);
+    pages.Loader()(*_renderer);
     Render(LeftAndRight("green", "blue"));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255})) << "half-see-through green over black";
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
 }
 
 TEST_F(PngPagesTest, AMissingPageFileIsDrawnAsPlaceholdersAndTheOthersStillShow) {
-    std::filesystem::remove(dir_ / "atlas-b.png");
+    std::filesystem::remove(_dir / "atlas-b.png");
     const Atlas index = Index(kTwoPages);
-    AtlasPages pages(dir_.string(), index);
-    pages.Loader()(*renderer_);
+    AtlasPages pages(_dir.string(), index);
+    pages.Loader()(*_renderer);
     Render(
         List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kRed));
-    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+    EXPECT_EQ(_renderer->lastFrame().missingSprites, 1);
 }
 
 // A page file whose header claims 30000 x 30000 pixels (3.6 GB once decoded) where the index
@@ -265,9 +265,9 @@ void ClaimSize(const std::filesystem::path& png, uint32_t width, uint32_t height
 }
 
 TEST_F(PngPagesTest, APageWhoseHeaderClaimsAHugeSizeIsRefusedBeforeItsPixelsAreReserved) {
-    ClaimSize(dir_ / "atlas-b.png", 30000, 30000);
+    ClaimSize(_dir / "atlas-b.png", 30000, 30000);
     const Atlas index = Index(kTwoPages);
-    AtlasPages pages(dir_.string(), index);
+    AtlasPages pages(_dir.string(), index);
     pages.Fetch(1);
     ASSERT_TRUE(pages.Await(1));
     std::string error;
@@ -277,11 +277,11 @@ TEST_F(PngPagesTest, APageWhoseHeaderClaimsAHugeSizeIsRefusedBeforeItsPixelsAreR
     EXPECT_LT(PeakMemoryMegabytes(), 1000) << "no gigabytes were reserved for it";
 
     // Drawn, the page's sprites are placeholders and the other page still shows.
-    pages.Loader()(*renderer_);
+    pages.Loader()(*_renderer);
     Render(
         List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
-    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+    EXPECT_EQ(_renderer->lastFrame().missingSprites, 1);
 }
 
 }  // namespace

@@ -35,15 +35,15 @@ protected:
         auto fresh = GlRenderer::Create(error);
         EXPECT_TRUE(fresh) << error;
         LoadTestArt(*fresh);
-        context_->Bind();
+        _context->Bind();
         fresh->Draw(list);
         EXPECT_TRUE(fresh->lastFrame().drawnWhole);
-        return context_->ReadPixels();
+        return _context->ReadPixels();
     }
 
     // Paints the framebuffer over, as a window system may between two frames.
     void Scribble() {
-        context_->Bind();
+        _context->Bind();
         glDisable(GL_SCISSOR_TEST);
         glClearColor(1, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -69,26 +69,26 @@ TEST_F(DamageDrawTest, AMovedSpriteDrawnWithDamageEqualsTheFrameDrawnWhole) {
         const Image whole = DrawnWhole(after);
 
         std::string error;
-        renderer_ = GlRenderer::Create(error);
-        ASSERT_TRUE(renderer_) << error;
-        LoadTestArt(*renderer_);
-        renderer_->SetKeepOwnCopy(c.ownCopy);
-        renderer_->SetBackBufferAge(c.age);
+        _renderer = GlRenderer::Create(error);
+        ASSERT_TRUE(_renderer) << error;
+        LoadTestArt(*_renderer);
+        _renderer->SetKeepOwnCopy(c.ownCopy);
+        _renderer->SetBackBufferAge(c.age);
         // The first frame of a renderer goes straight to the framebuffer; the own copy starts
         // with the second.
         Render(Scene(0, 0));
         Render(before);
-        ASSERT_TRUE(renderer_->lastFrame().presented);
+        ASSERT_TRUE(_renderer->lastFrame().presented);
         if (c.age == 0) Scribble();
         Render(after);
 
-        const RenderStats& stats = renderer_->lastFrame();
+        const RenderStats& stats = _renderer->lastFrame();
         EXPECT_TRUE(stats.presented);
         EXPECT_FALSE(stats.drawnWhole);
         EXPECT_LT(stats.pixelsRedrawn, kSize * kSize / 2);
-        ASSERT_EQ(frame_.pixels.size(), whole.pixels.size());
+        ASSERT_EQ(_frame.pixels.size(), whole.pixels.size());
         int differing = 0;
-        for (size_t i = 0; i < whole.pixels.size(); ++i) differing += frame_.pixels[i] != whole.pixels[i];
+        for (size_t i = 0; i < whole.pixels.size(); ++i) differing += _frame.pixels[i] != whole.pixels[i];
         EXPECT_EQ(differing, 0);
     }
 }
@@ -107,7 +107,7 @@ TEST_F(DamageDrawTest, BackBuffersTakingTurnsCatchUpWithEveryFrameSinceTheyWereD
     std::vector<std::vector<uint8_t>> whole;
     for (int f = 0; f < kFrames; ++f) {
         DrawnWhole(frame(f));
-        context_->Bind();
+        _context->Bind();
         whole.push_back(readBound());
     }
 
@@ -130,11 +130,11 @@ TEST_F(DamageDrawTest, BackBuffersTakingTurnsCatchUpWithEveryFrameSinceTheyWereD
         if (f % 2)
             glBindFramebuffer(GL_FRAMEBUFFER, other);
         else
-            context_->Bind();
+            _context->Bind();
         // Each buffer is new (unknown) the first time it comes round.
-        renderer_->SetBackBufferAge(f < 2 ? 0 : 2);
-        renderer_->Draw(frame(f));
-        EXPECT_EQ(renderer_->lastFrame().drawnWhole, f < 2);
+        _renderer->SetBackBufferAge(f < 2 ? 0 : 2);
+        _renderer->Draw(frame(f));
+        EXPECT_EQ(_renderer->lastFrame().drawnWhole, f < 2);
         EXPECT_TRUE(readBound() == whole[static_cast<size_t>(f)]);
     }
     glDeleteFramebuffers(1, &other);
@@ -143,43 +143,43 @@ TEST_F(DamageDrawTest, BackBuffersTakingTurnsCatchUpWithEveryFrameSinceTheyWereD
 }
 
 TEST_F(DamageDrawTest, AFrameThatChangesNothingDrawsAndPresentsNothing) {
-    renderer_->SetKeepOwnCopy(true);
+    _renderer->SetKeepOwnCopy(true);
     Render(Scene(0.35f, -0.3f));
-    EXPECT_TRUE(renderer_->lastFrame().presented);
+    EXPECT_TRUE(_renderer->lastFrame().presented);
     Scribble();
     Render(Scene(0.35f, -0.3f));
-    EXPECT_FALSE(renderer_->lastFrame().presented);
-    EXPECT_EQ(renderer_->lastFrame().drawCalls, 0);
-    EXPECT_EQ(renderer_->lastFrame().pixelsRedrawn, 0);
+    EXPECT_FALSE(_renderer->lastFrame().presented);
+    EXPECT_EQ(_renderer->lastFrame().drawCalls, 0);
+    EXPECT_EQ(_renderer->lastFrame().pixelsRedrawn, 0);
     // Not even the copy: what the framebuffer held is left as it was.
     EXPECT_TRUE(Near(PixelAt(0, 0.9f), {255, 0, 255, 255}));
 }
 
 TEST_F(DamageDrawTest, AResizeLostPixelsOrNewArtDrawTheWholeFrame) {
-    renderer_->SetKeepOwnCopy(true);
+    _renderer->SetKeepOwnCopy(true);
     const DrawList scene = Scene(0.35f, -0.3f);
     Render(scene);
     // The window was exposed (or the context came back): its pixels are unknown.
-    renderer_->InvalidateContents();
+    _renderer->InvalidateContents();
     Render(scene);
-    EXPECT_TRUE(renderer_->lastFrame().presented);
-    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    EXPECT_TRUE(_renderer->lastFrame().presented);
+    EXPECT_TRUE(_renderer->lastFrame().drawnWhole);
     // Smaller, then the same frame again: the first is whole, the second nothing.
     DrawList smaller = Scene(0.1f, -0.3f);
     smaller.viewportWidth = smaller.viewportHeight = kSize / 2;
     Render(smaller);
-    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    EXPECT_TRUE(_renderer->lastFrame().drawnWhole);
     Render(smaller);
-    EXPECT_FALSE(renderer_->lastFrame().presented);
-    LoadTestArt(*renderer_);
+    EXPECT_FALSE(_renderer->lastFrame().presented);
+    LoadTestArt(*_renderer);
     Render(smaller);
-    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    EXPECT_TRUE(_renderer->lastFrame().drawnWhole);
     // A back buffer older than the history the renderer keeps.
-    renderer_->SetBackBufferAge(DamageTracker::kHistory + 2);
+    _renderer->SetBackBufferAge(DamageTracker::kHistory + 2);
     DrawList moved = Scene(0.2f, -0.3f);
     moved.viewportWidth = moved.viewportHeight = kSize / 2;
     Render(moved);
-    EXPECT_TRUE(renderer_->lastFrame().drawnWhole);
+    EXPECT_TRUE(_renderer->lastFrame().drawnWhole);
 }
 
 TEST_F(DamageDrawTest, LayersUnderASolidQuadOverTheWholeScreenAreNotDrawn) {
@@ -197,7 +197,7 @@ TEST_F(DamageDrawTest, LayersUnderASolidQuadOverTheWholeScreenAreNotDrawn) {
     EXPECT_TRUE(Near(PixelAt(0.1f, -0.5f), kRed));
     // The mask and the cover over the whole screen, the two small quads (16 x 16): not the hidden one.
     const double shown = 2 * kSize * kSize + 2 * 16 * 16;
-    EXPECT_NEAR(renderer_->lastFrame().pixelsFilled, shown, 1);
+    EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, shown, 1);
 }
 
 }  // namespace

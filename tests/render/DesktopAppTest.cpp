@@ -48,7 +48,7 @@ protected:
         Engine engine(Scenes());
         DesktopOptions options;
         options.maxFrames = frames;
-        return app_.Run(engine, options);
+        return _app.Run(engine, options);
     }
 
     // What each frame saw, and what it does next.
@@ -62,9 +62,9 @@ protected:
         const Input& in = e.input();
         bool down = false;
         for (const PointerEdge& edge : in.PointerEdges()) down = down || edge.down;
-        seen_.push_back(
+        _seen.push_back(
             {e.screenWidth(), e.screenHeight(), in.Touches(), down, in.BackPressed(), e.deltaTime()});
-        if (act_) act_(static_cast<int>(seen_.size()), e);
+        if (_act) _act(static_cast<int>(_seen.size()), e);
     }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -101,35 +101,35 @@ protected:
         return e;
     }
 
-    DesktopApp app_;
-    std::vector<Seen> seen_;
-    std::function<void(int frame, Engine&)> act_;
+    DesktopApp _app;
+    std::vector<Seen> _seen;
+    std::function<void(int frame, Engine&)> _act;
 };
 
 TEST_F(DesktopAppTest, OpensA16By9WindowAndRunsTheEngineAtItsSize) {
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Run(3), 0);
-    EXPECT_EQ(app_.framesShown(), 3);
-    EXPECT_GT(app_.firstFrameShownAt(), before);
-    ASSERT_EQ(seen_.size(), 3u);
-    EXPECT_EQ(seen_[0].screenWidth, 1280);
-    EXPECT_EQ(seen_[0].screenHeight, 720);
+    EXPECT_EQ(_app.framesShown(), 3);
+    EXPECT_GT(_app.firstFrameShownAt(), before);
+    ASSERT_EQ(_seen.size(), 3u);
+    EXPECT_EQ(_seen[0].screenWidth, 1280);
+    EXPECT_EQ(_seen[0].screenHeight, 720);
 }
 
 // The scene holds still: only its first frame reaches the window, the loop runs on at its pace.
 TEST_F(DesktopAppTest, AStillSceneIsPresentedOnceAndAgainWhenTheWindowIsExposed) {
-    act_ = [](int frame, Engine&) {
+    _act = [](int frame, Engine&) {
         if (frame == 4) Push(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
     };
     EXPECT_EQ(Run(8), 0);
-    EXPECT_EQ(app_.framesShown(), 8);
-    EXPECT_EQ(app_.drawTotals().framesPresented, 2);
-    ASSERT_EQ(seen_.size(), 8u);
-    for (const Seen& frame : seen_) EXPECT_LE(frame.deltaTime, 0.1);
+    EXPECT_EQ(_app.framesShown(), 8);
+    EXPECT_EQ(_app.drawTotals().framesPresented, 2);
+    ASSERT_EQ(_seen.size(), 8u);
+    for (const Seen& frame : _seen) EXPECT_LE(frame.deltaTime, 0.1);
 }
 
 TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
-    act_ = [](int frame, Engine&) {
+    _act = [](int frame, Engine&) {
         if (frame == 1) {
             Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
             // What SDL makes of a touch for programs that only read the mouse: not a second press.
@@ -143,50 +143,50 @@ TEST_F(DesktopAppTest, MouseIsFingerZeroAndTouchesGetTheirOwnIds) {
         }
     };
     EXPECT_EQ(Run(4), 0);
-    ASSERT_EQ(seen_.size(), 4u);
-    EXPECT_TRUE(seen_[1].primaryDown);
-    ASSERT_EQ(seen_[1].touches.size(), 3u);
-    EXPECT_EQ(seen_[1].touches[0].fingerId, Input::kMouse);
-    EXPECT_EQ(seen_[1].touches[0].position, Vec2(100, 200));
-    EXPECT_EQ(seen_[1].touches[1].fingerId, 1);
-    EXPECT_EQ(seen_[1].touches[1].position, Vec2(640, 180));
-    EXPECT_EQ(seen_[1].touches[2].fingerId, 2);
-    EXPECT_EQ(seen_[1].touches[2].position, Vec2(960, 360));
-    ASSERT_EQ(seen_[3].touches.size(), 1u);
-    EXPECT_EQ(seen_[3].touches[0].fingerId, 2);
+    ASSERT_EQ(_seen.size(), 4u);
+    EXPECT_TRUE(_seen[1].primaryDown);
+    ASSERT_EQ(_seen[1].touches.size(), 3u);
+    EXPECT_EQ(_seen[1].touches[0].fingerId, Input::kMouse);
+    EXPECT_EQ(_seen[1].touches[0].position, Vec2(100, 200));
+    EXPECT_EQ(_seen[1].touches[1].fingerId, 1);
+    EXPECT_EQ(_seen[1].touches[1].position, Vec2(640, 180));
+    EXPECT_EQ(_seen[1].touches[2].fingerId, 2);
+    EXPECT_EQ(_seen[1].touches[2].position, Vec2(960, 360));
+    ASSERT_EQ(_seen[3].touches.size(), 1u);
+    EXPECT_EQ(_seen[3].touches[0].fingerId, 2);
 }
 
 TEST_F(DesktopAppTest, EscapeIsTheBackKey) {
-    act_ = [](int frame, Engine&) {
+    _act = [](int frame, Engine&) {
         if (frame == 1) Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
     };
     Run(3);
-    ASSERT_EQ(seen_.size(), 3u);
-    EXPECT_FALSE(seen_[0].backPressed);
-    EXPECT_TRUE(seen_[1].backPressed);
-    EXPECT_FALSE(seen_[2].backPressed);
+    ASSERT_EQ(_seen.size(), 3u);
+    EXPECT_FALSE(_seen[0].backPressed);
+    EXPECT_TRUE(_seen[1].backPressed);
+    EXPECT_FALSE(_seen[2].backPressed);
 }
 
 TEST_F(DesktopAppTest, LosingFocusLetsGoOfEverything) {
-    act_ = [](int frame, Engine&) {
+    _act = [](int frame, Engine&) {
         if (frame == 1) Push(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
         if (frame == 2) Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     };
     Run(5);
-    ASSERT_EQ(seen_.size(), 5u);
-    EXPECT_EQ(seen_[1].touches.size(), 1u);
-    EXPECT_TRUE(seen_[4].touches.empty());
+    ASSERT_EQ(_seen.size(), 5u);
+    EXPECT_EQ(_seen[1].touches.size(), 1u);
+    EXPECT_TRUE(_seen[4].touches.empty());
 }
 
 TEST_F(DesktopAppTest, EngineQuitAndWindowCloseEndTheLoopCleanly) {
-    act_ = [](int frame, Engine& e) {
+    _act = [](int frame, Engine& e) {
         if (frame == 2) e.Quit();
     };
     EXPECT_EQ(Run(100), 0);
-    EXPECT_EQ(app_.framesShown(), 2);
+    EXPECT_EQ(_app.framesShown(), 2);
 
-    seen_.clear();
-    act_ = [](int frame, Engine&) {
+    _seen.clear();
+    _act = [](int frame, Engine&) {
         if (frame == 2) {
             SDL_Event quit{};
             quit.type = SDL_QUIT;
@@ -194,11 +194,11 @@ TEST_F(DesktopAppTest, EngineQuitAndWindowCloseEndTheLoopCleanly) {
         }
     };
     EXPECT_EQ(Run(100), 0);
-    EXPECT_EQ(app_.framesShown(), 2);
+    EXPECT_EQ(_app.framesShown(), 2);
 }
 
 TEST_F(DesktopAppTest, MinimisedWindowPausesAndTheTimeAwayIsNotGameTime) {
-    act_ = [](int frame, Engine&) {
+    _act = [](int frame, Engine&) {
         if (frame != 2) return;
         Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
         // Comes back a while later, from outside the loop.
@@ -214,37 +214,37 @@ TEST_F(DesktopAppTest, MinimisedWindowPausesAndTheTimeAwayIsNotGameTime) {
             nullptr);
     };
     EXPECT_EQ(Run(4), 0);
-    ASSERT_EQ(seen_.size(), 4u);
-    EXPECT_LE(seen_[2].deltaTime, FramePacer::kCappedFrameSeconds + 1e-9);
+    ASSERT_EQ(_seen.size(), 4u);
+    EXPECT_LE(_seen[2].deltaTime, FramePacer::kCappedFrameSeconds + 1e-9);
 }
 
 TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
-    act_ = [](int frame, Engine&) {
+    _act = [](int frame, Engine&) {
         if (frame == 1) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1, 1);
         if (frame == 3) SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 600);
     };
     EXPECT_EQ(Run(5), 0);
-    ASSERT_EQ(seen_.size(), 5u);
-    EXPECT_EQ(seen_[2].screenWidth, 1);
-    EXPECT_EQ(seen_[2].screenHeight, 1);
-    EXPECT_EQ(seen_[4].screenWidth, 800);
-    EXPECT_EQ(seen_[4].screenHeight, 600);
+    ASSERT_EQ(_seen.size(), 5u);
+    EXPECT_EQ(_seen[2].screenWidth, 1);
+    EXPECT_EQ(_seen[2].screenHeight, 1);
+    EXPECT_EQ(_seen[4].screenWidth, 800);
+    EXPECT_EQ(_seen[4].screenHeight, 600);
 }
 
 TEST_F(DesktopAppTest, F11FillsTheScreenAndGivesItBack) {
     SDL_DisplayMode display{};
-    act_ = [&display](int frame, Engine&) {
+    _act = [&display](int frame, Engine&) {
         if (frame == 1) {
             ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0) << SDL_GetError();
         }
         if (frame == 1 || frame == 3) Push(Key(SDL_KEYDOWN, SDLK_F11));
     };
     EXPECT_EQ(Run(5), 0);
-    ASSERT_EQ(seen_.size(), 5u);
-    EXPECT_EQ(seen_[2].screenWidth, display.w);
-    EXPECT_EQ(seen_[2].screenHeight, display.h);
-    EXPECT_EQ(seen_[4].screenWidth, 1280);
-    EXPECT_EQ(seen_[4].screenHeight, 720);
+    ASSERT_EQ(_seen.size(), 5u);
+    EXPECT_EQ(_seen[2].screenWidth, display.w);
+    EXPECT_EQ(_seen[2].screenHeight, display.h);
+    EXPECT_EQ(_seen[4].screenWidth, 1280);
+    EXPECT_EQ(_seen[4].screenHeight, 720);
 }
 
 TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
@@ -252,7 +252,7 @@ TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Run(3), DesktopApp::kExitNoGraphics);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
-    EXPECT_TRUE(seen_.empty());
+    EXPECT_TRUE(_seen.empty());
 }
 
 TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {

@@ -54,8 +54,8 @@ class EveryScreenTest : public testing::AppFixture,
 protected:
     void SetUp() override {
         const auto& [scene, screen] = GetParam();
-        screenWidth_ = screen.width;
-        screenHeight_ = screen.height;
+        _screenWidth = screen.width;
+        _screenHeight = screen.height;
         StartApp(scene);
         Run(kLookAt);
         ASSERT_EQ(sceneName(), scene);
@@ -63,7 +63,7 @@ protected:
 
     Image Draw() {
         std::string error;
-        auto context = OffscreenGlContext::Create(screenWidth_, screenHeight_, error);
+        auto context = OffscreenGlContext::Create(_screenWidth, _screenHeight, error);
         EXPECT_TRUE(context) << error;
         if (!context) return {};
         auto renderer = GlRenderer::Create(error);
@@ -77,8 +77,8 @@ protected:
     }
 
     bool OnScreen(Vec2 screen, float margin = 0) const {
-        return screen.x >= margin && screen.y >= margin && screen.x <= screenWidth_ - margin &&
-               screen.y <= screenHeight_ - margin;
+        return screen.x >= margin && screen.y >= margin && screen.x <= _screenWidth - margin &&
+               screen.y <= _screenHeight - margin;
     }
     float PixelsPerUnit() {
         return (engine().WorldToScreen({1, 0}) - engine().WorldToScreen({0, 0})).Length();
@@ -88,7 +88,7 @@ protected:
 // Bars of the clear colour (opaque black) are what a screen shows where no background is.
 TEST_P(EveryScreenTest, TheBackgroundReachesEveryEdge) {
     const Image shot = Draw();
-    ASSERT_EQ(shot.width, screenWidth_);
+    ASSERT_EQ(shot.width, _screenWidth);
     int black = 0, looked = 0;
     auto look = [&](int x, int y) {
         const uint8_t* p = shot.At(x, y);

@@ -168,7 +168,7 @@ TEST_F(GlRendererTest, MasksOfThePreviousFrameAreGone) {
 TEST_F(GlRendererTest, SpriteMissingFromTheAtlasIsAPlaceholderInItsTint) {
     Render(List({FullPass({Quad("no_such_art", 0, 0, 1, kBlueTint)})}));
     EXPECT_TRUE(Near(PixelAt(0, 0), kBlue));
-    EXPECT_EQ(renderer_->lastFrame().missingSprites, 1);
+    EXPECT_EQ(_renderer->lastFrame().missingSprites, 1);
 }
 
 TEST_F(GlRendererTest, QuadsSharingStencilStateShareOneDraw) {
@@ -181,9 +181,9 @@ TEST_F(GlRendererTest, QuadsSharingStencilStateShareOneDraw) {
     DrawPass uiPass;
     uiPass.items = ui;
     Render(List({FullPass(world), uiPass}));
-    EXPECT_EQ(renderer_->lastFrame().quads, 301);
+    EXPECT_EQ(_renderer->lastFrame().quads, 301);
     // sprites, mask, masked sprites, then the UI (its stencil clear ends the masked run)
-    EXPECT_EQ(renderer_->lastFrame().drawCalls, 4);
+    EXPECT_EQ(_renderer->lastFrame().drawCalls, 4);
 }
 
 TEST_F(GlRendererTest, MoreQuadsThanOneDrawCanIndexAreAllDrawn) {
@@ -192,7 +192,7 @@ TEST_F(GlRendererTest, MoreQuadsThanOneDrawCanIndexAreAllDrawn) {
     Render(List({FullPass(items)}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kRed));
     EXPECT_TRUE(Near(PixelAt(0.5f, 0), kGreen));
-    EXPECT_EQ(renderer_->lastFrame().drawCalls, 2);
+    EXPECT_EQ(_renderer->lastFrame().drawCalls, 2);
 }
 
 TEST_F(GlRendererTest, NothingToDrawStillClearsAndEmptyViewportDrawsNothing) {
@@ -203,14 +203,14 @@ TEST_F(GlRendererTest, NothingToDrawStillClearsAndEmptyViewportDrawsNothing) {
     DrawList none = List({FullPass({Quad("", 0, 0, 2, kRedTint)})});
     none.viewportWidth = 0;
     Render(none);
-    EXPECT_EQ(renderer_->lastFrame().drawCalls, 0);
+    EXPECT_EQ(_renderer->lastFrame().drawCalls, 0);
 }
 
 TEST_F(GlRendererTest, PictureRowsRunTopDownInTheSavedFile) {
     Render(List({FullPass({Quad("", 0, 0.5f, 2, kRedTint), Quad("", 0, -0.5f, 2, kBlueTint)})}));
     const std::string path = testing::TempPath("farm_render_rows", ".png").string();
     std::string error;
-    ASSERT_TRUE(frame_.Save(path, error)) << error;
+    ASSERT_TRUE(_frame.Save(path, error)) << error;
     const Image saved = Image::Load(path, error);
     ASSERT_FALSE(saved.empty()) << error;
     std::filesystem::remove(path);

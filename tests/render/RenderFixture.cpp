@@ -27,11 +27,11 @@ Image RenderFixture::TestAtlas() {
 
 void RenderFixture::SetUp() {
     std::string error;
-    context_ = OffscreenGlContext::Create(kSize, kSize, error);
-    ASSERT_TRUE(context_) << error;
-    renderer_ = GlRenderer::Create(error);
-    ASSERT_TRUE(renderer_) << error;
-    LoadTestArt(*renderer_);
+    _context = OffscreenGlContext::Create(kSize, kSize, error);
+    ASSERT_TRUE(_context) << error;
+    _renderer = GlRenderer::Create(error);
+    ASSERT_TRUE(_renderer) << error;
+    LoadTestArt(*_renderer);
 }
 
 void RenderFixture::LoadTestArt(GlRenderer& renderer) {
@@ -64,16 +64,16 @@ DrawList RenderFixture::List(std::vector<DrawPass> passes) {
 }
 
 void RenderFixture::Render(const DrawList& list) {
-    context_->Bind();
-    renderer_->Draw(list);
-    frame_ = context_->ReadPixels();
+    _context->Bind();
+    _renderer->Draw(list);
+    _frame = _context->ReadPixels();
 }
 
 Rgba RenderFixture::PixelAt(float x, float y) const {
     // y up in the pass, rows top-down in the picture.
     const int px = static_cast<int>(std::floor((x + 1) * 0.5f * kSize));
     const int py = static_cast<int>(std::floor((1 - y) * 0.5f * kSize));
-    const uint8_t* p = frame_.At(px, py);
+    const uint8_t* p = _frame.At(px, py);
     return {p[0], p[1], p[2], p[3]};
 }
 

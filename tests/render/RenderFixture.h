@@ -41,9 +41,9 @@ protected:
     void Render(const DrawList& list);
     Rgba PixelAt(float x, float y) const;
 
-    std::unique_ptr<OffscreenGlContext> context_;
-    std::unique_ptr<GlRenderer> renderer_;
-    Image frame_;
+    std::unique_ptr<OffscreenGlContext> _context;
+    std::unique_ptr<GlRenderer> _renderer;
+    Image _frame;
 };
 
 void PrintTo(const Rgba& c, std::ostream* os);

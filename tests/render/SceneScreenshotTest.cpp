@@ -91,31 +91,31 @@ protected:
     // The app on a screen of that size (going on to `scene` after the title's first frame),
     // and an offscreen frame of the same size drawn with the art beside the binary.
     void Open(const std::string& scene, int width = 1280, int height = 720) {
-        screenWidth_ = width;
-        screenHeight_ = height;
+        _screenWidth = width;
+        _screenHeight = height;
         StartApp(scene);
         std::string error;
-        context_ = OffscreenGlContext::Create(width, height, error);
-        ASSERT_TRUE(context_) << error;
-        renderer_ = GlRenderer::Create(error);
-        ASSERT_TRUE(renderer_) << error;
+        _context = OffscreenGlContext::Create(width, height, error);
+        ASSERT_TRUE(_context) << error;
+        _renderer = GlRenderer::Create(error);
+        ASSERT_TRUE(_renderer) << error;
         ASSERT_FALSE(session().atlas().empty()) << "the art was not built";
-        pages_ = std::make_unique<AtlasPages>(AssetsDirectory(), session().atlas());
-        pages_->Loader()(*renderer_);
+        _pages = std::make_unique<AtlasPages>(AssetsDirectory(), session().atlas());
+        _pages->Loader()(*_renderer);
     }
 
     void Shoot() {
-        context_->Bind();
-        renderer_->Draw(engine().BuildDrawList());
-        shot_ = context_->ReadPixels();
-        EXPECT_EQ(renderer_->lastFrame().missingSprites, 0) << "every picture of the scene has its art";
-        EXPECT_EQ(renderer_->lastFrame().pendingSprites, 0);
+        _context->Bind();
+        _renderer->Draw(engine().BuildDrawList());
+        _shot = _context->ReadPixels();
+        EXPECT_EQ(_renderer->lastFrame().missingSprites, 0) << "every picture of the scene has its art";
+        EXPECT_EQ(_renderer->lastFrame().pendingSprites, 0);
     }
 
     size_t DistinctColours() const {
         std::set<uint32_t> colours;
-        for (size_t i = 0; i < shot_.pixels.size(); i += 4)
-            colours.insert(shot_.pixels[i] << 16 | shot_.pixels[i + 1] << 8 | shot_.pixels[i + 2]);
+        for (size_t i = 0; i < _shot.pixels.size(); i += 4)
+            colours.insert(_shot.pixels[i] << 16 | _shot.pixels[i + 1] << 8 | _shot.pixels[i + 2]);
         return colours.size();
     }
 
@@ -123,14 +123,14 @@ protected:
     // palette; on failure, says what is there instead.
     ::testing::AssertionResult Shows(const Palette& palette, Vec2 screen) {
         const int cx = static_cast<int>(screen.x), cy = static_cast<int>(screen.y);
-        if (cx < kRadius || cy < kRadius || cx >= shot_.width - kRadius || cy >= shot_.height - kRadius)
+        if (cx < kRadius || cy < kRadius || cx >= _shot.width - kRadius || cy >= _shot.height - kRadius)
             return ::testing::AssertionFailure() << "(" << cx << ", " << cy << ") is off the screen";
         int matching = 0, all = 0;
         for (int y = cy - kRadius; y <= cy + kRadius; ++y)
             for (int x = cx - kRadius; x <= cx + kRadius; ++x, ++all)
-                matching += Matches(shot_.At(x, y), palette);
+                matching += Matches(_shot.At(x, y), palette);
         if (matching >= kShare * all) return ::testing::AssertionSuccess();
-        const uint8_t* p = shot_.At(cx, cy);
+        const uint8_t* p = _shot.At(cx, cy);
         std::ostringstream hex;
         hex << std::hex << (p[0] << 16 | p[1] << 8 | p[2]);
         return ::testing::AssertionFailure() << "(" << cx << ", " << cy << ") shows #" << hex.str() << ", "
@@ -147,12 +147,12 @@ protected:
         return *o;
     }
     // Screen pixels per canvas (and world) unit: the view is the design height tall.
-    float PixelsPerUnit() const { return screenHeight_ / kDesignHeight; }
+    float PixelsPerUnit() const { return _screenHeight / kDesignHeight; }
 
-    std::unique_ptr<OffscreenGlContext> context_;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::unique_ptr<AtlasPages> pages_;
-    Image shot_;
+    std::unique_ptr<OffscreenGlContext> _context;
+    std::unique_ptr<GlRenderer> _renderer;
+    std::unique_ptr<AtlasPages> _pages;
+    Image _shot;
 };
 
 TEST_F(SceneScreenshotTest, TitleShowsItsFarmRabbitAndStartButton) {
@@ -189,9 +189,9 @@ const Palette kDigitInk{0x3b2a20};
 TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimmedMenu) {
     Open("Menu");
     Run(1.5);
-    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
+    _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
     Run(3.1);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Run(0.5);
     ASSERT_TRUE(Find("GrownUpsCard").activeInHierarchy());
     Shoot();
@@ -205,7 +205,7 @@ TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimm
     // The menu's sky, beside the card, is dimmed.
     EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f}));
     std::string error;
-    if (const char* dir = std::getenv("FARM_SHOT_DIR")) shot_.Save(std::string(dir) + "/grownups.png", error);
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/grownups.png", error);
 }
 
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
@@ -312,7 +312,7 @@ class HayFramingTest : public SceneScreenshotTest, public ::testing::WithParamIn
 protected:
     bool OnScreen(Vec2 world) {
         const Vec2 p = engine().WorldToScreen(world);
-        return p.x >= 0 && p.y >= 0 && p.x <= screenWidth_ && p.y <= screenHeight_;
+        return p.x >= 0 && p.y >= 0 && p.x <= _screenWidth && p.y <= _screenHeight;
     }
 };
 
@@ -426,7 +426,7 @@ protected:
     bool OnScreen(Vec2 world, Vec2 half) {
         const Vec2 a = engine().WorldToScreen(world - half), b = engine().WorldToScreen(world + half);
         const auto in = [&](Vec2 p) {
-            return p.x >= 0 && p.y >= 0 && p.x <= screenWidth_ && p.y <= screenHeight_;
+            return p.x >= 0 && p.y >= 0 && p.x <= _screenWidth && p.y <= _screenHeight;
         };
         return in(a) && in(b);
     }
@@ -437,7 +437,7 @@ protected:
         const float unit = PixelsPerUnit();
         const auto along = [&](float v) { return bar + Vec2{(-6 + 12 * v) * unit, 0}; };
         EXPECT_GE(bar.x - 6.3f * unit, 0) << name;
-        EXPECT_LE(bar.x + 6.3f * unit, screenWidth_) << name;
+        EXPECT_LE(bar.x + 6.3f * unit, _screenWidth) << name;
         EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{-6.15f * unit, 0})) << name << ": the frame's left end";
         EXPECT_TRUE(Shows(kMG3Wood, bar + Vec2{6.15f * unit, 0})) << name << ": the frame's right end";
         EXPECT_TRUE(Shows(fill, along(value * 0.75f) + Vec2{0, 0.2f * unit})) << name << ": filled";

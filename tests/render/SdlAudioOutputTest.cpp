@@ -16,11 +16,11 @@ protected:
 
     SdlAudioOutput::ClipLookup Clips() {
         return [this](const std::string& name) -> const std::vector<int16_t>* {
-            auto it = clips_.find(name);
-            return it == clips_.end() ? nullptr : &it->second;
+            auto it = _clips.find(name);
+            return it == _clips.end() ? nullptr : &it->second;
         };
     }
-    std::map<std::string, std::vector<int16_t>> clips_{
+    std::map<std::string, std::vector<int16_t>> _clips{
         {"moo", std::vector<int16_t>(SdlAudioOutput::kSampleRate * 60, 1000)},
     };
 };

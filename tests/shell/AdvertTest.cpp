@@ -17,9 +17,9 @@ protected:
     InterstitialAds& ads() { return *gm().GetComponent<InterstitialAds>(); }
     void PressClose() {
         const Button* close = card().closeSlot->GetComponentInChildren<Button>();
-        finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(close->object()));
+        _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(close->object()));
         Frame();
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     // A finished game is left while an advert is due.

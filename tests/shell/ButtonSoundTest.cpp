@@ -23,13 +23,13 @@ protected:
         ASSERT_EQ(UiCanvas::Raycast(engine(), *point), &button) << where << ": covered by something else";
         const Vec3 resting = button.localScale;
         const size_t mark = engine().events().Mark();
-        finger_.DownOnScreen(engine(), *point);
+        _finger.DownOnScreen(engine(), *point);
         Frame();
         EXPECT_FALSE(engine().events().Since(mark, "sfx").empty()) << where << " is silent";
         EXPECT_LT(button.localScale.x, resting.x) << where << " does not give way";
-        finger_.MoveOnScreen(engine(), {1, 1});
+        _finger.MoveOnScreen(engine(), {1, 1});
         Frame();
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
         EXPECT_EQ(button.localScale.x, resting.x) << where << " stays squashed";
     }

@@ -27,10 +27,10 @@ protected:
     Vec2 Where(const std::string& name) { return engine().activeScene().FindObject(name)->position().xy(); }
     // Holds a finger on the gated button for that long, then lifts it.
     void HoldProfileButton(double seconds) {
-        finger_.DownOnScreen(engine(),
+        _finger.DownOnScreen(engine(),
                              *UiCanvas::ScreenPointOf(*engine().activeScene().FindObject("ProfileButton")));
         Run(seconds);
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     static constexpr const char* kAddress = "https://www.instagram.com/";
@@ -158,7 +158,7 @@ TEST_F(MenuActorsTest, ThePadlocksRingClosesOverTheHoldAndEmptiesWhenLetGoEarly)
 
     const Vec3 resting = lock.localScale;
     const size_t mark = engine().events().Mark();
-    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
+    _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
     Frame();
     EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "the press is heard at once";
     EXPECT_LT(lock.localScale.x, resting.x) << "and seen";
@@ -171,7 +171,7 @@ TEST_F(MenuActorsTest, ThePadlocksRingClosesOverTheHoldAndEmptiesWhenLetGoEarly)
     EXPECT_EQ(lit, 6) << "half the hold, half the ring";
     EXPECT_TRUE(ring.litDots() > 0 && !CardShown());
 
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
     EXPECT_EQ(lock.localScale.x, resting.x);
     EXPECT_GT(ring.litDots(), 0) << "it runs back, not off at once";
@@ -179,21 +179,21 @@ TEST_F(MenuActorsTest, ThePadlocksRingClosesOverTheHoldAndEmptiesWhenLetGoEarly)
     EXPECT_EQ(ring.litDots(), 0) << "let go early, the ring empties";
 
     // A finger that slides off the padlock lets go of it too.
-    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
+    _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
     Run(1);
-    finger_.MoveOnScreen(engine(), {10, 10});
+    _finger.MoveOnScreen(engine(), {10, 10});
     Run(1);
     EXPECT_EQ(ring.litDots(), 0);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
 
     // The whole hold closes the ring, shows the card and leaves the ring empty for next time.
-    finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
+    _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(lock));
     ASSERT_TRUE(RunUntil([&] { return ring.litDots() == 11; }, 3));
     EXPECT_FALSE(CardShown());
     ASSERT_TRUE(RunUntil([&] { return CardShown(); }, 0.5));
     EXPECT_EQ(ring.litDots(), 0);
-    finger_.Up(engine());
+    _finger.Up(engine());
     Frame();
 }
 
@@ -240,9 +240,9 @@ TEST_F(MenuActorsTest, AWrongAnswerOrATapBesideTheCardClosesItAndEveryCardAsksAn
             TapUi(WrongAnswer());
         } else {
             // Beside the card, near the screen's corner.
-            finger_.DownOnScreen(engine(), {20, 20});
+            _finger.DownOnScreen(engine(), {20, 20});
             Frame();
-            finger_.Up(engine());
+            _finger.Up(engine());
             Frame();
         }
         EXPECT_FALSE(CardShown()) << round;

@@ -24,7 +24,7 @@ protected:
             Frame();
         }
     }
-    Vec2 TopMiddle() const { return {screenWidth_ / 2.0f, 4}; }
+    Vec2 TopMiddle() const { return {_screenWidth / 2.0f, 4}; }
 };
 
 TEST_F(StuckStatesTest, APalmRestingOnTheSkyDoesNotStopTheTaps) {
@@ -137,29 +137,29 @@ TEST_F(StuckStatesTest, EveryGameHasTheHomeButtonAndOnlyAHoldLeaves) {
         ASSERT_NE(home, nullptr);
 
         const Vec2 at = *UiCanvas::ScreenPointOf(*home);
-        EXPECT_LT(at.x, screenWidth_ * 0.15f);
-        EXPECT_LT(at.y, screenHeight_ * 0.25f) << "top left";
+        EXPECT_LT(at.x, _screenWidth * 0.15f);
+        EXPECT_LT(at.y, _screenHeight * 0.25f) << "top left";
         size_t mark = engine().events().Mark();
-        finger_.DownOnScreen(engine(), at);
+        _finger.DownOnScreen(engine(), at);
         Frame();
-        finger_.Up(engine());
+        _finger.Up(engine());
         Run(1.5);
         EXPECT_EQ(Count("sfx", "pop", mark), 1u) << "the press is answered";
         EXPECT_EQ(sceneName(), scene) << "a tap does not leave";
 
-        finger_.DownOnScreen(engine(), at);
+        _finger.DownOnScreen(engine(), at);
         Run(0.6);
         const HoldButton& hold = *home->GetComponent<HoldButton>();
         EXPECT_NEAR(hold.progress(), 0.6f, 0.05f);
-        finger_.Up(engine());
+        _finger.Up(engine());
         Run(0.3);
         EXPECT_EQ(hold.progress(), 0) << "let go early, the ring empties";
         EXPECT_EQ(sceneName(), scene);
 
         mark = engine().events().Mark();
-        finger_.DownOnScreen(engine(), at);
+        _finger.DownOnScreen(engine(), at);
         Run(1.1);
-        finger_.Up(engine());
+        _finger.Up(engine());
         EXPECT_EQ(Count("sfx", "whoosh", mark), 1u);
         ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 1.5));
     }

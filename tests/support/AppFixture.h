@@ -26,20 +26,20 @@ protected:
         RunnerOptions options;
         options.headless = true;
         options.fps = kFps;
-        options.width = screenWidth_;
-        options.height = screenHeight_;
-        session_ = std::make_unique<AppSession>(options, std::move(adverts));
-        session_->Start(scene);
+        options.width = _screenWidth;
+        options.height = _screenHeight;
+        _session = std::make_unique<AppSession>(options, std::move(adverts));
+        _session->Start(scene);
         if (!scene.empty()) Frame();
     }
 
-    AppSession& session() { return *session_; }
-    Engine& engine() { return session_->engine(); }
+    AppSession& session() { return *_session; }
+    Engine& engine() { return _session->engine(); }
     GameManager& gm() { return *GameManager::instance; }
     const std::string& sceneName() { return engine().activeScene().name(); }
 
-    void Frame() { session_->Frame(); }
-    void Run(double seconds) { session_->RunFor(seconds); }
+    void Frame() { _session->Frame(); }
+    void Run(double seconds) { _session->RunFor(seconds); }
     // Runs until the condition holds, at most `limit` seconds; false if it never did.
     bool RunUntil(const std::function<bool()>& done, double limit) {
         for (double t = 0; t < limit; t += kFrame) {
@@ -59,15 +59,15 @@ protected:
     void TapUi(const std::string& objectName) {
         Object* o = engine().activeScene().FindObject(objectName);
         ASSERT_NE(o, nullptr) << objectName;
-        finger_.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(*o));
+        _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(*o));
         Frame();
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
     void TapWorld(Vec2 world) {
-        finger_.Down(engine(), world);
+        _finger.Down(engine(), world);
         Frame();
-        finger_.Up(engine());
+        _finger.Up(engine());
         Frame();
     }
 
@@ -81,12 +81,12 @@ protected:
         return -1;
     }
 
-    Finger finger_;
+    Finger _finger;
     // The screen the app is started on, in pixels.
-    int screenWidth_ = RunnerOptions{}.width, screenHeight_ = RunnerOptions{}.height;
+    int _screenWidth = RunnerOptions{}.width, _screenHeight = RunnerOptions{}.height;
 
 private:
-    std::unique_ptr<AppSession> session_;
+    std::unique_ptr<AppSession> _session;
 };
 
 }  // namespace farm::testing

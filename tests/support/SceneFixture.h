@@ -26,51 +26,51 @@ protected:
         finger = Finger{};
         EngineConfig config;
         config.seed = seed;
-        engine_.reset();  // engines nest: the previous one must be gone before the next begins
-        engine_ = std::make_unique<Engine>(std::move(list), config);
-        Object& app = engine_->CreateObject("AppManager");
+        _engine.reset();  // engines nest: the previous one must be gone before the next begins
+        _engine = std::make_unique<Engine>(std::move(list), config);
+        Object& app = _engine->CreateObject("AppManager");
         auto& sfx = app.AddComponent<AudioSource>();
         app.AddComponent<GameManager>().sfx = &sfx;
-        const int index = engine_->sceneList().IndexOf(scene);
+        const int index = _engine->sceneList().IndexOf(scene);
         ASSERT_GE(index, 0) << "no scene " << scene;
-        engine_->Start(index);
+        _engine->Start(index);
     }
 
-    Engine& engine() { return *engine_; }
-    EventLog& events() { return engine_->events(); }
-    Object* Find(const std::string& name) { return engine_->activeScene().FindObject(name); }
+    Engine& engine() { return *_engine; }
+    EventLog& events() { return _engine->events(); }
+    Object* Find(const std::string& name) { return _engine->activeScene().FindObject(name); }
     template <class T>
     T& The() {
-        auto all = engine_->FindAll<T>();
+        auto all = _engine->FindAll<T>();
         EXPECT_FALSE(all.empty());
         return *all.front();
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_->Frame(kFrame);
+        for (int i = 0; i < count; ++i) _engine->Frame(kFrame);
     }
     // Runs whole frames until at least `seconds` have passed.
     void Run(double seconds) {
-        const double until = engine_->time() + seconds - 1e-9;
-        while (engine_->time() < until) engine_->Frame(kFrame);
+        const double until = _engine->time() + seconds - 1e-9;
+        while (_engine->time() < until) _engine->Frame(kFrame);
     }
 
     // The finger, one frame per step, as a child's touch arrives.
     void Press(Vec2 world) {
-        finger.Down(*engine_, world);
+        finger.Down(*_engine, world);
         Frames(1);
     }
     void MoveTo(Vec2 world) {
-        finger.MoveTo(*engine_, world);
+        finger.MoveTo(*_engine, world);
         Frames(1);
     }
     // Moves in even steps, one frame each.
     void DragTo(Vec2 world, int steps = 10) {
-        const Vec2 from = engine_->ScreenToWorld(finger.screenPosition());
+        const Vec2 from = _engine->ScreenToWorld(finger.screenPosition());
         for (int i = 1; i <= steps; ++i) MoveTo(from + (world - from) * (static_cast<float>(i) / steps));
     }
     void Release() {
-        finger.Up(*engine_);
+        finger.Up(*_engine);
         Frames(1);
     }
     void Tap(Vec2 world) {
@@ -87,7 +87,7 @@ protected:
     Finger finger;
 
 private:
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Engine> _engine;
 };
 
 }  // namespace farm::testing

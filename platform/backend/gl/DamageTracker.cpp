@@ -60,32 +60,32 @@ bool DamageTracker::QuadKey::operator==(const QuadKey& other) const {
 
 const Damage& DamageTracker::Compare(const DrawBatcher& frame, int width, int height) {
     // Only frames that changed the picture were shown, so only they count towards a buffer's age.
-    if (!damage_.none()) {
-        history_.push_front(damage_);
-        if (static_cast<int>(history_.size()) > kHistory) history_.pop_back();
+    if (!_damage.none()) {
+        _history.push_front(_damage);
+        if (static_cast<int>(_history.size()) > kHistory) _history.pop_back();
     }
-    lastQuads_.swap(quads_);
-    lastClears_.swap(clears_);
+    _lastQuads.swap(_quads);
+    _lastClears.swap(_clears);
     Collect(frame);
-    damage_ = {};
-    if (invalid_ || width != width_ || height != height_ || clears_ != lastClears_) {
-        damage_.full = true;
+    _damage = {};
+    if (_invalid || width != _width || height != _height || _clears != _lastClears) {
+        _damage.full = true;
     } else {
         Diff(width, height);
         Finish(width, height);
     }
-    invalid_ = false;
-    width_ = width, height_ = height;
-    return damage_;
+    _invalid = false;
+    _width = width, _height = height;
+    return _damage;
 }
 
 void DamageTracker::Collect(const DrawBatcher& frame) {
-    quads_.clear();
-    clears_.clear();
+    _quads.clear();
+    _clears.clear();
     const std::vector<QuadVertex>& vertices = frame.vertices();
     for (const RenderStep& step : frame.steps()) {
         if (step.type == RenderStep::Type::Clear) {
-            clears_.push_back({step.clearColor, step.clearStencil, step.color});
+            _clears.push_back({step.clearColor, step.clearStencil, step.color});
             continue;
         }
         const uint32_t state = StateOf(step);
@@ -93,7 +93,7 @@ void DamageTracker::Collect(const DrawBatcher& frame) {
             QuadKey key;
             std::memcpy(key.corners, &vertices[static_cast<size_t>(q) * 4], sizeof key.corners);
             key.state = state;
-            quads_.push_back(key);
+            _quads.push_back(key);
         }
     }
 }
@@ -101,23 +101,23 @@ void DamageTracker::Collect(const DrawBatcher& frame) {
 // The quads both frames start and end with are the same; in between, a frame of the same
 // length changed some quads in place, and one of another length had quads come or go.
 void DamageTracker::Diff(int width, int height) {
-    const size_t oldCount = lastQuads_.size(), newCount = quads_.size();
+    const size_t oldCount = _lastQuads.size(), newCount = _quads.size();
     const size_t shorter = std::min(oldCount, newCount);
     size_t prefix = 0;
-    while (prefix < shorter && quads_[prefix] == lastQuads_[prefix]) ++prefix;
+    while (prefix < shorter && _quads[prefix] == _lastQuads[prefix]) ++prefix;
     size_t suffix = 0;
-    while (suffix < shorter - prefix && quads_[newCount - 1 - suffix] == lastQuads_[oldCount - 1 - suffix])
+    while (suffix < shorter - prefix && _quads[newCount - 1 - suffix] == _lastQuads[oldCount - 1 - suffix])
         ++suffix;
     if (oldCount == newCount) {
         for (size_t q = prefix; q < newCount - suffix; ++q) {
-            if (quads_[q] == lastQuads_[q]) continue;
-            AddBox(quads_[q], width, height);
-            AddBox(lastQuads_[q], width, height);
+            if (_quads[q] == _lastQuads[q]) continue;
+            AddBox(_quads[q], width, height);
+            AddBox(_lastQuads[q], width, height);
         }
         return;
     }
-    for (size_t q = prefix; q < newCount - suffix; ++q) AddBox(quads_[q], width, height);
-    for (size_t q = prefix; q < oldCount - suffix; ++q) AddBox(lastQuads_[q], width, height);
+    for (size_t q = prefix; q < newCount - suffix; ++q) AddBox(_quads[q], width, height);
+    for (size_t q = prefix; q < oldCount - suffix; ++q) AddBox(_lastQuads[q], width, height);
 }
 
 // The quad's box in pixels, a pixel wider on every side for the filtered edge.
@@ -133,29 +133,29 @@ void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
     const int right = std::min(width, static_cast<int>(std::ceil(pixel(x1, width))) + 1);
     const int top = std::min(height, static_cast<int>(std::ceil(pixel(y1, height))) + 1);
     if (right > left && top > bottom)
-        AddRect(damage_.rects, {left, bottom, right - left, top - bottom}, kMaxRects);
+        AddRect(_damage.rects, {left, bottom, right - left, top - bottom}, kMaxRects);
 }
 
 void DamageTracker::Finish(int width, int height) {
     long area = 0;
-    for (const PixelRect& rect : damage_.rects) area += rect.area();
+    for (const PixelRect& rect : _damage.rects) area += rect.area();
     if (area > kFullShare * width * height) {
-        damage_.full = true;
-        damage_.rects.clear();
+        _damage.full = true;
+        _damage.rects.clear();
     }
 }
 
 Damage DamageTracker::Since(int age) const {
-    if (age < 1 || age - 1 > static_cast<int>(history_.size())) return Damage{true, {}};
-    Damage since = damage_;
+    if (age < 1 || age - 1 > static_cast<int>(_history.size())) return Damage{true, {}};
+    Damage since = _damage;
     for (int i = 0; i < age - 1 && !since.full; ++i) {
-        const Damage& earlier = history_[static_cast<size_t>(i)];
+        const Damage& earlier = _history[static_cast<size_t>(i)];
         since.full = earlier.full;
         for (const PixelRect& rect : earlier.rects) AddRect(since.rects, rect, kMaxRects);
     }
     long area = 0;
     for (const PixelRect& rect : since.rects) area += rect.area();
-    if (since.full || area > kFullShare * width_ * height_) return Damage{true, {}};
+    if (since.full || area > kFullShare * _width * _height) return Damage{true, {}};
     return since;
 }
 

@@ -42,11 +42,11 @@ public:
     // Compares the batched frame with the one compared before it and makes it the new last one.
     const Damage& Compare(const DrawBatcher& frame, int width, int height);
     // The next frame is damaged whole (new context, lost or unknown pixels).
-    void Invalidate() { invalid_ = true; }
+    void Invalidate() { _invalid = true; }
     // This frame's damage together with that of the frames since a back buffer of `age` was last
     // drawn (age 1: the previous frame). Full when the history does not reach back that far.
     Damage Since(int age) const;
-    const Damage& last() const { return damage_; }
+    const Damage& last() const { return _damage; }
 
 private:
     struct QuadKey {
@@ -65,12 +65,12 @@ private:
     void Finish(int width, int height);
     void Remember();
 
-    std::vector<QuadKey> quads_, lastQuads_;
-    std::vector<ClearKey> clears_, lastClears_;
-    int width_ = 0, height_ = 0;
-    bool invalid_ = true;
-    Damage damage_;
-    std::deque<Damage> history_;  // the frames before this one, the newest first
+    std::vector<QuadKey> _quads, _lastQuads;
+    std::vector<ClearKey> _clears, _lastClears;
+    int _width = 0, _height = 0;
+    bool _invalid = true;
+    Damage _damage;
+    std::deque<Damage> _history;  // the frames before this one, the newest first
 };
 
 // Grows `rects` by `rect`, merging it into one it overlaps, and merging the two whose union

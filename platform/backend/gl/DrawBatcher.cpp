@@ -20,18 +20,18 @@ constexpr Color kOpaqueBlack{0, 0, 0, 1};
 }  // namespace
 
 void DrawBatcher::SetAtlas(Atlas atlas) {
-    atlas_ = std::move(atlas);
-    pageArt_.assign(atlas_.pages().size(), PageArt::Shown);
+    _atlas = std::move(atlas);
+    _pageArt.assign(_atlas.pages().size(), PageArt::Shown);
 }
 
 void DrawBatcher::Build(const DrawList& list) {
-    vertices_.clear();
-    steps_.clear();
-    missingSprites_ = pendingSprites_ = 0;
-    pagesDrawn_.assign(pageArt_.size(), false);
+    _vertices.clear();
+    _steps.clear();
+    _missingSprites = _pendingSprites = 0;
+    _pagesDrawn.assign(_pageArt.size(), false);
     // Whatever the previous frame left behind is unknown, so the frame starts from a clean slate.
-    stencilDirty_ = true;
-    lastCovering_ = -1;
+    _stencilDirty = true;
+    _lastCovering = -1;
     for (size_t i = 0; i < list.passes.size(); ++i) BeginPass(list.passes[i], i == 0);
     if (list.passes.empty()) AddClear(true, kOpaqueBlack, true);
     DropCoveredDraws();
@@ -40,13 +40,13 @@ void DrawBatcher::Build(const DrawList& list) {
 // The quads' vertices stay (so the frame's quad numbers do not change); their draws and the
 // colour clears before them go. Mask writes stay: later quads may be drawn through them.
 void DrawBatcher::DropCoveredDraws() {
-    if (lastCovering_ <= 0) return;
+    if (_lastCovering <= 0) return;
     std::vector<RenderStep> kept;
-    kept.reserve(steps_.size());
-    for (RenderStep step : steps_) {
+    kept.reserve(_steps.size());
+    for (RenderStep step : _steps) {
         if (step.type == RenderStep::Type::Draw && step.stencil != StencilMode::WriteMask &&
-            step.firstQuad < lastCovering_) {
-            const int hidden = std::min(step.quadCount, lastCovering_ - step.firstQuad);
+            step.firstQuad < _lastCovering) {
+            const int hidden = std::min(step.quadCount, _lastCovering - step.firstQuad);
             step.firstQuad += hidden;
             step.quadCount -= hidden;
             if (step.quadCount == 0) continue;
@@ -58,12 +58,12 @@ void DrawBatcher::DropCoveredDraws() {
     for (RenderStep& step : kept) {
         if (step.type == RenderStep::Type::Draw)
             quadsSeen = std::max(quadsSeen, step.firstQuad + step.quadCount);
-        if (step.type == RenderStep::Type::Clear && quadsSeen <= lastCovering_) step.clearColor = false;
+        if (step.type == RenderStep::Type::Clear && quadsSeen <= _lastCovering) step.clearColor = false;
     }
     std::erase_if(kept, [](const RenderStep& step) {
         return step.type == RenderStep::Type::Clear && !step.clearColor && !step.clearStencil;
     });
-    steps_.swap(kept);
+    _steps.swap(kept);
 }
 
 void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
@@ -76,7 +76,7 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
     if (width == 0 || height == 0) return;  // nothing of this pass can be seen
     const PassMapping mapping{2 / width, 2 / height, -1 - 2 * pass.left / width,
                               -1 - 2 * pass.bottom / height};
-    vertices_.reserve(vertices_.size() + pass.items.size() * 4);
+    _vertices.reserve(_vertices.size() + pass.items.size() * 4);
     for (const DrawItem& item : pass.items) {
         const AtlasEntry* art = nullptr;
         if (!FindArt(item, art)) continue;
@@ -86,23 +86,23 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
         const bool solid = (!art || art->opaque) && item.color.a >= 1;
         const bool blend = !(art && solid && item.stencil != StencilMode::WriteMask);
         AddToDraw(item.stencil, item.stencilBits, art ? art->page : -1, blend, !art);
-        if (solid && item.stencil == StencilMode::None && CoversTheScreen()) lastCovering_ = quadCount() - 1;
+        if (solid && item.stencil == StencilMode::None && CoversTheScreen()) _lastCovering = quadCount() - 1;
     }
 }
 
 bool DrawBatcher::FindArt(const DrawItem& item, const AtlasEntry*& art) {
     if (item.sprite.empty()) return true;  // a flat tint by design
-    art = atlas_.Find(item.sprite);
+    art = _atlas.Find(item.sprite);
     if (art) {
-        pagesDrawn_[art->page] = true;
-        if (pageArt_[art->page] == PageArt::Pending) {
-            ++pendingSprites_;
+        _pagesDrawn[art->page] = true;
+        if (_pageArt[art->page] == PageArt::Pending) {
+            ++_pendingSprites;
             return false;
         }
-        if (pageArt_[art->page] == PageArt::Missing) art = nullptr;
+        if (_pageArt[art->page] == PageArt::Missing) art = nullptr;
     }
     // A placeholder box in the tint keeps a scene readable while its art is missing.
-    if (!art) ++missingSprites_;
+    if (!art) ++_missingSprites;
     return true;
 }
 
@@ -129,24 +129,24 @@ void DrawBatcher::AddQuad(const DrawItem& item, const AtlasEntry* art, const Pas
         v.y = b * kCornerX[i] + d * kCornerY[i] + ty;
         v.u = cornerU[i];
         v.v = cornerV[i];
-        vertices_.push_back(v);
+        _vertices.push_back(v);
     }
 }
 
 void DrawBatcher::AddClear(bool color, Color clearColor, bool stencil) {
-    stencil = stencil && stencilDirty_;  // a stencil nobody wrote since the last clear is still clean
+    stencil = stencil && _stencilDirty;  // a stencil nobody wrote since the last clear is still clean
     if (!color && !stencil) return;
-    if (stencil) stencilDirty_ = false;
+    if (stencil) _stencilDirty = false;
     RenderStep step;
     step.type = RenderStep::Type::Clear;
     step.clearColor = color;
     step.clearStencil = stencil;
     step.color = Premultiplied(clearColor);
-    steps_.push_back(step);
+    _steps.push_back(step);
 }
 
 bool DrawBatcher::CoversTheScreen() const {
-    const QuadVertex* corners = &vertices_[vertices_.size() - 4];
+    const QuadVertex* corners = &_vertices[_vertices.size() - 4];
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
@@ -159,10 +159,10 @@ bool DrawBatcher::CoversTheScreen() const {
 }
 
 void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat) {
-    if (stencil == StencilMode::WriteMask) stencilDirty_ = true;
+    if (stencil == StencilMode::WriteMask) _stencilDirty = true;
     const int quad = quadCount() - 1;
-    if (!steps_.empty()) {
-        RenderStep& last = steps_.back();
+    if (!_steps.empty()) {
+        RenderStep& last = _steps.back();
         const bool sameBits = stencil == StencilMode::None || last.stencilBits == stencilBits;
         // Placeholders ignore the texture, so they join a draw of any page.
         const bool samePage = page < 0 || last.page < 0 || last.page == page;
@@ -182,7 +182,7 @@ void DrawBatcher::AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, 
     step.page = page;
     step.blend = blend;
     step.flat = flat;
-    steps_.push_back(step);
+    _steps.push_back(step);
 }
 
 }  // namespace farm

@@ -49,20 +49,20 @@ public:
 
     // Where each sprite is in the atlas pages; every page starts Shown.
     void SetAtlas(Atlas atlas);
-    void SetPageArt(int page, PageArt art) { pageArt_[page] = art; }
-    const Atlas& atlas() const { return atlas_; }
+    void SetPageArt(int page, PageArt art) { _pageArt[page] = art; }
+    const Atlas& atlas() const { return _atlas; }
 
     void Build(const DrawList& list);
 
-    const std::vector<QuadVertex>& vertices() const { return vertices_; }
-    const std::vector<RenderStep>& steps() const { return steps_; }
-    int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
+    const std::vector<QuadVertex>& vertices() const { return _vertices; }
+    const std::vector<RenderStep>& steps() const { return _steps; }
+    int quadCount() const { return static_cast<int>(_vertices.size() / 4); }
     // Sprites of the last frame that the atlas does not hold; they were drawn as flat quads.
-    int missingSprites() const { return missingSprites_; }
+    int missingSprites() const { return _missingSprites; }
     // Sprites of the last frame left out because their page is Pending.
-    int pendingSprites() const { return pendingSprites_; }
+    int pendingSprites() const { return _pendingSprites; }
     // The pages the last frame drew from or would have, by page number.
-    const std::vector<bool>& pagesDrawn() const { return pagesDrawn_; }
+    const std::vector<bool>& pagesDrawn() const { return _pagesDrawn; }
 
 private:
     struct PassMapping {
@@ -78,14 +78,14 @@ private:
     // Leaves out what a later solid quad over the whole screen hides.
     void DropCoveredDraws();
 
-    Atlas atlas_;
-    std::vector<PageArt> pageArt_;
-    std::vector<bool> pagesDrawn_;
-    std::vector<QuadVertex> vertices_;
-    std::vector<RenderStep> steps_;
-    bool stencilDirty_ = false;
-    int lastCovering_ = -1;  // the last solid quad over the whole screen, by quad number
-    int missingSprites_ = 0, pendingSprites_ = 0;
+    Atlas _atlas;
+    std::vector<PageArt> _pageArt;
+    std::vector<bool> _pagesDrawn;
+    std::vector<QuadVertex> _vertices;
+    std::vector<RenderStep> _steps;
+    bool _stencilDirty = false;
+    int _lastCovering = -1;  // the last solid quad over the whole screen, by quad number
+    int _missingSprites = 0, _pendingSprites = 0;
 };
 
 }  // namespace farm

@@ -140,14 +140,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    spriteProgram_ = LinkProgram(kFragmentShader, error);
-    flatProgram_ = spriteProgram_ ? LinkProgram(std::string("#define FLAT 1\n") + kFragmentShader, error) : 0;
-    maskProgram_ = flatProgram_
+    _spriteProgram = LinkProgram(kFragmentShader, error);
+    _flatProgram = _spriteProgram ? LinkProgram(std::string("#define FLAT 1\n") + kFragmentShader, error) : 0;
+    _maskProgram = _flatProgram
                        ? LinkProgram(std::string("#define FLAT 1\n#define MASK 1\n") + kFragmentShader, error)
                        : 0;
-    if (!maskProgram_) return false;
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &copyBuffer_);
+    if (!_maskProgram) return false;
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_copyBuffer);
     QuadVertex corners[4] = {};
     const float cornerX[4] = {-1, 1, 1, -1}, cornerY[4] = {-1, -1, 1, 1};
     for (int i = 0; i < 4; ++i) {
@@ -155,12 +155,12 @@ bool GlRenderer::Init(std::string& error) {
         corners[i].u = (cornerX[i] + 1) / 2, corners[i].v = (cornerY[i] + 1) / 2;
         corners[i].r = corners[i].g = corners[i].b = corners[i].a = 255;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, _copyBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &_indexBuffer);
     // Bound for draws of placeholders alone, which ignore the texture but must sample one.
-    glGenTextures(1, &blankTexture_);
-    glBindTexture(GL_TEXTURE_2D, blankTexture_);
+    glGenTextures(1, &_blankTexture);
+    glBindTexture(GL_TEXTURE_2D, _blankTexture);
     SetTextureParameters();
     const uint8_t white[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
@@ -174,25 +174,25 @@ bool GlRenderer::Init(std::string& error) {
 
 GlRenderer::~GlRenderer() {
     SetArt(Atlas{}, nullptr);
-    glDeleteProgram(spriteProgram_);
-    glDeleteProgram(flatProgram_);
-    glDeleteProgram(maskProgram_);
-    if (copyProgram_) glDeleteProgram(copyProgram_);
+    glDeleteProgram(_spriteProgram);
+    glDeleteProgram(_flatProgram);
+    glDeleteProgram(_maskProgram);
+    if (_copyProgram) glDeleteProgram(_copyProgram);
     DeleteOwnCopy();
-    glDeleteTextures(1, &blankTexture_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &copyBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteTextures(1, &_blankTexture);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_copyBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
 }
 
 void GlRenderer::SetArt(Atlas index, AtlasPageSource* pages) {
-    for (const PageTexture& page : pages_) glDeleteTextures(1, &page.texture);
-    pages_.assign(index.pages().size(), PageTexture{});
-    source_ = pages;
-    boundPage_ = -1;
-    damage_.Invalidate();
-    batcher_.SetAtlas(std::move(index));
-    for (size_t p = 0; p < pages_.size(); ++p)
+    for (const PageTexture& page : _pages) glDeleteTextures(1, &page.texture);
+    _pages.assign(index.pages().size(), PageTexture{});
+    _source = pages;
+    _boundPage = -1;
+    _damage.Invalidate();
+    _batcher.SetAtlas(std::move(index));
+    for (size_t p = 0; p < _pages.size(); ++p)
         SetPageState(static_cast<int>(p), pages ? PageState::Absent : PageState::Failed);
 }
 
@@ -212,28 +212,28 @@ bool GlRenderer::FillBoundTexture(Image picture, const AtlasPage& page, std::str
 }
 
 void GlRenderer::Draw(const DrawList& list) {
-    stats_ = {};
+    _stats = {};
     const int width = list.viewportWidth, height = list.viewportHeight;
     if (width <= 0 || height <= 0) return;
-    ++frame_;
-    batcher_.Build(list);
-    if (BringInPages()) batcher_.Build(list);
-    stats_.quads = batcher_.quadCount();
-    stats_.missingSprites = batcher_.missingSprites();
-    stats_.pendingSprites = batcher_.pendingSprites();
+    ++_frame;
+    _batcher.Build(list);
+    if (BringInPages()) _batcher.Build(list);
+    _stats.quads = _batcher.quadCount();
+    _stats.missingSprites = _batcher.missingSprites();
+    _stats.pendingSprites = _batcher.pendingSprites();
 
-    const Damage& damage = damage_.Compare(batcher_, width, height);
-    region_ = {};
+    const Damage& damage = _damage.Compare(_batcher, width, height);
+    _region = {};
     if (!damage.none()) {
-        stats_.presented = true;
+        _stats.presented = true;
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         bool viaOwnCopy = false;
         const Damage region = ChooseRegion(damage, width, height, viaOwnCopy);
-        region_ = viaOwnCopy ? Damage{true, {}} : region;
+        _region = viaOwnCopy ? Damage{true, {}} : region;
         SetUpFrameState();
         UploadVertices();
-        EnsureIndices(std::max(1, std::min(stats_.quads, DrawBatcher::kMaxQuadsPerDraw)));
+        EnsureIndices(std::max(1, std::min(_stats.quads, DrawBatcher::kMaxQuadsPerDraw)));
         for (GLuint a : {kPosition, kUv, kColor, kFlat}) glEnableVertexAttribArray(a);
         DrawSteps(region, width, height);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -251,18 +251,18 @@ void GlRenderer::Draw(const DrawList& list) {
 // the own copy is (and is then copied whole); failing both, the frame is drawn whole.
 Damage GlRenderer::ChooseRegion(const Damage& damage, int width, int height, bool& viaOwnCopy) {
     viaOwnCopy = false;
-    if (backBufferAge_ > 0) {
-        ownCopyCurrent_ = false;
-        return damage_.Since(backBufferAge_);
+    if (_backBufferAge > 0) {
+        _ownCopyCurrent = false;
+        return _damage.Since(_backBufferAge);
     }
     // The first frame goes straight to the target: a start does not wait for the copy to be
     // made (its program compiled, its buffers allocated), and the next frame draws whole anyway.
-    if (keepOwnCopy_ && frame_ > 1 && BindOwnCopy(width, height)) {
+    if (_keepOwnCopy && _frame > 1 && BindOwnCopy(width, height)) {
         viaOwnCopy = true;
-        const bool wasCurrent = std::exchange(ownCopyCurrent_, true);
+        const bool wasCurrent = std::exchange(_ownCopyCurrent, true);
         return wasCurrent ? damage : Damage{true, {}};
     }
-    ownCopyCurrent_ = false;
+    _ownCopyCurrent = false;
     return Damage{true, {}};
 }
 
@@ -271,11 +271,11 @@ void GlRenderer::SetUpFrameState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
-    blending_ = true;
+    _blending = true;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    boundPage_ = -1;
-    glBindTexture(GL_TEXTURE_2D, blankTexture_);
+    _boundPage = -1;
+    glBindTexture(GL_TEXTURE_2D, _blankTexture);
 }
 
 // Every step of the frame, once per damaged rectangle, clipped to it: clears and stencil
@@ -283,54 +283,54 @@ void GlRenderer::SetUpFrameState() {
 void GlRenderer::DrawSteps(const Damage& region, int width, int height) {
     glViewport(0, 0, width, height);
     if (region.full) {
-        for (const RenderStep& step : batcher_.steps()) Execute(step);
-        stats_.drawnWhole = true;
-        stats_.pixelsRedrawn = static_cast<long>(width) * height;
-        stats_.pixelsFilled += FilledPixels({0, 0, width, height}, width, height);
+        for (const RenderStep& step : _batcher.steps()) Execute(step);
+        _stats.drawnWhole = true;
+        _stats.pixelsRedrawn = static_cast<long>(width) * height;
+        _stats.pixelsFilled += FilledPixels({0, 0, width, height}, width, height);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& rect : region.rects) {
         glScissor(rect.x, rect.y, rect.width, rect.height);
-        for (const RenderStep& step : batcher_.steps()) Execute(step);
-        stats_.pixelsRedrawn += rect.area();
-        stats_.pixelsFilled += FilledPixels(rect, width, height);
+        for (const RenderStep& step : _batcher.steps()) Execute(step);
+        _stats.pixelsRedrawn += rect.area();
+        _stats.pixelsFilled += FilledPixels(rect, width, height);
     }
 }
 
 bool GlRenderer::BindOwnCopy(int width, int height) {
-    if (ownFramebuffer_ && (ownWidth_ != width || ownHeight_ != height)) DeleteOwnCopy();
-    if (!ownFramebuffer_ && !MakeOwnCopy(width, height)) {
+    if (_ownFramebuffer && (_ownWidth != width || _ownHeight != height)) DeleteOwnCopy();
+    if (!_ownFramebuffer && !MakeOwnCopy(width, height)) {
         std::fprintf(stderr,
                      "farm: no offscreen colour buffer with a stencil; every changed frame is drawn whole\n");
-        keepOwnCopy_ = false;
+        _keepOwnCopy = false;
         return false;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, ownFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, _ownFramebuffer);
     return true;
 }
 
 bool GlRenderer::MakeOwnCopy(int width, int height) {
-    ownCopyCurrent_ = false;
-    if (!copyProgram_) {
+    _ownCopyCurrent = false;
+    if (!_copyProgram) {
         std::string error;
-        copyProgram_ = LinkProgram(kCopyFragmentShader, error);
-        if (!copyProgram_) {
+        _copyProgram = LinkProgram(kCopyFragmentShader, error);
+        if (!_copyProgram) {
             std::fprintf(stderr, "farm: %s\n", error.c_str());
             return false;
         }
     }
-    glGenTextures(1, &ownTexture_);
-    glBindTexture(GL_TEXTURE_2D, ownTexture_);
+    glGenTextures(1, &_ownTexture);
+    glBindTexture(GL_TEXTURE_2D, _ownTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    boundPage_ = -1;
-    glGenFramebuffers(1, &ownFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, ownFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, ownTexture_, 0);
+    _boundPage = -1;
+    glGenFramebuffers(1, &_ownFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _ownFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _ownTexture, 0);
     struct Stencil {
         GLenum format;
         std::vector<GLenum> attachments;
@@ -339,21 +339,21 @@ bool GlRenderer::MakeOwnCopy(int width, int height) {
                                 {kDepthStencilOes, {kDepthStencilAttachment}},
                                 {kDepth24Stencil8Oes, {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT}}};
     for (const Stencil& stencil : stencils) {
-        glGenRenderbuffers(1, &ownStencil_);
-        glBindRenderbuffer(GL_RENDERBUFFER, ownStencil_);
+        glGenRenderbuffers(1, &_ownStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _ownStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, stencil.format, width, height);
         for (GLenum attachment : stencil.attachments)
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, ownStencil_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _ownStencil);
         const bool complete = glGetError() == GL_NO_ERROR &&
                               glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         if (complete) {
-            ownWidth_ = width, ownHeight_ = height;
+            _ownWidth = width, _ownHeight = height;
             return true;
         }
         for (GLenum attachment : stencil.attachments)
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, 0);
-        glDeleteRenderbuffers(1, &ownStencil_);
-        ownStencil_ = 0;
+        glDeleteRenderbuffers(1, &_ownStencil);
+        _ownStencil = 0;
         while (glGetError() != GL_NO_ERROR) {
         }
     }
@@ -362,58 +362,58 @@ bool GlRenderer::MakeOwnCopy(int width, int height) {
 }
 
 void GlRenderer::DeleteOwnCopy() {
-    if (ownFramebuffer_) glDeleteFramebuffers(1, &ownFramebuffer_);
-    if (ownStencil_) glDeleteRenderbuffers(1, &ownStencil_);
-    if (ownTexture_) glDeleteTextures(1, &ownTexture_);
-    ownFramebuffer_ = ownStencil_ = ownTexture_ = 0;
-    ownWidth_ = ownHeight_ = 0;
-    ownCopyCurrent_ = false;
+    if (_ownFramebuffer) glDeleteFramebuffers(1, &_ownFramebuffer);
+    if (_ownStencil) glDeleteRenderbuffers(1, &_ownStencil);
+    if (_ownTexture) glDeleteTextures(1, &_ownTexture);
+    _ownFramebuffer = _ownStencil = _ownTexture = 0;
+    _ownWidth = _ownHeight = 0;
+    _ownCopyCurrent = false;
 }
 
 void GlRenderer::CopyOwnCopyToTarget(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
-    glUseProgram(copyProgram_);
-    glBindTexture(GL_TEXTURE_2D, ownTexture_);
-    boundPage_ = -1;
-    glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+    glUseProgram(_copyProgram);
+    glBindTexture(GL_TEXTURE_2D, _ownTexture);
+    _boundPage = -1;
+    glBindBuffer(GL_ARRAY_BUFFER, _copyBuffer);
     PointAttributesAt(0);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
-    stats_.pixelsFilled += static_cast<double>(width) * height;
+    ++_stats.drawCalls;
+    _stats.pixelsFilled += static_cast<double>(width) * height;
     glEnable(GL_BLEND);
-    blending_ = true;
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    _blending = true;
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
 }
 
 void GlRenderer::RenewPages() {
-    for (PageTexture& page : pages_) {
+    for (PageTexture& page : _pages) {
         if (page.state == PageState::Held || page.state == PageState::Fetching)
             page.renewal = Renewal::Wanted;
     }
 }
 
 bool GlRenderer::BringInPages() {
-    const std::vector<bool>& wanted = batcher_.pagesDrawn();
+    const std::vector<bool>& wanted = _batcher.pagesDrawn();
     // Every page is asked for before any is waited for, so that they arrive side by side.
-    for (size_t p = 0; p < pages_.size(); ++p) {
+    for (size_t p = 0; p < _pages.size(); ++p) {
         if (!wanted[p]) continue;
-        PageTexture& page = pages_[p];
-        page.lastDrawn = frame_;
+        PageTexture& page = _pages[p];
+        page.lastDrawn = _frame;
         if (page.state == PageState::Held && page.renewal == Renewal::Wanted) {
-            source_->Fetch(static_cast<int>(p));
+            _source->Fetch(static_cast<int>(p));
             page.renewal = Renewal::Fetching;
         }
         if (page.state != PageState::Absent) continue;
-        source_->Fetch(static_cast<int>(p));
+        _source->Fetch(static_cast<int>(p));
         page.state = PageState::Fetching;
     }
     bool changed = false;
-    for (size_t p = 0; p < pages_.size(); ++p) {
-        const PageTexture& page = pages_[p];
+    for (size_t p = 0; p < _pages.size(); ++p) {
+        const PageTexture& page = _pages[p];
         const bool awaited = page.state == PageState::Fetching ||
                              (page.state == PageState::Held && page.renewal == Renewal::Fetching);
-        if (!wanted[p] || !awaited || !source_->Await(static_cast<int>(p))) continue;
+        if (!wanted[p] || !awaited || !_source->Await(static_cast<int>(p))) continue;
         if (page.state == PageState::Held) {
             UploadRenewal(static_cast<int>(p));  // the frame draws the same sprites, from the new texture
             continue;
@@ -425,11 +425,11 @@ bool GlRenderer::BringInPages() {
 }
 
 void GlRenderer::Upload(int page) {
-    PageTexture& slot = pages_[page];
+    PageTexture& slot = _pages[page];
     glGenTextures(1, &slot.texture);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
     std::string error;
-    if (source_->Upload(page, batcher_.atlas().pages()[page], error)) {
+    if (_source->Upload(page, _batcher.atlas().pages()[page], error)) {
         SetTextureParameters();
         SetPageState(page, PageState::Held);
         return;
@@ -442,13 +442,13 @@ void GlRenderer::Upload(int page) {
 }
 
 void GlRenderer::UploadRenewal(int page) {
-    PageTexture& slot = pages_[page];
+    PageTexture& slot = _pages[page];
     slot.renewal = Renewal::None;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     std::string error;
-    if (!source_->Upload(page, batcher_.atlas().pages()[page], error)) {
+    if (!_source->Upload(page, _batcher.atlas().pages()[page], error)) {
         std::fprintf(stderr, "farm: %s; keeping the page as it was\n", error.c_str());
         glDeleteTextures(1, &texture);
         return;
@@ -456,49 +456,49 @@ void GlRenderer::UploadRenewal(int page) {
     SetTextureParameters();
     glDeleteTextures(1, &slot.texture);
     slot.texture = texture;
-    damage_.Invalidate();  // the same sprites, drawn sharper: the next frame shows them everywhere
+    _damage.Invalidate();  // the same sprites, drawn sharper: the next frame shows them everywhere
 }
 
 void GlRenderer::SetPageState(int page, PageState state) {
-    pages_[page].state = state;
-    batcher_.SetPageArt(page, state == PageState::Held     ? PageArt::Shown
+    _pages[page].state = state;
+    _batcher.SetPageArt(page, state == PageState::Held     ? PageArt::Shown
                               : state == PageState::Failed ? PageArt::Missing
                                                            : PageArt::Pending);
 }
 
 void GlRenderer::ReleaseIdlePages() {
-    for (size_t p = 0; p < pages_.size(); ++p) {
-        PageTexture& page = pages_[p];
-        if (page.state == PageState::Held && frame_ - page.lastDrawn >= idleFramesBeforeRelease_) {
+    for (size_t p = 0; p < _pages.size(); ++p) {
+        PageTexture& page = _pages[p];
+        if (page.state == PageState::Held && _frame - page.lastDrawn >= _idleFramesBeforeRelease) {
             glDeleteTextures(1, &page.texture);
             page.texture = 0;
             page.renewal = Renewal::None;  // fetched anew, as it is now, when drawn again
             SetPageState(static_cast<int>(p), PageState::Absent);
         }
-        if (page.state == PageState::Held) ++stats_.pagesHeld;
+        if (page.state == PageState::Held) ++_stats.pagesHeld;
     }
 }
 
 void GlRenderer::BindPage(int page) {
-    if (page < 0 || page == boundPage_) return;  // placeholders draw with whatever is bound
-    glBindTexture(GL_TEXTURE_2D, pages_[page].texture);
-    boundPage_ = page;
+    if (page < 0 || page == _boundPage) return;  // placeholders draw with whatever is bound
+    glBindTexture(GL_TEXTURE_2D, _pages[page].texture);
+    _boundPage = page;
 }
 
 void GlRenderer::UploadVertices() {
-    const auto& vertices = batcher_.vertices();
+    const auto& vertices = _batcher.vertices();
     const size_t bytes = vertices.size() * sizeof(QuadVertex);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (bytes > vertexBufferBytes_) {
-        vertexBufferBytes_ = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, vertexBufferBytes_, nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    if (bytes > _vertexBufferBytes) {
+        _vertexBufferBytes = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, _vertexBufferBytes, nullptr, GL_STREAM_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
 }
 
 void GlRenderer::EnsureIndices(int quads) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    if (quads <= indexedQuads_) return;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    if (quads <= _indexedQuads) return;
     std::vector<uint16_t> indices;
     indices.reserve(static_cast<size_t>(quads) * 6);
     for (int q = 0; q < quads; ++q) {
@@ -506,7 +506,7 @@ void GlRenderer::EnsureIndices(int quads) {
         for (int corner : {0, 1, 2, 2, 3, 0}) indices.push_back(static_cast<uint16_t>(base + corner));
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
-    indexedQuads_ = quads;
+    _indexedQuads = quads;
 }
 
 void GlRenderer::Execute(const RenderStep& step) {
@@ -526,22 +526,22 @@ void GlRenderer::Execute(const RenderStep& step) {
         return;
     }
     ApplyStencil(step.stencil, step.stencilBits, step.flat);
-    if (step.blend != blending_) {
-        blending_ = step.blend;
-        blending_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    if (step.blend != _blending) {
+        _blending = step.blend;
+        _blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     }
     BindPage(step.page);
     // Each draw indexes from zero, so its vertices start at the draw's first quad.
     PointAttributesAt(step.firstQuad);
     glDrawElements(GL_TRIANGLES, step.quadCount * 6, GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
+    ++_stats.drawCalls;
 }
 
 // Each mask owns stencil bits: a mask sets its bits where its picture is solid; a masked quad
 // shows where any of its masks' bits is set (inside) or where none is (outside).
 void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits, bool flat) {
     const bool writesMask = mode == StencilMode::WriteMask;
-    glUseProgram(writesMask ? maskProgram_ : flat ? flatProgram_ : spriteProgram_);
+    glUseProgram(writesMask ? _maskProgram : flat ? _flatProgram : _spriteProgram);
     glColorMask(!writesMask, !writesMask, !writesMask, !writesMask);
     if (mode == StencilMode::None) {
         glDisable(GL_STENCIL_TEST);
@@ -557,9 +557,9 @@ void GlRenderer::ApplyStencil(StencilMode mode, uint8_t bits, bool flat) {
 }
 
 double GlRenderer::FilledPixels(const PixelRect& clip, int width, int height) const {
-    const std::vector<QuadVertex>& vertices = batcher_.vertices();
+    const std::vector<QuadVertex>& vertices = _batcher.vertices();
     double filled = 0;
-    for (const RenderStep& step : batcher_.steps()) {
+    for (const RenderStep& step : _batcher.steps()) {
         if (step.type != RenderStep::Type::Draw) continue;
         for (int quad = step.firstQuad; quad < step.firstQuad + step.quadCount; ++quad) {
             const size_t q = static_cast<size_t>(quad) * 4;

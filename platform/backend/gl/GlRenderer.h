@@ -65,7 +65,7 @@ public:
     // For a source's Upload: fills the bound texture with the picture (premultiplying it, if
     // it is not yet). False, with the reason, when it is not the page the index describes.
     static bool FillBoundTexture(Image picture, const AtlasPage& page, std::string& error);
-    void SetIdleFramesBeforeRelease(long frames) { idleFramesBeforeRelease_ = frames; }
+    void SetIdleFramesBeforeRelease(long frames) { _idleFramesBeforeRelease = frames; }
     // Every page held or on its way is asked for again when a frame next draws from it; the
     // old picture is drawn until the new one is uploaded (and kept should the new one fail).
     void RenewPages();
@@ -73,20 +73,20 @@ public:
     // What the framebuffer bound at Draw holds when a frame begins: the picture of the frame
     // presented `age` frames before (1: the last one), or 0 when that is not known. With an age,
     // a frame redraws only what changed since then.
-    void SetBackBufferAge(int age) { backBufferAge_ = age; }
+    void SetBackBufferAge(int age) { _backBufferAge = age; }
     // Without an age, frames draw into a colour buffer of the renderer's own, which keeps the
     // last picture, and copy it whole to the framebuffer: a small change is a small draw and
     // one copy. Without it (and without an age) every changed frame draws whole.
-    void SetKeepOwnCopy(bool keep) { keepOwnCopy_ = keep; }
+    void SetKeepOwnCopy(bool keep) { _keepOwnCopy = keep; }
     // The next frame draws whole: the pixels shown may have been lost (an exposed window).
-    void InvalidateContents() { damage_.Invalidate(); }
+    void InvalidateContents() { _damage.Invalidate(); }
 
     // Draws nothing when the frame shows what the last one did (lastFrame().presented).
     void Draw(const DrawList& list) override;
-    const RenderStats& lastFrame() const { return stats_; }
+    const RenderStats& lastFrame() const { return _stats; }
     // What of the framebuffer bound at Draw the last frame drew into (nothing when it was not
     // presented): what must reach the screen.
-    const Damage& lastRegion() const { return region_; }
+    const Damage& lastRegion() const { return _region; }
 
 private:
     enum class PageState { Absent, Fetching, Held, Failed };
@@ -125,26 +125,26 @@ private:
     void DrawSteps(const Damage& region, int width, int height);
     double FilledPixels(const PixelRect& clip, int width, int height) const;
 
-    DrawBatcher batcher_;
-    RenderStats stats_;
-    AtlasPageSource* source_ = nullptr;
-    std::vector<PageTexture> pages_;
-    long frame_ = 0, idleFramesBeforeRelease_ = kIdleFramesBeforeRelease;
-    int boundPage_ = -1;
-    bool blending_ = true;
-    unsigned spriteProgram_ = 0, flatProgram_ = 0, maskProgram_ = 0, copyProgram_ = 0;
-    DamageTracker damage_;
-    Damage region_;
-    int backBufferAge_ = 0;
-    bool keepOwnCopy_ = false;
+    DrawBatcher _batcher;
+    RenderStats _stats;
+    AtlasPageSource* _source = nullptr;
+    std::vector<PageTexture> _pages;
+    long _frame = 0, _idleFramesBeforeRelease = kIdleFramesBeforeRelease;
+    int _boundPage = -1;
+    bool _blending = true;
+    unsigned _spriteProgram = 0, _flatProgram = 0, _maskProgram = 0, _copyProgram = 0;
+    DamageTracker _damage;
+    Damage _region;
+    int _backBufferAge = 0;
+    bool _keepOwnCopy = false;
     // The own copy: a texture the size of the viewport with a stencil buffer, and whether it holds
     // the last presented picture.
-    unsigned ownFramebuffer_ = 0, ownTexture_ = 0, ownStencil_ = 0, copyBuffer_ = 0;
-    int ownWidth_ = 0, ownHeight_ = 0;
-    bool ownCopyCurrent_ = false;
-    unsigned blankTexture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    int indexedQuads_ = 0;
-    size_t vertexBufferBytes_ = 0;
+    unsigned _ownFramebuffer = 0, _ownTexture = 0, _ownStencil = 0, _copyBuffer = 0;
+    int _ownWidth = 0, _ownHeight = 0;
+    bool _ownCopyCurrent = false;
+    unsigned _blankTexture = 0, _vertexBuffer = 0, _indexBuffer = 0;
+    int _indexedQuads = 0;
+    size_t _vertexBufferBytes = 0;
 };
 
 }  // namespace farm

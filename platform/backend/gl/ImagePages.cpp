@@ -5,10 +5,10 @@
 namespace farm {
 
 ImagePages::ImagePages(std::vector<Image> pictures)
-    : pictures_(std::move(pictures)), fetches_(pictures_.size(), 0) {}
+    : _pictures(std::move(pictures)), _fetches(_pictures.size(), 0) {}
 
 bool ImagePages::Upload(int page, const AtlasPage& expected, std::string& error) {
-    return GlRenderer::FillBoundTexture(pictures_[page], expected, error);
+    return GlRenderer::FillBoundTexture(_pictures[page], expected, error);
 }
 
 }  // namespace farm

@@ -15,15 +15,15 @@ public:
     // One picture per page of the index the renderer is given, in the same order.
     explicit ImagePages(std::vector<Image> pictures);
 
-    void Fetch(int page) override { ++fetches_[page]; }
+    void Fetch(int page) override { ++_fetches[page]; }
     bool Await(int) override { return true; }
     bool Upload(int page, const AtlasPage& expected, std::string& error) override;
 
-    int fetches(int page) const { return fetches_[page]; }
+    int fetches(int page) const { return _fetches[page]; }
 
 private:
-    std::vector<Image> pictures_;
-    std::vector<int> fetches_;
+    std::vector<Image> _pictures;
+    std::vector<int> _fetches;
 };
 
 }  // namespace farm

@@ -43,7 +43,7 @@ bool OffscreenGlContext::InitDisplay(std::string& error) {
         error = EglError("opening an EGL display");
         return false;
     }
-    display_ = display;
+    _display = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         error = EglError("choosing OpenGL ES");
         return false;
@@ -63,7 +63,7 @@ bool OffscreenGlContext::InitDisplay(std::string& error) {
         error = EglError("creating an OpenGL ES 2 context");
         return false;
     }
-    context_ = context;
+    _context = context;
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         error = EglError("making the context current without a surface");
         return false;
@@ -72,18 +72,18 @@ bool OffscreenGlContext::InitDisplay(std::string& error) {
 }
 
 bool OffscreenGlContext::InitFramebuffer(std::string& error) {
-    glGenTextures(1, &colorTexture_);
-    glBindTexture(GL_TEXTURE_2D, colorTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenRenderbuffers(1, &stencilBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width_, height_);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+    glGenRenderbuffers(1, &_stencilBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _width, _height);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencilBuffer);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         error = "the offscreen framebuffer is incomplete (status " + std::to_string(status) + ")";
@@ -93,32 +93,32 @@ bool OffscreenGlContext::InitFramebuffer(std::string& error) {
 }
 
 OffscreenGlContext::~OffscreenGlContext() {
-    if (context_) {
+    if (_context) {
         Bind();
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &stencilBuffer_);
-        glDeleteTextures(1, &colorTexture_);
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(display_, context_);
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteRenderbuffers(1, &_stencilBuffer);
+        glDeleteTextures(1, &_colorTexture);
+        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(_display, _context);
     }
     // The display is shared by every context of the process, so it stays initialised.
 }
 
 void OffscreenGlContext::Bind() {
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
 
 Image OffscreenGlContext::ReadPixels() {
     Bind();
-    Image image{width_, height_, std::vector<uint8_t>(static_cast<size_t>(width_) * height_ * 4)};
+    Image image{_width, _height, std::vector<uint8_t>(static_cast<size_t>(_width) * _height * 4)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     // OpenGL's rows come bottom-up.
-    const size_t row = static_cast<size_t>(width_) * 4;
-    for (int y = 0; y < height_ / 2; ++y)
+    const size_t row = static_cast<size_t>(_width) * 4;
+    for (int y = 0; y < _height / 2; ++y)
         std::swap_ranges(image.pixels.begin() + y * row, image.pixels.begin() + (y + 1) * row,
-                         image.pixels.begin() + (height_ - 1 - y) * row);
+                         image.pixels.begin() + (_height - 1 - y) * row);
     // The renderer blends premultiplied colour; a PNG holds straight alpha.
     image.premultiplied = true;
     image.Unpremultiply();

@@ -18,22 +18,22 @@ public:
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return _width; }
+    int height() const { return _height; }
     // Makes this context current and its framebuffer the drawing target.
     void Bind();
     // What was drawn, rows top to bottom as in a PNG.
     Image ReadPixels();
 
 private:
-    OffscreenGlContext(int width, int height) : width_(width), height_(height) {}
+    OffscreenGlContext(int width, int height) : _width(width), _height(height) {}
     bool InitDisplay(std::string& error);
     bool InitFramebuffer(std::string& error);
 
-    int width_, height_;
-    void* display_ = nullptr;
-    void* context_ = nullptr;
-    unsigned framebuffer_ = 0, colorTexture_ = 0, stencilBuffer_ = 0;
+    int _width, _height;
+    void* _display = nullptr;
+    void* _context = nullptr;
+    unsigned _framebuffer = 0, _colorTexture = 0, _stencilBuffer = 0;
 };
 
 }  // namespace farm

@@ -51,7 +51,7 @@ bool SingleBuffered(EGLDisplay display, EGLSurface surface) {
 
 }  // namespace
 
-BackBufferMemory::BackBufferMemory(SDL_Window* window) : window_(window) {
+BackBufferMemory::BackBufferMemory(SDL_Window* window) : _window(window) {
     if (eglGetCurrentContext() != EGL_NO_CONTEXT)
         FindForEgl();
     else
@@ -62,18 +62,18 @@ void BackBufferMemory::FindForEgl() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_EXT_buffer_age")) {
-        kind_ = Kind::EglAge;
+        _kind = Kind::EglAge;
         return;
     }
     if (SingleBuffered(display, surface)) {
-        kind_ = Kind::SingleBuffer;
+        _kind = Kind::SingleBuffer;
         return;
     }
     // Asking for preserved pixels fails where the surface's config does not allow it.
     EGLint behaviour = 0;
     if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED)
-        kind_ = Kind::EglPreserved;
+        _kind = Kind::EglPreserved;
     eglGetError();  // a refusal is an answer, not an error for later calls to find
 }
 
@@ -88,14 +88,14 @@ void BackBufferMemory::FindForGlx() {
     // Asking a driver without the extension would be an X error, which ends the program.
     const char* list = extensions(display(), screen);
     if (HasExtension(list, "GLX_EXT_buffer_age"))
-        kind_ = Kind::GlxAge;
+        _kind = Kind::GlxAge;
     else if (HasExtension(list, "GLX_MESA_copy_sub_buffer") &&
              GlxFunction<GlxCopySubBuffer>("glXCopySubBufferMESA"))
-        kind_ = Kind::GlxCopySubBuffer;
+        _kind = Kind::GlxCopySubBuffer;
 }
 
 int BackBufferMemory::Age() const {
-    switch (kind_) {
+    switch (_kind) {
         case Kind::EglAge: {
             EGLint age = 0;
             if (!eglQuerySurface(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_BUFFER_AGE_EXT,
@@ -122,8 +122,8 @@ int BackBufferMemory::Age() const {
 }
 
 void BackBufferMemory::Present(const Damage& region, int width, int height) {
-    if (kind_ != Kind::GlxCopySubBuffer) {
-        SDL_GL_SwapWindow(window_);
+    if (_kind != Kind::GlxCopySubBuffer) {
+        SDL_GL_SwapWindow(_window);
         return;
     }
     static const auto display = GlxFunction<GlxGetCurrentDisplay>("glXGetCurrentDisplay");

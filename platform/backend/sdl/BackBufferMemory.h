@@ -24,7 +24,7 @@ public:
     // With the window's context current.
     explicit BackBufferMemory(SDL_Window* window);
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return _kind; }
     // Frames since the back buffer was last drawn (1: it holds the last frame); 0 when unknown.
     int Age() const;
     // Shows the frame just drawn, which redrew `region` of the back buffer.
@@ -34,8 +34,8 @@ private:
     void FindForEgl();
     void FindForGlx();
 
-    SDL_Window* window_;
-    Kind kind_ = Kind::Unknown;
+    SDL_Window* _window;
+    Kind _kind = Kind::Unknown;
 };
 
 }  // namespace farm

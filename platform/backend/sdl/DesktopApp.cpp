@@ -22,62 +22,62 @@ int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
 bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     SdlInputBridge::PrepareHints();
     std::string error;
-    window_ = SdlWindow::Open(options.window, error);
-    if (window_) renderer_ = GlRenderer::Create(error);
-    if (!renderer_) {
+    _window = SdlWindow::Open(options.window, error);
+    if (_window) _renderer = GlRenderer::Create(error);
+    if (!_renderer) {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
-    if (options.loadArt) options.loadArt(*renderer_);
-    audio_ = std::make_unique<SdlAudioOutput>(options.clips);
-    input_ = std::make_unique<SdlInputBridge>(engine.input(), *window_);
-    pacer_ = std::make_unique<FramePacer>();
-    backBuffer_ = std::make_unique<BackBufferMemory>(window_->handle());
-    backBufferKind_ = backBuffer_->kind();
+    if (options.loadArt) options.loadArt(*_renderer);
+    _audio = std::make_unique<SdlAudioOutput>(options.clips);
+    _input = std::make_unique<SdlInputBridge>(engine.input(), *_window);
+    _pacer = std::make_unique<FramePacer>();
+    _backBuffer = std::make_unique<BackBufferMemory>(_window->handle());
+    _backBufferKind = _backBuffer->kind();
     // Where the window's pixels are unknown when a frame begins, the renderer's own copy still
     // lets a small change be a small draw.
-    renderer_->SetKeepOwnCopy(true);
-    engine.SetRenderer(renderer_.get());
-    engine.SetAudioOutput(audio_.get());
-    engine.Provide<ScreenDensity>(&density_);
+    _renderer->SetKeepOwnCopy(true);
+    engine.SetRenderer(_renderer.get());
+    engine.SetAudioOutput(_audio.get());
+    engine.Provide<ScreenDensity>(&_density);
     return true;
 }
 
 void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
     const long maxFrames = options.maxFrames;
-    while (PumpEvents() && !engine.QuitRequested() && (maxFrames <= 0 || framesShown_ < maxFrames)) {
-        if (paused_) continue;
+    while (PumpEvents() && !engine.QuitRequested() && (maxFrames <= 0 || _framesShown < maxFrames)) {
+        if (_paused) continue;
         FollowDrawableSize(engine);
         if (options.beforeFrame) options.beforeFrame(engine);
-        renderer_->SetBackBufferAge(backBuffer_->Age());
-        engine.Frame(pacer_->BeginFrame());
+        _renderer->SetBackBufferAge(_backBuffer->Age());
+        engine.Frame(_pacer->BeginFrame());
         // A frame that shows what the last one did is not presented: the window keeps its picture.
-        if (renderer_->lastFrame().presented) {
-            backBuffer_->Present(renderer_->lastRegion(), screen_.width, screen_.height);
-            ++drawTotals_.framesPresented;
+        if (_renderer->lastFrame().presented) {
+            _backBuffer->Present(_renderer->lastRegion(), _screen.width, _screen.height);
+            ++_drawTotals.framesPresented;
         }
-        drawTotals_.pixelsFilled += renderer_->lastFrame().pixelsFilled;
-        drawTotals_.pixelsRedrawn += static_cast<double>(renderer_->lastFrame().pixelsRedrawn);
-        if (framesShown_++ == 0) firstFrameShownAt_ = std::chrono::steady_clock::now();
-        pacer_->EndFrame();
+        _drawTotals.pixelsFilled += _renderer->lastFrame().pixelsFilled;
+        _drawTotals.pixelsRedrawn += static_cast<double>(_renderer->lastFrame().pixelsRedrawn);
+        if (_framesShown++ == 0) _firstFrameShownAt = std::chrono::steady_clock::now();
+        _pacer->EndFrame();
     }
 }
 
 bool DesktopApp::PumpEvents() {
     SDL_Event event;
     // Paused, the loop sleeps until something happens to the window.
-    if (paused_ && SDL_WaitEvent(&event)) Handle(event);
+    if (_paused && SDL_WaitEvent(&event)) Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
-    return !closed_;
+    return !_closed;
 }
 
 void DesktopApp::Handle(const SDL_Event& event) {
-    input_->Handle(event);
-    audio_->HandleEvent(event);
-    if (event.type == SDL_QUIT) closed_ = true;
+    _input->Handle(event);
+    _audio->HandleEvent(event);
+    if (event.type == SDL_QUIT) _closed = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-        window_->ToggleFullscreen();
-    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id())
+        _window->ToggleFullscreen();
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == _window->id())
         HandleWindowEvent(event.window);
 }
 
@@ -85,7 +85,7 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
             // The window system may have lost what was shown: the next frame draws and presents.
-            renderer_->InvalidateContents();
+            _renderer->InvalidateContents();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -102,18 +102,18 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void DesktopApp::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    audio_->SetMuted(paused);
+    if (paused == _paused) return;
+    _paused = paused;
+    _audio->SetMuted(paused);
     // The time away is not game time.
-    if (!paused) pacer_->Reset();
+    if (!paused) _pacer->Reset();
 }
 
 void DesktopApp::FollowDrawableSize(Engine& engine) {
-    const SdlWindow::PixelSize size = window_->drawableSize();
-    density_.pixelsPerPoint = window_->WindowToDrawable(1, 1).x;
-    if (size == screen_) return;
-    screen_ = size;
+    const SdlWindow::PixelSize size = _window->drawableSize();
+    _density.pixelsPerPoint = _window->WindowToDrawable(1, 1).x;
+    if (size == _screen) return;
+    _screen = size;
     engine.SetScreenSize(size.width, size.height);
 }
 
@@ -122,11 +122,11 @@ void DesktopApp::Close(Engine& engine) {
     engine.SetAudioOutput(nullptr);
     engine.Provide<ScreenDensity>(nullptr);
     // The renderer's objects belong to the context, which goes with the window.
-    renderer_.reset();
-    backBuffer_.reset();
-    audio_.reset();
-    input_.reset();
-    window_.reset();
+    _renderer.reset();
+    _backBuffer.reset();
+    _audio.reset();
+    _input.reset();
+    _window.reset();
 }
 
 }  // namespace farm

@@ -50,12 +50,12 @@ public:
     int Run(Engine& engine, const DesktopOptions& options);
 
     // When the first frame was handed to the display.
-    std::chrono::steady_clock::time_point firstFrameShownAt() const { return firstFrameShownAt_; }
+    std::chrono::steady_clock::time_point firstFrameShownAt() const { return _firstFrameShownAt; }
     // Turns of the loop: engine frames run, whether or not they changed the picture.
-    long framesShown() const { return framesShown_; }
-    const DesktopDrawTotals& drawTotals() const { return drawTotals_; }
+    long framesShown() const { return _framesShown; }
+    const DesktopDrawTotals& drawTotals() const { return _drawTotals; }
     // How the window keeps its pixels between frames (after Run: how it did).
-    BackBufferMemory::Kind backBufferKind() const { return backBufferKind_; }
+    BackBufferMemory::Kind backBufferKind() const { return _backBufferKind; }
 
 private:
     bool Open(Engine& engine, const DesktopOptions& options);
@@ -68,20 +68,20 @@ private:
     void FollowDrawableSize(Engine& engine);
     void Close(Engine& engine);
 
-    std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::unique_ptr<SdlAudioOutput> audio_;
-    std::unique_ptr<SdlInputBridge> input_;
-    std::unique_ptr<FramePacer> pacer_;
-    std::unique_ptr<BackBufferMemory> backBuffer_;
-    SdlWindow::PixelSize screen_;
-    ScreenDensity density_;
-    std::chrono::steady_clock::time_point firstFrameShownAt_;
-    bool paused_ = false;
-    bool closed_ = false;
-    long framesShown_ = 0;
-    DesktopDrawTotals drawTotals_;
-    BackBufferMemory::Kind backBufferKind_ = BackBufferMemory::Kind::Unknown;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<GlRenderer> _renderer;
+    std::unique_ptr<SdlAudioOutput> _audio;
+    std::unique_ptr<SdlInputBridge> _input;
+    std::unique_ptr<FramePacer> _pacer;
+    std::unique_ptr<BackBufferMemory> _backBuffer;
+    SdlWindow::PixelSize _screen;
+    ScreenDensity _density;
+    std::chrono::steady_clock::time_point _firstFrameShownAt;
+    bool _paused = false;
+    bool _closed = false;
+    long _framesShown = 0;
+    DesktopDrawTotals _drawTotals;
+    BackBufferMemory::Kind _backBufferKind = BackBufferMemory::Kind::Unknown;
 };
 
 }  // namespace farm

@@ -11,8 +11,8 @@ double FramePacer::Now() {
 
 double FramePacer::BeginFrame() {
     const double now = Now();
-    const double dt = frameStart_ < 0 ? kCappedFrameSeconds : now - frameStart_;
-    frameStart_ = now;
+    const double dt = _frameStart < 0 ? kCappedFrameSeconds : now - _frameStart;
+    _frameStart = now;
     return dt;
 }
 
@@ -21,21 +21,21 @@ double FramePacer::BeginFrame() {
 // pacing a hidden or moved window).
 void FramePacer::EndFrame() {
     const double now = Now();
-    capping_ = now - frameStart_ < kPacedShare * kCappedFrameSeconds;
-    if (!capping_) {
-        deadline_ = now;
+    _capping = now - _frameStart < kPacedShare * kCappedFrameSeconds;
+    if (!_capping) {
+        _deadline = now;
         return;
     }
     // Deadlines advance by whole frames, so the rate holds on average despite coarse sleeps;
     // a frame that ran late starts the count afresh instead of rushing the next ones.
-    deadline_ += kCappedFrameSeconds;
-    if (deadline_ < now) deadline_ = now;
-    const double wait = deadline_ - now;
+    _deadline += kCappedFrameSeconds;
+    if (_deadline < now) _deadline = now;
+    const double wait = _deadline - now;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
 void FramePacer::Reset() {
-    frameStart_ = -1;
+    _frameStart = -1;
 }
 
 }  // namespace farm

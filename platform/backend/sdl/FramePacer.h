@@ -22,14 +22,14 @@ public:
     void Reset();
 
     // The last frame was held back by the pacer rather than by the display.
-    bool capping() const { return capping_; }
+    bool capping() const { return _capping; }
 
 private:
     static double Now();
 
-    bool capping_ = false;
-    double frameStart_ = -1;
-    double deadline_ = 0;
+    bool _capping = false;
+    double _frameStart = -1;
+    double _deadline = 0;
 };
 
 }  // namespace farm

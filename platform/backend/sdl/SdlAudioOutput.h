@@ -33,8 +33,8 @@ public:
 
     // Device arrivals and removals, forwarded from the event loop.
     void HandleEvent(const SDL_Event& event);
-    bool HasDevice() const { return device_ != 0; }
-    SDL_AudioDeviceID deviceId() const { return device_; }
+    bool HasDevice() const { return _device != 0; }
+    SDL_AudioDeviceID deviceId() const { return _device; }
     size_t VoiceCount() const;
 
 private:
@@ -43,10 +43,10 @@ private:
     void Close();
     static void Callback(void* self, Uint8* stream, int bytes);
 
-    ClipLookup clips_;
-    AudioMixer mixer_;
-    SDL_AudioDeviceID device_ = 0;
-    bool subsystemUp_ = false;
+    ClipLookup _clips;
+    AudioMixer _mixer;
+    SDL_AudioDeviceID _device = 0;
+    bool _subsystemUp = false;
 };
 
 }  // namespace farm

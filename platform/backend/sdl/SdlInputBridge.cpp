@@ -54,59 +54,59 @@ void SdlInputBridge::Handle(const SDL_Event& event) {
 
 void SdlInputBridge::HandleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) return;
-        input_.PushPointerMove(Input::kMouse, window_.WindowToDrawable(event.motion.x, event.motion.y));
+        if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseHeld) return;
+        _input.PushPointerMove(Input::kMouse, _window.WindowToDrawable(event.motion.x, event.motion.y));
         return;
     }
     const SDL_MouseButtonEvent& b = event.button;
     if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
-    const Vec2 at = window_.WindowToDrawable(b.x, b.y);
+    const Vec2 at = _window.WindowToDrawable(b.x, b.y);
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (down == mouseHeld_) return;
-    mouseHeld_ = down;
+    if (down == _mouseHeld) return;
+    _mouseHeld = down;
     if (down)
-        input_.PushPointerDown(Input::kMouse, at);
+        _input.PushPointerDown(Input::kMouse, at);
     else
-        input_.PushPointerUp(Input::kMouse, at);
+        _input.PushPointerUp(Input::kMouse, at);
 }
 
 void SdlInputBridge::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& f = event.tfinger;
-    const Vec2 at = window_.NormalizedToDrawable(f.x, f.y);
+    const Vec2 at = _window.NormalizedToDrawable(f.x, f.y);
     if (event.type == SDL_FINGERDOWN) {
-        if (fingers_.count(f.fingerId)) return;
-        input_.PushPointerDown(FingerId(f.fingerId), at);
+        if (_fingers.count(f.fingerId)) return;
+        _input.PushPointerDown(FingerId(f.fingerId), at);
         return;
     }
-    auto it = fingers_.find(f.fingerId);
-    if (it == fingers_.end()) return;
+    auto it = _fingers.find(f.fingerId);
+    if (it == _fingers.end()) return;
     if (event.type == SDL_FINGERMOTION) {
-        input_.PushPointerMove(it->second, at);
+        _input.PushPointerMove(it->second, at);
     } else {
-        input_.PushPointerUp(it->second, at);
-        fingers_.erase(it);
+        _input.PushPointerUp(it->second, at);
+        _fingers.erase(it);
     }
 }
 
 void SdlInputBridge::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     if (key.type == SDL_KEYDOWN)
-        input_.PushKeyDown(KeyOf(key.keysym.sym));
+        _input.PushKeyDown(KeyOf(key.keysym.sym));
     else
-        input_.PushKeyUp(KeyOf(key.keysym.sym));
+        _input.PushKeyUp(KeyOf(key.keysym.sym));
 }
 
 void SdlInputBridge::ReleaseAll() {
-    mouseHeld_ = false;
-    fingers_.clear();
-    input_.PushReleaseAll();
+    _mouseHeld = false;
+    _fingers.clear();
+    _input.PushReleaseAll();
 }
 
 int SdlInputBridge::FingerId(SDL_FingerID finger) {
     int id = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+    while (std::any_of(_fingers.begin(), _fingers.end(), [id](const auto& f) { return f.second == id; }))
         ++id;
-    fingers_[finger] = id;
+    _fingers[finger] = id;
     return id;
 }
 

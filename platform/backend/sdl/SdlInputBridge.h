@@ -16,7 +16,7 @@ namespace farm {
 
 class SdlInputBridge {
 public:
-    SdlInputBridge(Input& input, const SdlWindow& window) : input_(input), window_(window) {}
+    SdlInputBridge(Input& input, const SdlWindow& window) : _input(input), _window(window) {}
     // Sets the hints that keep touches and mouse apart; call before SDL's video starts.
     static void PrepareHints();
 
@@ -29,10 +29,10 @@ private:
     void ReleaseAll();
     int FingerId(SDL_FingerID finger);
 
-    Input& input_;
-    const SdlWindow& window_;
-    bool mouseHeld_ = false;
-    std::map<SDL_FingerID, int> fingers_;
+    Input& _input;
+    const SdlWindow& _window;
+    bool _mouseHeld = false;
+    std::map<SDL_FingerID, int> _fingers;
 };
 
 }  // namespace farm

@@ -17,7 +17,7 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         return false;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
-    videoUp_ = true;
+    _videoUp = true;
     // With no display SDL falls back on its offscreen driver and the game would run unseen,
     // at a full core, for ever. That driver is only for whoever asks for it by name (tests).
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -38,36 +38,36 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    _window = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(settings.width, 1), std::max(settings.height, 1), flags);
-    if (!window_) return fail("cannot open a window with OpenGL ES 2.0");
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) return fail("no OpenGL ES 2.0 context");
+    if (!_window) return fail("cannot open a window with OpenGL ES 2.0");
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) return fail("no OpenGL ES 2.0 context");
     int stencilBits = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
     if (stencilBits < 8) {
         error = "the OpenGL ES 2.0 context has no 8-bit stencil buffer";
         return false;
     }
-    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    _vsync = SDL_GL_SetSwapInterval(1) == 0;
     return true;
 }
 
 SdlWindow::~SdlWindow() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SdlWindow::PixelSize SdlWindow::drawableSize() const {
     PixelSize size;
-    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
     return size;
 }
 
 Vec2 SdlWindow::WindowToDrawable(float x, float y) const {
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetWindowSize(_window, &ww, &wh);
     if (ww <= 0 || wh <= 0) return {x, y};
     const PixelSize pixels = drawableSize();
     return {x * pixels.width / ww, y * pixels.height / wh};
@@ -80,11 +80,11 @@ Vec2 SdlWindow::NormalizedToDrawable(float x, float y) const {
 
 void SdlWindow::ToggleFullscreen() {
     const bool fullscreen =
-        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!fullscreen) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!fullscreen) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     // Without a window manager (or with some) the window keeps the screen's size on the way back.
-    if (fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (fullscreen) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
 }  // namespace farm

@@ -37,20 +37,20 @@ public:
     Vec2 NormalizedToDrawable(float x, float y) const;
 
     void ToggleFullscreen();
-    void Swap() { SDL_GL_SwapWindow(window_); }
-    SDL_Window* handle() const { return window_; }
-    bool vsync() const { return vsync_; }
-    Uint32 id() const { return SDL_GetWindowID(window_); }
+    void Swap() { SDL_GL_SwapWindow(_window); }
+    SDL_Window* handle() const { return _window; }
+    bool vsync() const { return _vsync; }
+    Uint32 id() const { return SDL_GetWindowID(_window); }
 
 private:
     SdlWindow() = default;
     bool Init(const Settings& settings, std::string& error);
 
-    bool videoUp_ = false;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
-    bool vsync_ = false;
-    int windowedWidth_ = 0, windowedHeight_ = 0;  // to go back to from fullscreen
+    bool _videoUp = false;
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    bool _vsync = false;
+    int _windowedWidth = 0, _windowedHeight = 0;  // to go back to from fullscreen
 };
 
 }  // namespace farm

@@ -14,20 +14,20 @@ int farm_art_upload(int page, int width, int height);
 
 namespace farm {
 
-WebArt::WebArt(const Atlas& index) : index_(index), vector_(farm_art_vector() != 0) {}
+WebArt::WebArt(const Atlas& index) : _index(index), _vector(farm_art_vector() != 0) {}
 
 bool WebArt::FollowScreen(int width, int height) {
-    if (!vector_) return false;  // decoded pages are the size they are
-    const double wanted = RasterScale::ForScreen(width, height, index_.Scale());
-    if (!RasterScale::ChangedMuch(scale_, wanted)) return false;
-    const bool shown = scale_ > 0;
-    scale_ = wanted;
+    if (!_vector) return false;  // decoded pages are the size they are
+    const double wanted = RasterScale::ForScreen(width, height, _index.Scale());
+    if (!RasterScale::ChangedMuch(_scale, wanted)) return false;
+    const bool shown = _scale > 0;
+    _scale = wanted;
     return shown;
 }
 
 void WebArt::Fetch(int page) {
-    const AtlasPage& entry = index_.pages()[page];
-    const double scale = RasterScale::ForPage(scale_ > 0 ? scale_ : 1, entry, maxTextureSize_);
+    const AtlasPage& entry = _index.pages()[page];
+    const double scale = RasterScale::ForPage(_scale > 0 ? _scale : 1, entry, _maxTextureSize);
     farm_art_fetch(page, entry.file.c_str(), entry.width, entry.height, scale);
 }
 
@@ -40,7 +40,7 @@ bool WebArt::Upload(int page, const AtlasPage& expected, std::string& error) {
     const int width = farm_art_width(page), height = farm_art_height(page);
     if (farm_art_upload(page, expected.width, expected.height)) return true;  // drops the picture either way
     if (!loaded) {
-        error = expected.file + (vector_ ? " (its SVG pack)" : "") + " did not load";
+        error = expected.file + (_vector ? " (its SVG pack)" : "") + " did not load";
         return false;
     }
     error = expected.file + " is " + std::to_string(width) + "x" + std::to_string(height) +

@@ -22,23 +22,23 @@ public:
     explicit WebArt(const Atlas& index);
 
     // The largest texture side of the context the pages go to (pages are kept within it).
-    void SetMaxTextureSize(int size) { maxTextureSize_ = size; }
+    void SetMaxTextureSize(int size) { _maxTextureSize = size; }
     // Draws the pages asked for from now on for a drawing buffer of this size. True when the
     // scale changed so much that the pages shown should be drawn again (GlRenderer::RenewPages).
     bool FollowScreen(int width, int height);
     // Page pixels per index pixel that pages are drawn at now (before a page's own limits).
-    double scale() const { return scale_; }
-    bool vector() const { return vector_; }
+    double scale() const { return _scale; }
+    bool vector() const { return _vector; }
 
     void Fetch(int page) override;
     bool Await(int page) override;
     bool Upload(int page, const AtlasPage& expected, std::string& error) override;
 
 private:
-    const Atlas& index_;
-    bool vector_;
-    double scale_ = 0;
-    int maxTextureSize_ = 0;
+    const Atlas& _index;
+    bool _vector;
+    double _scale = 0;
+    int _maxTextureSize = 0;
 };
 
 }  // namespace farm

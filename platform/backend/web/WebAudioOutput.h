@@ -29,8 +29,8 @@ public:
     void SetMuted(bool muted) override;
 
 private:
-    SoundBank& sounds_;
-    std::unordered_map<std::string, int> clips_;  // name -> the browser's buffer, -1 when it has none
+    SoundBank& _sounds;
+    std::unordered_map<std::string, int> _clips;  // name -> the browser's buffer, -1 when it has none
 };
 
 }  // namespace farm

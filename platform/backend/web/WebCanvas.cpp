@@ -9,15 +9,15 @@
 namespace farm {
 
 WebCanvas::WebCanvas(const char* selector, Callbacks callbacks)
-    : selector_(selector), callbacks_(std::move(callbacks)) {
-    emscripten_set_webglcontextlost_callback(selector_, this, false, OnLost);
-    emscripten_set_webglcontextrestored_callback(selector_, this, false, OnRestored);
+    : _selector(selector), _callbacks(std::move(callbacks)) {
+    emscripten_set_webglcontextlost_callback(_selector, this, false, OnLost);
+    emscripten_set_webglcontextrestored_callback(_selector, this, false, OnRestored);
 }
 
 WebCanvas::~WebCanvas() {
-    emscripten_set_webglcontextlost_callback(selector_, nullptr, false, nullptr);
-    emscripten_set_webglcontextrestored_callback(selector_, nullptr, false, nullptr);
-    if (context_ > 0) emscripten_webgl_destroy_context(context_);
+    emscripten_set_webglcontextlost_callback(_selector, nullptr, false, nullptr);
+    emscripten_set_webglcontextrestored_callback(_selector, nullptr, false, nullptr);
+    if (_context > 0) emscripten_webgl_destroy_context(_context);
 }
 
 bool WebCanvas::CreateContext() {
@@ -34,8 +34,8 @@ bool WebCanvas::CreateContext() {
     // buffer's age is one) and one that changes nothing leaves the picture as it is; a copy of
     // our own would cost a canvas-sized buffer more, megabytes on a phone's dense screen.
     attributes.preserveDrawingBuffer = true;
-    context_ = emscripten_webgl_create_context(selector_, &attributes);
-    if (context_ <= 0 || emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS)
+    _context = emscripten_webgl_create_context(_selector, &attributes);
+    if (_context <= 0 || emscripten_webgl_make_context_current(_context) != EMSCRIPTEN_RESULT_SUCCESS)
         return false;
     GLint stencilBits = 0;
     glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
@@ -44,27 +44,27 @@ bool WebCanvas::CreateContext() {
 
 void WebCanvas::FollowPageSize() {
     double cssWidth = 0, cssHeight = 0;
-    emscripten_get_element_css_size(selector_, &cssWidth, &cssHeight);
-    pixelRatio_ = emscripten_get_device_pixel_ratio();
-    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * pixelRatio_)));
-    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * pixelRatio_)));
-    if (width == width_ && height == height_) return;
-    width_ = width;
-    height_ = height;
-    emscripten_set_canvas_element_size(selector_, width_, height_);
+    emscripten_get_element_css_size(_selector, &cssWidth, &cssHeight);
+    _pixelRatio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * _pixelRatio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * _pixelRatio)));
+    if (width == _width && height == _height) return;
+    _width = width;
+    _height = height;
+    emscripten_set_canvas_element_size(_selector, _width, _height);
 }
 
 // Cancelling the loss (returning true) is what lets the browser give the context back later.
 int WebCanvas::OnLost(int, const void*, void* self) {
     auto& me = *static_cast<WebCanvas*>(self);
-    if (me.callbacks_.lost) me.callbacks_.lost();
+    if (me._callbacks.lost) me._callbacks.lost();
     return true;
 }
 
 int WebCanvas::OnRestored(int, const void*, void* self) {
     auto& me = *static_cast<WebCanvas*>(self);
-    emscripten_webgl_make_context_current(me.context_);
-    if (me.callbacks_.restored) me.callbacks_.restored();
+    emscripten_webgl_make_context_current(me._context);
+    if (me._callbacks.restored) me._callbacks.restored();
     return true;
 }
 

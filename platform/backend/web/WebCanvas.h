@@ -25,21 +25,21 @@ public:
 
     // Reads the page's size and resizes the drawing buffer when it changed.
     void FollowPageSize();
-    int width() const { return width_; }  // drawing buffer, pixels
-    int height() const { return height_; }
-    double pixelRatio() const { return pixelRatio_; }
+    int width() const { return _width; }  // drawing buffer, pixels
+    int height() const { return _height; }
+    double pixelRatio() const { return _pixelRatio; }
     // The page is at least as tall as it is wide (a phone held upright).
-    bool portrait() const { return height_ >= width_; }
+    bool portrait() const { return _height >= _width; }
 
 private:
     static int OnLost(int type, const void* reserved, void* self);
     static int OnRestored(int type, const void* reserved, void* self);
 
-    const char* selector_;
-    Callbacks callbacks_;
-    int context_ = 0;
-    int width_ = 1, height_ = 1;
-    double pixelRatio_ = 1;
+    const char* _selector;
+    Callbacks _callbacks;
+    int _context = 0;
+    int _width = 1, _height = 1;
+    double _pixelRatio = 1;
 };
 
 }  // namespace farm

@@ -18,12 +18,12 @@ Key KeyOf(const EmscriptenKeyboardEvent& e) {
 }
 }  // namespace
 
-WebInput::WebInput(Input& input, const char* canvasSelector) : input_(input), canvas_(canvasSelector) {
-    emscripten_set_touchstart_callback(canvas_, this, false, OnTouch);
-    emscripten_set_touchmove_callback(canvas_, this, false, OnTouch);
-    emscripten_set_touchend_callback(canvas_, this, false, OnTouch);
-    emscripten_set_touchcancel_callback(canvas_, this, false, OnTouch);
-    emscripten_set_mousedown_callback(canvas_, this, false, OnMouse);
+WebInput::WebInput(Input& input, const char* canvasSelector) : _input(input), _canvas(canvasSelector) {
+    emscripten_set_touchstart_callback(_canvas, this, false, OnTouch);
+    emscripten_set_touchmove_callback(_canvas, this, false, OnTouch);
+    emscripten_set_touchend_callback(_canvas, this, false, OnTouch);
+    emscripten_set_touchcancel_callback(_canvas, this, false, OnTouch);
+    emscripten_set_mousedown_callback(_canvas, this, false, OnMouse);
     emscripten_set_mousemove_callback(kWindow, this, false, OnMouse);
     emscripten_set_mouseup_callback(kWindow, this, false, OnMouse);
     emscripten_set_keydown_callback(kWindow, this, false, OnKey);
@@ -31,11 +31,11 @@ WebInput::WebInput(Input& input, const char* canvasSelector) : input_(input), ca
 }
 
 WebInput::~WebInput() {
-    emscripten_set_touchstart_callback(canvas_, nullptr, false, nullptr);
-    emscripten_set_touchmove_callback(canvas_, nullptr, false, nullptr);
-    emscripten_set_touchend_callback(canvas_, nullptr, false, nullptr);
-    emscripten_set_touchcancel_callback(canvas_, nullptr, false, nullptr);
-    emscripten_set_mousedown_callback(canvas_, nullptr, false, nullptr);
+    emscripten_set_touchstart_callback(_canvas, nullptr, false, nullptr);
+    emscripten_set_touchmove_callback(_canvas, nullptr, false, nullptr);
+    emscripten_set_touchend_callback(_canvas, nullptr, false, nullptr);
+    emscripten_set_touchcancel_callback(_canvas, nullptr, false, nullptr);
+    emscripten_set_mousedown_callback(_canvas, nullptr, false, nullptr);
     emscripten_set_mousemove_callback(kWindow, nullptr, false, nullptr);
     emscripten_set_mouseup_callback(kWindow, nullptr, false, nullptr);
     emscripten_set_keydown_callback(kWindow, nullptr, false, nullptr);
@@ -51,17 +51,17 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!t.isChanged) continue;
         const int finger = static_cast<int>(t.identifier) + 1;
         // The canvas fills the page from its top-left corner, so client and canvas coordinates agree.
-        const Vec2 at{static_cast<float>(t.clientX * me.pixelRatio_),
-                      static_cast<float>(t.clientY * me.pixelRatio_)};
+        const Vec2 at{static_cast<float>(t.clientX * me._pixelRatio),
+                      static_cast<float>(t.clientY * me._pixelRatio)};
         switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
-                me.input_.PushPointerDown(finger, at);
+                me._input.PushPointerDown(finger, at);
                 break;
             case EMSCRIPTEN_EVENT_TOUCHMOVE:
-                me.input_.PushPointerMove(finger, at);
+                me._input.PushPointerMove(finger, at);
                 break;
             default:
-                me.input_.PushPointerUp(finger, at);
+                me._input.PushPointerUp(finger, at);
                 break;
         }
     }
@@ -71,20 +71,20 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 int WebInput::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return false;
-    const Vec2 at{static_cast<float>(e->clientX * me.pixelRatio_),
-                  static_cast<float>(e->clientY * me.pixelRatio_)};
+    const Vec2 at{static_cast<float>(e->clientX * me._pixelRatio),
+                  static_cast<float>(e->clientY * me._pixelRatio)};
     switch (type) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            me.mouseDown_ = true;
-            me.input_.PushPointerDown(Input::kMouse, at);
+            me._mouseDown = true;
+            me._input.PushPointerDown(Input::kMouse, at);
             return true;
         case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            if (me.mouseDown_) me.input_.PushPointerMove(Input::kMouse, at);
+            if (me._mouseDown) me._input.PushPointerMove(Input::kMouse, at);
             return false;
         default:
-            if (!me.mouseDown_) return false;
-            me.mouseDown_ = false;
-            me.input_.PushPointerUp(Input::kMouse, at);
+            if (!me._mouseDown) return false;
+            me._mouseDown = false;
+            me._input.PushPointerUp(Input::kMouse, at);
             return false;
     }
 }
@@ -94,9 +94,9 @@ int WebInput::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     const Key key = KeyOf(*e);
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
-        if (!e->repeat) me.input_.PushKeyDown(key);
+        if (!e->repeat) me._input.PushKeyDown(key);
     } else {
-        me.input_.PushKeyUp(key);
+        me._input.PushKeyUp(key);
     }
     return key == Key::Back;
 }

@@ -22,17 +22,17 @@ public:
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
 
-    void SetPixelRatio(double ratio) { pixelRatio_ = ratio; }
+    void SetPixelRatio(double ratio) { _pixelRatio = ratio; }
 
 private:
     static int OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
     static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
 
-    Input& input_;
-    const char* canvas_;
-    double pixelRatio_ = 1;
-    bool mouseDown_ = false;
+    Input& _input;
+    const char* _canvas;
+    double _pixelRatio = 1;
+    bool _mouseDown = false;
 };
 
 }  // namespace farm

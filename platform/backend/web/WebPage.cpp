@@ -13,7 +13,7 @@ double farm_page_query_number(const char* name);
 
 namespace farm {
 
-WebPage::WebPage(std::function<void(bool hidden)> onVisibility) : onVisibility_(std::move(onVisibility)) {
+WebPage::WebPage(std::function<void(bool hidden)> onVisibility) : _onVisibility(std::move(onVisibility)) {
     farm_page_start();
     emscripten_set_visibilitychange_callback(this, false, OnVisibility);
 }
@@ -48,7 +48,7 @@ void WebPage::ShowNotice(const char* kind) {
 }
 
 int WebPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-    static_cast<WebPage*>(self)->onVisibility_(e->hidden);
+    static_cast<WebPage*>(self)->_onVisibility(e->hidden);
     return false;
 }
 

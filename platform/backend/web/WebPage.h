@@ -31,7 +31,7 @@ public:
 private:
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
 
-    std::function<void(bool)> onVisibility_;
+    std::function<void(bool)> _onVisibility;
 };
 
 }  // namespace farm
