@@ -6,6 +6,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "HoldGesture.h"
 #include "HoldRing.h"
 #include "Operation.h"
 
@@ -19,20 +20,15 @@ public:
     AudioClip pressSound, heldSound;
 
     void OnPointerDown() override;
-    void OnPointerUp() override { Release(); }
+    void OnPointerUp() override { _hold.Release(object()); }
     void Update() override;
     void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onHeld); }
 
     // How far the hold has come, 0 to 1 (the ring's fill).
-    float progress() const { return _heldFor / holdSeconds; }
+    float progress() const { return _hold.Progress(holdSeconds); }
 
 private:
-    bool PointerStillOver() const;
-    void Release();
-
-    bool _holding = false;
-    float _heldFor = 0;
-    Vec3 _restingScale{1, 1, 1};
+    HoldGesture _hold;
 };
 
 }  // namespace farm

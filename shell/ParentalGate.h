@@ -8,8 +8,8 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "HoldGesture.h"
 #include "HoldRing.h"
-#include "Vec3.h"
 
 namespace farm {
 
@@ -24,20 +24,15 @@ public:
     explicit ParentalGate(Binding unlocked) : onUnlocked(std::move(unlocked)) {}
 
     void OnPointerDown() override;
-    void OnPointerUp() override { Release(); }
+    void OnPointerUp() override { _hold.Release(object()); }
     void Update() override;
     void CollectBindings(std::vector<Binding>& out) const override { out.push_back(onUnlocked); }
 
     // How far the hold has come, 0 to 1 (the ring's fill).
-    float progress() const { return _heldFor / holdSeconds; }
+    float progress() const { return _hold.Progress(holdSeconds); }
 
 private:
-    void Release();
-    bool PointerStillOver() const;
-
-    bool _holding = false;
-    float _heldFor = 0;
-    Vec3 _restingScale{1, 1, 1};
+    HoldGesture _hold;
 };
 
 }  // namespace farm
