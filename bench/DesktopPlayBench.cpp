@@ -21,6 +21,7 @@
 #include "BotPilot.h"
 #include "DesktopRunner.h"
 #include "Engine.h"
+#include "MenuManager.h"
 #include "Scene.h"
 #include "UmbiController.h"
 
@@ -85,7 +86,8 @@ Player BotPlays(const std::string& game) {
     return [pilot](Engine& engine) { pilot->Act(engine); };
 }
 
-void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
+// `settle`: seconds of play before the clock starts (a menu left alone comes to rest first).
+void PlayScene(benchmark::State& state, const std::string& scene, Player play, double settle = 0) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const double seconds = PlaySeconds();
@@ -96,6 +98,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
         Clock::time_point start{}, end{};
         double cpuAtStart = 0;
         long frames = 0;
+        const long startFrame = 60 + static_cast<long>(settle * 60);
         bool sceneAsked = false;
         RunnerOptions options;
         options.width = 1280;
@@ -107,12 +110,12 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
                 sceneAsked = true;
             }
             ++frames;
-            if (frames == 60) {
+            if (frames == startFrame) {
                 start = Clock::now();
                 cpuAtStart = CpuSeconds();
             }
             if (frames > 60 && play) play(engine);
-            if (frames > 60 && Clock::now() - start >= std::chrono::duration<double>(seconds)) {
+            if (frames > startFrame && Clock::now() - start >= std::chrono::duration<double>(seconds)) {
                 end = Clock::now();
                 engine.Quit();
             }
@@ -120,7 +123,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
         long presentedAtStart = 0;
         double filledAtStart = 0, redrawnAtStart = 0;
         const Player counted = [&](Engine& engine) {
-            if (frames == 59) {
+            if (frames == startFrame - 1) {
                 presentedAtStart = app.drawTotals().framesPresented;
                 filledAtStart = app.drawTotals().pixelsFilled;
                 redrawnAtStart = app.drawTotals().pixelsRedrawn;
@@ -139,12 +142,12 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play) {
                                              "EGL preserved",  "single buffer",  "GLX copy-sub-buffer"};
         state.SetLabel(kKinds[static_cast<int>(app.backBufferKind())]);
         state.counters["cpu_per_s"] = cpu / wall;
-        state.counters["frames_per_s"] = (frames - 60) / wall;
+        state.counters["frames_per_s"] = (frames - startFrame) / wall;
         state.counters["presented_per_s"] = presented / wall;
         state.counters["Mpixels_per_frame"] =
-            (app.drawTotals().pixelsFilled - filledAtStart) / std::max(1L, frames - 60) / 1e6;
+            (app.drawTotals().pixelsFilled - filledAtStart) / std::max(1L, frames - startFrame) / 1e6;
         state.counters["Mpixels_redrawn_per_frame"] =
-            (app.drawTotals().pixelsRedrawn - redrawnAtStart) / std::max(1L, frames - 60) / 1e6;
+            (app.drawTotals().pixelsRedrawn - redrawnAtStart) / std::max(1L, frames - startFrame) / 1e6;
         state.counters["peak_resident_MB"] = PeakResidentMb();
     }
 }
@@ -153,7 +156,8 @@ void BM_PlayTitleIdle(benchmark::State& state) {
     PlayScene(state, "", nullptr);
 }
 void BM_PlayMenuIdle(benchmark::State& state) {
-    PlayScene(state, "Menu", nullptr);
+    // Left alone: measured once it has come to rest, as a menu a child walked away from is.
+    PlayScene(state, "Menu", nullptr, MenuManager::kCalmAfterSeconds + 3);
 }
 void BM_PlayDragInTheField(benchmark::State& state) {
     PlayScene(state, "MiniGame2", DragInTheField());

@@ -102,7 +102,10 @@ Object& BuildMenuRabbit(Scene& scene) {
     rabbit.localScale = {0.9f, 0.9f, 1};
     rabbit.AddComponent<Collider>(Collider::Box({2.2f, 3.0f}));
     Animator& anim = rabbit.AddComponent<Animator>();
-    anim.AddState("RabbitMM_Idle", RabbitIdleClip());
+    auto resting = std::make_shared<AnimationClip>(0.0f, false);
+    resting->SpriteAt("Body", 0, "rabbit_idle").Key("Body", Channel::ScaleY, 0, 1, Ease::Step);
+    resting->Key("Body", Channel::ScaleX, 0, 1, Ease::Step);
+    AddCalmingIdle(anim, "RabbitMM_Idle", RabbitIdleClip(), resting);
     anim.AddState("RabbitMM_Kaget", RabbitKagetClip());
     anim.AddTransition({"RabbitMM_Kaget", "RabbitMM_Idle", true, {}});
     rabbit.AddComponent<RabbitMenuManager>().kaget = {"kaget"};

@@ -41,10 +41,25 @@ Object& BuildPicture(Scene& scene, const std::string& name, const std::string& s
     return o;
 }
 
+void AddCalmingIdle(Animator& animator, const std::string& idle, std::shared_ptr<const AnimationClip> clip,
+                    std::shared_ptr<const AnimationClip> still) {
+    if (!still) {
+        // Resting as the idle clip starts and ends: the slot at its own size.
+        auto rest = std::make_shared<AnimationClip>(0.0f, false);
+        for (Channel c : {Channel::ScaleX, Channel::ScaleY}) rest->Key("", c, 0, 1, Ease::Step);
+        still = rest;
+    }
+    const std::string stillState = idle + "Still";
+    animator.AddState(idle, std::move(clip));
+    animator.AddState(stillState, std::move(still));
+    animator.AddTransition({idle, stillState, true, {{kCalmParameter, true}}});
+    animator.AddTransition({stillState, idle, false, {{kCalmParameter, false}}});
+}
+
 Object& BuildButton(Scene& scene, Object& canvas, const ButtonSpec& spec) {
     Object& slot = scene.CreateObject(spec.name + "Slot", &canvas);
     slot.localPosition = spec.position;
-    if (spec.idle) slot.AddComponent<Animator>().AddState("Idle", spec.idle);
+    if (spec.idle) AddCalmingIdle(slot.AddComponent<Animator>(), "Idle", spec.idle);
     Object& button = scene.CreateObject(spec.name, &slot);
     button.AddComponent<UiImage>(spec.sprite, spec.size);
     AddButton(button, spec.onClick);

@@ -14,6 +14,7 @@
 namespace farm {
 
 class Button;
+class Animator;
 class Slider;
 
 // The design view is 19.2 x 10.8 world units, all of it seen on every screen, and canvases
@@ -44,6 +45,14 @@ Button& AddButton(Object& object, Binding onClick);
 // The shared score bar (track, fill and, with `goal`, the star at its full end), `scale` times
 // the art's size; it reads 0 at first.
 Slider& BuildScoreBar(Scene& scene, Object& parent, const std::string& name, float scale, bool goal);
+
+// An idle loop that comes to rest: at the end of a cycle, while the animator's bool "calm" is
+// set, it goes into the state idle + "Still" (by default the object at its own size, or the
+// `still` clip) and stays there, drawing nothing new, until "calm" is cleared. A scene that
+// nobody touches for a while sets it (the menu), so a machine left on it does not redraw.
+constexpr const char* kCalmParameter = "calm";
+void AddCalmingIdle(Animator& animator, const std::string& idle, std::shared_ptr<const AnimationClip> clip,
+                    std::shared_ptr<const AnimationClip> still = nullptr);
 
 // A gentle looping swell of scale, for things a child may press; give neighbours slightly
 // different periods so that they do not swell in step.

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "AppFixture.h"
+#include "DrawList.h"
 #include "HoldRing.h"
+#include "MenuManager.h"
 #include "ParentalGate.h"
 #include "SkeletonMenuManager.h"
 #include "SpriteRenderer.h"
@@ -77,6 +79,43 @@ protected:
         TapUi(right);
     }
 };
+
+// Two frames draw the same when every quad is where it was, looking as it did.
+bool SameFrame(const DrawList& a, const DrawList& b) {
+    if (a.passes.size() != b.passes.size()) return false;
+    for (size_t p = 0; p < a.passes.size(); ++p) {
+        const auto &x = a.passes[p].items, &y = b.passes[p].items;
+        if (x.size() != y.size()) return false;
+        for (size_t i = 0; i < x.size(); ++i) {
+            const Affine2 &s = x[i].transform, &t = y[i].transform;
+            if (x[i].sprite != y[i].sprite || s.a != t.a || s.b != t.b || s.c != t.c || s.d != t.d ||
+                s.tx != t.tx || s.ty != t.ty || x[i].color.a != y[i].color.a)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A menu nobody touches comes to rest, so a machine left on it has nothing new to draw; a
+// touch wakes it at once and the buttons breathe again.
+TEST_F(MenuActorsTest, AMenuLeftAloneComesToRestAndATouchWakesIt) {
+    Run(3);
+    DrawList before = engine().BuildDrawList();
+    Frame();
+    EXPECT_FALSE(SameFrame(before, engine().BuildDrawList())) << "at first the buttons breathe";
+    Run(MenuManager::kCalmAfterSeconds + 3);  // the rest comes at the end of each cycle
+    before = engine().BuildDrawList();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        const DrawList now = engine().BuildDrawList();
+        ASSERT_TRUE(SameFrame(before, now)) << "frame " << i << " of a menu at rest drew something new";
+    }
+    TapWorld({0, 6});  // the sky, where nothing is
+    Run(0.5);
+    before = engine().BuildDrawList();
+    Frame();
+    EXPECT_FALSE(SameFrame(before, engine().BuildDrawList())) << "awake again";
+}
 
 TEST_F(MenuActorsTest, EveryTapStartlesTheRabbitAgain) {
     const size_t mark = engine().events().Mark();
