@@ -6,6 +6,7 @@
 #include "Collider.h"
 #include "RabbitClip.h"
 #include "RabbitManager.h"
+#include "SceneParts.h"
 #include "SkeletonAnimation.h"
 #include "SleeperVoice.h"
 #include "SpriteRenderer.h"
@@ -96,7 +97,9 @@ void AddStates(Animator& animator, const MascotOptions& options) {
             .Sparkle(0.5f, 1.15f);
     };
 
-    animator.AddState("Rabbit_Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    // A stage may hold its rabbit still while a finger works ("calm"; see AddCalmingIdle).
+    AddCalmingIdle(animator, "Rabbit_Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build(),
+                   RabbitClip(0.0f, false, "rabbit_idle").Build());
     animator.AddState("Rabbit_Happy", happyHop().Build());
     animator.AddState("Rabbit_MG8Happy", happyHop().Build());
     animator.AddState("Rabbit_Sad", RabbitClip(1.4f, false, "rabbit_sad").Droop(0, 1.4f).Build());

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "Animator.h"
+#include "CacingManager.h"
 #include "Engine.h"
 #include "Mg2Family.h"
+#include "SceneParts.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "Stage.h"
@@ -34,6 +37,20 @@ void MG2Manager::OnStart() {
 
 void MG2Manager::Update() {
     if (!_isGameOver) CheckAFK();
+    HoldTheFieldStill(engine().input().AnyHeld());
+}
+
+// While a finger works on one plant the others (and the rabbit) finish their sway and stand still, so that a
+// drag redraws only what the finger moves (a machine without a GPU feels every redrawn pixel).
+void MG2Manager::HoldTheFieldStill(bool still) {
+    if (still == _fieldStill) return;
+    _fieldStill = still;
+    auto calm = [still](const Component* plant) {
+        if (Animator* animator = plant->GetComponent<Animator>()) animator->SetBool(kCalmParameter, still);
+    };
+    for (const UmbiController* tuber : engine().FindAll<UmbiController>()) calm(tuber);
+    for (const CacingManager* worm : engine().FindAll<CacingManager>()) calm(worm);
+    if (const RabbitManager* rabbit = _rm.get()) calm(rabbit);
 }
 
 const OperationTable& MG2Manager::Operations() const {

@@ -44,6 +44,7 @@ public:
 
 private:
     void CheckAFK();
+    void HoldTheFieldStill(bool still);
     std::vector<Handle<Object>> PickPlants(const Handle<Object>& ordered);
     void ShuffleBySort(std::vector<Handle<Object>>& plants);
     UmbiController* OrderedTuber() const;
@@ -54,6 +55,7 @@ private:
     bool _isGameOver = false;
     std::vector<Handle<UmbiController>> _ub;
     Sprite _currOrder;
+    bool _fieldStill = false;
 };
 
 }  // namespace farm

@@ -113,10 +113,18 @@ Object& BuildPlantTemplate(Scene& scene, const std::string& name, const std::str
     return plant;
 }
 
+// Upright and still, where a sway starts and ends: the field holds still while a finger works
+// (MG2Manager), so that only what the finger moves is drawn again.
+std::shared_ptr<AnimationClip> StillClip(const std::string& part) {
+    auto clip = std::make_shared<AnimationClip>(0.0f, false);
+    clip->Key(part, Channel::RotationZ, 0, 0, Ease::Step);
+    return clip;
+}
+
 Object& BuildTuberTemplate(Scene& scene, const std::string& kind, Object& hint) {
     Object& tuber = BuildPlantTemplate(scene, "Umbi_" + kind, "Tuber", kind);
     auto& animator = tuber.AddComponent<Animator>();
-    animator.AddState("Umbi_Idle", Sway("Tuber", 3, 2.4f));
+    AddCalmingIdle(animator, "Umbi_Idle", Sway("Tuber", 3, 2.4f), StillClip("Tuber"));
     animator.AddState("Umbi_Goyang", TuberWobble());
     animator.AddState("Umbi_Harvest", TuberHarvest());
     auto& controller = tuber.AddComponent<UmbiController>();
@@ -129,7 +137,7 @@ Object& BuildTuberTemplate(Scene& scene, const std::string& kind, Object& hint) 
 Object& BuildWormTemplate(Scene& scene) {
     Object& worm = BuildPlantTemplate(scene, "Cacing", "Worm", "worm");
     auto& animator = worm.AddComponent<Animator>();
-    animator.AddState("Cacing", Sway("Worm", 8, 1.6f));
+    AddCalmingIdle(animator, "Cacing", Sway("Worm", 8, 1.6f), StillClip("Worm"));
     animator.AddState("Cacing_Harvest", WormPulled());
     animator.AddTransition({"Cacing_Harvest", "Cacing", true, {}});
     auto& controller = worm.AddComponent<CacingManager>();

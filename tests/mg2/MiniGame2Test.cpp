@@ -318,5 +318,25 @@ TEST_F(MiniGame2Test, TheBotsWinTheHarvestAndTheWashingInARow) {
     EXPECT_TRUE(events().Contains("anim", "Rabbit RabbitMG2S2_Win"));
 }
 
+// While a finger works, the rest of the field finishes its sway and stands still (nothing else
+// to draw again on a machine without a GPU); the finger lifted, it sways again.
+TEST_F(MiniGame2Test, TheFieldHoldsStillWhileAFingerWorksAndSwaysAgainAfter) {
+    auto angles = [&] {
+        std::vector<float> out;
+        for (Object* plant : Plants())
+            for (const char* swaying : {"Tuber", "Worm"})
+                if (Object* part = plant->Find(swaying)) out.push_back(part->localRotation.ZAngleDegrees());
+        return out;
+    };
+    finger.Down(engine(), {0, 4.5f});  // the sky: nothing there
+    Run(3);                            // every sway has come to the end of its cycle
+    const std::vector<float> still = angles();
+    Run(0.5);
+    EXPECT_EQ(angles(), still) << "nothing sways while the finger is down";
+    finger.Up(engine());
+    Run(0.5);
+    EXPECT_NE(angles(), still) << "lifted, the field sways again";
+}
+
 }  // namespace
 }  // namespace farm
