@@ -22,6 +22,7 @@
 #include "DesktopRunner.h"
 #include "Engine.h"
 #include "MenuManager.h"
+#include "PeakResident.h"
 #include "Scene.h"
 #include "UmbiController.h"
 
@@ -33,25 +34,6 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double PeakResidentMb() {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, status) && std::sscanf(line, "VmHWM: %ld kB", &kb) != 1) {
-    }
-    std::fclose(status);
-    return kb / 1024.0;
-}
-
-// The peak starts again from what is resident now, so each scene reports its own.
-void ResetPeakResident() {
-    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
 }
 
 double PlaySeconds() {

@@ -12,22 +12,10 @@
 #include <string>
 
 #include "DesktopRunner.h"
+#include "PeakResident.h"
 
 namespace farm {
 namespace {
-
-// The most resident memory the process has held, in MB: the window and its GL context, the
-// title and the atlas pages it draws from.
-double PeakResidentMb() {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    long kb = 0;
-    while (std::fgets(line, sizeof line, status) && std::sscanf(line, "VmHWM: %ld kB", &kb) != 1) {
-    }
-    std::fclose(status);
-    return kb / 1024.0;
-}
 
 void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
