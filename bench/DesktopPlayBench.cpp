@@ -1,5 +1,6 @@
 // The desktop game at play, in its real window, for a fixed time in each of: the title and the
-// menu left alone, a finger dragging in the tuber field, and the catch game played by its bot.
+// menu left alone, a finger dragging in the tuber field, the catch game played by its bot, and
+// the hay-cart run, whose scrolling redraws the whole window every frame.
 // What a parent's machine pays for it: the process's CPU time per second of play (1.0 is one
 // whole core, the GL driver's threads included), the frames that reached the screen, the
 // pixels filled per frame, and the peak resident memory of the scene.
@@ -121,7 +122,8 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
         const long presented = app.drawTotals().framesPresented - presentedAtStart;
         state.SetIterationTime(wall);
         static const char* const kKinds[] = {"unknown pixels", "EGL buffer age", "GLX buffer age",
-                                             "EGL preserved",  "single buffer",  "GLX copy-sub-buffer"};
+                                             "EGL preserved",  "single buffer",  "GLX copy-sub-buffer",
+                                             "X11 put by hand"};
         state.SetLabel(kKinds[static_cast<int>(app.backBufferKind())]);
         state.counters["cpu_per_s"] = cpu / wall;
         state.counters["frames_per_s"] = (frames - startFrame) / wall;
@@ -147,10 +149,15 @@ void BM_PlayDragInTheField(benchmark::State& state) {
 void BM_PlayCatchByBot(benchmark::State& state) {
     PlayScene(state, "CatchTheFruit", BotPlays("CatchTheFruit"));
 }
+// The run scrolls the whole field every frame: each frame is drawn whole, the worst case.
+void BM_PlayCartRunByBot(benchmark::State& state) {
+    PlayScene(state, "MiniGame5-2", BotPlays("MiniGame5-2"));
+}
 BENCHMARK(BM_PlayTitleIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayMenuIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayDragInTheField)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayCatchByBot)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PlayCartRunByBot)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace farm

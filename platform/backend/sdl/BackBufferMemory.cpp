@@ -58,6 +58,8 @@ BackBufferMemory::BackBufferMemory(SDL_Window* window) : _window(window) {
         FindForGlx();
 }
 
+BackBufferMemory::~BackBufferMemory() = default;
+
 void BackBufferMemory::FindForEgl() {
     const EGLDisplay display = eglGetCurrentDisplay();
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
@@ -67,6 +69,10 @@ void BackBufferMemory::FindForEgl() {
     }
     if (SingleBuffered(display, surface)) {
         _kind = Kind::SingleBuffer;
+        return;
+    }
+    if ((_put = X11WindowPut::ForWindow(_window))) {
+        _kind = Kind::X11Put;
         return;
     }
     // Asking for preserved pixels fails where the surface's config does not allow it.
@@ -94,7 +100,14 @@ void BackBufferMemory::FindForGlx() {
         _kind = Kind::GlxCopySubBuffer;
 }
 
+void BackBufferMemory::Resized() {
+    if (_kind != Kind::GlxCopySubBuffer && _kind != Kind::X11Put) return;
+    SDL_GL_SwapWindow(_window);
+    _resized = true;
+}
+
 int BackBufferMemory::Age() const {
+    if (_resized) return 0;
     switch (_kind) {
         case Kind::EglAge: {
             EGLint age = 0;
@@ -114,6 +127,7 @@ int BackBufferMemory::Age() const {
         case Kind::EglPreserved:
         case Kind::SingleBuffer:
         case Kind::GlxCopySubBuffer:
+        case Kind::X11Put:
             return 1;
         case Kind::Unknown:
             break;
@@ -122,6 +136,11 @@ int BackBufferMemory::Age() const {
 }
 
 void BackBufferMemory::Present(const Damage& region, int width, int height) {
+    _resized = false;
+    if (_kind == Kind::X11Put) {
+        _put->Put(region, width, height);
+        return;
+    }
     if (_kind != Kind::GlxCopySubBuffer) {
         SDL_GL_SwapWindow(_window);
         return;

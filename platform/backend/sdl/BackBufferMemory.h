@@ -6,12 +6,16 @@
 //     single buffer (SDL's offscreen driver draws into a pbuffer);
 //   - GLX with MESA_copy_sub_buffer (software drivers): the back buffer is never swapped, so it
 //     keeps the last frame, and only the rectangles a frame redrew are copied to the window;
+//   - EGL on X11 with a software driver: the same, the rectangles read back and put on the
+//     window by hand (X11WindowPut), rather than a preserved swap that sends the whole window;
 //   - none of these: the pixels are unknown (age 0) and frames are swapped whole.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "DamageTracker.h"
+#include "X11WindowPut.h"
 
 struct SDL_Window;
 
@@ -19,14 +23,21 @@ namespace farm {
 
 class BackBufferMemory {
 public:
-    enum class Kind { Unknown, EglAge, GlxAge, EglPreserved, SingleBuffer, GlxCopySubBuffer };
+    enum class Kind { Unknown, EglAge, GlxAge, EglPreserved, SingleBuffer, GlxCopySubBuffer, X11Put };
 
     // With the window's context current.
     explicit BackBufferMemory(SDL_Window* window);
+    ~BackBufferMemory();
 
     Kind kind() const { return _kind; }
     // Frames since the back buffer was last drawn (1: it holds the last frame); 0 when unknown.
     int Age() const;
+    // The window's drawable changed size (not called for its first size), before the frame
+    // drawn at the new size. A back buffer that is never swapped is never told: the driver
+    // learns of the new size at a swap, and until then a copy or a read at the new size would
+    // run past the old buffer (for GLX, an X error that ends the program). So it is swapped
+    // once here, and its pixels are unknown for the frame that follows.
+    void Resized();
     // Shows the frame just drawn, which redrew `region` of the back buffer.
     void Present(const Damage& region, int width, int height);
 
@@ -36,6 +47,8 @@ private:
 
     SDL_Window* _window;
     Kind _kind = Kind::Unknown;
+    std::unique_ptr<X11WindowPut> _put;
+    bool _resized = false;  // the next frame's back buffer is new
 };
 
 }  // namespace farm

@@ -113,6 +113,7 @@ void DesktopApp::FollowDrawableSize(Engine& engine) {
     const SdlWindow::PixelSize size = _window->drawableSize();
     _density.pixelsPerPoint = _window->WindowToDrawable(1, 1).x;
     if (size == _screen) return;
+    if (_screen.width > 0 || _screen.height > 0) _backBuffer->Resized();
     _screen = size;
     engine.SetScreenSize(size.width, size.height);
 }

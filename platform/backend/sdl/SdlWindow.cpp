@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "SoftwareRasterThreads.h"
+
 namespace farm {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
@@ -16,6 +18,7 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         error = std::string(what) + ": " + SDL_GetError();
         return false;
     };
+    SoftwareRasterThreads::Limit(SDL_GetCPUCount());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
     _videoUp = true;
     // With no display SDL falls back on its offscreen driver and the game would run unseen,
