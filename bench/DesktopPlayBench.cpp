@@ -6,7 +6,8 @@
 // pixels filled per frame, and the peak resident memory of the scene.
 //
 // Runs on SDL's offscreen driver unless a display is named (SDL_VIDEODRIVER=x11 under Xvfb),
-// at 1280x800. FARM_PLAY_SECONDS sets the time per scene (default 8).
+// at 1280x800. FARM_PLAY_SECONDS sets the time per scene (default 8), FARM_PLAY_SIZE the
+// window's size (WIDTHxHEIGHT).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -41,6 +42,16 @@ double PlaySeconds() {
     const char* text = std::getenv("FARM_PLAY_SECONDS");
     const double seconds = text ? std::atof(text) : 0;
     return seconds > 0 ? seconds : 8;
+}
+
+// The window's size: FARM_PLAY_SIZE (WIDTHxHEIGHT), 1280x800 without it.
+bool PlaySize(int& width, int& height) {
+    width = 1280, height = 800;
+    const char* text = std::getenv("FARM_PLAY_SIZE");
+    if (!text) return true;
+    char rest = 0;
+    return std::sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width > 0 && height > 0 &&
+           width <= 16384 && height <= 16384;
 }
 
 using Player = std::function<void(Engine&)>;
@@ -84,8 +95,10 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
         const long startFrame = 60 + static_cast<long>(settle * 60);
         bool sceneAsked = false;
         RunnerOptions options;
-        options.width = 1280;
-        options.height = 800;
+        if (!PlaySize(options.width, options.height)) {
+            state.SkipWithError("FARM_PLAY_SIZE is not WIDTHxHEIGHT (say 1920x1080)");
+            return;
+        }
         // The clock starts once the scene is up and its art is in, so the start is not counted.
         const Player frame = [&](Engine& engine) {
             if (!sceneAsked && !scene.empty() && engine.activeScene().name() != scene) {

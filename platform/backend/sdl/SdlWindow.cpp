@@ -18,9 +18,10 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         error = std::string(what) + ": " + SDL_GetError();
         return false;
     };
-    SoftwareRasterThreads::Limit(SDL_GetCPUCount());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
     _videoUp = true;
+    SoftwareRasterThreads::Limit(SDL_GetCPUCount(),
+                                 SoftwareRasterThreads::LargestScreenPixels(settings.width, settings.height));
     // With no display SDL falls back on its offscreen driver and the game would run unseen,
     // at a full core, for ever. That driver is only for whoever asks for it by name (tests).
     const char* driver = SDL_GetCurrentVideoDriver();
