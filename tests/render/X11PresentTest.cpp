@@ -60,6 +60,7 @@ public:
             dup2(quiet, STDERR_FILENO);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   "-noreset",  // a reset when the last window goes would turn the next test away
                    static_cast<char*>(nullptr));
             _exit(127);
         }
