@@ -200,5 +200,32 @@ TEST_F(DamageDrawTest, LayersUnderASolidQuadOverTheWholeScreenAreNotDrawn) {
     EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, shown, 1);
 }
 
+// A scene's cut-out once its transition has opened: a mask over the whole screen that nothing
+// is drawn through. It is not written (it would fill the screen's stencil for no pixel); one
+// that a later pass draws through still is.
+TEST_F(DamageDrawTest, AMaskNothingIsDrawnThroughIsNotWritten) {
+    const DrawPass world = FullPass({Quad("green_blue", 0, 0, 1)});
+    DrawPass cutOut;
+    cutOut.items = {LeftHalfMask()};
+    Render(List({world, cutOut}));
+    EXPECT_TRUE(Near(PixelAt(-0.25f, 0), kGreen));
+    EXPECT_TRUE(Near(PixelAt(0.25f, 0), kBlue));
+    EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 32 * 32, 1);
+
+    DrawPass through;
+    through.clearStencil = false;
+    through.items = {Quad("", 0, 0, 2, {1, 0, 0, 1}, StencilMode::InsideMask)};
+    Render(List({world, cutOut, through}));
+    EXPECT_TRUE(Near(PixelAt(-0.25f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.25f, 0), kBlue));
+    EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 32 * 32 + 2 * kSize * kSize, 1);
+
+    // A pass that starts without masks cannot draw through the one before it.
+    through.clearStencil = true;
+    Render(List({world, cutOut, through}));
+    EXPECT_TRUE(Near(PixelAt(-0.25f, 0), kGreen));
+    EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 32 * 32 + kSize * kSize, 1);
+}
+
 }  // namespace
 }  // namespace farm

@@ -35,6 +35,28 @@ void DrawBatcher::Build(const DrawList& list) {
     for (size_t i = 0; i < list.passes.size(); ++i) BeginPass(list.passes[i], i == 0);
     if (list.passes.empty()) AddClear(true, kOpaqueBlack, true);
     DropCoveredDraws();
+    DropUnreadMasks();
+}
+
+// A scene's cut-out stays in its pass once the transition has opened, a hole wider than the
+// screen with nothing drawn through it: writing it would fill the whole screen's stencil (and
+// run the sampling shader there) for no pixel anyone sees. Its vertices stay, as above.
+void DrawBatcher::DropUnreadMasks() {
+    bool read = false;  // by a draw after the step being looked at, before the stencil is cleared
+    std::vector<bool> keep(_steps.size(), true);
+    for (size_t i = _steps.size(); i-- > 0;) {
+        const RenderStep& step = _steps[i];
+        if (step.type == RenderStep::Type::Clear) {
+            if (step.clearStencil) read = false;
+            continue;
+        }
+        if (step.stencil == StencilMode::InsideMask || step.stencil == StencilMode::OutsideMask) read = true;
+        if (step.stencil == StencilMode::WriteMask && !read) keep[i] = false;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < _steps.size(); ++i)
+        if (keep[i]) _steps[kept++] = _steps[i];
+    _steps.resize(kept);
 }
 
 // The quads' vertices stay (so the frame's quad numbers do not change); their draws and the

@@ -77,6 +77,8 @@ private:
     bool CoversTheScreen() const;  // the quad just added
     // Leaves out what a later solid quad over the whole screen hides.
     void DropCoveredDraws();
+    // Leaves out mask writes that no later draw looks at before the stencil is cleared.
+    void DropUnreadMasks();
 
     Atlas _atlas;
     std::vector<PageArt> _pageArt;
