@@ -28,6 +28,16 @@ struct Damage {
     bool full = false;
     std::vector<PixelRect> rects;
     bool none() const { return !full && rects.empty(); }
+    // Calls `show` with each rectangle a presenter puts on the window: these, or the whole
+    // `width` x `height` screen.
+    template <typename Show>
+    void ForEachRect(int width, int height, Show show) const {
+        if (full) {
+            show(PixelRect{0, 0, width, height});
+            return;
+        }
+        for (const PixelRect& rect : rects) show(rect);
+    }
 };
 
 class DamageTracker {

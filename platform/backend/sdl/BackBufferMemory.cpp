@@ -149,12 +149,9 @@ void BackBufferMemory::Present(const Damage& region, int width, int height) {
     static const auto drawable = GlxFunction<GlxGetCurrentDrawable>("glXGetCurrentDrawable");
     static const auto copy = GlxFunction<GlxCopySubBuffer>("glXCopySubBufferMESA");
     // Rectangles count from the bottom left, as in OpenGL.
-    if (region.full) {
-        copy(display(), drawable(), 0, 0, width, height);
-        return;
-    }
-    for (const PixelRect& rect : region.rects)
+    region.ForEachRect(width, height, [&](const PixelRect& rect) {
         copy(display(), drawable(), rect.x, rect.y, rect.width, rect.height);
+    });
 }
 
 }  // namespace farm

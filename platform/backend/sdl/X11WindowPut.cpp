@@ -7,7 +7,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -60,10 +59,7 @@ X11WindowPut::~X11WindowPut() {
 }
 
 void X11WindowPut::Put(const Damage& region, int width, int height) {
-    if (region.full)
-        PutRect({0, 0, width, height}, height);
-    else
-        for (const PixelRect& rect : region.rects) PutRect(rect, height);
+    region.ForEachRect(width, height, [&](const PixelRect& rect) { PutRect(rect, height); });
     XFlush(static_cast<Display*>(_display));
 }
 
