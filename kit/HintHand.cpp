@@ -9,8 +9,7 @@
 
 namespace farm {
 
-namespace {
-std::shared_ptr<const AnimationClip> TapClip() {
+std::shared_ptr<const AnimationClip> HintTapClip() {
     auto clip = std::make_shared<AnimationClip>(0.9f, true);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         clip->Key("", axis, 0, 1)
@@ -19,7 +18,6 @@ std::shared_ptr<const AnimationClip> TapClip() {
             .Key("", axis, 0.9f, 1);
     return clip;
 }
-}  // namespace
 
 Object& BuildHintHand(Scene& scene, const HintHandSpec& spec) {
     Object& hint = scene.CreateTemplate(spec.name);
@@ -38,7 +36,7 @@ Object& BuildHintHand(Scene& scene, const HintHandSpec& spec) {
     motion.right = spec.right;
 
     std::shared_ptr<const AnimationClip> clip = spec.motion;
-    if (!clip && spec.mode == HintMode::Tap) clip = TapClip();
+    if (!clip && spec.mode == HintMode::Tap) clip = HintTapClip();
     if (clip) hint.AddComponent<Animator>().AddState("Point", std::move(clip));
     return hint;
 }

@@ -62,6 +62,10 @@ struct HintHandSpec {
     std::shared_ptr<const AnimationClip> motion{};
 };
 
+// The kit's tap, a press-and-spring of the glove: what HintMode::Tap plays, and the `motion` for a
+// Point hint that presses as it follows its thing.
+std::shared_ptr<const AnimationClip> HintTapClip();
+
 // The hint's own behaviour, on the template and so on every copy.
 class HintHandMotion : public ComponentOf<HintHandMotion> {
 public:

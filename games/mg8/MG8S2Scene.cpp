@@ -156,14 +156,8 @@ void BuildMiniGame8S2(Scene& scene) {
     BuildNotes(scene);
     area.cheer = &BuildRabbit(scene);
     // The glove rides on its note as it scrolls, pressing it as the kit's tap does.
-    auto press = std::make_shared<AnimationClip>(0.9f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        press->Key("", axis, 0, 1)
-            .Key("", axis, 0.3f, 0.82f, Ease::OutBack)
-            .Key("", axis, 0.6f, 1)
-            .Key("", axis, 0.9f, 1);
     scene.CreateObject("PadHint").AddComponent<MG8S2PadHint>().hint =
-        &BuildHintHand(scene, {.name = "MG8S2Hint", .mode = HintMode::Point, .motion = press});
+        &BuildHintHand(scene, {.name = "MG8S2Hint", .mode = HintMode::Point, .motion = HintTapClip()});
 }
 
 }  // namespace farm
