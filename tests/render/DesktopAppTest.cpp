@@ -9,20 +9,15 @@
 #include "Camera.h"
 #include "DesktopApp.h"
 #include "Engine.h"
+#include "FrameProbe.h"
 #include "RunFarm.h"
+#include "ScopedEnv.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
 namespace {
 
-// Runs a callback in every frame of the scene, to act and look from inside the loop.
-class FrameProbe : public ComponentOf<FrameProbe> {
-public:
-    std::function<void(Engine&)> onFrame;
-    void Update() override {
-        if (onFrame) onFrame(engine());
-    }
-};
+using testing::FrameProbe;
 
 class DesktopAppTest : public ::testing::Test {
 protected:
@@ -266,15 +261,11 @@ TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {
 // On a machine with no display SDL would fall back on its offscreen driver: the game would
 // run unseen at a full core for ever. It says why and exits instead.
 TEST(DesktopBinaryTest, WithNoDisplayAtAllTheGameDoesNotRunUnseen) {
-    std::string saved[3];
-    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    for (int i = 0; i < 3; ++i) {
-        if (const char* v = std::getenv(names[i])) saved[i] = v;
-        unsetenv(names[i]);
-    }
-    const auto run = testing::RunFarm("");
-    for (int i = 0; i < 3; ++i)
-        if (!saved[i].empty()) setenv(names[i], saved[i].c_str(), 1);
+    const auto run = [] {
+        testing::ScopedEnv x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
+            driver("SDL_VIDEODRIVER", nullptr);
+        return testing::RunFarm("");
+    }();
     EXPECT_EQ(run.status, DesktopApp::kExitNoGraphics);
     EXPECT_NE(run.output.find("farm: no display to open a window on"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << "it says what to do instead";

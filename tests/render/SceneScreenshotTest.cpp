@@ -270,6 +270,12 @@ struct ScreenCase {
     const char* name;
     int width, height;
 };
+// The shapes every framing suite is shot at: 4:3, 16:9 and 21:9.
+const ScreenCase kFramingScreens[] = {
+    {"Tablet4by3", 1024, 768}, {"Wide16by9", 1280, 720}, {"Phone21by9", 2520, 1080}};
+std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
+    return info.param.name;
+}
 
 class FramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -294,11 +300,7 @@ TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
     EXPECT_TRUE(Shows(kScoreTrack, bar));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, FramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 // ---- The hay lanes and the hay-cart run -------------------------------------------------------
 
@@ -365,11 +367,7 @@ TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
         << "the rabbit and its cart";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HayFramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HayFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 // The shape game: every piece, its outline and the rabbit on screen from 4:3 to 21:9, and each
 // piece showing its own colour between its eyes.
@@ -409,11 +407,8 @@ TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
     EXPECT_TRUE(ShowsAtWorld(kSky, {0, 4.8f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MatchShapeFramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MatchShapeFramingTest, ::testing::ValuesIn(kFramingScreens),
+                         ScreenCaseName);
 
 // The fruit picking and its two gauges, on every screen: each fruit, the mascot, the order
 // bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
@@ -500,11 +495,7 @@ TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
     EXPECT_TRUE(ShowsAtWorld(kMG3CowWhite, cow + Vec2{0, -0.9f})) << "its white belly";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MG3FramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MG3FramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 // The juice bar and the note stage: what a child touches, and the colours that tell the juices
 // apart, on every screen shape.
@@ -563,11 +554,7 @@ TEST_P(JuiceFramingTest, TheNoteLaneAndItsDrumPadAreOnScreen) {
     EXPECT_GE(shown, 2) << "notes 3 units apart: two or three are on their way at any time";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, JuiceFramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, JuiceFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 // The roasting game: the four skewers and the fan are on screen on every shape of screen, each
 // in its own colours, and the order bubble with its picture too.
@@ -610,11 +597,7 @@ TEST_P(RoastFramingTest, EverySkewerTheFanAndTheOrderAreOnScreen) {
         << "the bubble round its picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInItsBubble) {
     Open("MiniGame10");
@@ -690,11 +673,8 @@ TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScree
     EXPECT_EQ(cowsSeen, 1) << "the nearest lane's cow is in sight";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CowFeedingFramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, CowFeedingFramingTest, ::testing::ValuesIn(kFramingScreens),
+                         ScreenCaseName);
 
 // The flour mill: the stones, the grains, the crank's knob and the cow are on screen on every
 // shape of screen, each in its own colours, and none of them under the home button.
@@ -792,11 +772,7 @@ TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen
     EXPECT_TRUE(ClearOfHome(bubble, {1.5f, 1.4f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MillFramingTest,
-                         ::testing::Values(ScreenCase{"Tablet4by3", 1024, 768},
-                                           ScreenCase{"Wide16by9", 1280, 720},
-                                           ScreenCase{"Phone21by9", 2520, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MillFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 }  // namespace
 }  // namespace farm

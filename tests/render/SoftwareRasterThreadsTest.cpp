@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ScopedEnv.h"
 #include "SoftwareRasterThreads.h"
 
 namespace farm {
@@ -31,22 +32,13 @@ TEST(SoftwareRasterThreadsTest, TwoThreadsPerMillionPixelsAtLeastFourAtMostTheCo
         {"0", 15, 1280 * 800, "0"},             // drawing on the calling thread too
     };
     // clang-format on
-    const char* before = std::getenv("LP_NUM_THREADS");
-    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
     for (const Case& c : cases) {
-        if (c.userSet)
-            setenv("LP_NUM_THREADS", c.userSet->c_str(), 1);
-        else
-            unsetenv("LP_NUM_THREADS");
+        testing::ScopedEnv user("LP_NUM_THREADS", c.userSet ? c.userSet->c_str() : nullptr);
         SoftwareRasterThreads::Limit(c.cores, c.pixels);
         const char* now = std::getenv("LP_NUM_THREADS");
         ASSERT_NE(now, nullptr);
         EXPECT_EQ(now, c.expected) << c.cores << " cores, " << c.pixels << " pixels";
     }
-    if (saved)
-        setenv("LP_NUM_THREADS", saved->c_str(), 1);
-    else
-        unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace

@@ -17,14 +17,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Camera.h"
 #include "DesktopApp.h"
 #include "Engine.h"
+#include "FrameProbe.h"
 #include "RenderFixture.h"
+#include "ScopedEnv.h"
 #include "SpriteRenderer.h"
 
 // Last: X11's macros (None, Status, ...) would clash with names in the headers above.
@@ -35,14 +36,7 @@
 namespace farm {
 namespace {
 
-// Runs a callback in every frame of the scene.
-class FrameHook : public ComponentOf<FrameHook> {
-public:
-    std::function<void(Engine&, Object&)> onFrame;
-    void Update() override {
-        if (onFrame) onFrame(engine(), object());
-    }
-};
+using testing::FrameProbe;
 
 // An X server of our own for the suite's tests.
 class Xvfb {
@@ -92,25 +86,6 @@ private:
     std::string _display;
 };
 
-// An environment variable set for the test's time and put back after.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* before = std::getenv(name)) _before = before;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_before)
-            setenv(_name, _before->c_str(), 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _before;
-};
-
 struct WindowPicture {
     int width = 0, height = 0;
     std::vector<uint32_t> rgb;  // top row first, 0xRRGGBB
@@ -149,9 +124,9 @@ protected:
             auto& sprite = moving.AddComponent<SpriteRenderer>("half_red", 1);
             sprite.size = {2, 2};
             auto frame = std::make_shared<int>(0);
-            moving.AddComponent<FrameHook>().onFrame = [frame](Engine&, Object& self) {
+            moving.AddComponent<FrameProbe>().onFrame = [frame, &moving](Engine&) {
                 ++*frame;
-                self.SetPosition({-4 + 0.35f * static_cast<float>(*frame), 0.5f, 0});
+                moving.SetPosition({-4 + 0.35f * static_cast<float>(*frame), 0.5f, 0});
             };
         });
         return scenes;
@@ -161,9 +136,9 @@ protected:
     // window shows before the frames in `at` (the frame before's picture). `whole`: every
     // frame is drawn and presented in full, as after the window was uncovered.
     std::vector<WindowPicture> Run(bool whole, const std::vector<int>& at) {
-        ScopedEnv display("DISPLAY", _server->display().c_str());
-        ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-        ScopedEnv egl("SDL_VIDEO_X11_FORCE_EGL", Egl() ? "1" : "0");
+        testing::ScopedEnv display("DISPLAY", _server->display().c_str());
+        testing::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+        testing::ScopedEnv egl("SDL_VIDEO_X11_FORCE_EGL", Egl() ? "1" : "0");
         std::vector<WindowPicture> pictures;
         Engine engine(Scenes());
         DesktopOptions options;
