@@ -21,6 +21,7 @@
 
 #include "Bot.h"
 #include "BotPilot.h"
+#include "CommandLine.h"
 #include "DesktopRunner.h"
 #include "Engine.h"
 #include "MenuManager.h"
@@ -48,10 +49,7 @@ double PlaySeconds() {
 bool PlaySize(int& width, int& height) {
     width = 1280, height = 800;
     const char* text = std::getenv("FARM_PLAY_SIZE");
-    if (!text) return true;
-    char rest = 0;
-    return std::sscanf(text, "%dx%d%c", &width, &height, &rest) == 2 && width > 0 && height > 0 &&
-           width <= 16384 && height <= 16384;
+    return !text || ParseSize(text, width, height);
 }
 
 using Player = std::function<void(Engine&)>;

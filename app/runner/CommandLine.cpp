@@ -25,12 +25,6 @@ bool ParseSeconds(const std::string& text, double least, double most, bool least
     return true;
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-    const size_t x = text.find('x');
-    return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
-           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
-}
-
 // What each way of running reads besides the settings; any other option given would be left
 // unread, so it is refused.
 using Options = std::set<std::string>;
@@ -95,6 +89,12 @@ std::string CheckCombination(const RunnerOptions& o, const Options& given) {
     return unread + " is not read by a " + m + " run; leave it out";
 }
 }  // namespace
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
+           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
 
 const char* Usage() {
     return "usage: farm [--fullscreen] [--size WxH] [--ads ...]\n"

@@ -56,6 +56,8 @@ struct ParsedCommandLine {
 // Refuses numbers that are not finite or out of range, and options that the run asked for
 // would not read (a window given --monkey, a tour given --screenshot).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// A window's size, "WIDTHxHEIGHT", each side 1 to 16384 pixels (--size).
+bool ParseSize(const std::string& text, int& w, int& h);
 const char* Usage();
 
 }  // namespace farm
