@@ -10,10 +10,8 @@
 
 #include <GLES2/gl2.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "AppSession.h"
 #include "AssetsDirectory.h"
@@ -50,12 +48,8 @@ void FillScene(benchmark::State& state, const std::string& scene) {
     pages.Loader()(*renderer);
     context->Bind();
     const DrawList frame = session.engine().BuildDrawList();
-    // The art's pages come in on their own threads; the frame is timed once they all have.
-    for (int tries = 0; tries < 500; ++tries) {
-        renderer->Draw(frame);
-        if (renderer->lastFrame().pendingSprites == 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The first draw waits for the art's pages and uploads them; the timing starts after it.
+    renderer->Draw(frame);
     glFinish();
     for (auto _ : state) {
         renderer->InvalidateContents();
