@@ -19,6 +19,13 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// The rectangles cover more than kFullShare of the screen: drawn whole instead.
+bool MostOfTheScreen(const std::vector<PixelRect>& rects, int width, int height) {
+    long area = 0;
+    for (const PixelRect& rect : rects) area += rect.area();
+    return area > DamageTracker::kFullShare * width * height;
+}
+
 uint32_t StateOf(const RenderStep& step) {
     return static_cast<uint32_t>(step.page + 1) << 16 | static_cast<uint32_t>(step.blend) << 12 |
            static_cast<uint32_t>(step.stencil) << 8 | step.stencilBits;
@@ -137,9 +144,7 @@ void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
 }
 
 void DamageTracker::Finish(int width, int height) {
-    long area = 0;
-    for (const PixelRect& rect : _damage.rects) area += rect.area();
-    if (area > kFullShare * width * height) {
+    if (MostOfTheScreen(_damage.rects, width, height)) {
         _damage.full = true;
         _damage.rects.clear();
     }
@@ -153,9 +158,7 @@ Damage DamageTracker::Since(int age) const {
         since.full = earlier.full;
         for (const PixelRect& rect : earlier.rects) AddRect(since.rects, rect, kMaxRects);
     }
-    long area = 0;
-    for (const PixelRect& rect : since.rects) area += rect.area();
-    if (since.full || area > kFullShare * _width * _height) return Damage{true, {}};
+    if (since.full || MostOfTheScreen(since.rects, _width, _height)) return Damage{true, {}};
     return since;
 }
 
