@@ -28,6 +28,12 @@ std::vector<std::shared_ptr<const AnimationClip>> Animator::Clips() const {
     return out;
 }
 
+std::vector<std::string> Animator::StateNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, clip] : _states) out.push_back(name);
+    return out;
+}
+
 void Animator::OnCreate() {
     if (_current.empty() && !_defaultState.empty()) Enter(_defaultState, 0);
 }

@@ -46,6 +46,8 @@ public:
     }
     // Every state's clip, for checks over a whole scene's art.
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
+    // Every state's name, in order: what a scene's tests pin.
+    std::vector<std::string> StateNames() const;
 
     void OnCreate() override;
     void Advance(float dt);

@@ -24,6 +24,12 @@ std::string SkeletonAnimation::CurrentAnimation(int track) const {
     return it == _tracks.end() ? std::string{} : it->second.name;
 }
 
+std::vector<std::string> SkeletonAnimation::AnimationNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, clip] : _animations) out.push_back(name);
+    return out;
+}
+
 std::vector<std::shared_ptr<const AnimationClip>> SkeletonAnimation::Clips() const {
     std::vector<std::shared_ptr<const AnimationClip>> out;
     for (const auto& [name, clip] : _animations) out.push_back(clip);

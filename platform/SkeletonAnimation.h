@@ -24,6 +24,7 @@ public:
     std::string CurrentAnimation(int track) const;
     bool IsComplete(int track) const;
     std::vector<std::shared_ptr<const AnimationClip>> Clips() const;
+    std::vector<std::string> AnimationNames() const;
 
     void Advance(float dt);
     void CollectBindings(std::vector<Binding>& out) const override;
