@@ -1,5 +1,5 @@
 // RabbitSleep: how a rabbit dozes off and wakes, the same for the mascot (RabbitManager) and
-// the washing and bread stages' rabbit (MG2S2RabbitManager). The falling-asleep clip calls
+// the washing and bread stages' rabbit (CarryingRabbit). The falling-asleep clip calls
 // Start at its first key: the skeleton takes over with "sleepy start" (once: a second sleep
 // before any wake leaves it as it is), then "sleepy idle"; a touch calls Wake, which says
 // whether there was a sleep to end, and the rabbit then plays its waking state, whose first

@@ -1,7 +1,7 @@
 #include "MG2S2BuahManager.h"
 
 #include "MG2S2CartManager.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 
 namespace farm {
 
@@ -23,8 +23,8 @@ const OperationTable& MG2S2BuahManager::Operations() const {
 }
 
 bool MG2S2BuahManager::InRabbitsPaws() const {
-    const MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
-    return rabbit && rabbit->buahPoint && object().parent() == rabbit->buahPoint.get();
+    const CarryingRabbit* rabbit = CarryingRabbit::instance.get();
+    return rabbit && rabbit->fruitHold && object().parent() == rabbit->fruitHold.get();
 }
 
 void MG2S2BuahManager::OnPointerDown() {
@@ -32,7 +32,7 @@ void MG2S2BuahManager::OnPointerDown() {
     // rabbit's hands empty when it comes to put it down, which reads as the end of the stage.
     if (InRabbitsPaws()) return;
     _drag.Begin(object());
-    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
+    if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlaySleepWake();
     Masked(false);
 }
 
@@ -50,7 +50,7 @@ void MG2S2BuahManager::OnPointerUp() {
     }
     object().SetPosition(Vec3(_drop.point()));
     if (Collider* col = _col.get()) col->enabled = false;
-    if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->BindBuah(*this);
+    if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->HoldFruit(*this);
 }
 
 void MG2S2BuahManager::OnTriggerEnter(Collider& other) {
@@ -93,9 +93,9 @@ void MG2S2BuahManager::ReturnBuah() {
 }
 
 void MG2S2BuahManager::GoBack() {
-    MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
+    CarryingRabbit* rabbit = CarryingRabbit::instance.get();
     if (!rabbit) return;
-    rabbit->BindBuah(object());
+    rabbit->HoldFruit(object());
     rabbit->PlayGoBack();
 }
 

@@ -4,7 +4,7 @@
 
 #include "Engine.h"
 #include "MG2S2BuahManager.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
 #include "Sfx.h"
@@ -43,7 +43,7 @@ void MG2S2CartManager::Update() {
 void MG2S2CartManager::OnPointerDown() {
     oldPos = Vec3(PointerWorld());
     strokeAt = engine().time();
-    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
+    if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlaySleepWake();
 }
 
 void MG2S2CartManager::OnPointerDrag() {
@@ -79,7 +79,7 @@ void MG2S2CartManager::Shake(bool on) {
     _shaking = on;
 }
 
-void MG2S2CartManager::BindBuah(MG2S2BuahManager& buah) {
+void MG2S2CartManager::HoldFruit(MG2S2BuahManager& buah) {
     _bm = &buah;
     phase = 0;
     timer = 0;

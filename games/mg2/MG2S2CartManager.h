@@ -40,7 +40,7 @@ public:
     void OnPointerUp() override;
     const OperationTable& Operations() const override;
 
-    void BindBuah(MG2S2BuahManager& buah);
+    void HoldFruit(MG2S2BuahManager& buah);
     void UnbindBuah();
     void EnableCollider();
     bool isDragOnCollider() const;

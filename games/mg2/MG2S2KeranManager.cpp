@@ -2,7 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 
 namespace farm {
 
@@ -12,7 +12,7 @@ void MG2S2KeranManager::Update() {
 
 void MG2S2KeranManager::OnPointerDown() {
     if (Collider* own = GetComponent<Collider>()) own->enabled = false;
-    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlaySleepWake();
+    if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlaySleepWake();
     if (Animator* water = _waterAnim.get()) water->Play("FillWater");
     isWaterFilled = true;
     _currHint.Hide();

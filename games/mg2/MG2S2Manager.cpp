@@ -3,7 +3,7 @@
 #include "Collider.h"
 #include "Engine.h"
 #include "MG2S2BuahManager.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 #include "Stage.h"
 
 namespace farm {
@@ -13,12 +13,12 @@ void MG2S2Manager::OnStart() {
     indexBuah = 0;
     GameOver = false;
     GenerateBuah();
-    if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlayGoIn();
+    if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlayGoIn();
 }
 
 void MG2S2Manager::Update() {
     if (GameOver) return;
-    MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get();
+    CarryingRabbit* rabbit = CarryingRabbit::instance.get();
     if (!rabbit) return;
     _rabbitIdle.Watch(
         [this, rabbit] {
@@ -59,13 +59,13 @@ const OperationTable& MG2S2Manager::Operations() const {
 }
 
 void MG2S2Manager::GenerateBuah() {
-    if (indexBuah >= static_cast<int>(_buahs.size()) || !buahPoint) return;
-    engine().Instantiate(*_buahs[indexBuah], buahPoint.get());
+    if (indexBuah >= static_cast<int>(_buahs.size()) || !fruitHold) return;
+    engine().Instantiate(*_buahs[indexBuah], fruitHold.get());
     ++indexBuah;
 }
 
 void MG2S2Manager::ChangeRound() {
-    if (Object* hold = buahPoint.get(); hold && hold->childCount() > 0) engine().Destroy(*hold->GetChild(0));
+    if (Object* hold = fruitHold.get(); hold && hold->childCount() > 0) engine().Destroy(*hold->GetChild(0));
     if (indexBuah < static_cast<int>(_buahs.size()))
         GenerateBuah();
     else if (confetti)
@@ -76,7 +76,7 @@ void MG2S2Manager::Win() {
     GameOver = true;
     _carry.Hide();
     auto cheer = [] {
-        if (MG2S2RabbitManager* rabbit = MG2S2RabbitManager::instance.get()) rabbit->PlayWin();
+        if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlayWin();
     };
     StartRoutine(
         PlayWin({.confetti = confetti, .sound = win, .cheer = cheer, .exit = StageExit::BackToSelectMenu}));

@@ -21,7 +21,7 @@ public:
     bool GameOver = false;
     std::vector<Handle<Object>> _buahs;  // fruit templates, in washing order
     Handle<Object> confetti;
-    Handle<Object> buahPoint;  // the rabbit's fruit hold
+    Handle<Object> fruitHold;  // the rabbit's fruit hold
     AudioClip win;
     int indexBuah = 0;
     Handle<Object> carryHint;  // template: a travelling glove, given its way when shown

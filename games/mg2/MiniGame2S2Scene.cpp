@@ -12,8 +12,8 @@
 #include "MG2S2CartManager.h"
 #include "MG2S2KeranManager.h"
 #include "MG2S2Manager.h"
-#include "MG2S2RabbitBuilder.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbitBuilder.h"
+#include "CarryingRabbit.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
@@ -92,7 +92,7 @@ std::shared_ptr<const AnimationClip> HandingBack() {
 }
 
 Object& BuildRabbit(Scene& scene) {
-    Object& rabbit = BuildMG2S2Rabbit(scene, kRabbitFeet, 1);
+    Object& rabbit = BuildCarryingRabbit(scene, kRabbitFeet, 1);
     auto& animator = *rabbit.GetComponent<Animator>();
     animator.AddState("RabbitMG2S2_In", ComingIn());
     animator.AddState("Rabbit_HappyDropfruit1", HandingBack());
@@ -101,7 +101,7 @@ Object& BuildRabbit(Scene& scene) {
     // The rabbit works for whichever washing stage is on: a fruit it puts down starts the
     // stage's idle count again, each fruit it takes back is the next round, and empty paws at
     // the end mean the last one is back.
-    auto& manager = *rabbit.GetComponent<MG2S2RabbitManager>();
+    auto& manager = *rabbit.GetComponent<CarryingRabbit>();
     manager.onPutDown = [] {
         if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->RestartIdle();
     };
@@ -332,7 +332,7 @@ void BuildMiniGame2S2(Scene& scene) {
 
     auto& stage = scene.CreateObject("MG2S2Manager").AddComponent<MG2S2Manager>();
     for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
-    stage.buahPoint = rabbit.Find("Figure/Hold");
+    stage.fruitHold = rabbit.Find("Figure/Hold");
     stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};
     stage.carryHint = &BuildHintHand(scene, {.name = "HintCarry", .mode = HintMode::Travel});

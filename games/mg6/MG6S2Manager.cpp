@@ -2,7 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 #include "MG6S2AdonanManager.h"
 #include "MG6S2BahanManager.h"
 #include "MG6S2MixerManager.h"
@@ -115,7 +115,7 @@ void MG6S2Manager::ChangeRound() {
         StartRoutine(Win());
         return;
     }
-    if (MG2S2RabbitManager* rabbit = RM.get()) rabbit->PlayHappy();
+    if (CarryingRabbit* rabbit = RM.get()) rabbit->PlayHappy();
     step = 0;
     ++round;
     for (const Handle<MG6S2BahanManager>& bahan : bahans)
@@ -131,14 +131,14 @@ Routine MG6S2Manager::Win() {
     if (SpriteRenderer* picture = srTask.get()) picture->sprite = {};
     CelebrateWin({.confetti = confetti, .sound = win, .cheer = [this] {
                       if (Object* b = bubble.get()) b->SetActive(false);
-                      if (MG2S2RabbitManager* rabbit = RM.get()) rabbit->PlayWin();
+                      if (CarryingRabbit* rabbit = RM.get()) rabbit->PlayWin();
                   }});
     co_await Wait{kWinHoldSeconds};
     LeaveStage(StageExit::ReturnToMenu);
 }
 
 void MG6S2Manager::ShowHint() {
-    if (MG2S2RabbitManager* rabbit = RM.get()) rabbit->PlayStartSleep();
+    if (CarryingRabbit* rabbit = RM.get()) rabbit->PlayStartSleep();
     Object* target = nullptr;
     if (step < static_cast<int>(bahans.size()) && step < kStepMix) {
         if (MG6S2BahanManager* bahan = bahans[static_cast<size_t>(step)].get()) target = &bahan->object();
@@ -172,7 +172,7 @@ void MG6S2Manager::HideHint() {
     _currHint.Hide();
     _idle.SetShowing(false);
     if (wasShown)
-        if (MG2S2RabbitManager* rabbit = RM.get()) rabbit->PlaySleepWake();
+        if (CarryingRabbit* rabbit = RM.get()) rabbit->PlaySleepWake();
 }
 
 void MG6S2Manager::CheckAFK() {

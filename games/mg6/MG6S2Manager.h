@@ -17,7 +17,7 @@
 
 namespace farm {
 
-class MG2S2RabbitManager;
+class CarryingRabbit;
 class MG6S2AdonanManager;
 class MG6S2BahanManager;
 class MG6S2MixerManager;
@@ -35,7 +35,7 @@ public:
     Handle<MG6S2MixerManager> mixer;
     Handle<MG6S2AdonanManager> adonan;
     Handle<MG6S2OvenManager> oven;
-    Handle<MG2S2RabbitManager> RM;
+    Handle<CarryingRabbit> RM;
     Handle<SpriteRenderer> srTask;
     Handle<SpriteRenderer> mangkok;
     Handle<Object> confetti;

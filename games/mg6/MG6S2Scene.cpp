@@ -8,8 +8,8 @@
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
-#include "MG2S2RabbitBuilder.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbitBuilder.h"
+#include "CarryingRabbit.h"
 #include "MG6S2AdonanManager.h"
 #include "MG6S2BahanManager.h"
 #include "MG6S2Manager.h"
@@ -377,8 +377,8 @@ void BuildMiniGame6S2(Scene& scene) {
     const Vec2 roti = BuildOven(scene, manager);
     BuildDough(scene, manager, roti);
     BuildBubble(scene, manager);
-    Object& rabbit = BuildMG2S2Rabbit(scene, kRabbitFeet, 5);
-    manager.RM = rabbit.GetComponent<MG2S2RabbitManager>();
+    Object& rabbit = BuildCarryingRabbit(scene, kRabbitFeet, 5);
+    manager.RM = rabbit.GetComponent<CarryingRabbit>();
     manager.confetti = &BuildWinConfetti(scene);
 }
 

@@ -8,7 +8,7 @@
 #include "Collider.h"
 #include "GloveSight.h"
 #include "HintHand.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 #include "MG6S2AdonanManager.h"
 #include "MG6S2BahanManager.h"
 #include "MG6S2Bot.h"

@@ -18,7 +18,7 @@
 #include "GlRenderer.h"
 #include "HoldButton.h"
 #include "Image.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 #include "OffscreenGlContext.h"
 #include "RabbitManager.h"
 #include "SceneCatalog.h"
@@ -107,7 +107,7 @@ TEST_P(EveryScreenTest, TheMascotAndEveryButtonAreOnTheScreen) {
     for (const RabbitManager* rabbit : engine().FindAll<RabbitManager>())
         EXPECT_TRUE(OnScreen(engine().WorldToScreen(rabbit->object().position().xy()), 0.5f * unit))
             << "the rabbit " << rabbit->object().name;
-    for (const MG2S2RabbitManager* rabbit : engine().FindAll<MG2S2RabbitManager>())
+    for (const CarryingRabbit* rabbit : engine().FindAll<CarryingRabbit>())
         EXPECT_TRUE(OnScreen(engine().WorldToScreen(rabbit->object().position().xy()), 0.5f * unit))
             << "the rabbit " << rabbit->object().name;
     std::vector<const Object*> buttons;

@@ -1,14 +1,14 @@
-#include "MG2S2RabbitBuilder.h"
+#include "CarryingRabbitBuilder.h"
 
 #include "Collider.h"
-#include "MG2S2RabbitManager.h"
+#include "CarryingRabbit.h"
 #include "MascotBuilder.h"
 #include "RabbitClip.h"
 #include "SkeletonAnimation.h"
 
 namespace farm {
 
-Object& BuildMG2S2Rabbit(Scene& scene, Vec3 feet, int sortingOrder) {
+Object& BuildCarryingRabbit(Scene& scene, Vec3 feet, int sortingOrder) {
     Object& rabbit = BuildRabbitFigure(scene, feet, sortingOrder);
     rabbit.GetComponent<Collider>()->enabled = false;  // a tap area only while asleep
 
@@ -25,9 +25,9 @@ Object& BuildMG2S2Rabbit(Scene& scene, Vec3 feet, int sortingOrder) {
     for (const char* settles : {"Rabbit_Happy", "Rabbit_SleepWake"})
         animator.AddTransition({settles, "Rabbit_Idle", true, {}});
 
-    auto& manager = rabbit.AddComponent<MG2S2RabbitManager>();
+    auto& manager = rabbit.AddComponent<CarryingRabbit>();
     manager._skeleton = rabbit.Find("Sleeper")->GetComponent<SkeletonAnimation>();
-    manager.benar = AudioClip{"chime"};
+    manager.rightSound = AudioClip{"chime"};
     return rabbit;
 }
 

@@ -1,4 +1,4 @@
-// MG2S2RabbitManager: the rabbit of the washing stage (and of the bread stage). It carries
+// CarryingRabbit: the rabbit of the washing stage (and of the bread stage). It carries
 // the fruit in and out through its animations, cheers, and dozes off when its stage's idle
 // watch says so (PlayStartSleep; any touch, PlaySleepWake); its tap area is live only while
 // it sleeps. The stage hands in what happens at the points of its animations that belong to
@@ -16,14 +16,14 @@
 
 namespace farm {
 
-class MG2S2RabbitManager : public ComponentOf<MG2S2RabbitManager> {
+class CarryingRabbit : public ComponentOf<CarryingRabbit> {
 public:
-    static inline Handle<MG2S2RabbitManager> instance;
+    static inline Handle<CarryingRabbit> instance;
 
     Handle<SkeletonAnimation> _skeleton;  // may be absent: such a rabbit never sleeps
-    AudioClip benar;
+    AudioClip rightSound;
     Handle<Collider> col;
-    Handle<Object> buahPoint;  // the fruit hold: the first child of the first child
+    Handle<Object> fruitHold;  // the fruit hold: the first child of the first child
     // From the stage; each may be none.
     std::function<void()> onPutDown;      // "unbindBuah": a fruit is put down for the child
     std::function<void()> onChangeRound;  // "ChangeRound": the fruit is handed over
@@ -49,8 +49,8 @@ public:
     void SkeletonStartSleep();
     void SkeletonSleepIdle();
     void SkeletonSleepWake();
-    void BindBuah(Object& buah);
-    void unbindBuah();
+    void HoldFruit(Object& buah);
+    void PutFruitDown();
     void ChangeRound();
 
 private:

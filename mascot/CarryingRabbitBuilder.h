@@ -1,5 +1,5 @@
 // The rabbit of the washing and bread stages: the shared figure with an animator of its own
-// (standing, cheering, winning, dozing off and waking) and MG2S2RabbitManager. A stage adds
+// (standing, cheering, winning, dozing off and waking) and CarryingRabbit. A stage adds
 // the states it needs besides ("RabbitMG2S2_In", "Rabbit_HappyDropfruit1").
 #pragma once
 
@@ -10,6 +10,6 @@
 
 namespace farm {
 
-Object& BuildMG2S2Rabbit(Scene& scene, Vec3 feet, int sortingOrder);
+Object& BuildCarryingRabbit(Scene& scene, Vec3 feet, int sortingOrder);
 
 }  // namespace farm
