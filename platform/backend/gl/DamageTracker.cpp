@@ -26,6 +26,11 @@ bool MostOfTheScreen(const std::vector<PixelRect>& rects, int width, int height)
     return area > DamageTracker::kFullShare * width * height;
 }
 
+// What a pass over the draws costs, in pixels of this screen: a small screen has few to spare.
+long PassCost(int width, int height) {
+    return std::min(DamageTracker::kPassCostPixels, static_cast<long>(width) * height / 100);
+}
+
 uint32_t StateOf(const RenderStep& step) {
     return static_cast<uint32_t>(step.page + 1) << 16 | static_cast<uint32_t>(step.blend) << 12 |
            static_cast<uint32_t>(step.stencil) << 8 | step.stencilBits;
@@ -33,7 +38,7 @@ uint32_t StateOf(const RenderStep& step) {
 
 }  // namespace
 
-void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit) {
+void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit, long mergeBelow) {
     if (rect.area() <= 0) return;
     // A merged rectangle may now overlap others, so merging goes on until it does not.
     for (size_t i = 0; i < rects.size();) {
@@ -46,7 +51,7 @@ void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit) {
         i = 0;
     }
     rects.push_back(rect);
-    while (static_cast<int>(rects.size()) > limit) {
+    while (rects.size() > 1) {
         size_t bestA = 0, bestB = 1;
         long bestWaste = std::numeric_limits<long>::max();
         for (size_t a = 0; a < rects.size(); ++a)
@@ -54,10 +59,12 @@ void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit) {
                 const long waste = Union(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
                 if (waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
             }
+        if (static_cast<int>(rects.size()) <= limit && bestWaste >= mergeBelow) break;
         const PixelRect merged = Union(rects[bestA], rects[bestB]);
         rects.erase(rects.begin() + static_cast<long>(bestB));
         rects.erase(rects.begin() + static_cast<long>(bestA));
-        AddRect(rects, merged, limit);
+        AddRect(rects, merged, limit, mergeBelow);
+        return;
     }
 }
 
@@ -140,7 +147,7 @@ void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
     const int right = std::min(width, static_cast<int>(std::ceil(pixel(x1, width))) + 1);
     const int top = std::min(height, static_cast<int>(std::ceil(pixel(y1, height))) + 1);
     if (right > left && top > bottom)
-        AddRect(_damage.rects, {left, bottom, right - left, top - bottom}, kMaxRects);
+        AddRect(_damage.rects, {left, bottom, right - left, top - bottom}, kMaxRects, PassCost(width, height));
 }
 
 void DamageTracker::Finish(int width, int height) {
@@ -156,7 +163,7 @@ Damage DamageTracker::Since(int age) const {
     for (int i = 0; i < age - 1 && !since.full; ++i) {
         const Damage& earlier = _history[static_cast<size_t>(i)];
         since.full = earlier.full;
-        for (const PixelRect& rect : earlier.rects) AddRect(since.rects, rect, kMaxRects);
+        for (const PixelRect& rect : earlier.rects) AddRect(since.rects, rect, kMaxRects, PassCost(_width, _height));
     }
     if (since.full || MostOfTheScreen(since.rects, _width, _height)) return Damage{true, {}};
     return since;

@@ -42,8 +42,11 @@ struct Damage {
 
 class DamageTracker {
 public:
-    // More rectangles cost a pass over the frame's draws each; they are merged down to these.
-    static constexpr int kMaxRects = 4;
+    // Each rectangle costs a pass over the frame's draws, so two are merged when the pixels the
+    // union adds cost less than such a pass (small sprites near each other), and always past
+    // this many. Two small sprites far apart stay two small rectangles.
+    static constexpr int kMaxRects = 12;
+    static constexpr long kPassCostPixels = 64 * 64;
     // Past this share of the screen a full redraw costs no more and needs no scissor.
     static constexpr double kFullShare = 0.5;
     // Frames of history kept for back buffers of an age; an older one is redrawn in full.
@@ -83,8 +86,8 @@ private:
     std::deque<Damage> _history;  // the frames before this one, the newest first
 };
 
-// Grows `rects` by `rect`, merging it into one it overlaps, and merging the two whose union
-// wastes least while there are more than `limit`.
-void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit);
+// Grows `rects` by `rect`, merging it into one it overlaps, then merging the two whose union
+// wastes least while there are more than `limit` or that waste is under `mergeBelow` pixels.
+void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit, long mergeBelow = 0);
 
 }  // namespace farm
