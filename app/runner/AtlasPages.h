@@ -1,15 +1,17 @@
-// AtlasPages: the atlas pages from their PNG files beside atlas.txt, each decoded and
-// premultiplied on a worker thread of its own when the renderer first asks for it. libpng
-// decodes straight into the page's pixels, so a page costs its size once while it waits for
-// the upload, and nothing after it.
+// AtlasPages: the atlas pages from their PNG files beside atlas.txt, each decoded on a thread of
+// its own when the renderer first asks for it, a band of rows at a time (PngBandReader), and put
+// into its texture band by band as the bands arrive, so a page is never held whole in our
+// memory beside the driver's copy: a page costs the driver's copy and a few bands while it
+// arrives, and nothing of ours after it.
 #pragma once
 
-#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AtlasPageSource.h"
 #include "GlRenderer.h"
+#include "PngBandReader.h"
 
 namespace farm {
 
@@ -26,15 +28,14 @@ public:
     bool Await(int page) override;
     bool Upload(int page, const AtlasPage& expected, std::string& error) override;
 
-private:
-    struct Decoded {
-        Image picture;
-        std::string error;
-    };
+    // The most bytes of decoded pixels that waited at once for one page's upload.
+    size_t peakWaitingBytes() const { return _peakWaitingBytes; }
 
+private:
     std::string _directory;
     const Atlas& _index;
-    std::vector<std::future<Decoded>> _decoding;
+    std::vector<std::unique_ptr<PngBandReader>> _readers;
+    size_t _peakWaitingBytes = 0;
 };
 
 }  // namespace farm

@@ -115,6 +115,21 @@ TEST_F(AtlasPagesTest, APageNoFrameDrewFromForAWhileIsReleasedAndComesBackWhenDr
     EXPECT_EQ(_pages.fetches(0), 1) << "the page drawn every frame stayed";
 }
 
+// A new scene's first frame: the page it needs comes in after the last scene's page went, so
+// the two are never held together; a page the new frame still draws stays.
+TEST_F(AtlasPagesTest, APageTheFrameNoLongerDrawsGoesBeforeANewPageComesIn) {
+    Render(LeftAndRight("green", "green"));
+    ASSERT_EQ(_renderer->lastFrame().pagesHeld, 1);
+    Render(LeftAndRight("blue", "blue"));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
+    EXPECT_EQ(_renderer->lastFrame().pagesHeld, 1) << "the green page went before the blue came";
+    Render(LeftAndRight("green", "blue"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kGreen));
+    EXPECT_EQ(_pages.fetches(0), 2);
+    EXPECT_EQ(_pages.fetches(1), 1) << "the blue page, still drawn, stayed";
+    EXPECT_EQ(_renderer->lastFrame().pagesHeld, 2);
+}
+
 TEST_F(AtlasPagesTest, SpritesOfAPageOnItsWayAreLeftOutUntilItArrives) {
     SlowPages slow({Filled(8, 8, kGreen), Filled(8, 8, kBlue)});
     _renderer->SetArt(Index(kTwoPages), &slow);
@@ -282,6 +297,53 @@ TEST_F(PngPagesTest, APageWhoseHeaderClaimsAHugeSizeIsRefusedBeforeItsPixelsAreR
         List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
     EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
     EXPECT_EQ(_renderer->lastFrame().missingSprites, 1);
+}
+
+// A page as tall as many bands: its top half red, its bottom half blue, each drawn where it
+// belongs, with never more than a few bands of it decoded and waiting at once.
+TEST_F(PngPagesTest, ATallPageArrivesInBandsThatNeverAddUpToThePage) {
+    constexpr int kWidth = 64, kHeight = 40 * PngBandReader::kBandRows;
+    Image tall = Filled(kWidth, kHeight, kRed);
+    for (size_t i = tall.pixels.size() / 2; i < tall.pixels.size(); ++i)
+        tall.pixels[i] = i % 4 == 2 || i % 4 == 3 ? 255 : 0;
+    std::string error;
+    ASSERT_TRUE(tall.Save((_dir / "atlas-a.png").string(), error)) << error;
+    const std::string text = "atlas 1 1\natlas-a.png " + std::to_string(kWidth) + " " +
+                             std::to_string(kHeight) + "\ntop 0 0 0 64 64 64 64\nbottom 0 0 " +
+                             std::to_string(kHeight - 64) + " 64 64 64 64\n";
+    const Atlas index = Index(text.c_str());
+    AtlasPages pages(_dir.string(), index);
+    pages.Loader()(*_renderer);
+    Render(LeftAndRight("top", "bottom"));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), kRed));
+    EXPECT_TRUE(Near(PixelAt(0.5f, 0), kBlue));
+    const size_t band = static_cast<size_t>(kWidth) * 4 * PngBandReader::kBandRows;
+    EXPECT_GT(pages.peakWaitingBytes(), 0u);
+    EXPECT_LE(pages.peakWaitingBytes(), band * PngBandReader::kMaxWaitingBands);
+    EXPECT_LT(pages.peakWaitingBytes(), tall.pixels.size() / 4);
+}
+
+// A page file cut short after its header: its sprites are placeholders, and nothing hangs.
+TEST_F(PngPagesTest, APageFileCutShortIsDrawnAsPlaceholders) {
+    const auto path = _dir / "atlas-b.png";
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 20);
+    const Atlas index = Index(kTwoPages);
+    AtlasPages pages(_dir.string(), index);
+    pages.Loader()(*_renderer);
+    Render(
+        List({FullPass({Quad("green", -0.5f, 0, 1, {1, 1, 1, 1}), Quad("blue", 0.5f, 0, 1, {1, 0, 0, 1})})}));
+    EXPECT_TRUE(Near(PixelAt(-0.5f, 0), {0, 128, 0, 255}));
+    EXPECT_EQ(_renderer->lastFrame().missingSprites, 1);
+}
+
+// Pages asked for and then not wanted (the window closed while they decode) stop and go.
+TEST_F(PngPagesTest, PagesStillDecodingWhenTheSourceGoesAreStopped) {
+    const Atlas index = Index(kTwoPages);
+    auto pages = std::make_unique<AtlasPages>(_dir.string(), index);
+    pages->Fetch(0);
+    pages->Fetch(1);
+    pages.reset();  // must not hang or crash
+    SUCCEED();
 }
 
 }  // namespace

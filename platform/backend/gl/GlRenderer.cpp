@@ -211,6 +211,15 @@ bool GlRenderer::FillBoundTexture(Image picture, const AtlasPage& page, std::str
     return true;
 }
 
+void GlRenderer::ReserveBoundTexture(const AtlasPage& page) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void GlRenderer::FillBoundTextureRows(const AtlasPage& page, int firstRow, int rows, const uint8_t* pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 void GlRenderer::Draw(const DrawList& list) {
     _stats = {};
     const int width = list.viewportWidth, height = list.viewportHeight;
@@ -395,6 +404,12 @@ void GlRenderer::RenewPages() {
 
 bool GlRenderer::BringInPages() {
     const std::vector<bool>& wanted = _batcher.pagesDrawn();
+    // A frame that needs a page not yet here is most often a new scene's first: the pages the
+    // last scene drew and this frame does not go first, so the driver never holds both scenes'.
+    bool fetchesNew = false;
+    for (size_t p = 0; p < _pages.size(); ++p)
+        fetchesNew |= wanted[p] && _pages[p].state == PageState::Absent;
+    if (fetchesNew) ReleasePagesNotIn(wanted);
     // Every page is asked for before any is waited for, so that they arrive side by side.
     for (size_t p = 0; p < _pages.size(); ++p) {
         if (!wanted[p]) continue;
@@ -466,15 +481,25 @@ void GlRenderer::SetPageState(int page, PageState state) {
                                                            : PageArt::Pending);
 }
 
+void GlRenderer::ReleasePage(int p) {
+    PageTexture& page = _pages[p];
+    glDeleteTextures(1, &page.texture);
+    if (_boundPage == p) _boundPage = -1;
+    page.texture = 0;
+    page.renewal = Renewal::None;  // fetched anew, as it is now, when drawn again
+    SetPageState(p, PageState::Absent);
+}
+
+void GlRenderer::ReleasePagesNotIn(const std::vector<bool>& wanted) {
+    for (size_t p = 0; p < _pages.size(); ++p)
+        if (!wanted[p] && _pages[p].state == PageState::Held) ReleasePage(static_cast<int>(p));
+}
+
 void GlRenderer::ReleaseIdlePages() {
     for (size_t p = 0; p < _pages.size(); ++p) {
         PageTexture& page = _pages[p];
-        if (page.state == PageState::Held && _frame - page.lastDrawn >= _idleFramesBeforeRelease) {
-            glDeleteTextures(1, &page.texture);
-            page.texture = 0;
-            page.renewal = Renewal::None;  // fetched anew, as it is now, when drawn again
-            SetPageState(static_cast<int>(p), PageState::Absent);
-        }
+        if (page.state == PageState::Held && _frame - page.lastDrawn >= _idleFramesBeforeRelease)
+            ReleasePage(static_cast<int>(p));
         if (page.state == PageState::Held) ++_stats.pagesHeld;
     }
 }

@@ -65,6 +65,11 @@ public:
     // For a source's Upload: fills the bound texture with the picture (premultiplying it, if
     // it is not yet). False, with the reason, when it is not the page the index describes.
     static bool FillBoundTexture(Image picture, const AtlasPage& page, std::string& error);
+    // The same in bands, for a source that decodes a page a few rows at a time: the bound
+    // texture is given the page's size, then each band of premultiplied rows (top row first)
+    // goes into its place.
+    static void ReserveBoundTexture(const AtlasPage& page);
+    static void FillBoundTextureRows(const AtlasPage& page, int firstRow, int rows, const uint8_t* pixels);
     void SetIdleFramesBeforeRelease(long frames) { _idleFramesBeforeRelease = frames; }
     // Every page held or on its way is asked for again when a frame next draws from it; the
     // old picture is drawn until the new one is uploaded (and kept should the new one fail).
@@ -108,6 +113,8 @@ private:
     void UploadRenewal(int page);
     void SetPageState(int page, PageState state);
     void ReleaseIdlePages();
+    void ReleasePagesNotIn(const std::vector<bool>& wanted);
+    void ReleasePage(int page);
     void BindPage(int page);
     void UploadVertices();
     void EnsureIndices(int quads);

@@ -1,0 +1,194 @@
+#include "PngBandReader.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+namespace farm {
+
+namespace {
+
+// libpng reports errors by jumping back to the reader's setjmp; its message is kept first.
+void OnPngError(png_structp png, png_const_charp message) {
+    *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+    png_longjmp(png, 1);
+}
+void OnPngWarning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+// Everything libpng's jump could skip lives here, outside the jumping function's frame.
+struct PngRead {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string message;
+    std::vector<uint8_t> whole;  // only for an interlaced file, whose rows come in passes
+    std::vector<png_bytep> rows;
+    PngBandReader::Band band;
+    ~PngRead() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+PngBandReader::PngBandReader(std::string path, int expectedWidth, int expectedHeight)
+    : _path(std::move(path)), _width(expectedWidth), _height(expectedHeight), _thread([this] { Decode(); }) {}
+
+PngBandReader::~PngBandReader() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+bool PngBandReader::WaitForHeader(std::string& error) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _headerKnown || _finished; });
+    if (_headerKnown) return true;
+    error = _error;
+    return false;
+}
+
+bool PngBandReader::NextBand(Band& band, std::string& error) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_waiting.empty() || _finished; });
+    if (_waiting.empty()) {
+        error = _error;
+        return false;
+    }
+    band = std::move(_waiting.front());
+    _waiting.pop_front();
+    _waitingBytes -= band.pixels.size();
+    lock.unlock();
+    _changed.notify_all();  // room for the decoder's next band
+    return true;
+}
+
+bool PngBandReader::Ready() const {
+    std::lock_guard lock(_mutex);
+    return _finished || (_headerKnown && !_waiting.empty());
+}
+
+size_t PngBandReader::peakWaitingBytes() const {
+    std::lock_guard lock(_mutex);
+    return _peakWaitingBytes;
+}
+
+void PngBandReader::Fail(const std::string& reason) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_error.empty()) _error = reason;
+        _finished = true;
+    }
+    _changed.notify_all();
+}
+
+bool PngBandReader::HeaderRead(unsigned width, unsigned height) {
+    if (width != static_cast<unsigned>(_width) || height != static_cast<unsigned>(_height)) {
+        Fail(_path + ": its header says " + std::to_string(width) + "x" + std::to_string(height) +
+             ", the art index " + std::to_string(_width) + "x" + std::to_string(_height));
+        return false;
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _headerKnown = true;
+    }
+    _changed.notify_all();
+    return true;
+}
+
+// Waits for room among the waiting bands; false when the reader is being stopped.
+bool PngBandReader::Deliver(Band band) {
+    Premultiply(band);
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _stopping || static_cast<int>(_waiting.size()) < kMaxWaitingBands; });
+    if (_stopping) return false;
+    _waitingBytes += band.pixels.size();
+    _peakWaitingBytes = std::max(_peakWaitingBytes, _waitingBytes);
+    _waiting.push_back(std::move(band));
+    lock.unlock();
+    _changed.notify_all();
+    return true;
+}
+
+// The same rounding as Image::Premultiply, so a page looks the same whichever way it came.
+void PngBandReader::Premultiply(Band& band) {
+    for (size_t i = 0; i < band.pixels.size(); i += 4) {
+        const unsigned a = band.pixels[i + 3];
+        for (int c = 0; c < 3; ++c)
+            band.pixels[i + c] = static_cast<uint8_t>((band.pixels[i + c] * a + 127) / 255);
+    }
+}
+
+void PngBandReader::Decode() {
+    PngRead read;
+    read.file = std::fopen(_path.c_str(), "rb");
+    if (!read.file) return Fail(_path + ": " + std::strerror(errno));
+    read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read.message, OnPngError, OnPngWarning);
+    if (read.png) read.info = png_create_info_struct(read.png);
+    if (!read.info) return Fail(_path + ": out of memory");
+    switch (ReadPixels(read)) {
+        case Outcome::Whole: {
+            std::lock_guard lock(_mutex);
+            _finished = true;
+            break;
+        }
+        case Outcome::Damaged:
+            return Fail(_path + ": " + read.message);
+        case Outcome::Refused:
+        case Outcome::Stopped:
+            return;
+    }
+    _changed.notify_all();
+}
+
+// libpng's errors jump back into this function; what it changes lives in `read`, in the
+// caller's frame, so the jump leaves nothing half made behind.
+PngBandReader::Outcome PngBandReader::ReadPixels(PngRead& read) {
+    if (setjmp(png_jmpbuf(read.png))) return Outcome::Damaged;
+    png_init_io(read.png, read.file);
+    png_read_info(read.png, read.info);
+    if (!HeaderRead(png_get_image_width(read.png, read.info), png_get_image_height(read.png, read.info)))
+        return Outcome::Refused;
+    // Whatever the file's kind (palette, grey, 16 bits, no alpha): 8-bit RGBA.
+    png_set_expand(read.png);
+    png_set_strip_16(read.png);
+    png_set_gray_to_rgb(read.png);
+    png_set_add_alpha(read.png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(read.png);
+    png_read_update_info(read.png, read.info);
+    const size_t stride = static_cast<size_t>(_width) * 4;
+    if (png_get_rowbytes(read.png, read.info) != stride) {
+        read.message = "not an RGBA picture";
+        return Outcome::Damaged;
+    }
+    if (passes > 1) {  // rows come in passes: the whole picture first, then handed on in bands
+        read.whole.resize(stride * static_cast<size_t>(_height));
+        for (int y = 0; y < _height; ++y) read.rows.push_back(&read.whole[stride * static_cast<size_t>(y)]);
+        png_read_image(read.png, read.rows.data());
+    }
+    for (int first = 0; first < _height; first += kBandRows) {
+        read.band.firstRow = first;
+        read.band.rows = std::min(kBandRows, _height - first);
+        read.band.pixels.resize(stride * static_cast<size_t>(read.band.rows));
+        for (int r = 0; r < read.band.rows; ++r) {
+            uint8_t* row = &read.band.pixels[stride * static_cast<size_t>(r)];
+            if (passes > 1)
+                std::memcpy(row, read.rows[static_cast<size_t>(first + r)], stride);
+            else
+                png_read_row(read.png, row, nullptr);
+        }
+        if (!Deliver(std::move(read.band))) return Outcome::Stopped;
+        read.band = Band{};
+    }
+    return Outcome::Whole;
+}
+
+}  // namespace farm
