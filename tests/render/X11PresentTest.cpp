@@ -132,32 +132,53 @@ protected:
         return scenes;
     }
 
-    // Runs the scene, grows the window at frame 12 and shrinks it at 20, and takes what the
-    // window shows before the frames in `at` (the frame before's picture). `whole`: every
-    // frame is drawn and presented in full, as after the window was uncovered.
-    std::vector<WindowPicture> Run(bool whole, const std::vector<int>& at) {
+    // Before each frame: frame numbers count from 1.
+    using Action = std::function<void(SDL_Window*, int frame)>;
+
+    // Grows the window at frame 12 and shrinks it at 20.
+    static void GrowThenShrink(SDL_Window* window, int frame) {
+        if (frame == 12) SDL_SetWindowSize(window, 400, 260);
+        if (frame == 20) SDL_SetWindowSize(window, 240, 150);
+    }
+
+    // F11, as a player presses it.
+    static void PressF11(SDL_Window* window) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.windowID = SDL_GetWindowID(window);
+            key.key.keysym.sym = SDLK_F11;
+            key.key.keysym.scancode = SDL_SCANCODE_F11;
+            SDL_PushEvent(&key);
+        }
+    }
+
+    // Runs the scene for 28 frames with `act` before each, and takes what the window shows
+    // before the frames in `at` (the frame before's picture). `whole`: every frame is drawn and
+    // presented in full, as after the window was uncovered.
+    std::vector<WindowPicture> Run(bool whole, const std::vector<int>& at, const Action& act,
+                                   SdlWindow::Settings window = {320, 200, false}) {
         testing::ScopedEnv display("DISPLAY", _server->display().c_str());
         testing::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
         testing::ScopedEnv egl("SDL_VIDEO_X11_FORCE_EGL", Egl() ? "1" : "0");
         std::vector<WindowPicture> pictures;
         Engine engine(Scenes());
         DesktopOptions options;
-        options.window.width = 320, options.window.height = 200;
+        options.window = window;
         options.loadArt = [](GlRenderer& renderer) { RenderFixture::LoadTestArt(renderer); };
         options.maxFrames = 28;
         int frame = 0;
         options.beforeFrame = [&](Engine&) {
             ++frame;
-            SDL_Window* window = SDL_GL_GetCurrentWindow();
+            SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
             for (int f : at)
-                if (f == frame) pictures.push_back(Picture(window));
-            if (frame == 12) SDL_SetWindowSize(window, 400, 260);
-            if (frame == 20) SDL_SetWindowSize(window, 240, 150);
+                if (f == frame) pictures.push_back(Picture(sdlWindow));
+            if (act) act(sdlWindow, frame);
             if (whole) {
                 SDL_Event exposed{};
                 exposed.type = SDL_WINDOWEVENT;
                 exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-                exposed.window.windowID = SDL_GetWindowID(window);
+                exposed.window.windowID = SDL_GetWindowID(sdlWindow);
                 SDL_PushEvent(&exposed);
             }
         };
@@ -195,10 +216,10 @@ Xvfb* X11PresentTest::_server = nullptr;
 TEST_P(X11PresentTest, TheWindowShowsWhatAFrameDrawnWholeWouldShow) {
     // Before the move shows, as it moves, after the window grew, after it shrank.
     const std::vector<int> at = {4, 8, 11, 16, 19, 24, 28};
-    const std::vector<WindowPicture> drawn = Run(false, at);
+    const std::vector<WindowPicture> drawn = Run(false, at, GrowThenShrink);
     const BackBufferMemory::Kind kind = _app.backBufferKind();
     const long presented = _app.drawTotals().framesPresented;
-    const std::vector<WindowPicture> whole = Run(true, at);
+    const std::vector<WindowPicture> whole = Run(true, at, GrowThenShrink);
 
     ASSERT_EQ(drawn.size(), at.size());
     ASSERT_EQ(whole.size(), at.size());
@@ -220,6 +241,41 @@ TEST_P(X11PresentTest, TheWindowShowsWhatAFrameDrawnWholeWouldShow) {
         EXPECT_EQ(differing, 0);
     }
     EXPECT_NE(drawn[0].rgb, drawn[1].rgb) << "the sprite's move does not show";
+}
+
+int Differing(const WindowPicture& a, const WindowPicture& b) {
+    if (a.rgb.size() != b.rgb.size()) return -1;
+    int differing = 0;
+    for (size_t p = 0; p < a.rgb.size(); ++p) differing += a.rgb[p] != b.rgb[p];
+    return differing;
+}
+
+// Fullscreen on a screen of 800x600 must show what a window of that size shows; back from it,
+// what the window showed before. SDL reports the fullscreen size before the server has made it,
+// so a frame copied or read at the new size from the old back buffer would end the game (GLX)
+// or shift the picture for good (EGL).
+TEST_P(X11PresentTest, FullscreenShowsWhatAWindowTheScreensSizeShows) {
+    const std::vector<int> at = {16, 28};
+    const std::vector<WindowPicture> screenSized = Run(false, at, nullptr, {800, 600, false});
+    const std::vector<WindowPicture> small = Run(false, at, nullptr, {320, 200, false});
+    const std::vector<WindowPicture> fromTheStart = Run(false, at, nullptr, {320, 200, true});
+    const std::vector<WindowPicture> byF11 = Run(false, at, [](SDL_Window* window, int frame) {
+        if (frame == 6) PressF11(window);
+    });
+    const std::vector<WindowPicture> andBack = Run(false, at, [](SDL_Window* window, int frame) {
+        if (frame == 4 || frame == 10) PressF11(window);
+    });
+    ASSERT_EQ(screenSized.size(), at.size());
+    for (size_t i = 0; i < at.size(); ++i) {
+        SCOPED_TRACE("before frame " + std::to_string(at[i]));
+        ASSERT_EQ(screenSized[i].width, 800);
+        ASSERT_EQ(fromTheStart.size(), at.size());
+        ASSERT_EQ(byF11.size(), at.size());
+        ASSERT_EQ(andBack.size(), at.size());
+        EXPECT_EQ(Differing(fromTheStart[i], screenSized[i]), 0) << "started fullscreen";
+        EXPECT_EQ(Differing(byF11[i], screenSized[i]), 0) << "made fullscreen by F11";
+        EXPECT_EQ(Differing(andBack[i], small[i]), 0) << "fullscreen and back by F11";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GlxAndEgl, X11PresentTest, ::testing::Values("GLX", "EGL"),

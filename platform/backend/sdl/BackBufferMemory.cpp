@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "X11Server.h"
+
 namespace farm {
 
 namespace {
@@ -56,6 +58,8 @@ BackBufferMemory::BackBufferMemory(SDL_Window* window) : _window(window) {
         FindForEgl();
     else
         FindForGlx();
+    // A window made fullscreen from the start may not have its size on the server yet either.
+    _settling = _kind == Kind::GlxCopySubBuffer || _kind == Kind::X11Put;
 }
 
 BackBufferMemory::~BackBufferMemory() = default;
@@ -102,7 +106,17 @@ void BackBufferMemory::FindForGlx() {
 
 void BackBufferMemory::Resized() {
     if (_kind != Kind::GlxCopySubBuffer && _kind != Kind::X11Put) return;
+    _settling = true;
+    _resized = true;
+}
+
+// Swaps whole; done settling once the server's window was the drawn size at the swap, so the
+// driver's next buffer is that size too.
+void BackBufferMemory::SwapWhileSettling(int width, int height) {
+    int serverWidth = 0, serverHeight = 0;
+    const bool known = X11WindowSize(_window, serverWidth, serverHeight);
     SDL_GL_SwapWindow(_window);
+    _settling = known && (serverWidth != width || serverHeight != height);
     _resized = true;
 }
 
@@ -137,6 +151,7 @@ int BackBufferMemory::Age() const {
 
 void BackBufferMemory::Present(const Damage& region, int width, int height) {
     _resized = false;
+    if (_settling) return SwapWhileSettling(width, height);
     if (_kind == Kind::X11Put) {
         _put->Put(region, width, height);
         return;

@@ -35,8 +35,11 @@ public:
     // The window's drawable changed size (not called for its first size), before the frame
     // drawn at the new size. A back buffer that is never swapped is never told: the driver
     // learns of the new size at a swap, and until then a copy or a read at the new size would
-    // run past the old buffer (for GLX, an X error that ends the program). So it is swapped
-    // once here, and its pixels are unknown for the frame that follows.
+    // run past the old buffer (for GLX, an X error that ends the program; for EGL, a picture
+    // shifted and cropped for good). And SDL may report the new size before the X server has
+    // made it (going fullscreen), when a swap still finds the old one. So frames are swapped
+    // whole until one is swapped with the server's window at the size they are drawn at; the
+    // pixels of the frame after each swap are unknown.
     void Resized();
     // Shows the frame just drawn, which redrew `region` of the back buffer.
     void Present(const Damage& region, int width, int height);
@@ -44,11 +47,13 @@ public:
 private:
     void FindForEgl();
     void FindForGlx();
+    void SwapWhileSettling(int width, int height);
 
     SDL_Window* _window;
     Kind _kind = Kind::Unknown;
     std::unique_ptr<X11WindowPut> _put;
-    bool _resized = false;  // the next frame's back buffer is new
+    bool _resized = false;   // the next frame's back buffer is new
+    bool _settling = false;  // swapped whole until the server's window has the drawn size
 };
 
 }  // namespace farm

@@ -1,5 +1,7 @@
 #include "SdlWindow.h"
 
+#include "X11Server.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,7 +43,8 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made fullscreen before it is first shown, so it never flashes up as a small window.
+    if (settings.fullscreen) flags |= SDL_WINDOW_HIDDEN;
     _window = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(settings.width, 1), std::max(settings.height, 1), flags);
     if (!_window) return fail("cannot open a window with OpenGL ES 2.0");
@@ -54,6 +57,10 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         return false;
     }
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
+    if (settings.fullscreen) {
+        SetFullscreen(true);
+        SDL_ShowWindow(_window);
+    }
     return true;
 }
 
@@ -82,13 +89,34 @@ Vec2 SdlWindow::NormalizedToDrawable(float x, float y) const {
     return {x * pixels.width, y * pixels.height};
 }
 
-void SdlWindow::ToggleFullscreen() {
-    const bool fullscreen =
-        (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!fullscreen) SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
-    SDL_SetWindowFullscreen(_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::SetFullscreen(bool fullscreen) {
+    if (fullscreen == _fullscreen) return;
+    _fullscreen = fullscreen;
+    if (fullscreen) {
+        SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+        SDL_GetWindowPosition(_window, &_windowedX, &_windowedY);
+        const bool x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+        SDL_Rect screen{};
+        _fullscreenByHand =
+            x11 && !X11WindowManagerRuns(_window) &&
+            SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &screen) == 0;
+        if (!_fullscreenByHand) {
+            SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, screen.x, screen.y);
+        SDL_SetWindowSize(_window, screen.w, screen.h);
+        return;
+    }
+    if (_fullscreenByHand) {
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowPosition(_window, _windowedX, _windowedY);
+    } else {
+        SDL_SetWindowFullscreen(_window, 0);
+    }
     // Without a window manager (or with some) the window keeps the screen's size on the way back.
-    if (fullscreen) SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
+    SDL_SetWindowSize(_window, _windowedWidth, _windowedHeight);
 }
 
 }  // namespace farm

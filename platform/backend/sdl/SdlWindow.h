@@ -36,7 +36,12 @@ public:
     // A touch's normalized window position in drawable pixels.
     Vec2 NormalizedToDrawable(float x, float y) const;
 
-    void ToggleFullscreen();
+    // Fullscreen on the window's display. Where SDL's way would only say so (X11 with no window
+    // manager: SDL reports the screen's size while the window keeps its own), the window is made
+    // borderless and the screen's size by hand, and put back the same way.
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!_fullscreen); }
+    bool fullscreen() const { return _fullscreen; }
     void Swap() { SDL_GL_SwapWindow(_window); }
     SDL_Window* handle() const { return _window; }
     bool vsync() const { return _vsync; }
@@ -51,6 +56,9 @@ private:
     SDL_GLContext _context = nullptr;
     bool _vsync = false;
     int _windowedWidth = 0, _windowedHeight = 0;  // to go back to from fullscreen
+    int _windowedX = 0, _windowedY = 0;
+    bool _fullscreen = false;
+    bool _fullscreenByHand = false;
 };
 
 }  // namespace farm
