@@ -1,5 +1,6 @@
 #include "CatchTheFruit.h"
 
+#include "CatchNames.h"
 #include "Collider.h"
 #include "Engine.h"
 #include "Sfx.h"
@@ -29,7 +30,7 @@ void CatchTheFruit::Update() {
 }
 
 void CatchTheFruit::OnTriggerExit(Collider& other) {
-    if (other.tag() == "Fruit") Catch(other.object());
+    if (other.tag() == kFruitTag) Catch(other.object());
 }
 
 void CatchTheFruit::Catch(Object& fruit) {
@@ -44,7 +45,7 @@ void CatchTheFruit::Catch(Object& fruit) {
 }
 
 void CatchTheFruit::Cheer() {
-    if (Animator* basket = cheer.get()) basket->Play(kCheerState, 0);
+    if (Animator* basket = cheer.get()) basket->Play(kBasketCheerState, 0);
     if (PlayerMovement* rabbit = _pm.get())
         if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayHappy();
 }
@@ -77,9 +78,9 @@ Routine CatchTheFruit::Win() {
                       if (PlayerMovement* rabbit = PlayerMovement::instance.get())
                           if (RabbitManager* anim = rabbit->rabbitanim.get()) anim->PlayWin();
                   }});
-    engine().Log("awal");
+    engine().Log(kWinStartLog);
     co_await Wait{kWinSeconds};
-    engine().Log("akhir");
+    engine().Log(kWinEndLog);
     LeaveStage(StageExit::BackToSelectMenu);
 }
 

@@ -26,8 +26,6 @@ public:
     static constexpr int kDrainFloor = 5;  // below this the score no longer drains
     static constexpr double kDrainSeconds = 2;
     static constexpr double kWinSeconds = 3;
-    // The state the basket's animator plays on every catch.
-    static constexpr const char* kCheerState = "Cheer";
 
     Handle<Object> confetti;
     Handle<PlayerMovement> _pm;

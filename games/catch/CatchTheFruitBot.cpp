@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BuahGoyang.h"
+#include "CatchNames.h"
 #include "CatchTheFruit.h"
 #include "Engine.h"
 #include "PlayerMovement.h"
@@ -34,7 +35,7 @@ std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& eng
         const Object& o = fruit->object();
         if (o.isDestroyed()) continue;
         const auto* picture = o.GetComponent<SpriteRenderer>();
-        out.push_back({o.position().xy(), picture && picture->sprite.name == "durian"});
+        out.push_back({o.position().xy(), picture && picture->sprite.name == kDurianPicture});
     }
     return out;
 }

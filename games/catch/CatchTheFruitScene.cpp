@@ -4,6 +4,7 @@
 
 #include "Animator.h"
 #include "BuahGoyang.h"
+#include "CatchNames.h"
 #include "CatchTheFruit.h"
 #include "Collider.h"
 #include "GameCamera.h"
@@ -61,7 +62,7 @@ const std::array<const char*, 9> kFruitPictures = {"apple",      "banana", "grap
 // The orchard picture carries the spawner and its area, which reaches past the play area by a
 // fruit's size on each side and ends just below the bottom of the screen.
 Spawner& BuildOrchard(Scene& scene) {
-    Object& orchard = BuildPicture(scene, "Orchard", "orchard_bg", {kViewCentre.x, 0}, kOrchardOrder);
+    Object& orchard = BuildPicture(scene, kOrchardObject, "orchard_bg", {kViewCentre.x, 0}, kOrchardOrder);
     orchard.AddComponent<Collider>(
         Collider::Box({Spawner::kRight - Spawner::kLeft + 3, kViewHeight + 0.8f}, {}, true));
     auto& spawner = orchard.AddComponent<Spawner>();
@@ -80,15 +81,15 @@ std::shared_ptr<const AnimationClip> HangClip() {
 }
 
 Object& BuildFruitTemplate(Scene& scene) {
-    Object& fruit = scene.CreateTemplate("Buah");
-    fruit.tag = "Fruit";
+    Object& fruit = scene.CreateTemplate(kFruitTemplateObject);
+    fruit.tag = kFruitTag;
     fruit.AddComponent<SpriteRenderer>(kFruitPictures.front(), kFruitOrder);
     auto& body = fruit.AddComponent<Rigidbody>();
     fruit.AddComponent<Collider>(Collider::Circle(0.5f, {}, true));
     auto& goyang = fruit.AddComponent<BuahGoyang>();
     goyang.delayTime = kHangTime;
     goyang.rb = &body;
-    fruit.AddComponent<Animator>().AddState("Goyang", HangClip());
+    fruit.AddComponent<Animator>().AddState(kFruitHangState, HangClip());
     return fruit;
 }
 
@@ -97,7 +98,7 @@ Object& BuildFruitTemplate(Scene& scene) {
 Object& BuildHintTemplate(Scene& scene) {
     auto beat = std::make_shared<AnimationClip>(0.8f, true);
     beat->Keys("Hand", {Channel::ScaleX, Channel::ScaleY}, {{0, 1}, {0.4f, 0.85f}, {0.8f, 1}});
-    return BuildHintHand(scene, {.name = "Hint",
+    return BuildHintHand(scene, {.name = kHintObject,
                                  .fingertip = {0, 1.5f},
                                  .mode = HintMode::Sweep,
                                  .sortingOrder = kHintOrder,
@@ -132,7 +133,7 @@ PlayerMovement& BuildRabbit(Scene& scene, Object& hint) {
     body.gravityScale = 0;  // it runs along the ground, pulled only by the finger
 
     // The run ends with the step the rabbit is in when the finger stops pulling.
-    rabbit.GetComponent<Animator>()->AddTransition({"Rabbit_Move", "Rabbit_Idle", true, {}});
+    rabbit.GetComponent<Animator>()->AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
 
     auto& movement = rabbit.AddComponent<PlayerMovement>();
     movement.rb = &body;
@@ -145,13 +146,13 @@ PlayerMovement& BuildRabbit(Scene& scene, Object& hint) {
 // The basket rides on the rabbit's figure, so it hops and sways with it; its inside is the
 // catch zone, and the game's manager lives on it.
 CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
-    Object& basket = BuildPicture(scene, "Basket", "catch_basket", {0, kBasketY}, kBasketOrder,
+    Object& basket = BuildPicture(scene, kBasketObject, "catch_basket", {0, kBasketY}, kBasketOrder,
                                   rabbit.object().Find("Figure"));
     basket.AddComponent<Collider>(Collider::Box(kZoneSize, kZoneOffset, true));
     BuildPicture(scene, "Star", "sparkle", {0, 0.2f}, kRabbitOrder + 3, &basket).SetActive(false);
     auto& cheer = basket.AddComponent<Animator>();
-    cheer.AddState("Rest", std::make_shared<AnimationClip>(0, false));
-    cheer.AddState(CatchTheFruit::kCheerState, CheerClip());
+    cheer.AddState(kBasketRestState, std::make_shared<AnimationClip>(0, false));
+    cheer.AddState(kBasketCheerState, CheerClip());
 
     auto& game = basket.AddComponent<CatchTheFruit>();
     game._pm = &rabbit;
@@ -163,7 +164,7 @@ CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
 
 // The board of the last three catches, on the grass below the rabbit's path.
 void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
-    Object& board = BuildPicture(scene, "CatchBoard", "catch_frame", {-5.3f, -4.3f}, kBoardOrder);
+    Object& board = BuildPicture(scene, kCatchBoardObject, "catch_frame", {-5.3f, -4.3f}, kBoardOrder);
     board.localScale = {0.8f, 0.8f, 1};
     for (int i = 0; i < 3; ++i) {
         Object& slot = BuildPicture(scene, "Slot" + std::to_string(i), "", {-1.3f + 1.3f * i, 0},
@@ -176,7 +177,7 @@ void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
 // The score bar along the bottom of the screen, filling towards the star.
 void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
     game._pointSlider = &BuildGameScoreBar(
-        scene, {.name = "PointSlider", .anchor = {0.5f, 0}, .offset = {2.2f, 0.7f}, .canvas = &canvas});
+        scene, {.name = kScoreBarObject, .anchor = {0.5f, 0}, .offset = {2.2f, 0.7f}, .canvas = &canvas});
 }
 
 }  // namespace
@@ -184,7 +185,7 @@ void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
 void BuildCatchTheFruit(Scene& scene) {
     BuildGameCamera(scene, kViewCentre);
     Spawner& spawner = BuildOrchard(scene);
-    Object& fruits = scene.CreateObject("Fruits");
+    Object& fruits = scene.CreateObject(kFruitParentObject);
     spawner.parentBuah = &fruits;
     spawner.fruitTemplate = &BuildFruitTemplate(scene);
 

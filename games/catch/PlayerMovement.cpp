@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CatchNames.h"
 #include "CatchTheFruit.h"
 #include "Collider.h"
 #include "Engine.h"
@@ -18,7 +19,7 @@ const Quat kFacingRight = Quat::Euler(0, 180, 0);
 
 bool IsDurian(const Object& object) {
     const auto* renderer = object.GetComponent<SpriteRenderer>();
-    return renderer && renderer->sprite.name == "durian";
+    return renderer && renderer->sprite.name == kDurianPicture;
 }
 }  // namespace
 

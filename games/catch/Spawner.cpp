@@ -1,6 +1,7 @@
 #include "Spawner.h"
 
 #include "BuahGoyang.h"
+#include "CatchNames.h"
 #include "Collider.h"
 #include "Engine.h"
 #include "SpriteRenderer.h"
@@ -12,7 +13,7 @@ void Spawner::OnCreate() {
 }
 
 void Spawner::OnTriggerExit(Collider& other) {
-    if (other.tag() == "Fruit") engine().Destroy(other.object());
+    if (other.tag() == kFruitTag) engine().Destroy(other.object());
 }
 
 void Spawner::Spawn(bool isActive) {

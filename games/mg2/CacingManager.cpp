@@ -1,5 +1,6 @@
 #include "CacingManager.h"
 
+#include "HarvestNames.h"
 #include "MG2Manager.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
@@ -25,13 +26,13 @@ void CacingManager::OnPointerDrag() {
     if (!_pull.active() || !HasPicture()) return;
     if (_pull.Pulled()) {
         _pull.Cancel();
-        if (_animator) _animator->Play("Cacing_Harvest");
+        if (_animator) _animator->Play(kWormPulledState);
         StartRoutine(PlayAudio());
     }
 }
 
 void CacingManager::OnPointerUp() {
-    if (_pull.active() && _animator) _animator->Play("Cacing");
+    if (_pull.active() && _animator) _animator->Play(kWormIdleState);
     _pull.Cancel();
 }
 

@@ -5,7 +5,7 @@
 #include "Animator.h"
 #include "CacingManager.h"
 #include "Engine.h"
-#include "Mg2Family.h"
+#include "HarvestNames.h"
 #include "SceneParts.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
@@ -54,8 +54,8 @@ void MG2Manager::HoldTheFieldStill(bool still) {
 }
 
 const OperationTable& MG2Manager::Operations() const {
-    static const OperationTable table = {Op("Spawn", &MG2Manager::Spawn), Op("animSad", &MG2Manager::animSad),
-                                         Op("Win", &MG2Manager::Win)};
+    static const OperationTable table = {Op(kSpawnOp, &MG2Manager::Spawn), Op(kSadOp, &MG2Manager::animSad),
+                                         Op(kWinOp, &MG2Manager::Win)};
     return table;
 }
 
@@ -170,7 +170,7 @@ void MG2Manager::DelayedMenu() {
                               },
                           .hold = kCheerBeforeWashing,
                           .exit = StageExit::NextStage,
-                          .next = kMiniGame2S2}));
+                          .next = kFruitWashingScene}));
 }
 
 }  // namespace farm

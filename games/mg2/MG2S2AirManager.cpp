@@ -1,13 +1,14 @@
 #include "MG2S2AirManager.h"
 
+#include "HarvestNames.h"
 #include "MG2S2CartManager.h"
 #include "Sfx.h"
 
 namespace farm {
 
 const OperationTable& MG2S2AirManager::Operations() const {
-    static const OperationTable table = {Op("PlaySFX", &MG2S2AirManager::PlaySFX),
-                                         Op("EnableCart", &MG2S2AirManager::EnableCart)};
+    static const OperationTable table = {Op(kPlaySfxOp, &MG2S2AirManager::PlaySFX),
+                                         Op(kEnableCartOp, &MG2S2AirManager::EnableCart)};
     return table;
 }
 

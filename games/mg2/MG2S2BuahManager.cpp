@@ -1,7 +1,8 @@
 #include "MG2S2BuahManager.h"
 
-#include "MG2S2CartManager.h"
 #include "CarryingRabbit.h"
+#include "HarvestNames.h"
+#include "MG2S2CartManager.h"
 
 namespace farm {
 
@@ -16,9 +17,9 @@ void MG2S2BuahManager::OnStart() {
 }
 
 const OperationTable& MG2S2BuahManager::Operations() const {
-    static const OperationTable table = {Op("RemoveDirt", &MG2S2BuahManager::RemoveDirt),
-                                         Op("ReturnBuah", &MG2S2BuahManager::ReturnBuah),
-                                         Op("GoBack", &MG2S2BuahManager::GoBack)};
+    static const OperationTable table = {Op(kRemoveDirtOp, &MG2S2BuahManager::RemoveDirt),
+                                         Op(kReturnFruitOp, &MG2S2BuahManager::ReturnBuah),
+                                         Op(kGoBackOp, &MG2S2BuahManager::GoBack)};
     return table;
 }
 
@@ -87,7 +88,7 @@ void MG2S2BuahManager::RemoveDirt() {
 void MG2S2BuahManager::ReturnBuah() {
     if (Animator* anim = _anim.get()) {
         anim->enabled = true;
-        anim->Play("BackToBasket");
+        anim->Play(kFruitReturnState);
     }
     if (Collider* col = _col.get()) col->enabled = false;
 }

@@ -8,6 +8,7 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "Component.h"
+#include "HarvestNames.h"
 #include "Pointer.h"
 #include "SpriteRenderer.h"
 
@@ -36,7 +37,7 @@ private:
     bool InRabbitsPaws() const;
 
     FollowDrag _drag;
-    DropByTrigger _drop{"Cart"};  // onto the cart's drop point, its first child
+    DropByTrigger _drop{kCartTag};  // onto the cart's drop point, its first child
     Handle<Collider> _col;
     Handle<Animator> _anim;
     Handle<SpriteRenderer> _sr;

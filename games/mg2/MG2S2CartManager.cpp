@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Engine.h"
-#include "MG2S2BuahManager.h"
 #include "CarryingRabbit.h"
+#include "Engine.h"
+#include "HarvestNames.h"
+#include "MG2S2BuahManager.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
 #include "Sfx.h"
@@ -29,10 +30,10 @@ void MG2S2CartManager::OnStart() {
 }
 
 const OperationTable& MG2S2CartManager::Operations() const {
-    static const OperationTable table = {Op("UnbindBuah", &MG2S2CartManager::UnbindBuah),
-                                         Op("EnableCollider", &MG2S2CartManager::EnableCollider),
-                                         Op("PlaySFX", &MG2S2CartManager::PlaySFX),
-                                         Op("StopSFX", &MG2S2CartManager::StopSFX)};
+    static const OperationTable table = {Op(kReleaseFruitOp, &MG2S2CartManager::UnbindBuah),
+                                         Op(kEnableColliderOp, &MG2S2CartManager::EnableCollider),
+                                         Op(kPlaySfxOp, &MG2S2CartManager::PlaySFX),
+                                         Op(kStopSfxOp, &MG2S2CartManager::StopSFX)};
     return table;
 }
 
@@ -71,7 +72,7 @@ void MG2S2CartManager::OnPointerUp() {
 }
 
 void MG2S2CartManager::Shake(bool on) {
-    if (Animator* anim = _anim.get()) anim->SetBool("isGoyang", on);
+    if (Animator* anim = _anim.get()) anim->SetBool(kCartShakeFlag, on);
     if (on && !_shaking && engine().time() - _rattledAt >= kRattleSeconds) {
         _rattledAt = engine().time();
         PlaySfx(rattle);
@@ -100,7 +101,7 @@ void MG2S2CartManager::EnableCollider() {
 
 bool MG2S2CartManager::isDragOnCollider() const {
     for (const Collider* hit : engine().physics().OverlapCircle(PointerWorld(), kReach))
-        if (hit->tag() == "Cart") return true;
+        if (hit->tag() == kCartTag) return true;
     return false;
 }
 

@@ -1,8 +1,9 @@
 #include "MG2S2KeranManager.h"
 
+#include "CarryingRabbit.h"
 #include "Collider.h"
 #include "Engine.h"
-#include "CarryingRabbit.h"
+#include "HarvestNames.h"
 
 namespace farm {
 
@@ -13,7 +14,7 @@ void MG2S2KeranManager::Update() {
 void MG2S2KeranManager::OnPointerDown() {
     if (Collider* own = GetComponent<Collider>()) own->enabled = false;
     if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlaySleepWake();
-    if (Animator* water = _waterAnim.get()) water->Play("FillWater");
+    if (Animator* water = _waterAnim.get()) water->Play(kWaterFillState);
     isWaterFilled = true;
     _currHint.Hide();
 }

@@ -1,9 +1,10 @@
 #include "MG2S2Manager.h"
 
+#include "CarryingRabbit.h"
 #include "Collider.h"
 #include "Engine.h"
+#include "HarvestNames.h"
 #include "MG2S2BuahManager.h"
-#include "CarryingRabbit.h"
 #include "Stage.h"
 
 namespace farm {
@@ -52,9 +53,9 @@ void MG2S2Manager::ShowCarry() {
 }
 
 const OperationTable& MG2S2Manager::Operations() const {
-    static const OperationTable table = {Op("GenerateBuah", &MG2S2Manager::GenerateBuah),
-                                         Op("ChangeRound", &MG2S2Manager::ChangeRound),
-                                         Op("Win", &MG2S2Manager::Win)};
+    static const OperationTable table = {Op(kNextFruitOp, &MG2S2Manager::GenerateBuah),
+                                         Op(kChangeRoundOp, &MG2S2Manager::ChangeRound),
+                                         Op(kWinOp, &MG2S2Manager::Win)};
     return table;
 }
 

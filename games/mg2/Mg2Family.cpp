@@ -1,5 +1,6 @@
 #include "Mg2Family.h"
 
+#include "HarvestNames.h"
 #include "MiniGame2Bot.h"
 #include "MiniGame2S2Bot.h"
 #include "MiniGame2S2Scene.h"
@@ -8,8 +9,8 @@
 namespace farm {
 
 void AddMg2Family(SceneList& list) {
-    list.Add(kMiniGame2, BuildMiniGame2, MakeMiniGame2Bot);
-    list.Add(kMiniGame2S2, BuildMiniGame2S2, MakeMiniGame2S2Bot);
+    list.Add(kTuberFieldScene, BuildMiniGame2, MakeMiniGame2Bot);
+    list.Add(kFruitWashingScene, BuildMiniGame2S2, MakeMiniGame2S2Bot);
 }
 
 }  // namespace farm

@@ -6,9 +6,6 @@
 
 namespace farm {
 
-inline constexpr const char* kMiniGame2 = "MiniGame2";
-inline constexpr const char* kMiniGame2S2 = "MiniGame2-2";
-
 // Adds the family's scenes to the build list, with their bots.
 void AddMg2Family(SceneList& list);
 

@@ -1,6 +1,7 @@
 #include "MiniGame2Bot.h"
 
 #include "Engine.h"
+#include "HarvestNames.h"
 #include "SpriteRenderer.h"
 #include "UmbiController.h"
 
@@ -16,7 +17,7 @@ constexpr double kLostAfter = 10;
 class MiniGame2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != "MiniGame2") return;
+        if (engine.activeScene().name() != kTuberFieldScene) return;
         if (_pulling > 0) return Pull(engine);
         if (engine.time() < _readyAt) return;
         Object* tuber = OrderedTuber(engine);
@@ -47,7 +48,7 @@ private:
 
     // The planted tuber whose picture is the one in the bubble, still in the ground.
     static Object* OrderedTuber(Engine& engine) {
-        Object* bubble = engine.activeScene().FindObject("OrderPoint");
+        Object* bubble = engine.activeScene().FindObject(kOrderPointObject);
         const SpriteRenderer* order = bubble ? bubble->GetComponent<SpriteRenderer>() : nullptr;
         if (!order || order->sprite.empty()) return nullptr;
         for (UmbiController* tuber : engine.FindAll<UmbiController>()) {
@@ -56,7 +57,7 @@ private:
             const auto* art = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
             const auto* animator = plant.GetComponent<Animator>();
             if (plant.isDestroyed() || !art || art->sprite != order->sprite) continue;
-            if (animator && animator->IsInState("Umbi_Harvest")) continue;
+            if (animator && animator->IsInState(kTuberPulledState)) continue;
             return &plant;
         }
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
+#include "HarvestNames.h"
 #include "MG2S2BuahManager.h"
 
 namespace farm {
@@ -14,12 +15,12 @@ constexpr double kStuckAfter = 20;
 class MiniGame2S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != "MiniGame2-2") return;
+        if (engine.activeScene().name() != kFruitWashingScene) return;
         Scene& scene = engine.activeScene();
         if (_carrying > 0) return Carry(engine);
         if (_scrubbing > 0) return Scrub(engine, scene);
 
-        if (Collider* tap = ColliderOf(scene, "Keran"); tap && tap->enabled) {
+        if (Collider* tap = ColliderOf(scene, kTapObject); tap && tap->enabled) {
             TapOnce(engine, tap->object().position().xy() + tap->offset);
             return;
         }
@@ -29,7 +30,7 @@ public:
         }
         if (Object* fruit = RestingFruit(engine); fruit && CartOpen(scene)) {
             _from = fruit->position().xy();
-            _to = scene.FindObject("DropPoint")->position().xy();
+            _to = scene.FindObject(kDropPointObject)->position().xy();
             _finger.Down(engine, _from);
             _carrying = 1;
             return;
@@ -50,12 +51,12 @@ private:
         return o ? o->GetComponent<Collider>() : nullptr;
     }
     static bool CartOpen(Scene& scene) {
-        Collider* cart = ColliderOf(scene, "Cart");
+        Collider* cart = ColliderOf(scene, kCartObject);
         return cart && cart->enabled;
     }
-    static Vec2 CartCentre(Scene& scene) { return scene.FindObject("DropPoint")->position().xy(); }
+    static Vec2 CartCentre(Scene& scene) { return scene.FindObject(kDropPointObject)->position().xy(); }
     static bool FruitOnCart(Scene& scene) {
-        Object* point = scene.FindObject("FruitPoint");
+        Object* point = scene.FindObject(kFruitPointObject);
         return point && point->childCount() > 0;
     }
     // A fruit the rabbit has put down: on its own, and still to be picked up.

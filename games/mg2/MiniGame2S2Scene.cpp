@@ -4,16 +4,17 @@
 #include <string>
 
 #include "Animator.h"
+#include "CarryingRabbit.h"
+#include "CarryingRabbitBuilder.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HarvestNames.h"
 #include "HintHand.h"
 #include "MG2S2AirManager.h"
 #include "MG2S2BuahManager.h"
 #include "MG2S2CartManager.h"
 #include "MG2S2KeranManager.h"
 #include "MG2S2Manager.h"
-#include "CarryingRabbitBuilder.h"
-#include "CarryingRabbit.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
@@ -64,7 +65,7 @@ std::shared_ptr<const AnimationClip> ComingIn() {
         .HoldAt(1.8f, RabbitClip::kHold)
         .HoldAt(2.4f, HoldRelative(kPutDown))
         .Crouch(1.8f, 0.8f, 0.12f)
-        .Event(2.45f, "unbindBuah")
+        .Event(2.45f, kPutFruitDownOp)
         .PoseAt(2.45f, "rabbit_happy")
         .HoldAt(2.9f, RabbitClip::kHold)
         .Build();
@@ -79,13 +80,13 @@ std::shared_ptr<const AnimationClip> HandingBack() {
         .Hop(0, 0.9f, 0.6f)
         .Sparkle(0.2f, 0.9f)
         .Walk(0.95f, 0.75f, 3, 0, kOffStage)
-        .Event(1.75f, "ChangeRound")
+        .Event(1.75f, kChangeRoundOp)
         .Walk(1.8f, 0.8f, 3, kOffStage, 0)
         .PoseAt(2.6f, "rabbit_idle")
         .HoldAt(2.6f, RabbitClip::kHold)
         .HoldAt(3.0f, HoldRelative(kPutDown))
         .Crouch(2.6f, 0.8f, 0.12f)
-        .Event(3.05f, "unbindBuah")
+        .Event(3.05f, kPutFruitDownOp)
         .PoseAt(3.05f, "rabbit_happy")
         .HoldAt(3.5f, RabbitClip::kHold)
         .Build();
@@ -94,10 +95,10 @@ std::shared_ptr<const AnimationClip> HandingBack() {
 Object& BuildRabbit(Scene& scene) {
     Object& rabbit = BuildCarryingRabbit(scene, kRabbitFeet, 1);
     auto& animator = *rabbit.GetComponent<Animator>();
-    animator.AddState("RabbitMG2S2_In", ComingIn());
-    animator.AddState("Rabbit_HappyDropfruit1", HandingBack());
-    for (const char* settles : {"RabbitMG2S2_In", "Rabbit_HappyDropfruit1"})
-        animator.AddTransition({settles, "Rabbit_Idle", true, {}});
+    animator.AddState(kRabbitComingInState, ComingIn());
+    animator.AddState(kRabbitHandingBackState, HandingBack());
+    for (const char* settles : {kRabbitComingInState, kRabbitHandingBackState})
+        animator.AddTransition({settles, kRabbitIdleState, true, {}});
     // The rabbit works for whichever washing stage is on: a fruit it puts down starts the
     // stage's idle count again, each fruit it takes back is the next round, and empty paws at
     // the end mean the last one is back.
@@ -132,7 +133,7 @@ std::shared_ptr<const AnimationClip> BackToBasket() {
     clip->Keys("", Channel::ScaleY, {{0, k}, {0.1f, 0.8f * k}, {0.25f, 1.15f * k}, {kFlight, k}});
     clip->Keys("", Channel::ScaleX, {{0, k}, {0.1f, 1.2f * k}, {0.25f, 0.9f * k}, {kFlight, k}});
     clip->Keys("", Channel::RotationZ, {{0.1f, 0, Ease::InOut}, {kFlight, 360}});
-    clip->Event(kLength, "GoBack");
+    clip->Event(kLength, kGoBackOp);
     return clip;
 }
 
@@ -153,8 +154,8 @@ Object& BuildFruitTemplate(Scene& scene, const FruitKind& kind) {
     fruit.AddComponent<Collider>(Collider::Circle(0.6f, {}, true));
     fruit.AddComponent<Rigidbody>().isKinematic = true;
     auto& animator = fruit.AddComponent<Animator>();
-    animator.AddState("Resting", std::make_shared<AnimationClip>(0, false));
-    animator.AddState("BackToBasket", BackToBasket());
+    animator.AddState(kFruitRestingState, std::make_shared<AnimationClip>(0, false));
+    animator.AddState(kFruitReturnState, BackToBasket());
     animator.enabled = false;  // a fruit moves by itself only once it is clean
     return fruit;
 }
@@ -182,7 +183,7 @@ std::shared_ptr<const AnimationClip> CartShake() {
     clip->Swing("Body", Channel::ScaleY, 0.4f, 1, 0.97f);
     clip->Key("Body/Foam", Channel::Active, 0, 1, Ease::Step);
     clip->Keys("Body/Foam", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.9f}, {0.2f, 1.1f}, {0.4f, 0.9f}});
-    clip->Event(0, "PlaySFX");
+    clip->Event(0, kPlaySfxOp);
     RestCart(*clip);
     return clip;
 }
@@ -191,20 +192,20 @@ std::shared_ptr<const AnimationClip> CartShake() {
 std::shared_ptr<const AnimationClip> CartSettle() {
     auto clip = std::make_shared<AnimationClip>(0.25f, false);
     clip->Keys("Body", Channel::RotationZ, {{0, 0}, {0.1f, 1.2f, Ease::OutBack}, {0.25f, 0}});
-    clip->Event(0.25f, "StopSFX");
+    clip->Event(0.25f, kStopSfxOp);
     RestCart(*clip);
     return clip;
 }
 
 void AddCartStates(Animator& animator) {
-    animator.AddState("Diam", CartStill());
-    animator.AddState("Goyang", CartShake());
-    animator.AddState("GoyangEnd", CartSettle());
-    animator.SetBool("isGoyang", false);
-    animator.AddTransition({"Diam", "Goyang", false, {{"isGoyang", true}}});
-    animator.AddTransition({"GoyangEnd", "Goyang", false, {{"isGoyang", true}}});
-    animator.AddTransition({"Goyang", "GoyangEnd", true, {{"isGoyang", false}}});
-    animator.AddTransition({"GoyangEnd", "Diam", true, {}});
+    animator.AddState(kCartStillState, CartStill());
+    animator.AddState(kCartShakeState, CartShake());
+    animator.AddState(kCartSettleState, CartSettle());
+    animator.SetBool(kCartShakeFlag, false);
+    animator.AddTransition({kCartStillState, kCartShakeState, false, {{kCartShakeFlag, true}}});
+    animator.AddTransition({kCartSettleState, kCartShakeState, false, {{kCartShakeFlag, true}}});
+    animator.AddTransition({kCartShakeState, kCartSettleState, true, {{kCartShakeFlag, false}}});
+    animator.AddTransition({kCartSettleState, kCartStillState, true, {}});
 }
 
 void RestWater(AnimationClip& clip) {
@@ -230,7 +231,7 @@ std::shared_ptr<const AnimationClip> WaterFilling() {
     clip->Keys("Pool", Channel::Active, {{0, 0, Ease::Step}, {0.25f, 1, Ease::Step}});
     clip->Keys("Pool", Channel::ScaleX, {{0.25f, 0.2f}, {1.7f, 1.04f, Ease::OutBack}, {2.0f, 1}});
     clip->Keys("Pool", Channel::ScaleY, {{0.25f, 0.3f}, {1.7f, 1.1f, Ease::OutBack}, {2.0f, 1}});
-    clip->Event(0.05f, "PlaySFX").Event(2.0f, "EnableCart");
+    clip->Event(0.05f, kPlaySfxOp).Event(2.0f, kEnableCartOp);
     RestWater(*clip);
     return clip;
 }
@@ -243,7 +244,7 @@ std::shared_ptr<const AnimationClip> WaterRipple() {
 }
 
 Object& BuildWater(Scene& scene, Object& cartBody) {
-    Object& water = scene.CreateObject("Air", &cartBody);
+    Object& water = scene.CreateObject(kWaterObject, &cartBody);
     water.localPosition = {0, kPoolHeight};
     BuildPicture(scene, "Pool", "water_pool", {}, 2, &water).SetActive(false);
     // The stream hangs from the spout and stretches down to the water.
@@ -255,10 +256,10 @@ Object& BuildWater(Scene& scene, Object& cartBody) {
 
     water.AddComponent<MG2S2AirManager>().waterSFX = AudioClip{"water_run"};
     auto& animator = water.AddComponent<Animator>();
-    animator.AddState("Empty", WaterEmpty());
-    animator.AddState("FillWater", WaterFilling());
-    animator.AddState("Full", WaterRipple());
-    animator.AddTransition({"FillWater", "Full", true, {}});
+    animator.AddState(kWaterEmptyState, WaterEmpty());
+    animator.AddState(kWaterFillState, WaterFilling());
+    animator.AddState(kWaterFullState, WaterRipple());
+    animator.AddTransition({kWaterFillState, kWaterFullState, true, {}});
     return water;
 }
 
@@ -271,19 +272,19 @@ std::shared_ptr<const AnimationClip> HintSwipe() {
 }
 
 MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) {
-    Object& cart = scene.CreateObject("Cart");
-    cart.tag = "Cart";
+    Object& cart = scene.CreateObject(kCartObject);
+    cart.tag = kCartTag;
     cart.localPosition = kCartAt;
-    scene.CreateObject("DropPoint", &cart).localPosition = kDropOnCart;  // must stay the first child
+    scene.CreateObject(kDropPointObject, &cart).localPosition = kDropOnCart;  // must stay the first child
     Object& body = scene.CreateObject("Body", &cart);
     BuildPicture(scene, "Tub", "cart", {}, 1, &body);
     Object& wall = scene.CreateObject("Wall", &body);
     wall.localPosition = kMaskAt;
     wall.AddComponent<SpriteMask>("cart_mask");
-    Object& fruitPoint = scene.CreateObject("FruitPoint", &body);
+    Object& fruitPoint = scene.CreateObject(kFruitPointObject, &body);
     // The foam rises behind the fruit, around it, and leaves the dirt in sight.
     BuildPicture(scene, "Foam", "bubbles", {0, kPoolHeight + 0.25f}, kFruitOrder - 1, &body).SetActive(false);
-    Object& hintPoint = scene.CreateObject("HintPoint", &cart);
+    Object& hintPoint = scene.CreateObject(kHintPointObject, &cart);
     hintPoint.localPosition = kDropOnCart;
 
     auto& collider = cart.AddComponent<Collider>(Collider::Box({5.0f, 3.4f}));
@@ -304,9 +305,9 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
 // The tap answers on its wheel, on top of the post.
 void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
     constexpr Vec2 kWheel{-0.22f, 0.98f};
-    Object& tap = BuildPicture(scene, "Keran", "tap", kTapAt.xy(), 0);
+    Object& tap = BuildPicture(scene, kTapObject, "tap", kTapAt.xy(), 0);
     tap.AddComponent<Collider>(Collider::Box({1.6f, 1.5f}, kWheel));
-    Object& hintPoint = scene.CreateObject("HintPoint", &tap);
+    Object& hintPoint = scene.CreateObject(kHintPointObject, &tap);
     hintPoint.localPosition = kWheel;
     auto& keran = tap.AddComponent<MG2S2KeranManager>();
     keran._waterAnim = &water;
@@ -323,21 +324,21 @@ void BuildMiniGame2S2(Scene& scene) {
     // manager sends it walking in.
     Object& rabbit = BuildRabbit(scene);
 
-    Object& swipeHint = BuildHintHand(scene, {.name = "HintSwipe", .motion = HintSwipe()});
-    Object& tapHint = BuildHintHand(scene, {.name = "HintTap", .mode = HintMode::Tap});
+    Object& swipeHint = BuildHintHand(scene, {.name = kSwipeHintObject, .motion = HintSwipe()});
+    Object& tapHint = BuildHintHand(scene, {.name = kTapHintObject, .mode = HintMode::Tap});
     Object* cartBody = nullptr;
     BuildCart(scene, swipeHint, cartBody);
     Object& water = BuildWater(scene, *cartBody);
     BuildTap(scene, *water.GetComponent<Animator>(), tapHint);
 
-    auto& stage = scene.CreateObject("MG2S2Manager").AddComponent<MG2S2Manager>();
+    auto& stage = scene.CreateObject(kFruitWashingManagerObject).AddComponent<MG2S2Manager>();
     for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
     stage.fruitHold = rabbit.Find("Figure/Hold");
     stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};
-    stage.carryHint = &BuildHintHand(scene, {.name = "HintCarry", .mode = HintMode::Travel});
-    stage.cart = scene.FindObject("Cart");
-    stage.dropPoint = scene.FindObject("DropPoint");
+    stage.carryHint = &BuildHintHand(scene, {.name = kCarryHintObject, .mode = HintMode::Travel});
+    stage.cart = scene.FindObject(kCartObject);
+    stage.dropPoint = scene.FindObject(kDropPointObject);
 }
 
 }  // namespace farm

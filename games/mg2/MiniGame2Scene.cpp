@@ -7,6 +7,7 @@
 #include "CacingManager.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HarvestNames.h"
 #include "HintHand.h"
 #include "MG2Manager.h"
 #include "MascotBuilder.h"
@@ -25,7 +26,6 @@ constexpr float kSpotsX[] = {-3.9f, -1.3f, 1.3f, 3.9f};
 constexpr Vec3 kBasketAt{0.2f, -4.15f};
 constexpr Vec3 kBubbleAt{-5.0f, 2.6f};
 const char* const kTuberKinds[] = {"carrot", "potato", "sweetpotato", "radish"};
-const char* const kBasketSlots[] = {"fruit1", "fruit2", "fruit3"};
 constexpr int kPlantOrder = 10;  // the soil heap draws over the plant, the puff over both
 
 // A plant stands 0.5 units above its soil heap's centre, so that only its leaves show.
@@ -122,11 +122,11 @@ std::shared_ptr<AnimationClip> StillClip(const std::string& part) {
 }
 
 Object& BuildTuberTemplate(Scene& scene, const std::string& kind, Object& hint) {
-    Object& tuber = BuildPlantTemplate(scene, "Umbi_" + kind, "Tuber", kind);
+    Object& tuber = BuildPlantTemplate(scene, kTuberTemplatePrefix + kind, "Tuber", kind);
     auto& animator = tuber.AddComponent<Animator>();
-    AddCalmingIdle(animator, "Umbi_Idle", Sway("Tuber", 3, 2.4f), StillClip("Tuber"));
-    animator.AddState("Umbi_Goyang", TuberWobble());
-    animator.AddState("Umbi_Harvest", TuberHarvest());
+    AddCalmingIdle(animator, kTuberIdleState, Sway("Tuber", 3, 2.4f), StillClip("Tuber"));
+    animator.AddState(kTuberWobbleState, TuberWobble());
+    animator.AddState(kTuberPulledState, TuberHarvest());
     auto& controller = tuber.AddComponent<UmbiController>();
     controller._hint = &hint;
     controller.harvest = AudioClip{"pull"};
@@ -135,11 +135,11 @@ Object& BuildTuberTemplate(Scene& scene, const std::string& kind, Object& hint) 
 }
 
 Object& BuildWormTemplate(Scene& scene) {
-    Object& worm = BuildPlantTemplate(scene, "Cacing", "Worm", "worm");
+    Object& worm = BuildPlantTemplate(scene, kWormObject, "Worm", "worm");
     auto& animator = worm.AddComponent<Animator>();
-    AddCalmingIdle(animator, "Cacing", Sway("Worm", 8, 1.6f), StillClip("Worm"));
-    animator.AddState("Cacing_Harvest", WormPulled());
-    animator.AddTransition({"Cacing_Harvest", "Cacing", true, {}});
+    AddCalmingIdle(animator, kWormIdleState, Sway("Worm", 8, 1.6f), StillClip("Worm"));
+    animator.AddState(kWormPulledState, WormPulled());
+    animator.AddTransition({kWormPulledState, kWormIdleState, true, {}});
     auto& controller = worm.AddComponent<CacingManager>();
     controller._animator = &animator;
     controller.salah = AudioClip{"hmhm"};
@@ -150,7 +150,7 @@ Object& BuildWormTemplate(Scene& scene) {
 // 2.55 units up at 2 units a second: "pull it up".
 Object& BuildHintMarker(Scene& scene) {
     constexpr float kRise = 2.55f, kSpeed = 2;
-    return BuildHintHand(scene, {.name = "HintMarker",
+    return BuildHintHand(scene, {.name = kHintMarkerObject,
                                  .fingertip = {0, 1.3f},
                                  .mode = HintMode::Travel,
                                  .travel = {0, kRise},
@@ -165,9 +165,9 @@ std::shared_ptr<const AnimationClip> OrderPulse() {
 }
 
 Object& BuildBubble(Scene& scene, Object*& orderPoint) {
-    Object& bubble = BuildPicture(scene, "Bubble", "order_bubble", kBubbleAt.xy(), 20);
-    Object& order = BuildPicture(scene, "OrderPoint", "", {0, 0.2f}, 21, &bubble);
-    order.AddComponent<Animator>().AddState("Pulse", OrderPulse());
+    Object& bubble = BuildPicture(scene, kBubbleObject, "order_bubble", kBubbleAt.xy(), 20);
+    Object& order = BuildPicture(scene, kOrderPointObject, "", {0, 0.2f}, 21, &bubble);
+    order.AddComponent<Animator>().AddState(kOrderPulseState, OrderPulse());
     orderPoint = &order;
     return bubble;
 }
@@ -194,7 +194,7 @@ void BuildMiniGame2(Scene& scene) {
         BuildMascot(scene, kMascotFeet, {.slotNames = {kBasketSlots[0], kBasketSlots[1], kBasketSlots[2]}});
     Object& hint = BuildHintMarker(scene);
 
-    Object& managerObject = scene.CreateObject("MG2Manager");
+    Object& managerObject = scene.CreateObject(kTuberFieldManagerObject);
     auto& manager = managerObject.AddComponent<MG2Manager>();
     manager._rm = mascot.GetComponent<RabbitManager>();
     Object* orderPoint = nullptr;
@@ -202,7 +202,7 @@ void BuildMiniGame2(Scene& scene) {
     manager._orderPoint = orderPoint;
     BuildBasket(scene, manager._basketPoints);
     for (int i = 0; i < 4; ++i) {
-        Object& spot = scene.CreateObject("UmbiPoint" + std::to_string(i + 1));
+        Object& spot = scene.CreateObject(kPlantingSpotPrefix + std::to_string(i + 1));
         spot.localPosition = {kSpotsX[i], kSpotY};
         manager._umbiPoints.emplace_back(&spot);
     }

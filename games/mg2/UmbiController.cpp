@@ -1,6 +1,7 @@
 #include "UmbiController.h"
 
 #include "Engine.h"
+#include "HarvestNames.h"
 #include "MG2Manager.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
@@ -17,7 +18,7 @@ void UmbiController::OnStart() {
 }
 
 const OperationTable& UmbiController::Operations() const {
-    static const OperationTable table = {Op("Destroy", &UmbiController::Destroy)};
+    static const OperationTable table = {Op(kDestroyOp, &UmbiController::Destroy)};
     return table;
 }
 
@@ -38,18 +39,18 @@ void UmbiController::OnPointerDrag() {
         _pull.Cancel();
         StartRoutine(PlayAnim());
     } else if (_animator) {
-        _animator->Play("Umbi_Goyang");
+        _animator->Play(kTuberWobbleState);
     }
 }
 
 void UmbiController::OnPointerUp() {
-    if (_pull.active() && _animator) _animator->Play("Umbi_Idle");
+    if (_pull.active() && _animator) _animator->Play(kTuberIdleState);
     _pull.Cancel();
 }
 
 Routine UmbiController::PlayAnim() {
     _isHarvesting = true;
-    if (_animator) _animator->Play("Umbi_Harvest");
+    if (_animator) _animator->Play(kTuberPulledState);
     PlaySfx(harvest);
     co_await Wait{kHarvestTime};
     if (MG2Manager* manager = MG2Manager::instance.get()) manager->HarvestToBasket(Picture());
