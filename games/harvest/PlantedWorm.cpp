@@ -1,9 +1,9 @@
-#include "CacingManager.h"
+#include "PlantedWorm.h"
 
 #include "HarvestNames.h"
-#include "MG2Manager.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
+#include "TuberFieldManager.h"
 
 namespace farm {
 
@@ -11,35 +11,35 @@ namespace {
 constexpr double kSadDelay = 0.75;
 }  // namespace
 
-bool CacingManager::HasPicture() const {
+bool PlantedWorm::HasPicture() const {
     const Object* third = object().GetChild(2);
     const SpriteRenderer* picture = third ? third->GetComponent<SpriteRenderer>() : nullptr;
     return picture && !picture->sprite.empty();
 }
 
-void CacingManager::OnPointerDown() {
+void PlantedWorm::OnPointerDown() {
     if (!HasPicture()) return;
     _pull.Begin();
 }
 
-void CacingManager::OnPointerDrag() {
+void PlantedWorm::OnPointerDrag() {
     if (!_pull.active() || !HasPicture()) return;
     if (_pull.Pulled()) {
         _pull.Cancel();
-        if (_animator) _animator->Play(kWormPulledState);
-        StartRoutine(PlayAudio());
+        if (animator) animator->Play(kWormPulledState);
+        StartRoutine(SadAfterAWhile());
     }
 }
 
-void CacingManager::OnPointerUp() {
-    if (_pull.active() && _animator) _animator->Play(kWormIdleState);
+void PlantedWorm::OnPointerUp() {
+    if (_pull.active() && animator) animator->Play(kWormIdleState);
     _pull.Cancel();
 }
 
-Routine CacingManager::PlayAudio() {
+Routine PlantedWorm::SadAfterAWhile() {
     co_await Wait{kSadDelay};
-    PlaySfx(salah);
-    if (MG2Manager* manager = MG2Manager::instance.get()) manager->animSad();
+    PlaySfx(wrongSound);
+    if (TuberFieldManager* manager = TuberFieldManager::instance.get()) manager->MakeMascotSad();
 }
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MG2S2Manager: the washing stage's fruit sequence. It hands the rabbit one dirty fruit after
+// FruitWashingManager: the washing stage's fruit sequence. It hands the rabbit one dirty fruit after
 // another, in list order, and when the last clean fruit is back it throws the confetti and
 // leaves for the menu. While the stage is played, a child who stays idle sees the rabbit doze
 // off, and any touch wakes it; with a fruit put down and the cart open, a glove carries it
@@ -14,16 +14,16 @@
 
 namespace farm {
 
-class MG2S2Manager : public ComponentOf<MG2S2Manager> {
+class FruitWashingManager : public ComponentOf<FruitWashingManager> {
 public:
-    static inline Handle<MG2S2Manager> instance;
+    static inline Handle<FruitWashingManager> instance;
 
-    bool GameOver = false;
-    std::vector<Handle<Object>> _buahs;  // fruit templates, in washing order
+    bool gameOver = false;
+    std::vector<Handle<Object>> fruits;  // fruit templates, in washing order
     Handle<Object> confetti;
     Handle<Object> fruitHold;  // the rabbit's fruit hold
     AudioClip win;
-    int indexBuah = 0;
+    int nextFruit = 0;
     Handle<Object> carryHint;  // template: a travelling glove, given its way when shown
     Handle<Object> cart;       // the cart (open while its collider is on) and its drop point
     Handle<Object> dropPoint;
@@ -34,7 +34,7 @@ public:
     void OnDestroy() override { _carry.Hide(); }
     const OperationTable& Operations() const override;
 
-    void GenerateBuah();
+    void BringNextFruit();
     void ChangeRound();
     void Win();
     // The rabbit has just put a fruit down: the child gets the full idle time with it.

@@ -1,4 +1,4 @@
-#include "MiniGame2S2Scene.h"
+#include "FruitWashingScene.h"
 
 #include <memory>
 #include <string>
@@ -6,19 +6,19 @@
 #include "Animator.h"
 #include "CarryingRabbit.h"
 #include "CarryingRabbitBuilder.h"
+#include "CartWater.h"
 #include "Collider.h"
+#include "DirtyFruit.h"
+#include "FruitWashingManager.h"
 #include "GameCamera.h"
 #include "HarvestNames.h"
 #include "HintHand.h"
-#include "MG2S2AirManager.h"
-#include "MG2S2BuahManager.h"
-#include "MG2S2CartManager.h"
-#include "MG2S2KeranManager.h"
-#include "MG2S2Manager.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WashingCart.h"
+#include "WaterTap.h"
 #include "WinConfetti.h"
 
 namespace farm {
@@ -39,7 +39,7 @@ constexpr float kFall = 1.05f;  // from the spout down to the water
 constexpr Vec3 kTapAt{kCartAt.x - 1.6f - kSpoutOnTap.x, kCartAt.y + kPoolHeight + kFall - kSpoutOnTap.y};
 constexpr float kOffStage = -6;      // how far left the rabbit walks to fetch the next fruit
 constexpr float kFruitScale = 1.4f;  // the fruit art is small for a child's finger
-constexpr int kFruitOrder = 3;       // as MG2S2BuahManager draws a resting fruit
+constexpr int kFruitOrder = 3;       // as DirtyFruit draws a resting fruit
 
 constexpr Vec2 HoldRelative(Vec2 world) {
     return {world.x - kRabbitFeet.x, world.y - kRabbitFeet.y};
@@ -104,13 +104,13 @@ Object& BuildRabbit(Scene& scene) {
     // the end mean the last one is back.
     auto& manager = *rabbit.GetComponent<CarryingRabbit>();
     manager.onPutDown = [] {
-        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->RestartIdle();
+        if (FruitWashingManager* stage = FruitWashingManager::instance.get()) stage->RestartIdle();
     };
     manager.onChangeRound = [] {
-        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->ChangeRound();
+        if (FruitWashingManager* stage = FruitWashingManager::instance.get()) stage->ChangeRound();
     };
     manager.onHandsEmpty = [] {
-        if (MG2S2Manager* stage = MG2S2Manager::instance.get()) stage->Win();
+        if (FruitWashingManager* stage = FruitWashingManager::instance.get()) stage->Win();
     };
     return rabbit;
 }
@@ -142,7 +142,7 @@ Object& BuildFruitTemplate(Scene& scene, const FruitKind& kind) {
     fruit.localScale = {kFruitScale, kFruitScale, 1};
     auto& picture = fruit.AddComponent<SpriteRenderer>(kind.sprite, kFruitOrder);
     picture.maskInteraction = MaskInteraction::VisibleOutsideMask;
-    auto& washing = fruit.AddComponent<MG2S2BuahManager>();
+    auto& washing = fruit.AddComponent<DirtyFruit>();
     for (int i = 0; i < 3; ++i) {
         Object& dirt = scene.CreateTemplate("Dirt" + std::to_string(i + 1), &fruit);
         dirt.localPosition = kind.dirt[i];
@@ -254,7 +254,7 @@ Object& BuildWater(Scene& scene, Object& cartBody) {
         0.5f, kFall + 0.1f};
     stream.SetActive(false);
 
-    water.AddComponent<MG2S2AirManager>().waterSFX = AudioClip{"water_run"};
+    water.AddComponent<CartWater>().runningSound = AudioClip{"water_run"};
     auto& animator = water.AddComponent<Animator>();
     animator.AddState(kWaterEmptyState, WaterEmpty());
     animator.AddState(kWaterFillState, WaterFilling());
@@ -271,7 +271,7 @@ std::shared_ptr<const AnimationClip> HintSwipe() {
     return clip;
 }
 
-MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) {
+WashingCart& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) {
     Object& cart = scene.CreateObject(kCartObject);
     cart.tag = kCartTag;
     cart.localPosition = kCartAt;
@@ -290,11 +290,11 @@ MG2S2CartManager& BuildCart(Scene& scene, Object& swipeHint, Object*& cartBody) 
     auto& collider = cart.AddComponent<Collider>(Collider::Box({5.0f, 3.4f}));
     collider.enabled = false;  // opened by the water once it is full
     AddCartStates(cart.AddComponent<Animator>());
-    auto& manager = cart.AddComponent<MG2S2CartManager>();
-    manager.FruitPoint = &fruitPoint;
-    manager.HintPoint = &hintPoint;
-    manager._hintSwipe = &swipeHint;
-    manager.gosok = AudioClip{"scrub"};
+    auto& manager = cart.AddComponent<WashingCart>();
+    manager.fruitPoint = &fruitPoint;
+    manager.hintPoint = &hintPoint;
+    manager.swipeHint = &swipeHint;
+    manager.scrubSound = AudioClip{"scrub"};
     manager.splash = AudioClip{"splash"};
     manager.rattle = AudioClip{"cart_shake"};
     manager.clean = AudioClip{"sparkle"};
@@ -309,14 +309,14 @@ void BuildTap(Scene& scene, Animator& water, Object& tapHint) {
     tap.AddComponent<Collider>(Collider::Box({1.6f, 1.5f}, kWheel));
     Object& hintPoint = scene.CreateObject(kHintPointObject, &tap);
     hintPoint.localPosition = kWheel;
-    auto& keran = tap.AddComponent<MG2S2KeranManager>();
-    keran._waterAnim = &water;
-    keran._clickHint = &tapHint;
-    keran.hintPoint = &hintPoint;
+    auto& waterTap = tap.AddComponent<WaterTap>();
+    waterTap.water = &water;
+    waterTap.tapHint = &tapHint;
+    waterTap.hintPoint = &hintPoint;
 }
 }  // namespace
 
-void BuildMiniGame2S2(Scene& scene) {
+void BuildFruitWashingScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "wash_bg", {0, 0}, -10);
     BuildPicture(scene, "Soap", "soap", {5.6f, -4.3f}, 0);
@@ -331,8 +331,8 @@ void BuildMiniGame2S2(Scene& scene) {
     Object& water = BuildWater(scene, *cartBody);
     BuildTap(scene, *water.GetComponent<Animator>(), tapHint);
 
-    auto& stage = scene.CreateObject(kFruitWashingManagerObject).AddComponent<MG2S2Manager>();
-    for (const FruitKind& kind : kFruits) stage._buahs.emplace_back(&BuildFruitTemplate(scene, kind));
+    auto& stage = scene.CreateObject(kFruitWashingManagerObject).AddComponent<FruitWashingManager>();
+    for (const FruitKind& kind : kFruits) stage.fruits.emplace_back(&BuildFruitTemplate(scene, kind));
     stage.fruitHold = rabbit.Find("Figure/Hold");
     stage.confetti = &BuildWinConfetti(scene, {}, 60);
     stage.win = AudioClip{"win"};

@@ -1,10 +1,10 @@
-#include "UmbiController.h"
+#include "PlantedTuber.h"
 
 #include "Engine.h"
 #include "HarvestNames.h"
-#include "MG2Manager.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
+#include "TuberFieldManager.h"
 
 namespace farm {
 
@@ -12,58 +12,58 @@ namespace {
 constexpr double kHarvestTime = 1.5;  // from the pull to the basket
 }  // namespace
 
-void UmbiController::OnStart() {
+void PlantedTuber::OnStart() {
     _animator = GetComponent<Animator>();
     _isHarvesting = false;
 }
 
-const OperationTable& UmbiController::Operations() const {
-    static const OperationTable table = {Op(kDestroyOp, &UmbiController::Destroy)};
+const OperationTable& PlantedTuber::Operations() const {
+    static const OperationTable table = {Op(kDestroyOp, &PlantedTuber::Destroy)};
     return table;
 }
 
-Sprite UmbiController::Picture() const {
+Sprite PlantedTuber::Picture() const {
     const Object* third = object().GetChild(2);
     const SpriteRenderer* picture = third ? third->GetComponent<SpriteRenderer>() : nullptr;
     return picture ? picture->sprite : Sprite{};
 }
 
-void UmbiController::OnPointerDown() {
+void PlantedTuber::OnPointerDown() {
     if (_isHarvesting || Picture().empty()) return;
     _pull.Begin();
 }
 
-void UmbiController::OnPointerDrag() {
+void PlantedTuber::OnPointerDrag() {
     if (!_pull.active() || Picture().empty()) return;
     if (_pull.Pulled()) {
         _pull.Cancel();
-        StartRoutine(PlayAnim());
+        StartRoutine(ComeOut());
     } else if (_animator) {
         _animator->Play(kTuberWobbleState);
     }
 }
 
-void UmbiController::OnPointerUp() {
+void PlantedTuber::OnPointerUp() {
     if (_pull.active() && _animator) _animator->Play(kTuberIdleState);
     _pull.Cancel();
 }
 
-Routine UmbiController::PlayAnim() {
+Routine PlantedTuber::ComeOut() {
     _isHarvesting = true;
     if (_animator) _animator->Play(kTuberPulledState);
-    PlaySfx(harvest);
+    PlaySfx(pullSound);
     co_await Wait{kHarvestTime};
-    if (MG2Manager* manager = MG2Manager::instance.get()) manager->HarvestToBasket(Picture());
+    if (TuberFieldManager* manager = TuberFieldManager::instance.get()) manager->HarvestToBasket(Picture());
 }
 
-void UmbiController::GiveHint(bool show) {
+void PlantedTuber::GiveHint(bool show) {
     if (!show)
         _currHint.Hide();
-    else if (const Object* marker = _hint.get())
+    else if (const Object* marker = hintMarker.get())
         _currHint.Show(*marker, object());
 }
 
-void UmbiController::Destroy() {
+void PlantedTuber::Destroy() {
     engine().Destroy(object());
 }
 

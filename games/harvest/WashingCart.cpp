@@ -1,11 +1,11 @@
-#include "MG2S2CartManager.h"
+#include "WashingCart.h"
 
 #include <algorithm>
 
 #include "CarryingRabbit.h"
+#include "DirtyFruit.h"
 #include "Engine.h"
 #include "HarvestNames.h"
-#include "MG2S2BuahManager.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
 #include "Sfx.h"
@@ -24,32 +24,31 @@ constexpr double kRattleSeconds = 0.5;  // the rattle's length: a stop and go wi
 constexpr double kLongestStroke = 0.2;
 }  // namespace
 
-void MG2S2CartManager::OnStart() {
+void WashingCart::OnStart() {
     col = GetComponent<Collider>();
     _anim = GetComponent<Animator>();
 }
 
-const OperationTable& MG2S2CartManager::Operations() const {
-    static const OperationTable table = {Op(kReleaseFruitOp, &MG2S2CartManager::UnbindBuah),
-                                         Op(kEnableColliderOp, &MG2S2CartManager::EnableCollider),
-                                         Op(kPlaySfxOp, &MG2S2CartManager::PlaySFX),
-                                         Op(kStopSfxOp, &MG2S2CartManager::StopSFX)};
+const OperationTable& WashingCart::Operations() const {
+    static const OperationTable table = {
+        Op(kReleaseFruitOp, &WashingCart::ReleaseFruit), Op(kEnableColliderOp, &WashingCart::EnableCollider),
+        Op(kPlaySfxOp, &WashingCart::PlaySFX), Op(kStopSfxOp, &WashingCart::StopSFX)};
     return table;
 }
 
-void MG2S2CartManager::Update() {
-    if (_bm) CheckAFK();
+void WashingCart::Update() {
+    if (_fruit) WatchIdle();
 }
 
-void MG2S2CartManager::OnPointerDown() {
+void WashingCart::OnPointerDown() {
     oldPos = Vec3(PointerWorld());
     strokeAt = engine().time();
     if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlaySleepWake();
 }
 
-void MG2S2CartManager::OnPointerDrag() {
+void WashingCart::OnPointerDrag() {
     const Vec3 pointer(PointerWorld());
-    if (!_bm || (pointer - oldPos).Length() < kStroke || !isDragOnCollider()) {
+    if (!_fruit || (pointer - oldPos).Length() < kStroke || !IsPointerOnCart()) {
         Shake(false);
         return;
     }
@@ -61,17 +60,17 @@ void MG2S2CartManager::OnPointerDrag() {
     if (timer < kSecondsPerSpot) return;
     // Each spot takes its own full second; what a stretch ran over is not carried on.
     timer = 0;
-    _bm->RemoveDirt();
+    _fruit->RemoveDirt();
     if (++phase < kSpots) return;
     PlaySfx(clean);
-    UnbindBuah();
+    ReleaseFruit();
 }
 
-void MG2S2CartManager::OnPointerUp() {
+void WashingCart::OnPointerUp() {
     Shake(false);
 }
 
-void MG2S2CartManager::Shake(bool on) {
+void WashingCart::Shake(bool on) {
     if (Animator* anim = _anim.get()) anim->SetBool(kCartShakeFlag, on);
     if (on && !_shaking && engine().time() - _rattledAt >= kRattleSeconds) {
         _rattledAt = engine().time();
@@ -80,44 +79,44 @@ void MG2S2CartManager::Shake(bool on) {
     _shaking = on;
 }
 
-void MG2S2CartManager::HoldFruit(MG2S2BuahManager& buah) {
-    _bm = &buah;
+void WashingCart::HoldFruit(DirtyFruit& fruit) {
+    _fruit = &fruit;
     phase = 0;
     timer = 0;
-    if (Object* point = FruitPoint.get()) buah.object().SetParent(point, true);
+    if (Object* point = fruitPoint.get()) fruit.object().SetParent(point, true);
     PlaySfx(splash);
 }
 
-void MG2S2CartManager::UnbindBuah() {
-    if (Object* point = FruitPoint.get())
+void WashingCart::ReleaseFruit() {
+    if (Object* point = fruitPoint.get())
         for (Object* fruit : std::vector<Object*>(point->children())) fruit->SetParent(nullptr, true);
-    if (MG2S2BuahManager* fruit = _bm.get()) fruit->ReturnBuah();
-    _bm = nullptr;
+    if (DirtyFruit* fruit = _fruit.get()) fruit->ReturnToRabbit();
+    _fruit = nullptr;
 }
 
-void MG2S2CartManager::EnableCollider() {
+void WashingCart::EnableCollider() {
     if (Collider* area = col.get()) area->enabled = true;
 }
 
-bool MG2S2CartManager::isDragOnCollider() const {
+bool WashingCart::IsPointerOnCart() const {
     for (const Collider* hit : engine().physics().OverlapCircle(PointerWorld(), kReach))
         if (hit->tag() == kCartTag) return true;
     return false;
 }
 
-void MG2S2CartManager::PlaySFX() {
-    PlaySfx(gosok);
+void WashingCart::PlaySFX() {
+    PlaySfx(scrubSound);
 }
 
-void MG2S2CartManager::StopSFX() {
+void WashingCart::StopSFX() {
     StopSfx();
 }
 
-void MG2S2CartManager::CheckAFK() {
+void WashingCart::WatchIdle() {
     // A fruit left on the cart: show the scrubbing.
     _idle.Watch(
         [this] {
-            if (_hintSwipe && HintPoint) _currHint.ShowUnder(*_hintSwipe, *HintPoint);
+            if (swipeHint && hintPoint) _currHint.ShowUnder(*swipeHint, *hintPoint);
         },
         [this] { _currHint.Hide(); });
 }

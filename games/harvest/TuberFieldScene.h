@@ -6,6 +6,6 @@
 
 namespace farm {
 
-void BuildMiniGame2(Scene& scene);
+void BuildTuberFieldScene(Scene& scene);
 
 }  // namespace farm

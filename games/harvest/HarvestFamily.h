@@ -1,4 +1,4 @@
-// The tuber family, mg2: the harvest "MiniGame2" and, after its win, the washing stage
+// The harvest family: the tuber field "MiniGame2" and, after its win, the fruit washing
 // "MiniGame2-2".
 #pragma once
 
@@ -7,6 +7,6 @@
 namespace farm {
 
 // Adds the family's scenes to the build list, with their bots.
-void AddMg2Family(SceneList& list);
+void AddHarvestFamily(SceneList& list);
 
 }  // namespace farm

@@ -1,9 +1,9 @@
-#include "MiniGame2Bot.h"
+#include "TuberFieldBot.h"
 
 #include "Engine.h"
 #include "HarvestNames.h"
+#include "PlantedTuber.h"
 #include "SpriteRenderer.h"
-#include "UmbiController.h"
 
 namespace farm {
 
@@ -14,7 +14,7 @@ constexpr int kPullSteps = 7;         // 1.75 units: well past the pull distance
 constexpr double kHarvestWait = 1.8;  // the tuber's trip to the basket and the new order
 constexpr double kLostAfter = 10;
 
-class MiniGame2Bot : public Bot {
+class TuberFieldBot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (engine.activeScene().name() != kTuberFieldScene) return;
@@ -51,7 +51,7 @@ private:
         Object* bubble = engine.activeScene().FindObject(kOrderPointObject);
         const SpriteRenderer* order = bubble ? bubble->GetComponent<SpriteRenderer>() : nullptr;
         if (!order || order->sprite.empty()) return nullptr;
-        for (UmbiController* tuber : engine.FindAll<UmbiController>()) {
+        for (PlantedTuber* tuber : engine.FindAll<PlantedTuber>()) {
             Object& plant = tuber->object();
             const Object* picture = plant.GetChild(2);
             const auto* art = picture ? picture->GetComponent<SpriteRenderer>() : nullptr;
@@ -72,8 +72,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Bot> MakeMiniGame2Bot() {
-    return std::make_unique<MiniGame2Bot>();
+std::unique_ptr<Bot> MakeTuberFieldBot() {
+    return std::make_unique<TuberFieldBot>();
 }
 
 }  // namespace farm

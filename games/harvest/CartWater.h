@@ -1,4 +1,4 @@
-// MG2S2AirManager: the water in the cart. Its fill animation sounds the running water and,
+// CartWater: the water in the cart. Its fill animation sounds the running water and,
 // once the cart is full, opens the cart for washing.
 #pragma once
 
@@ -7,9 +7,9 @@
 
 namespace farm {
 
-class MG2S2AirManager : public ComponentOf<MG2S2AirManager> {
+class CartWater : public ComponentOf<CartWater> {
 public:
-    AudioClip waterSFX;
+    AudioClip runningSound;
 
     const OperationTable& Operations() const override;
     void PlaySFX();

@@ -1,24 +1,24 @@
-#include "MG2S2Manager.h"
+#include "FruitWashingManager.h"
 
 #include "CarryingRabbit.h"
 #include "Collider.h"
+#include "DirtyFruit.h"
 #include "Engine.h"
 #include "HarvestNames.h"
-#include "MG2S2BuahManager.h"
 #include "Stage.h"
 
 namespace farm {
 
-void MG2S2Manager::OnStart() {
+void FruitWashingManager::OnStart() {
     StartStage();
-    indexBuah = 0;
-    GameOver = false;
-    GenerateBuah();
+    nextFruit = 0;
+    gameOver = false;
+    BringNextFruit();
     if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlayGoIn();
 }
 
-void MG2S2Manager::Update() {
-    if (GameOver) return;
+void FruitWashingManager::Update() {
+    if (gameOver) return;
     CarryingRabbit* rabbit = CarryingRabbit::instance.get();
     if (!rabbit) return;
     _rabbitIdle.Watch(
@@ -34,8 +34,8 @@ void MG2S2Manager::Update() {
 }
 
 // A fruit the rabbit has let go of, still to be carried (its collider is on).
-Object* MG2S2Manager::FruitPutDown() const {
-    for (MG2S2BuahManager* fruit : engine().FindAll<MG2S2BuahManager>()) {
+Object* FruitWashingManager::FruitPutDown() const {
+    for (DirtyFruit* fruit : engine().FindAll<DirtyFruit>()) {
         Object& o = fruit->object();
         const Collider* body = o.GetComponent<Collider>();
         if (!o.parent() && body && body->enabled && !o.isDestroyed() && !fruit->isDragging()) return &o;
@@ -43,7 +43,7 @@ Object* MG2S2Manager::FruitPutDown() const {
     return nullptr;
 }
 
-void MG2S2Manager::ShowCarry() {
+void FruitWashingManager::ShowCarry() {
     const Collider* open = cart ? cart->GetComponent<Collider>() : nullptr;
     Object* fruit = FruitPutDown();
     if (!carryHint || !dropPoint || !open || !open->enabled || !fruit) return;
@@ -52,29 +52,29 @@ void MG2S2Manager::ShowCarry() {
             motion->travel = dropPoint->position().xy() - fruit->position().xy();
 }
 
-const OperationTable& MG2S2Manager::Operations() const {
-    static const OperationTable table = {Op(kNextFruitOp, &MG2S2Manager::GenerateBuah),
-                                         Op(kChangeRoundOp, &MG2S2Manager::ChangeRound),
-                                         Op(kWinOp, &MG2S2Manager::Win)};
+const OperationTable& FruitWashingManager::Operations() const {
+    static const OperationTable table = {Op(kNextFruitOp, &FruitWashingManager::BringNextFruit),
+                                         Op(kChangeRoundOp, &FruitWashingManager::ChangeRound),
+                                         Op(kWinOp, &FruitWashingManager::Win)};
     return table;
 }
 
-void MG2S2Manager::GenerateBuah() {
-    if (indexBuah >= static_cast<int>(_buahs.size()) || !fruitHold) return;
-    engine().Instantiate(*_buahs[indexBuah], fruitHold.get());
-    ++indexBuah;
+void FruitWashingManager::BringNextFruit() {
+    if (nextFruit >= static_cast<int>(fruits.size()) || !fruitHold) return;
+    engine().Instantiate(*fruits[nextFruit], fruitHold.get());
+    ++nextFruit;
 }
 
-void MG2S2Manager::ChangeRound() {
+void FruitWashingManager::ChangeRound() {
     if (Object* hold = fruitHold.get(); hold && hold->childCount() > 0) engine().Destroy(*hold->GetChild(0));
-    if (indexBuah < static_cast<int>(_buahs.size()))
-        GenerateBuah();
+    if (nextFruit < static_cast<int>(fruits.size()))
+        BringNextFruit();
     else if (confetti)
         confetti->SetActive(true);
 }
 
-void MG2S2Manager::Win() {
-    GameOver = true;
+void FruitWashingManager::Win() {
+    gameOver = true;
     _carry.Hide();
     auto cheer = [] {
         if (CarryingRabbit* rabbit = CarryingRabbit::instance.get()) rabbit->PlayWin();

@@ -1,4 +1,4 @@
-// MG2S2CartManager: the washing cart. It takes the fruit dropped on it, turns scrubbing into
+// WashingCart: the washing cart. It takes the fruit dropped on it, turns scrubbing into
 // clean spots (one per full second of rubbing that really moves over the cart), hands the
 // clean fruit back, and shows a swipe hint when the child stops. The fruit lands in the water
 // with a splash, the cart rattles as the rubbing starts, and the clean fruit sparkles.
@@ -8,21 +8,21 @@
 #include "Assets.h"
 #include "Collider.h"
 #include "Component.h"
+#include "DirtyFruit.h"
 #include "HintHand.h"
 #include "IdleWatch.h"
-#include "MG2S2BuahManager.h"
 #include "Vec3.h"
 
 namespace farm {
 
-class MG2S2CartManager : public ComponentOf<MG2S2CartManager> {
+class WashingCart : public ComponentOf<WashingCart> {
 public:
-    static inline Handle<MG2S2CartManager> instance;
+    static inline Handle<WashingCart> instance;
 
-    Handle<Object> HintPoint;
-    Handle<Object> FruitPoint;
-    Handle<Object> _hintSwipe;  // template
-    AudioClip gosok;
+    Handle<Object> hintPoint;
+    Handle<Object> fruitPoint;
+    Handle<Object> swipeHint;  // template
+    AudioClip scrubSound;
     AudioClip splash;  // a fruit let down into the washing water
     AudioClip rattle;  // the cart starting to shake under the scrubbing
     AudioClip clean;   // the last spot gone
@@ -40,19 +40,19 @@ public:
     void OnPointerUp() override;
     const OperationTable& Operations() const override;
 
-    void HoldFruit(MG2S2BuahManager& buah);
-    void UnbindBuah();
+    void HoldFruit(DirtyFruit& fruit);
+    void ReleaseFruit();
     void EnableCollider();
-    bool isDragOnCollider() const;
+    bool IsPointerOnCart() const;
     void PlaySFX();
     void StopSFX();
 
 private:
-    void CheckAFK();
+    void WatchIdle();
     void Shake(bool on);
 
     IdleWatch _idle;
-    Handle<MG2S2BuahManager> _bm;
+    Handle<DirtyFruit> _fruit;
     Handle<Animator> _anim;
     HintHand _currHint;
     bool _shaking = false;

@@ -1,4 +1,4 @@
-// MG2S2BuahManager: a dirty fruit. The child drags it onto the cart (over the cart it snaps to
+// DirtyFruit: a dirty fruit. The child drags it onto the cart (over the cart it snaps to
 // the drop point, anywhere else it goes back); once scrubbed clean it hops back to the rabbit.
 // At rest it hides behind the scene's mask (the cart's front); dragged, it is drawn whole on top.
 #pragma once
@@ -14,7 +14,7 @@
 
 namespace farm {
 
-class MG2S2BuahManager : public ComponentOf<MG2S2BuahManager> {
+class DirtyFruit : public ComponentOf<DirtyFruit> {
 public:
     std::vector<Handle<SpriteRenderer>> dirts;  // a spot is dirty while its sprite is set
     bool isDragging() const { return _drag.active(); }
@@ -30,7 +30,7 @@ public:
 
     void Masked(bool isAffected);
     void RemoveDirt();
-    void ReturnBuah();
+    void ReturnToRabbit();
     void GoBack();
 
 private:

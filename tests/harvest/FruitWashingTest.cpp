@@ -3,19 +3,19 @@
 #include <map>
 
 #include "Collider.h"
+#include "DirtyFruit.h"
+#include "FruitWashingBot.h"
+#include "FruitWashingManager.h"
 #include "GloveSight.h"
-#include "MG2S2BuahManager.h"
-#include "MG2S2CartManager.h"
-#include "MG2S2Manager.h"
-#include "MiniGame2S2Bot.h"
 #include "SceneFixture.h"
 #include "SpriteRenderer.h"
 #include "TuberStages.h"
+#include "WashingCart.h"
 
 namespace farm {
 namespace {
 
-class MiniGame2S2Test : public testing::SceneFixture {
+class FruitWashingTest : public testing::SceneFixture {
 protected:
     void SetUp() override {
         Open("MiniGame2-2", testing::TuberStages());
@@ -24,14 +24,13 @@ protected:
 
     // The fruit the child can see: the one copy not yet washed away.
     Object* Fruit() {
-        for (MG2S2BuahManager* fruit : engine().FindAll<MG2S2BuahManager>())
+        for (DirtyFruit* fruit : engine().FindAll<DirtyFruit>())
             if (!fruit->object().isDestroyed()) return &fruit->object();
         return nullptr;
     }
     int DirtLeft() {
         int dirty = 0;
-        for (const auto& spot : Fruit()->GetComponent<MG2S2BuahManager>()->dirts)
-            dirty += !spot->sprite.empty();
+        for (const auto& spot : Fruit()->GetComponent<DirtyFruit>()->dirts) dirty += !spot->sprite.empty();
         return dirty;
     }
     Vec2 DropPoint() { return Find("DropPoint")->position().xy(); }
@@ -64,7 +63,7 @@ protected:
     }
 };
 
-TEST_F(MiniGame2S2Test, TheRabbitWalksInWithTheFirstFruitAndPutsItDown) {
+TEST_F(FruitWashingTest, TheRabbitWalksInWithTheFirstFruitAndPutsItDown) {
     EXPECT_TRUE(InState("Rabbit", "RabbitMG2S2_In"));
     ASSERT_TRUE(Fruit());
     EXPECT_EQ(Fruit()->name, "apple(Clone)");
@@ -75,7 +74,7 @@ TEST_F(MiniGame2S2Test, TheRabbitWalksInWithTheFirstFruitAndPutsItDown) {
     EXPECT_EQ(DirtLeft(), 3);
 }
 
-TEST_F(MiniGame2S2Test, AFruitInTheRabbitsPawsCannotBeTakenEarly) {
+TEST_F(FruitWashingTest, AFruitInTheRabbitsPawsCannotBeTakenEarly) {
     FillWater();
     ASSERT_TRUE(CartOpen());
     ASSERT_EQ(Fruit()->parent(), Find("Hold")) << "still walking in";
@@ -86,7 +85,7 @@ TEST_F(MiniGame2S2Test, AFruitInTheRabbitsPawsCannotBeTakenEarly) {
     EXPECT_EQ(Fruit()->parent(), nullptr) << "put down as usual";
 }
 
-TEST_F(MiniGame2S2Test, TheTapFillsTheWaterOnceAndOnlyThenOpensTheCart) {
+TEST_F(FruitWashingTest, TheTapFillsTheWaterOnceAndOnlyThenOpensTheCart) {
     WaitForFruitPutDown();
     const Vec2 home = Fruit()->position().xy();
     CarryTo(DropPoint());
@@ -111,7 +110,7 @@ TEST_F(MiniGame2S2Test, TheTapFillsTheWaterOnceAndOnlyThenOpensTheCart) {
     EXPECT_EQ(events().Count("anim", "Air FillWater"), 1u);
 }
 
-TEST_F(MiniGame2S2Test, AFruitDroppedOffTheCartGoesBackAndOnTheCartSnapsToTheDropPoint) {
+TEST_F(FruitWashingTest, AFruitDroppedOffTheCartGoesBackAndOnTheCartSnapsToTheDropPoint) {
     FillWater();
     WaitForFruitPutDown();
     const Vec2 home = Fruit()->position().xy();
@@ -134,11 +133,11 @@ TEST_F(MiniGame2S2Test, AFruitDroppedOffTheCartGoesBackAndOnTheCartSnapsToTheDro
     EXPECT_EQ(Fruit()->parent(), Find("FruitPoint"));
 }
 
-TEST_F(MiniGame2S2Test, OnlyRealStrokesOverTheCartScrub) {
+TEST_F(FruitWashingTest, OnlyRealStrokesOverTheCartScrub) {
     FillWater();
     PutFruitOnCart();
     const float cartTimer = 0;
-    auto& cart = The<MG2S2CartManager>();
+    auto& cart = The<WashingCart>();
     EXPECT_EQ(cart.timer, cartTimer);
 
     Press(DropPoint());
@@ -169,7 +168,7 @@ TEST_F(MiniGame2S2Test, OnlyRealStrokesOverTheCartScrub) {
     EXPECT_EQ(DirtLeft(), 3);
 }
 
-TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped) {
+TEST_F(FruitWashingTest, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped) {
     FillWater();
     PutFruitOnCart();
     // Long frames of 0.09 s overshoot the second: the twelfth makes 1.08 s.
@@ -205,7 +204,7 @@ TEST_F(MiniGame2S2Test, EachSecondOfScrubbingCleansASpotAndTheOverflowIsDropped)
     EXPECT_TRUE(InState("Air", "Full")) << "the water stays";
 }
 
-TEST_F(MiniGame2S2Test, TheWashingIsHeardTheSplashTheCartsRattleAndTheCleanFruitsSparkle) {
+TEST_F(FruitWashingTest, TheWashingIsHeardTheSplashTheCartsRattleAndTheCleanFruitsSparkle) {
     FillWater();
     WaitForFruitPutDown();
     size_t mark = events().Mark();
@@ -227,7 +226,7 @@ TEST_F(MiniGame2S2Test, TheWashingIsHeardTheSplashTheCartsRattleAndTheCleanFruit
     EXPECT_GE(events().Count("sfx", "cart_shake", mark), 2u) << "a new stroke after a pause rattles again";
 }
 
-TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
+TEST_F(FruitWashingTest, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
     FillWater();
     PutFruitOnCart();
     Scrub(3.2);
@@ -241,7 +240,7 @@ TEST_F(MiniGame2S2Test, TheRabbitPutsTheNextFruitDownBeforeItCouldDozeOff) {
     EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
 }
 
-TEST_F(MiniGame2S2Test, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {
+TEST_F(FruitWashingTest, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {
     WaitForFruitPutDown();
     Press(Fruit()->position().xy());
     while (engine().time() < 4.9) MoveTo(Vec2{-2, static_cast<float>(engine().time()) / 5});
@@ -257,13 +256,13 @@ TEST_F(MiniGame2S2Test, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {
     EXPECT_FALSE(Find("HintTap(Clone)"));
 }
 
-TEST_F(MiniGame2S2Test, NoTapHintOnceTheTapIsUsed) {
+TEST_F(FruitWashingTest, NoTapHintOnceTheTapIsUsed) {
     FillWater();
     Run(6);
     EXPECT_FALSE(Find("HintTap(Clone)"));
 }
 
-TEST_F(MiniGame2S2Test, ASwipeHintShowsOverAFruitLeftOnTheCart) {
+TEST_F(FruitWashingTest, ASwipeHintShowsOverAFruitLeftOnTheCart) {
     FillWater();
     PutFruitOnCart();
     Run(4.9);
@@ -276,7 +275,7 @@ TEST_F(MiniGame2S2Test, ASwipeHintShowsOverAFruitLeftOnTheCart) {
     Release();
 }
 
-TEST_F(MiniGame2S2Test, TheRabbitDozesOffWhenLeftAloneAndAnyTouchWakesIt) {
+TEST_F(FruitWashingTest, TheRabbitDozesOffWhenLeftAloneAndAnyTouchWakesIt) {
     WaitForFruitPutDown();
     Run(5.2);
     EXPECT_TRUE(InState("Rabbit", "Rabbit_StartSleep"));
@@ -286,7 +285,7 @@ TEST_F(MiniGame2S2Test, TheRabbitDozesOffWhenLeftAloneAndAnyTouchWakesIt) {
     EXPECT_TRUE(InState("Rabbit", "Rabbit_Idle"));
 }
 
-TEST_F(MiniGame2S2Test, TheDozingRabbitSleepsThroughItsSkeletonAndATapOnItWakesIt) {
+TEST_F(FruitWashingTest, TheDozingRabbitSleepsThroughItsSkeletonAndATapOnItWakesIt) {
     WaitForFruitPutDown();
     const Collider& tapArea = *Find("Rabbit")->GetComponent<Collider>();
     EXPECT_FALSE(tapArea.enabled) << "no tap area while awake";
@@ -302,14 +301,14 @@ TEST_F(MiniGame2S2Test, TheDozingRabbitSleepsThroughItsSkeletonAndATapOnItWakesI
     EXPECT_FALSE(tapArea.enabled);
 }
 
-TEST_F(MiniGame2S2Test, AfterTheLastFruitTheConfettiFallsAndTheStageIsWon) {
-    auto bot = MakeMiniGame2S2Bot();
-    auto& stage = The<MG2S2Manager>();
+TEST_F(FruitWashingTest, AfterTheLastFruitTheConfettiFallsAndTheStageIsWon) {
+    auto bot = MakeFruitWashingBot();
+    auto& stage = The<FruitWashingManager>();
     ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 90, [&] { return Find("Confetti") != nullptr; }))
         << bot->Trouble();
-    EXPECT_FALSE(stage.GameOver) << "the confetti comes with the last fruit handed back";
+    EXPECT_FALSE(stage.gameOver) << "the confetti comes with the last fruit handed back";
     EXPECT_FALSE(Fruit()) << "the last fruit is gone";
-    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 3, [&] { return stage.GameOver; }));
+    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 3, [&] { return stage.gameOver; }));
     EXPECT_TRUE(InState("Rabbit", "RabbitMG2S2_Win"));
     EXPECT_TRUE(events().Contains("sfx", "win"));
     EXPECT_EQ(events().Count("sfx", "chime"), 3u);
@@ -334,7 +333,7 @@ std::shared_ptr<AnimationClip> Slower(const AnimationClip& clip, float factor) {
 
 // The rabbit does not doze while it carries a fruit or walks, however long its walk is: a
 // hand-back three times as long (the put-down comes 9 s after the last scrub) still wins.
-TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
+TEST_F(FruitWashingTest, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
     Animator& rabbit = *Find("Rabbit")->GetComponent<Animator>();
     // Replace the two carrying states with slower copies of themselves.
     std::map<std::string, std::shared_ptr<const AnimationClip>> slower;
@@ -342,17 +341,18 @@ TEST_F(MiniGame2S2Test, AFarLongerWalkNeverPutsTheCarryingRabbitToSleep) {
         slower[carrying] = Slower(*rabbit.ClipOf(carrying), 3);
     for (const auto& [state, clip] : slower) rabbit.AddState(state, clip);
 
-    auto bot = MakeMiniGame2S2Bot();
+    auto bot = MakeFruitWashingBot();
     const size_t mark = events().Mark();
-    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 240, [&] { return The<MG2S2Manager>().GameOver; }))
-        << bot->Trouble();
+    ASSERT_TRUE(testing::PlayWithBot(engine(), *bot, 240, [&] {
+        return The<FruitWashingManager>().gameOver;
+    })) << bot->Trouble();
     for (const LoggedEvent& e : events().Since(mark, "anim"))
         EXPECT_NE(e.text, "Rabbit Rabbit_StartSleep") << "dozed at t=" << e.time;
 }
 
 // The fruit the rabbit put down has a hint of its own: a glove carrying it onto the cart, which
 // a finger going the same way copies.
-TEST_F(MiniGame2S2Test, AnIdleChildSeesTheFruitCarriedOntoTheCartAndCanDoTheSame) {
+TEST_F(FruitWashingTest, AnIdleChildSeesTheFruitCarriedOntoTheCartAndCanDoTheSame) {
     // This engine has no art: the glove is drawn at the art's size, so its fingertip is where
     // the art puts it.
     engine().SetSpriteSizes([](const std::string& s) {

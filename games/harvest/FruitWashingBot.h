@@ -8,6 +8,6 @@
 
 namespace farm {
 
-std::unique_ptr<Bot> MakeMiniGame2S2Bot();
+std::unique_ptr<Bot> MakeFruitWashingBot();
 
 }  // namespace farm

@@ -6,6 +6,6 @@
 
 namespace farm {
 
-void BuildMiniGame2S2(Scene& scene);
+void BuildFruitWashingScene(Scene& scene);
 
 }  // namespace farm

@@ -1,16 +1,16 @@
-#include "MG2Manager.h"
+#include "TuberFieldManager.h"
 
 #include <algorithm>
 
 #include "Animator.h"
-#include "CacingManager.h"
 #include "Engine.h"
 #include "HarvestNames.h"
+#include "PlantedTuber.h"
+#include "PlantedWorm.h"
 #include "SceneParts.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "Stage.h"
-#include "UmbiController.h"
 
 namespace farm {
 
@@ -24,75 +24,77 @@ SpriteRenderer* RendererOf(const Handle<Object>& object) {
 }
 }  // namespace
 
-void MG2Manager::OnCreate() {
+void TuberFieldManager::OnCreate() {
     PublishManager(instance, *this);
 }
 
-void MG2Manager::OnStart() {
+void TuberFieldManager::OnStart() {
     StartStage();
     _round = 1;
     Spawn();
     _isGameOver = false;
 }
 
-void MG2Manager::Update() {
-    if (!_isGameOver) CheckAFK();
+void TuberFieldManager::Update() {
+    if (!_isGameOver) WatchIdle();
     HoldTheFieldStill(engine().input().AnyHeld());
 }
 
 // While a finger works on one plant the others (and the rabbit) finish their sway and stand still, so that a
 // drag redraws only what the finger moves (a machine without a GPU feels every redrawn pixel).
-void MG2Manager::HoldTheFieldStill(bool still) {
+void TuberFieldManager::HoldTheFieldStill(bool still) {
     if (still == _fieldStill) return;
     _fieldStill = still;
     auto calm = [still](const Component* plant) {
         if (Animator* animator = plant->GetComponent<Animator>()) animator->SetBool(kCalmParameter, still);
     };
-    for (const UmbiController* tuber : engine().FindAll<UmbiController>()) calm(tuber);
-    for (const CacingManager* worm : engine().FindAll<CacingManager>()) calm(worm);
-    if (const RabbitManager* rabbit = _rm.get()) calm(rabbit);
+    for (const PlantedTuber* tuber : engine().FindAll<PlantedTuber>()) calm(tuber);
+    for (const PlantedWorm* worm : engine().FindAll<PlantedWorm>()) calm(worm);
+    if (const RabbitManager* rabbit = mascot.get()) calm(rabbit);
 }
 
-const OperationTable& MG2Manager::Operations() const {
-    static const OperationTable table = {Op(kSpawnOp, &MG2Manager::Spawn), Op(kSadOp, &MG2Manager::animSad),
-                                         Op(kWinOp, &MG2Manager::Win)};
+const OperationTable& TuberFieldManager::Operations() const {
+    static const OperationTable table = {Op(kSpawnOp, &TuberFieldManager::Spawn),
+                                         Op(kSadOp, &TuberFieldManager::MakeMascotSad),
+                                         Op(kWinOp, &TuberFieldManager::Win)};
     return table;
 }
 
-void MG2Manager::SetCurrOrder(const Sprite& order) {
-    _currOrder = order;
-    if (SpriteRenderer* picture = RendererOf(_orderPoint)) picture->sprite = order;
+void TuberFieldManager::SetCurrentOrder(const Sprite& order) {
+    _currentOrder = order;
+    if (SpriteRenderer* picture = RendererOf(orderPoint)) picture->sprite = order;
 }
 
-void MG2Manager::Spawn() {
-    _ub.clear();
-    for (const auto& spot : _umbiPoints)
+void TuberFieldManager::Spawn() {
+    _plantedTubers.clear();
+    for (const auto& spot : plantingSpots)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
-    if (_umbis.empty()) return;
+    if (tuberKinds.empty()) return;
 
-    const int ordered = engine().random().Range(0, static_cast<int>(_umbis.size()));
-    SetCurrOrder(_umbis[ordered]->GetComponent<UmbiController>()->spriteOrder);
+    const int ordered = engine().random().Range(0, static_cast<int>(tuberKinds.size()));
+    SetCurrentOrder(tuberKinds[ordered]->GetComponent<PlantedTuber>()->orderPicture);
 
-    std::vector<Handle<Object>> plants = PickPlants(_umbis[ordered]);
+    std::vector<Handle<Object>> plants = PickPlants(tuberKinds[ordered]);
     ShuffleBySort(plants);
-    for (size_t i = 0; i < plants.size() && i < _umbiPoints.size(); ++i) {
-        Object& copy = engine().Instantiate(*plants[i], _umbiPoints[i].get());
-        if (auto* tuber = copy.GetComponent<UmbiController>()) _ub.emplace_back(tuber);
+    for (size_t i = 0; i < plants.size() && i < plantingSpots.size(); ++i) {
+        Object& copy = engine().Instantiate(*plants[i], plantingSpots[i].get());
+        if (auto* tuber = copy.GetComponent<PlantedTuber>()) _plantedTubers.emplace_back(tuber);
     }
 }
 
-std::vector<Handle<Object>> MG2Manager::PickPlants(const Handle<Object>& ordered) {
-    std::vector<Handle<Object>> plants = {ordered, _cacing};
+std::vector<Handle<Object>> TuberFieldManager::PickPlants(const Handle<Object>& ordered) {
+    std::vector<Handle<Object>> plants = {ordered, worm};
     // A scene with fewer kinds than an order needs plants what it has rather than drawing forever.
-    const size_t wanted = std::min<size_t>(kPlantsPerOrder, _umbis.size() + 1);
+    const size_t wanted = std::min<size_t>(kPlantsPerOrder, tuberKinds.size() + 1);
     while (plants.size() < wanted) {
-        const Handle<Object>& kind = _umbis[engine().random().Range(0, static_cast<int>(_umbis.size()))];
+        const Handle<Object>& kind =
+            tuberKinds[engine().random().Range(0, static_cast<int>(tuberKinds.size()))];
         if (std::find(plants.begin(), plants.end(), kind) == plants.end()) plants.push_back(kind);
     }
     return plants;
 }
 
-void MG2Manager::ShuffleBySort(std::vector<Handle<Object>>& plants) {
+void TuberFieldManager::ShuffleBySort(std::vector<Handle<Object>>& plants) {
     // A sort whose comparison ignores both plants: "greater" one time in the list's count,
     // "less" otherwise. An insertion sort applies it safely, never leaving the list however
     // the answers fall; each plant moves left past its neighbour while it is told "less".
@@ -102,39 +104,39 @@ void MG2Manager::ShuffleBySort(std::vector<Handle<Object>>& plants) {
         for (int j = i; j > 0 && compare() < 0; --j) std::swap(plants[j - 1], plants[j]);
 }
 
-UmbiController* MG2Manager::OrderedTuber() const {
-    for (const auto& tuber : _ub)
-        if (tuber && tuber->spriteOrder.name == _currOrder.name) return tuber.get();
+PlantedTuber* TuberFieldManager::OrderedTuber() const {
+    for (const auto& tuber : _plantedTubers)
+        if (tuber && tuber->orderPicture.name == _currentOrder.name) return tuber.get();
     return nullptr;
 }
 
-void MG2Manager::CheckAFK() {
+void TuberFieldManager::WatchIdle() {
     auto hint = [this](bool show) {
-        if (UmbiController* tuber = OrderedTuber()) tuber->GiveHint(show);
+        if (PlantedTuber* tuber = OrderedTuber()) tuber->GiveHint(show);
     };
     _idle.Watch(
         [&] {
-            if (_rm) _rm->PlayStartSleep();
+            if (mascot) mascot->PlayStartSleep();
             hint(true);
         },
         [&] { hint(false); });
 }
 
-void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
-    if (spriteUmbi.name != _currOrder.name) {
-        PlaySfx(salah);
-        if (_rm) _rm->PlaySad();
+void TuberFieldManager::HarvestToBasket(const Sprite& tuberPicture) {
+    if (tuberPicture.name != _currentOrder.name) {
+        PlaySfx(wrongSound);
+        if (mascot) mascot->PlaySad();
         return;
     }
-    PlaySfx(benar);
-    for (const auto& slot : _basketPoints)
+    PlaySfx(rightSound);
+    for (const auto& slot : basketSlots)
         if (SpriteRenderer* picture = RendererOf(slot); picture && picture->sprite.empty()) {
-            picture->sprite = spriteUmbi;
-            if (_rm) _rm->PlayHappyDrop(slot->name);
+            picture->sprite = tuberPicture;
+            if (mascot) mascot->PlayHappyDrop(slot->name);
             break;
         }
     const bool basketFull =
-        std::none_of(_basketPoints.begin(), _basketPoints.end(), [](const Handle<Object>& slot) {
+        std::none_of(basketSlots.begin(), basketSlots.end(), [](const Handle<Object>& slot) {
             const SpriteRenderer* picture = RendererOf(slot);
             return picture && picture->sprite.empty();
         });
@@ -143,30 +145,30 @@ void MG2Manager::HarvestToBasket(const Sprite& spriteUmbi) {
             Win();
             return;
         }
-        for (const auto& slot : _basketPoints)
+        for (const auto& slot : basketSlots)
             if (SpriteRenderer* picture = RendererOf(slot)) picture->sprite = {};
         ++_round;
     }
     Spawn();
 }
 
-void MG2Manager::animSad() {
-    if (_rm) _rm->PlaySad();
+void TuberFieldManager::MakeMascotSad() {
+    if (mascot) mascot->PlaySad();
 }
 
-void MG2Manager::Win() {
-    for (const auto& spot : _umbiPoints)
+void TuberFieldManager::Win() {
+    for (const auto& spot : plantingSpots)
         if (spot && spot->childCount() > 0) engine().Destroy(*spot->GetChild(0));
     DelayedMenu();
 }
 
-void MG2Manager::DelayedMenu() {
+void TuberFieldManager::DelayedMenu() {
     _isGameOver = true;
-    if (_bubble) _bubble->SetActive(false);
+    if (bubble) bubble->SetActive(false);
     // No party yet: the washing stage comes next, and it ends the game.
     StartRoutine(PlayWin({.cheer =
                               [this] {
-                                  if (_rm) _rm->PlayWin();
+                                  if (mascot) mascot->PlayWin();
                               },
                           .hold = kCheerBeforeWashing,
                           .exit = StageExit::NextStage,

@@ -1,9 +1,9 @@
-#include "MiniGame2S2Bot.h"
+#include "FruitWashingBot.h"
 
 #include "Collider.h"
+#include "DirtyFruit.h"
 #include "Engine.h"
 #include "HarvestNames.h"
-#include "MG2S2BuahManager.h"
 
 namespace farm {
 
@@ -12,7 +12,7 @@ constexpr int kCarrySteps = 12;      // frames to carry a fruit over
 constexpr float kScrubReach = 0.6f;  // how far either side of the fruit the hand rubs
 constexpr double kStuckAfter = 20;
 
-class MiniGame2S2Bot : public Bot {
+class FruitWashingBot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (engine.activeScene().name() != kFruitWashingScene) return;
@@ -61,7 +61,7 @@ private:
     }
     // A fruit the rabbit has put down: on its own, and still to be picked up.
     static Object* RestingFruit(Engine& engine) {
-        for (MG2S2BuahManager* fruit : engine.FindAll<MG2S2BuahManager>()) {
+        for (DirtyFruit* fruit : engine.FindAll<DirtyFruit>()) {
             Object& o = fruit->object();
             const Collider* col = o.GetComponent<Collider>();
             if (!o.parent() && col && col->enabled && !o.isDestroyed()) return &o;
@@ -108,8 +108,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Bot> MakeMiniGame2S2Bot() {
-    return std::make_unique<MiniGame2S2Bot>();
+std::unique_ptr<Bot> MakeFruitWashingBot() {
+    return std::make_unique<FruitWashingBot>();
 }
 
 }  // namespace farm

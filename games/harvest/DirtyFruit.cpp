@@ -1,8 +1,8 @@
-#include "MG2S2BuahManager.h"
+#include "DirtyFruit.h"
 
 #include "CarryingRabbit.h"
 #include "HarvestNames.h"
-#include "MG2S2CartManager.h"
+#include "WashingCart.h"
 
 namespace farm {
 
@@ -10,25 +10,25 @@ namespace {
 constexpr int kRestingOrder = 3, kDraggedOrder = 10;  // dirt spots draw one above the fruit
 }
 
-void MG2S2BuahManager::OnStart() {
+void DirtyFruit::OnStart() {
     _col = GetComponent<Collider>();
     _anim = GetComponent<Animator>();
     _sr = GetComponent<SpriteRenderer>();
 }
 
-const OperationTable& MG2S2BuahManager::Operations() const {
-    static const OperationTable table = {Op(kRemoveDirtOp, &MG2S2BuahManager::RemoveDirt),
-                                         Op(kReturnFruitOp, &MG2S2BuahManager::ReturnBuah),
-                                         Op(kGoBackOp, &MG2S2BuahManager::GoBack)};
+const OperationTable& DirtyFruit::Operations() const {
+    static const OperationTable table = {Op(kRemoveDirtOp, &DirtyFruit::RemoveDirt),
+                                         Op(kReturnFruitOp, &DirtyFruit::ReturnToRabbit),
+                                         Op(kGoBackOp, &DirtyFruit::GoBack)};
     return table;
 }
 
-bool MG2S2BuahManager::InRabbitsPaws() const {
+bool DirtyFruit::InRabbitsPaws() const {
     const CarryingRabbit* rabbit = CarryingRabbit::instance.get();
     return rabbit && rabbit->fruitHold && object().parent() == rabbit->fruitHold.get();
 }
 
-void MG2S2BuahManager::OnPointerDown() {
+void DirtyFruit::OnPointerDown() {
     // A fruit the rabbit still carries is not the child's yet: taken early, it would leave the
     // rabbit's hands empty when it comes to put it down, which reads as the end of the stage.
     if (InRabbitsPaws()) return;
@@ -37,11 +37,11 @@ void MG2S2BuahManager::OnPointerDown() {
     Masked(false);
 }
 
-void MG2S2BuahManager::Update() {
+void DirtyFruit::Update() {
     _drag.Follow(object());
 }
 
-void MG2S2BuahManager::OnPointerUp() {
+void DirtyFruit::OnPointerUp() {
     if (!_drag.active()) return;
     Masked(true);
     _drag.End();
@@ -51,18 +51,18 @@ void MG2S2BuahManager::OnPointerUp() {
     }
     object().SetPosition(Vec3(_drop.point()));
     if (Collider* col = _col.get()) col->enabled = false;
-    if (MG2S2CartManager* cart = MG2S2CartManager::instance.get()) cart->HoldFruit(*this);
+    if (WashingCart* cart = WashingCart::instance.get()) cart->HoldFruit(*this);
 }
 
-void MG2S2BuahManager::OnTriggerEnter(Collider& other) {
+void DirtyFruit::OnTriggerEnter(Collider& other) {
     _drop.Enter(other);
 }
 
-void MG2S2BuahManager::OnTriggerExit(Collider& other) {
+void DirtyFruit::OnTriggerExit(Collider& other) {
     _drop.Exit(other);
 }
 
-void MG2S2BuahManager::Masked(bool isAffected) {
+void DirtyFruit::Masked(bool isAffected) {
     const MaskInteraction interaction =
         isAffected ? MaskInteraction::VisibleOutsideMask : MaskInteraction::None;
     const int order = isAffected ? kRestingOrder : kDraggedOrder;
@@ -77,7 +77,7 @@ void MG2S2BuahManager::Masked(bool isAffected) {
         }
 }
 
-void MG2S2BuahManager::RemoveDirt() {
+void DirtyFruit::RemoveDirt() {
     for (const auto& dirt : dirts)
         if (SpriteRenderer* spot = dirt.get(); spot && !spot->sprite.empty()) {
             spot->sprite = {};
@@ -85,7 +85,7 @@ void MG2S2BuahManager::RemoveDirt() {
         }
 }
 
-void MG2S2BuahManager::ReturnBuah() {
+void DirtyFruit::ReturnToRabbit() {
     if (Animator* anim = _anim.get()) {
         anim->enabled = true;
         anim->Play(kFruitReturnState);
@@ -93,7 +93,7 @@ void MG2S2BuahManager::ReturnBuah() {
     if (Collider* col = _col.get()) col->enabled = false;
 }
 
-void MG2S2BuahManager::GoBack() {
+void DirtyFruit::GoBack() {
     CarryingRabbit* rabbit = CarryingRabbit::instance.get();
     if (!rabbit) return;
     rabbit->HoldFruit(object());

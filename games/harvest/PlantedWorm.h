@@ -1,4 +1,4 @@
-// CacingManager: the worm among the plants. Pulled more than two units in any direction it
+// PlantedWorm: the worm among the plants. Pulled more than two units in any direction it
 // wriggles out and the mascot is sad; it goes back into the ground and can be pulled again.
 #pragma once
 
@@ -9,10 +9,10 @@
 
 namespace farm {
 
-class CacingManager : public ComponentOf<CacingManager> {
+class PlantedWorm : public ComponentOf<PlantedWorm> {
 public:
-    Handle<Animator> _animator;
-    AudioClip salah;
+    Handle<Animator> animator;
+    AudioClip wrongSound;
 
     void OnPointerDown() override;
     void OnPointerDrag() override;
@@ -20,7 +20,7 @@ public:
 
 private:
     bool HasPicture() const;
-    Routine PlayAudio();
+    Routine SadAfterAWhile();
 
     PullGesture _pull{2, PullDirection::Any};  // more than two units, any way
 };

@@ -1,4 +1,4 @@
-// UmbiController: a planted tuber. Held, it wobbles; dragged more than a unit upwards, it
+// PlantedTuber: a planted tuber. Held, it wobbles; dragged more than a unit upwards, it
 // comes out of the ground and, a moment later, goes to the basket (or, the wrong kind, makes
 // the mascot sad). It also carries the idle hint marker that rises over it.
 #pragma once
@@ -11,11 +11,11 @@
 
 namespace farm {
 
-class UmbiController : public ComponentOf<UmbiController> {
+class PlantedTuber : public ComponentOf<PlantedTuber> {
 public:
-    Handle<Object> _hint;  // the marker template
-    AudioClip harvest;
-    Sprite spriteOrder;  // this kind's order picture; its name equals the tuber picture's
+    Handle<Object> hintMarker;  // the marker template
+    AudioClip pullSound;
+    Sprite orderPicture;  // this kind's order picture; its name equals the tuber picture's
 
     void OnStart() override;
     void OnPointerDown() override;
@@ -30,7 +30,7 @@ public:
 private:
     // The tuber picture, on the third child; a tuber without one cannot be pulled.
     Sprite Picture() const;
-    Routine PlayAnim();
+    Routine ComeOut();
 
     PullGesture _pull{1, PullDirection::Up};  // more than a unit upwards
     Handle<Animator> _animator;

@@ -1,19 +1,19 @@
-#include "MiniGame2Scene.h"
+#include "TuberFieldScene.h"
 
 #include <memory>
 #include <string>
 
 #include "Animator.h"
-#include "CacingManager.h"
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HarvestNames.h"
 #include "HintHand.h"
-#include "MG2Manager.h"
 #include "MascotBuilder.h"
+#include "PlantedTuber.h"
+#include "PlantedWorm.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
-#include "UmbiController.h"
+#include "TuberFieldManager.h"
 
 namespace farm {
 
@@ -114,7 +114,7 @@ Object& BuildPlantTemplate(Scene& scene, const std::string& name, const std::str
 }
 
 // Upright and still, where a sway starts and ends: the field holds still while a finger works
-// (MG2Manager), so that only what the finger moves is drawn again.
+// (TuberFieldManager), so that only what the finger moves is drawn again.
 std::shared_ptr<AnimationClip> StillClip(const std::string& part) {
     auto clip = std::make_shared<AnimationClip>(0.0f, false);
     clip->Key(part, Channel::RotationZ, 0, 0, Ease::Step);
@@ -127,10 +127,10 @@ Object& BuildTuberTemplate(Scene& scene, const std::string& kind, Object& hint) 
     AddCalmingIdle(animator, kTuberIdleState, Sway("Tuber", 3, 2.4f), StillClip("Tuber"));
     animator.AddState(kTuberWobbleState, TuberWobble());
     animator.AddState(kTuberPulledState, TuberHarvest());
-    auto& controller = tuber.AddComponent<UmbiController>();
-    controller._hint = &hint;
-    controller.harvest = AudioClip{"pull"};
-    controller.spriteOrder = Sprite{kind};  // the order picture is the plant's own picture
+    auto& controller = tuber.AddComponent<PlantedTuber>();
+    controller.hintMarker = &hint;
+    controller.pullSound = AudioClip{"pull"};
+    controller.orderPicture = Sprite{kind};  // the order picture is the plant's own picture
     return tuber;
 }
 
@@ -140,9 +140,9 @@ Object& BuildWormTemplate(Scene& scene) {
     AddCalmingIdle(animator, kWormIdleState, Sway("Worm", 8, 1.6f), StillClip("Worm"));
     animator.AddState(kWormPulledState, WormPulled());
     animator.AddTransition({kWormPulledState, kWormIdleState, true, {}});
-    auto& controller = worm.AddComponent<CacingManager>();
-    controller._animator = &animator;
-    controller.salah = AudioClip{"hmhm"};
+    auto& controller = worm.AddComponent<PlantedWorm>();
+    controller.animator = &animator;
+    controller.wrongSound = AudioClip{"hmhm"};
     return worm;
 }
 
@@ -186,7 +186,7 @@ Object& BuildBasket(Scene& scene, std::vector<Handle<Object>>& slots) {
 }
 }  // namespace
 
-void BuildMiniGame2(Scene& scene) {
+void BuildTuberFieldScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "field_bg", {0, 0}, -10);
 
@@ -195,21 +195,22 @@ void BuildMiniGame2(Scene& scene) {
     Object& hint = BuildHintMarker(scene);
 
     Object& managerObject = scene.CreateObject(kTuberFieldManagerObject);
-    auto& manager = managerObject.AddComponent<MG2Manager>();
-    manager._rm = mascot.GetComponent<RabbitManager>();
+    auto& manager = managerObject.AddComponent<TuberFieldManager>();
+    manager.mascot = mascot.GetComponent<RabbitManager>();
     Object* orderPoint = nullptr;
-    manager._bubble = &BuildBubble(scene, orderPoint);
-    manager._orderPoint = orderPoint;
-    BuildBasket(scene, manager._basketPoints);
+    manager.bubble = &BuildBubble(scene, orderPoint);
+    manager.orderPoint = orderPoint;
+    BuildBasket(scene, manager.basketSlots);
     for (int i = 0; i < 4; ++i) {
         Object& spot = scene.CreateObject(kPlantingSpotPrefix + std::to_string(i + 1));
         spot.localPosition = {kSpotsX[i], kSpotY};
-        manager._umbiPoints.emplace_back(&spot);
+        manager.plantingSpots.emplace_back(&spot);
     }
-    for (const char* kind : kTuberKinds) manager._umbis.emplace_back(&BuildTuberTemplate(scene, kind, hint));
-    manager._cacing = &BuildWormTemplate(scene);
-    manager.benar = AudioClip{"chime"};
-    manager.salah = AudioClip{"hmhm"};
+    for (const char* kind : kTuberKinds)
+        manager.tuberKinds.emplace_back(&BuildTuberTemplate(scene, kind, hint));
+    manager.worm = &BuildWormTemplate(scene);
+    manager.rightSound = AudioClip{"chime"};
+    manager.wrongSound = AudioClip{"hmhm"};
 }
 
 }  // namespace farm

@@ -5,20 +5,20 @@
 #include <set>
 #include "Camera.h"
 
-#include "CacingManager.h"
-#include "MG2Manager.h"
-#include "MiniGame2Bot.h"
+#include "PlantedTuber.h"
+#include "PlantedWorm.h"
 #include "SceneFixture.h"
 #include "SpriteRenderer.h"
+#include "TuberFieldBot.h"
+#include "TuberFieldManager.h"
 #include "TuberStages.h"
-#include "UmbiController.h"
 
 namespace farm {
 namespace {
 
 constexpr float kGrip = 0.4f;  // a finger takes a plant a little above its root
 
-class MiniGame2Test : public testing::SceneFixture {
+class TuberFieldTest : public testing::SceneFixture {
 protected:
     void SetUp() override { OpenHarvest(1); }
     void OpenHarvest(uint64_t seed) {
@@ -26,7 +26,7 @@ protected:
         Frames(2);
     }
 
-    MG2Manager& manager() { return The<MG2Manager>(); }
+    TuberFieldManager& manager() { return The<TuberFieldManager>(); }
     static std::string PictureOf(const Object& plant) {
         return plant.GetChild(2)->GetComponent<SpriteRenderer>()->sprite.name;
     }
@@ -42,17 +42,17 @@ protected:
     }
     Object* OrderedTuber() {
         for (Object* plant : Plants())
-            if (plant->GetComponent<UmbiController>() && PictureOf(*plant) == Order()) return plant;
+            if (plant->GetComponent<PlantedTuber>() && PictureOf(*plant) == Order()) return plant;
         return nullptr;
     }
     Object* WrongTuber() {
         for (Object* plant : Plants())
-            if (plant->GetComponent<UmbiController>() && PictureOf(*plant) != Order()) return plant;
+            if (plant->GetComponent<PlantedTuber>() && PictureOf(*plant) != Order()) return plant;
         return nullptr;
     }
     Object* Worm() {
         for (Object* plant : Plants())
-            if (plant->GetComponent<CacingManager>()) return plant;
+            if (plant->GetComponent<PlantedWorm>()) return plant;
         return nullptr;
     }
     std::string Slot(int i) {
@@ -91,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(MiniGame2Test, ATuberComesOutOnlyWhenDraggedMoreThanAUnitUpwards) {
+TEST_F(TuberFieldTest, ATuberComesOutOnlyWhenDraggedMoreThanAUnitUpwards) {
     struct Case {
         Vec2 drag;
         bool pulled;
@@ -112,7 +112,7 @@ TEST_F(MiniGame2Test, ATuberComesOutOnlyWhenDraggedMoreThanAUnitUpwards) {
     }
 }
 
-TEST_F(MiniGame2Test, ATuberLetGoBeforeThePullSettlesAndCanBePulledLater) {
+TEST_F(TuberFieldTest, ATuberLetGoBeforeThePullSettlesAndCanBePulledLater) {
     Object* tuber = OrderedTuber();
     const std::string name = tuber->name;
     TakeAndDrag(*tuber, {0, 0.6f});
@@ -123,7 +123,7 @@ TEST_F(MiniGame2Test, ATuberLetGoBeforeThePullSettlesAndCanBePulledLater) {
     EXPECT_TRUE(InState(name, "Umbi_Harvest"));
 }
 
-TEST_F(MiniGame2Test, TheWormTriggersBeyondTwoUnitsAnyWayAndAgainAndAgain) {
+TEST_F(TuberFieldTest, TheWormTriggersBeyondTwoUnitsAnyWayAndAgainAndAgain) {
     Object* worm = Worm();
     ASSERT_TRUE(worm);
     const std::string order = Order();
@@ -148,7 +148,7 @@ TEST_F(MiniGame2Test, TheWormTriggersBeyondTwoUnitsAnyWayAndAgainAndAgain) {
     }
 }
 
-TEST_F(MiniGame2Test, AWrongTuberIsOutOfPlayAndSaddensTheMascotAfterItsTrip) {
+TEST_F(TuberFieldTest, AWrongTuberIsOutOfPlayAndSaddensTheMascotAfterItsTrip) {
     const std::string order = Order();
     std::vector<std::string> planted;
     for (Object* plant : Plants()) planted.push_back(plant->name);
@@ -173,7 +173,7 @@ TEST_F(MiniGame2Test, AWrongTuberIsOutOfPlayAndSaddensTheMascotAfterItsTrip) {
     EXPECT_FALSE(events().Contains("sfx", "pull", mark));
 }
 
-TEST_F(MiniGame2Test, RightTubersFillTheBasketSlotBySlotAndEachBringsANewOrder) {
+TEST_F(TuberFieldTest, RightTubersFillTheBasketSlotBySlotAndEachBringsANewOrder) {
     const std::string first = Order();
     HarvestOrdered();
     EXPECT_TRUE(events().Contains("sfx", "chime"));
@@ -189,7 +189,7 @@ TEST_F(MiniGame2Test, RightTubersFillTheBasketSlotBySlotAndEachBringsANewOrder) 
     EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_HappyDropfruit2"));
 }
 
-TEST_F(MiniGame2Test, AFullBasketEmptiesTwiceAndTheThirdWinsIntoTheWashingStage) {
+TEST_F(TuberFieldTest, AFullBasketEmptiesTwiceAndTheThirdWinsIntoTheWashingStage) {
     for (int round = 1; round <= 2; ++round) {
         for (int i = 0; i < 3; ++i) HarvestOrdered();
         EXPECT_EQ(Slot(1), "") << "round " << round << " emptied at once";
@@ -215,7 +215,7 @@ TEST_F(MiniGame2Test, AFullBasketEmptiesTwiceAndTheThirdWinsIntoTheWashingStage)
     EXPECT_EQ(engine().activeScene().name(), "MiniGame2-2");
 }
 
-TEST_F(MiniGame2Test, EveryOrderPlantsTheOrderedKindTheWormAndTwoOtherKinds) {
+TEST_F(TuberFieldTest, EveryOrderPlantsTheOrderedKindTheWormAndTwoOtherKinds) {
     std::set<std::string> ordersSeen;
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         OpenHarvest(seed);
@@ -230,7 +230,7 @@ TEST_F(MiniGame2Test, EveryOrderPlantsTheOrderedKindTheWormAndTwoOtherKinds) {
             const std::vector<Object*> plants = Plants();
             ASSERT_EQ(plants.size(), 4u);
             for (Object* plant : plants) {
-                if (plant->GetComponent<CacingManager>())
+                if (plant->GetComponent<PlantedWorm>())
                     ++worms;
                 else if (PictureOf(*plant) == Order())
                     ++ordered;
@@ -245,7 +245,7 @@ TEST_F(MiniGame2Test, EveryOrderPlantsTheOrderedKindTheWormAndTwoOtherKinds) {
     EXPECT_EQ(ordersSeen.size(), 4u) << "every kind gets ordered";
 }
 
-TEST_F(MiniGame2Test, TheOrderedTuberMovesAroundTheField) {
+TEST_F(TuberFieldTest, TheOrderedTuberMovesAroundTheField) {
     std::set<std::string> spots;
     for (int i = 0; i < 100; ++i) {
         manager().Spawn();
@@ -255,14 +255,14 @@ TEST_F(MiniGame2Test, TheOrderedTuberMovesAroundTheField) {
     EXPECT_EQ(spots.size(), 4u);
 }
 
-TEST_F(MiniGame2Test, AFieldWithTooFewKindsPlantsWhatItHas) {
-    manager()._umbis.resize(2);
+TEST_F(TuberFieldTest, AFieldWithTooFewKindsPlantsWhatItHas) {
+    manager().tuberKinds.resize(2);
     manager().Spawn();
     Frames(1);
     EXPECT_EQ(Plants().size(), 3u);
 }
 
-TEST_F(MiniGame2Test, AfterFiveIdleSecondsTheMarkerRisesOverTheOrderedTuberAndTheMascotDozes) {
+TEST_F(TuberFieldTest, AfterFiveIdleSecondsTheMarkerRisesOverTheOrderedTuberAndTheMascotDozes) {
     Run(4.9);
     EXPECT_FALSE(Find("HintMarker(Clone)"));
     Run(0.1);
@@ -292,7 +292,7 @@ TEST_F(MiniGame2Test, AfterFiveIdleSecondsTheMarkerRisesOverTheOrderedTuberAndTh
     EXPECT_TRUE(Find("HintMarker(Clone)"));
 }
 
-TEST_F(MiniGame2Test, APressWakesTheSleepingMascotOnce) {
+TEST_F(TuberFieldTest, APressWakesTheSleepingMascotOnce) {
     Run(6.5);
     ASSERT_TRUE(events().Contains("skeleton", "Sleeper 0 sleepy idle"));
     const Vec2 onRabbit = Find("Rabbit")->position().xy() + Vec2{0, 1.5f};
@@ -303,8 +303,8 @@ TEST_F(MiniGame2Test, APressWakesTheSleepingMascotOnce) {
     EXPECT_EQ(events().Count("anim", "Rabbit Rabbit_SleepWake"), 1u);
 }
 
-TEST_F(MiniGame2Test, TheBotWinsTheHarvest) {
-    auto bot = MakeMiniGame2Bot();
+TEST_F(TuberFieldTest, TheBotWinsTheHarvest) {
+    auto bot = MakeTuberFieldBot();
     const bool won = testing::PlayWithBot(engine(), *bot, 60,
                                           [&] { return engine().activeScene().name() == "MiniGame2-2"; });
     EXPECT_TRUE(won) << bot->Trouble();
@@ -312,7 +312,7 @@ TEST_F(MiniGame2Test, TheBotWinsTheHarvest) {
     EXPECT_FALSE(events().Contains("sfx", "hmhm"));
 }
 
-TEST_F(MiniGame2Test, TheBotsWinTheHarvestAndTheWashingInARow) {
+TEST_F(TuberFieldTest, TheBotsWinTheHarvestAndTheWashingInARow) {
     EXPECT_TRUE(testing::PlayOnUntil(engine(), "Menu", 120));
     EXPECT_TRUE(events().Contains("scene", "MiniGame2-2"));
     EXPECT_TRUE(events().Contains("anim", "Rabbit RabbitMG2S2_Win"));
@@ -320,7 +320,7 @@ TEST_F(MiniGame2Test, TheBotsWinTheHarvestAndTheWashingInARow) {
 
 // While a finger works, the rest of the field finishes its sway and stands still (nothing else
 // to draw again on a machine without a GPU); the finger lifted, it sways again.
-TEST_F(MiniGame2Test, TheFieldHoldsStillWhileAFingerWorksAndSwaysAgainAfter) {
+TEST_F(TuberFieldTest, TheFieldHoldsStillWhileAFingerWorksAndSwaysAgainAfter) {
     auto angles = [&] {
         std::vector<float> out;
         for (Object* plant : Plants())

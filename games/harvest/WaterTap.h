@@ -1,4 +1,4 @@
-// MG2S2KeranManager: the tap. One press fills the cart with water; until then a tap hint
+// WaterTap: the tap. One press fills the cart with water; until then a tap hint
 // appears on it 5 s after the stage starts, whatever the child is doing.
 #pragma once
 
@@ -9,10 +9,10 @@
 
 namespace farm {
 
-class MG2S2KeranManager : public ComponentOf<MG2S2KeranManager> {
+class WaterTap : public ComponentOf<WaterTap> {
 public:
-    Handle<Animator> _waterAnim;
-    Handle<Object> _clickHint;  // template
+    Handle<Animator> water;
+    Handle<Object> tapHint;  // template
     Handle<Object> hintPoint;
     bool isWaterFilled = false;
 
@@ -20,7 +20,7 @@ public:
     void OnPointerDown() override;
 
 private:
-    void CheckAFK();
+    void WatchIdle();
 
     // Counted whatever the input: the tap is the first thing to learn.
     IdleWatch _idle{{.held = HeldInput::Ignored}};
