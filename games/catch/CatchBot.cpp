@@ -1,15 +1,15 @@
-#include "CatchTheFruitBot.h"
+#include "CatchBot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "BuahGoyang.h"
+#include "CatchManager.h"
 #include "CatchNames.h"
-#include "CatchTheFruit.h"
+#include "CatchingRabbit.h"
 #include "Engine.h"
-#include "PlayerMovement.h"
-#include "Spawner.h"
+#include "FallingFruit.h"
+#include "FruitDropper.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -23,15 +23,15 @@ constexpr float kBelowFeet = -0.6f, kHanging = 7.3f;
 constexpr float kReach = 2.2f;         // half the rabbit, half a durian and a margin
 constexpr int kPatiencePresses = 120;  // about 4 s: longer than any transition
 
-bool Threatens(const CatchTheFruitBot::Fruit& f, Vec2 rabbit) {
+bool Threatens(const CatchBot::Fruit& f, Vec2 rabbit) {
     const float above = f.at.y - rabbit.y;
     return f.durian && above > kBelowFeet && above < kHanging;
 }
 }  // namespace
 
-std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& engine) {
+std::vector<CatchBot::Fruit> CatchBot::FruitInTheAir(Engine& engine) {
     std::vector<Fruit> out;
-    for (BuahGoyang* fruit : engine.FindAll<BuahGoyang>()) {
+    for (FallingFruit* fruit : engine.FindAll<FallingFruit>()) {
         const Object& o = fruit->object();
         if (o.isDestroyed()) continue;
         const auto* picture = o.GetComponent<SpriteRenderer>();
@@ -40,16 +40,16 @@ std::vector<CatchTheFruitBot::Fruit> CatchTheFruitBot::FruitInTheAir(Engine& eng
     return out;
 }
 
-bool CatchTheFruitBot::PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX) {
+bool CatchBot::PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX) {
     const float lo = std::min(rabbit.x, toX) - kReach, hi = std::max(rabbit.x, toX) + kReach;
     return std::any_of(fruit.begin(), fruit.end(),
                        [&](const Fruit& f) { return Threatens(f, rabbit) && f.at.x > lo && f.at.x < hi; });
 }
 
-float CatchTheFruitBot::SafestSpot(const std::vector<Fruit>& fruit, Vec2 rabbit) {
+float CatchBot::SafestSpot(const std::vector<Fruit>& fruit, Vec2 rabbit) {
     float best = rabbit.x, bestScore = 0;
-    for (float x = Spawner::kLeft; x <= Spawner::kRight; x += 0.25f) {
-        float clearance = Spawner::kRight - Spawner::kLeft;
+    for (float x = FruitDropper::kLeft; x <= FruitDropper::kRight; x += 0.25f) {
+        float clearance = FruitDropper::kRight - FruitDropper::kLeft;
         for (const Fruit& f : fruit)
             if (f.durian && f.at.y - rabbit.y > kBelowFeet)
                 clearance = std::min(clearance, std::fabs(f.at.x - x));
@@ -60,7 +60,7 @@ float CatchTheFruitBot::SafestSpot(const std::vector<Fruit>& fruit, Vec2 rabbit)
     return best;
 }
 
-float CatchTheFruitBot::Aim(const std::vector<Fruit>& fruit, Vec2 rabbit) {
+float CatchBot::Aim(const std::vector<Fruit>& fruit, Vec2 rabbit) {
     const Fruit* next = nullptr;
     for (const Fruit& f : fruit) {
         if (f.durian || f.at.y - rabbit.y < kBasketBottom) continue;
@@ -74,10 +74,10 @@ float CatchTheFruitBot::Aim(const std::vector<Fruit>& fruit, Vec2 rabbit) {
     return PathCrossesDurian(fruit, rabbit, rabbit.x) ? SafestSpot(fruit, rabbit) : rabbit.x;
 }
 
-void CatchTheFruitBot::Act(Engine& engine) {
-    PlayerMovement* rabbit = PlayerMovement::instance.get();
-    CatchTheFruit* game = CatchTheFruit::instance.get();
-    if (!rabbit || !game || game->Gameover) {
+void CatchBot::Act(Engine& engine) {
+    CatchingRabbit* rabbit = CatchingRabbit::instance.get();
+    CatchManager* game = CatchManager::instance.get();
+    if (!rabbit || !game || game->gameOver) {
         _finger.Up(engine);
         return;
     }
@@ -98,8 +98,8 @@ void CatchTheFruitBot::Act(Engine& engine) {
     _finger.MoveTo(engine, {Aim(FruitInTheAir(engine), feet), feet.y + kGrip});
 }
 
-std::unique_ptr<Bot> MakeCatchTheFruitBot() {
-    return std::make_unique<CatchTheFruitBot>();
+std::unique_ptr<Bot> MakeCatchBot() {
+    return std::make_unique<CatchBot>();
 }
 
 }  // namespace farm

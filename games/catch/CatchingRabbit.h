@@ -1,4 +1,4 @@
-// PlayerMovement: the rabbit of the catch game. The child holds it and slides the finger; the
+// CatchingRabbit: the rabbit of the catch game. The child holds it and slides the finger; the
 // rabbit runs after the finger along the ground, within the play area. A durian that lands on
 // it hurts it for a moment, and while the child stays idle a marker swings across the rabbit
 // to show that it can be moved.
@@ -12,9 +12,9 @@
 
 namespace farm {
 
-class PlayerMovement : public ComponentOf<PlayerMovement> {
+class CatchingRabbit : public ComponentOf<CatchingRabbit> {
 public:
-    static inline Handle<PlayerMovement> instance;
+    static inline Handle<CatchingRabbit> instance;
 
     // How hard the rabbit chases the finger: its speed per unit of distance.
     static constexpr float kChase = 10;
@@ -23,10 +23,10 @@ public:
     static constexpr double kHurtSeconds = 1;
 
     Handle<Rigidbody> rb;
-    Handle<RabbitManager> rabbitanim;
+    Handle<RabbitManager> mascot;
     bool isHurting = false;
-    Handle<Object> _hint;  // the marker's template: it swings across the rabbit by itself
-    AudioClip damage;
+    Handle<Object> hintMarker;  // the marker's template: it swings across the rabbit by itself
+    AudioClip hurtSound;
 
     bool isMoving() const { return _isMoving; }
 

@@ -1,4 +1,4 @@
-// BuahGoyang: a falling fruit's first moment. A new fruit hangs still for delayTime, so a child
+// FallingFruit: a falling fruit's first moment. A new fruit hangs still for delayTime, so a child
 // can see where it will come down, then drops under the physics world's gravity.
 #pragma once
 
@@ -7,17 +7,17 @@
 
 namespace farm {
 
-class BuahGoyang : public ComponentOf<BuahGoyang> {
+class FallingFruit : public ComponentOf<FallingFruit> {
 public:
     float delayTime = 1;
     // Set on the template, so that a fresh copy can hang before its own start-up has run.
     Handle<Rigidbody> rb;
 
     void OnStart() override;
-    void Goyang();
+    void Hang();
 
 private:
-    Routine Shake();
+    Routine HangThenDrop();
 };
 
 }  // namespace farm

@@ -1,16 +1,16 @@
-#include "BuahGoyang.h"
+#include "FallingFruit.h"
 
 namespace farm {
 
-void BuahGoyang::OnStart() {
+void FallingFruit::OnStart() {
     rb = GetComponent<Rigidbody>();
 }
 
-void BuahGoyang::Goyang() {
-    StartRoutine(Shake());
+void FallingFruit::Hang() {
+    StartRoutine(HangThenDrop());
 }
 
-Routine BuahGoyang::Shake() {
+Routine FallingFruit::HangThenDrop() {
     if (Rigidbody* body = rb.get()) body->isKinematic = true;
     co_await Wait{delayTime};
     if (Rigidbody* body = rb.get()) body->isKinematic = false;

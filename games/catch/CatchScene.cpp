@@ -1,21 +1,21 @@
-#include "CatchTheFruitScene.h"
+#include "CatchScene.h"
 
 #include <array>
 
 #include "Animator.h"
-#include "BuahGoyang.h"
+#include "CatchManager.h"
 #include "CatchNames.h"
-#include "CatchTheFruit.h"
+#include "CatchingRabbit.h"
 #include "Collider.h"
+#include "FallingFruit.h"
+#include "FruitDropper.h"
 #include "GameCamera.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
-#include "PlayerMovement.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "ScoreBar.h"
 #include "Slider.h"
-#include "Spawner.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
@@ -59,16 +59,16 @@ constexpr Vec2 kZoneOffset{0, kRabbitHeight - kBasketY - kZoneSize.y / 2};
 const std::array<const char*, 9> kFruitPictures = {"apple",      "banana", "grape",      "mango", "durian",
                                                    "mangosteen", "orange", "strawberry", "pear"};
 
-// The orchard picture carries the spawner and its area, which reaches past the play area by a
+// The orchard picture carries the dropper and its area, which reaches past the play area by a
 // fruit's size on each side and ends just below the bottom of the screen.
-Spawner& BuildOrchard(Scene& scene) {
+FruitDropper& BuildOrchard(Scene& scene) {
     Object& orchard = BuildPicture(scene, kOrchardObject, "orchard_bg", {kViewCentre.x, 0}, kOrchardOrder);
     orchard.AddComponent<Collider>(
-        Collider::Box({Spawner::kRight - Spawner::kLeft + 3, kViewHeight + 0.8f}, {}, true));
-    auto& spawner = orchard.AddComponent<Spawner>();
-    spawner.delay = kPairDelay;
-    for (const char* name : kFruitPictures) spawner.fruits.push_back(Sprite{name});
-    return spawner;
+        Collider::Box({FruitDropper::kRight - FruitDropper::kLeft + 3, kViewHeight + 0.8f}, {}, true));
+    auto& dropper = orchard.AddComponent<FruitDropper>();
+    dropper.delay = kPairDelay;
+    for (const char* name : kFruitPictures) dropper.fruits.push_back(Sprite{name});
+    return dropper;
 }
 
 // The hang: the fruit pops out of the sky, wobbles while it hangs and is straight when it drops.
@@ -86,9 +86,9 @@ Object& BuildFruitTemplate(Scene& scene) {
     fruit.AddComponent<SpriteRenderer>(kFruitPictures.front(), kFruitOrder);
     auto& body = fruit.AddComponent<Rigidbody>();
     fruit.AddComponent<Collider>(Collider::Circle(0.5f, {}, true));
-    auto& goyang = fruit.AddComponent<BuahGoyang>();
-    goyang.delayTime = kHangTime;
-    goyang.rb = &body;
+    auto& falling = fruit.AddComponent<FallingFruit>();
+    falling.delayTime = kHangTime;
+    falling.rb = &body;
     fruit.AddComponent<Animator>().AddState(kFruitHangState, HangClip());
     return fruit;
 }
@@ -105,8 +105,8 @@ Object& BuildHintTemplate(Scene& scene) {
                                  .gloveName = "Hand",
                                  .reach = 4,
                                  .speed = 4,
-                                 .left = Spawner::kLeft,
-                                 .right = Spawner::kRight,
+                                 .left = FruitDropper::kLeft,
+                                 .right = FruitDropper::kRight,
                                  .motion = beat});
 }
 
@@ -122,7 +122,7 @@ std::shared_ptr<const AnimationClip> CheerClip() {
     return clip;
 }
 
-PlayerMovement& BuildRabbit(Scene& scene, Object& hint) {
+CatchingRabbit& BuildRabbit(Scene& scene, Object& hint) {
     Object& rabbit =
         BuildMascot(scene, {kViewCentre.x, kGroundY, 0}, {.slotNames = {}, .sortingOrder = kRabbitOrder});
     auto& trigger = *rabbit.GetComponent<Collider>();
@@ -135,17 +135,17 @@ PlayerMovement& BuildRabbit(Scene& scene, Object& hint) {
     // The run ends with the step the rabbit is in when the finger stops pulling.
     rabbit.GetComponent<Animator>()->AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
 
-    auto& movement = rabbit.AddComponent<PlayerMovement>();
-    movement.rb = &body;
-    movement.rabbitanim = rabbit.GetComponent<RabbitManager>();
-    movement._hint = &hint;
-    movement.damage = AudioClip{"ouch"};
-    return movement;
+    auto& catcher = rabbit.AddComponent<CatchingRabbit>();
+    catcher.rb = &body;
+    catcher.mascot = rabbit.GetComponent<RabbitManager>();
+    catcher.hintMarker = &hint;
+    catcher.hurtSound = AudioClip{"ouch"};
+    return catcher;
 }
 
 // The basket rides on the rabbit's figure, so it hops and sways with it; its inside is the
 // catch zone, and the game's manager lives on it.
-CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
+CatchManager& BuildBasket(Scene& scene, CatchingRabbit& rabbit) {
     Object& basket = BuildPicture(scene, kBasketObject, "catch_basket", {0, kBasketY}, kBasketOrder,
                                   rabbit.object().Find("Figure"));
     basket.AddComponent<Collider>(Collider::Box(kZoneSize, kZoneOffset, true));
@@ -154,43 +154,43 @@ CatchTheFruit& BuildBasket(Scene& scene, PlayerMovement& rabbit) {
     cheer.AddState(kBasketRestState, std::make_shared<AnimationClip>(0, false));
     cheer.AddState(kBasketCheerState, CheerClip());
 
-    auto& game = basket.AddComponent<CatchTheFruit>();
-    game._pm = &rabbit;
+    auto& game = basket.AddComponent<CatchManager>();
+    game.catchingRabbit = &rabbit;
     game.cheer = &cheer;
-    game.benar = AudioClip{"catch"};
+    game.catchSound = AudioClip{"catch"};
     game.win = AudioClip{"win"};
     return game;
 }
 
 // The board of the last three catches, on the grass below the rabbit's path.
-void BuildCatchBoard(Scene& scene, CatchTheFruit& game) {
+void BuildCatchBoard(Scene& scene, CatchManager& game) {
     Object& board = BuildPicture(scene, kCatchBoardObject, "catch_frame", {-5.3f, -4.3f}, kBoardOrder);
     board.localScale = {0.8f, 0.8f, 1};
     for (int i = 0; i < 3; ++i) {
         Object& slot = BuildPicture(scene, "Slot" + std::to_string(i), "", {-1.3f + 1.3f * i, 0},
                                     kBoardOrder + 1, &board);
         slot.localScale = {0.8f, 0.8f, 1};
-        game.fruitSRs.emplace_back(slot.GetComponent<SpriteRenderer>());
+        game.catchSlots.emplace_back(slot.GetComponent<SpriteRenderer>());
     }
 }
 
 // The score bar along the bottom of the screen, filling towards the star.
-void BuildScoreBar(Scene& scene, Object& canvas, CatchTheFruit& game) {
-    game._pointSlider = &BuildGameScoreBar(
+void BuildScoreBar(Scene& scene, Object& canvas, CatchManager& game) {
+    game.scoreBar = &BuildGameScoreBar(
         scene, {.name = kScoreBarObject, .anchor = {0.5f, 0}, .offset = {2.2f, 0.7f}, .canvas = &canvas});
 }
 
 }  // namespace
 
-void BuildCatchTheFruit(Scene& scene) {
+void BuildCatchScene(Scene& scene) {
     BuildGameCamera(scene, kViewCentre);
-    Spawner& spawner = BuildOrchard(scene);
+    FruitDropper& dropper = BuildOrchard(scene);
     Object& fruits = scene.CreateObject(kFruitParentObject);
-    spawner.parentBuah = &fruits;
-    spawner.fruitTemplate = &BuildFruitTemplate(scene);
+    dropper.fruitParent = &fruits;
+    dropper.fruitTemplate = &BuildFruitTemplate(scene);
 
-    PlayerMovement& rabbit = BuildRabbit(scene, BuildHintTemplate(scene));
-    CatchTheFruit& game = BuildBasket(scene, rabbit);
+    CatchingRabbit& rabbit = BuildRabbit(scene, BuildHintTemplate(scene));
+    CatchManager& game = BuildBasket(scene, rabbit);
     BuildCatchBoard(scene, game);
     game.confetti = &BuildWinConfetti(scene, kViewCentre);
 

@@ -10,7 +10,7 @@
 namespace farm {
 namespace {
 
-class CatchSpawnerTest : public testing::CatchFixture {
+class FruitDropperTest : public testing::CatchFixture {
 protected:
     struct Seen {
         Handle<Object> fruit;
@@ -33,25 +33,25 @@ protected:
     }
 };
 
-TEST_F(CatchSpawnerTest, PairsFallAtLeastFourApartInsideThePlayAreaAtEverySeed) {
+TEST_F(FruitDropperTest, PairsFallAtLeastFourApartInsideThePlayAreaAtEverySeed) {
     OpenGame(1, false);
-    const std::vector<Sprite> known = Spawner::instance->fruits;
+    const std::vector<Sprite> known = FruitDropper::instance->fruits;
     ASSERT_EQ(std::count(known.begin(), known.end(), Sprite{"durian"}), 1) << "one of them is the durian";
 
     int durians = 0, fruit = 0;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         Open("CatchTheFruit", Scenes(), seed);
-        const std::vector<Seen> seen = Watch(4 * Spawner::instance->delay);
+        const std::vector<Seen> seen = Watch(4 * FruitDropper::instance->delay);
         ASSERT_EQ(seen.size(), 8u) << "seed " << seed << ": a pair at the start, then one per delay";
         for (size_t i = 0; i < seen.size(); i += 2) {
             const Seen &a = seen[i], &b = seen[i + 1];
             EXPECT_EQ(a.time, b.time) << "the two of a pair come together";
-            EXPECT_GE(std::fabs(a.at.x - b.at.x), Spawner::kPairGap) << "seed " << seed;
+            EXPECT_GE(std::fabs(a.at.x - b.at.x), FruitDropper::kPairGap) << "seed " << seed;
             for (const Seen* s : {&a, &b}) {
-                EXPECT_GE(s->at.x, Spawner::kLeft);
-                EXPECT_LE(s->at.x, Spawner::kRight);
-                EXPECT_GE(s->at.y, Spawner::kLowest);
-                EXPECT_LE(s->at.y, Spawner::kHighest);
+                EXPECT_GE(s->at.x, FruitDropper::kLeft);
+                EXPECT_LE(s->at.x, FruitDropper::kRight);
+                EXPECT_GE(s->at.y, FruitDropper::kLowest);
+                EXPECT_LE(s->at.y, FruitDropper::kHighest);
                 EXPECT_NE(std::find(known.begin(), known.end(), Sprite{s->picture}), known.end());
                 (s->picture == "durian" ? durians : fruit)++;
             }
@@ -61,13 +61,13 @@ TEST_F(CatchSpawnerTest, PairsFallAtLeastFourApartInsideThePlayAreaAtEverySeed) 
     EXPECT_GT(fruit, 4 * durians) << "mostly fruit to catch";
 }
 
-TEST_F(CatchSpawnerTest, ANewFruitHangsStillForAMomentThenFallsUnderGravity) {
+TEST_F(FruitDropperTest, ANewFruitHangsStillForAMomentThenFallsUnderGravity) {
     OpenGame(3, false);
     std::vector<Object*> pair = FruitInTheAir();
     ASSERT_EQ(pair.size(), 2u);
     Object& fruit = *pair.front();
     const Vec3 hung = fruit.position();
-    const float hang = fruit.GetComponent<BuahGoyang>()->delayTime;
+    const float hang = fruit.GetComponent<FallingFruit>()->delayTime;
     Run(hang - 0.1);
     EXPECT_TRUE(SamePosition(fruit.position(), hung)) << "hanging";
     Run(0.6);
@@ -77,18 +77,18 @@ TEST_F(CatchSpawnerTest, ANewFruitHangsStillForAMomentThenFallsUnderGravity) {
     EXPECT_EQ(v.x, 0);
 }
 
-TEST_F(CatchSpawnerTest, AfterTheWinNoFruitFallsAndTheFruitInTheAirVanishesAtOnce) {
+TEST_F(FruitDropperTest, AfterTheWinNoFruitFallsAndTheFruitInTheAirVanishesAtOnce) {
     OpenGame(5, false);
     const size_t start = events().Mark();
     AfterDrainTurn();
-    // Twenty quick catches while the spawner goes on dropping pairs.
+    // Twenty quick catches while the dropper goes on dropping pairs.
     size_t inTheAir = 0;
-    for (int frame = 0; frame < 60 * 5 && !game().Gameover; ++frame) {
+    for (int frame = 0; frame < 60 * 5 && !game().gameOver; ++frame) {
         if (frame % 3 == 0) Drop(RabbitAt().x, "apple", 0.2f);
         inTheAir = FruitInTheAir().size();
         Frames(1);
     }
-    ASSERT_TRUE(game().Gameover);
+    ASSERT_TRUE(game().gameOver);
     const double won = engine().time();
     EXPECT_GT(inTheAir, 1u) << "more fruit was in the air than the one that won";
     EXPECT_TRUE(FruitInTheAir().empty()) << "all of it is taken away with the win";
@@ -111,7 +111,7 @@ TEST_F(CatchSpawnerTest, AfterTheWinNoFruitFallsAndTheFruitInTheAirVanishesAtOnc
     Release();
 
     ASSERT_TRUE(RunUntil([&] { return events().Contains("log", "akhir", afterWin); }, 1));
-    EXPECT_NEAR(engine().time() - won, CatchTheFruit::kWinSeconds, 0.02);
+    EXPECT_NEAR(engine().time() - won, CatchManager::kWinSeconds, 0.02);
     ASSERT_TRUE(RunUntil([&] { return engine().activeScene().name() == "Menu"; }, 1.5));
 }
 

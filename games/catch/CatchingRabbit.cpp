@@ -1,15 +1,15 @@
-#include "PlayerMovement.h"
+#include "CatchingRabbit.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "CatchManager.h"
 #include "CatchNames.h"
-#include "CatchTheFruit.h"
 #include "Collider.h"
 #include "Engine.h"
+#include "FruitDropper.h"
 #include "Pointer.h"
 #include "Sfx.h"
-#include "Spawner.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -23,25 +23,25 @@ bool IsDurian(const Object& object) {
 }
 }  // namespace
 
-void PlayerMovement::OnCreate() {
+void CatchingRabbit::OnCreate() {
     instance = this;
 }
 
-void PlayerMovement::OnStart() {
+void CatchingRabbit::OnStart() {
     rb = GetComponent<Rigidbody>();
 }
 
-void PlayerMovement::OnPointerDown() {
+void CatchingRabbit::OnPointerDown() {
     _isMoving = true;
     _finger = CurrentFinger();  // the rabbit runs after this finger, whatever others do
 }
 
-void PlayerMovement::OnPointerUp() {
+void CatchingRabbit::OnPointerUp() {
     _isMoving = false;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
 }
 
-void PlayerMovement::Update() {
+void CatchingRabbit::Update() {
     FollowPointer();
     KeepInside();
 }
@@ -49,37 +49,38 @@ void PlayerMovement::Update() {
 // Bodies move before the pointer's news of the frame is handled, and a slow frame runs many
 // steps at the speed the last frame set: no step may carry the rabbit past an edge, held or
 // not, however long the frame.
-void PlayerMovement::FixedUpdate() {
+void CatchingRabbit::FixedUpdate() {
     Rigidbody* body = rb.get();
     if (!body) return;
     const float x = object().position().x;
     const auto step = static_cast<float>(Engine::kFixedDeltaTime);
     Vec2 v = body->velocity();
-    const float limited = std::clamp(v.x, (Spawner::kLeft - x) / step, (Spawner::kRight - x) / step);
+    const float limited =
+        std::clamp(v.x, (FruitDropper::kLeft - x) / step, (FruitDropper::kRight - x) / step);
     if (limited != v.x) body->SetVelocity({limited, v.y});
 }
 
-void PlayerMovement::KeepInside() {
+void CatchingRabbit::KeepInside() {
     Vec3 at = object().position();
-    if (at.x >= Spawner::kLeft && at.x <= Spawner::kRight) return;
-    at.x = std::clamp(at.x, Spawner::kLeft, Spawner::kRight);
+    if (at.x >= FruitDropper::kLeft && at.x <= FruitDropper::kRight) return;
+    at.x = std::clamp(at.x, FruitDropper::kLeft, FruitDropper::kRight);
     object().SetPosition(at);
 }
 
-void PlayerMovement::FollowPointer() {
+void CatchingRabbit::FollowPointer() {
     Rigidbody* body = rb.get();
     if (isHurting || !_isMoving || !body) return;
     const float pointerX = PointerWorldOf(_finger).x;
     const Vec3 at = object().position();
     float speed = (pointerX - at.x) * kChase;
-    if ((at.x <= Spawner::kLeft && speed < 0) || (at.x >= Spawner::kRight && speed > 0)) speed = 0;
+    if ((at.x <= FruitDropper::kLeft && speed < 0) || (at.x >= FruitDropper::kRight && speed > 0)) speed = 0;
     body->SetVelocity({speed, 0});
     if (std::fabs(speed) > kRunSpeed)
-        if (RabbitManager* anim = rabbitanim.get()) anim->PlayMove();
+        if (RabbitManager* anim = mascot.get()) anim->PlayMove();
     FaceTowards(pointerX);
 }
 
-void PlayerMovement::FaceTowards(float pointerX) {
+void CatchingRabbit::FaceTowards(float pointerX) {
     const float x = object().position().x;
     // A finger straight above leaves the rabbit looking where it looked.
     if (pointerX > x)
@@ -88,32 +89,32 @@ void PlayerMovement::FaceTowards(float pointerX) {
         object().SetRotation(Quat::Identity());
 }
 
-void PlayerMovement::OnTriggerEnter(Collider& other) {
+void CatchingRabbit::OnTriggerEnter(Collider& other) {
     Object& thing = other.object();
     if (!IsDurian(thing)) return;
     engine().Destroy(thing);
     StartRoutine(Hurt());
-    PlaySfx(damage);
+    PlaySfx(hurtSound);
 }
 
-Routine PlayerMovement::Hurt() {
+Routine CatchingRabbit::Hurt() {
     isHurting = true;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
-    if (CatchTheFruit* game = CatchTheFruit::instance.get()) game->ReducePoint();
-    if (RabbitManager* anim = rabbitanim.get()) anim->PlayDamage();
+    if (CatchManager* game = CatchManager::instance.get()) game->LosePoints();
+    if (RabbitManager* anim = mascot.get()) anim->PlayDamage();
     co_await Wait{kHurtSeconds};
     isHurting = false;
 }
 
-void PlayerMovement::StopMovement() {
+void CatchingRabbit::StopMovement() {
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
     enabled = false;
 }
 
-void PlayerMovement::GiveHint(bool show) {
+void CatchingRabbit::GiveHint(bool show) {
     if (!show)
         _currHint.Hide();
-    else if (const Object* marker = _hint.get())
+    else if (const Object* marker = hintMarker.get())
         _currHint.Show(*marker, object());
 }
 

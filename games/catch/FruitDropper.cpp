@@ -1,31 +1,31 @@
-#include "Spawner.h"
+#include "FruitDropper.h"
 
-#include "BuahGoyang.h"
 #include "CatchNames.h"
 #include "Collider.h"
 #include "Engine.h"
+#include "FallingFruit.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
 
-void Spawner::OnCreate() {
+void FruitDropper::OnCreate() {
     instance = this;
 }
 
-void Spawner::OnTriggerExit(Collider& other) {
+void FruitDropper::OnTriggerExit(Collider& other) {
     if (other.tag() == kFruitTag) engine().Destroy(other.object());
 }
 
-void Spawner::Spawn(bool isActive) {
+void FruitDropper::Spawn(bool isActive) {
     _isSpawning = isActive;
     if (isActive) {
-        StartRoutine(SpawnFruit());
-    } else if (Object* fruitParent = parentBuah.get()) {
-        engine().Destroy(*fruitParent);
+        StartRoutine(DropPairs());
+    } else if (Object* parent = fruitParent.get()) {
+        engine().Destroy(*parent);
     }
 }
 
-Routine Spawner::SpawnFruit() {
+Routine FruitDropper::DropPairs() {
     Random& random = engine().random();
     while (_isSpawning) {
         const float first = random.Range(kLeft, kRight);
@@ -37,18 +37,18 @@ Routine Spawner::SpawnFruit() {
     }
 }
 
-void Spawner::DropFruit(float x) {
+void FruitDropper::DropFruit(float x) {
     const Object* original = fruitTemplate.get();
     if (!original || fruits.empty()) return;
     Random& random = engine().random();
     const float y = random.Range(kLowest, kHighest);
     const Sprite& picture = fruits[random.Range(0, static_cast<int>(fruits.size()))];
 
-    Object& fruit = engine().Instantiate(*original, parentBuah.get());
+    Object& fruit = engine().Instantiate(*original, fruitParent.get());
     fruit.SetPosition({x, y, 0});
     fruit.SetRotation(Quat::Identity());
     if (auto* renderer = fruit.GetComponent<SpriteRenderer>()) renderer->sprite = picture;
-    if (auto* goyang = fruit.GetComponent<BuahGoyang>()) goyang->Goyang();
+    if (auto* falling = fruit.GetComponent<FallingFruit>()) falling->Hang();
 }
 
 }  // namespace farm

@@ -7,6 +7,6 @@
 
 namespace farm {
 
-void BuildCatchTheFruit(Scene& scene);
+void BuildCatchScene(Scene& scene);
 
 }  // namespace farm

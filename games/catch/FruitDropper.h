@@ -1,4 +1,4 @@
-// Spawner: drops the fruit in pairs from high above the orchard and clears away fruit that
+// FruitDropper: drops the fruit in pairs from high above the orchard and clears away fruit that
 // falls out of the play area. Its object carries a trigger area that covers the play area.
 #pragma once
 
@@ -9,9 +9,9 @@
 
 namespace farm {
 
-class Spawner : public ComponentOf<Spawner> {
+class FruitDropper : public ComponentOf<FruitDropper> {
 public:
-    static inline Handle<Spawner> instance;
+    static inline Handle<FruitDropper> instance;
 
     // The play area the fruit falls in, and the band of heights it appears at.
     static constexpr float kLeft = -7, kRight = 5;
@@ -22,7 +22,7 @@ public:
     float delay = 3;             // the pause between two pairs
     std::vector<Sprite> fruits;  // the pictures a fruit can take; one of them is "durian"
     Handle<Object> fruitTemplate;
-    Handle<Object> parentBuah;
+    Handle<Object> fruitParent;
 
     void OnCreate() override;
     void OnTriggerExit(Collider& other) override;
@@ -31,7 +31,7 @@ public:
     void Spawn(bool isActive);
 
 private:
-    Routine SpawnFruit();
+    Routine DropPairs();
     void DropFruit(float x);
 
     bool _isSpawning = false;

@@ -1,4 +1,4 @@
-// CatchTheFruitBot: plays the catch game as a careful child would: it holds the rabbit the
+// CatchBot: plays the catch game as a careful child would: it holds the rabbit the
 // whole game and slides it under the next fruit that is not a durian, keeping clear of
 // durians on the way.
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace farm {
 
-class CatchTheFruitBot : public Bot {
+class CatchBot : public Bot {
 public:
     void Act(Engine& engine) override;
     std::string Trouble() const override { return _trouble; }
@@ -35,6 +35,6 @@ private:
     std::string _trouble;
 };
 
-std::unique_ptr<Bot> MakeCatchTheFruitBot();
+std::unique_ptr<Bot> MakeCatchBot();
 
 }  // namespace farm

@@ -9,7 +9,7 @@ namespace {
 
 const Quat kFacingRight = Quat::Euler(0, 180, 0);
 
-class CatchRabbitTest : public testing::CatchFixture {
+class CatchingRabbitTest : public testing::CatchFixture {
 protected:
     void SetUp() override { OpenGame(); }
 
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(CatchRabbitTest, HeldWithTheFingerStraightAboveTheRabbitStandsStillAndKeepsItsFacing) {
+TEST_F(CatchingRabbitTest, HeldWithTheFingerStraightAboveTheRabbitStandsStillAndKeepsItsFacing) {
     const Vec3 start = RabbitAt();
     const size_t mark = events().Mark();
     Press(Grip());
@@ -44,7 +44,7 @@ TEST_F(CatchRabbitTest, HeldWithTheFingerStraightAboveTheRabbitStandsStillAndKee
     EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_Move", mark));
 }
 
-TEST_F(CatchRabbitTest, TheRabbitRunsAfterTheFingerFacingItAndStopsWhenLetGo) {
+TEST_F(CatchingRabbitTest, TheRabbitRunsAfterTheFingerFacingItAndStopsWhenLetGo) {
     Press(Grip());
     PointAt(RabbitAt().x + 3);
     EXPECT_GT(velocity().x, 0.3f);
@@ -71,7 +71,7 @@ struct EdgeCase {
     float inward;  // back inside the play area
 };
 
-class CatchRabbitEdgeTest : public CatchRabbitTest, public ::testing::WithParamInterface<EdgeCase> {};
+class CatchRabbitEdgeTest : public CatchingRabbitTest, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(CatchRabbitEdgeTest, TheRabbitStaysInThePlayAreaAndLeavesTheEdgeAtOnce) {
     const EdgeCase c = GetParam();
@@ -79,8 +79,8 @@ TEST_P(CatchRabbitEdgeTest, TheRabbitStaysInThePlayAreaAndLeavesTheEdgeAtOnce) {
     PointAt(c.pointer);
     for (int i = 0; i < 90; ++i) {
         Frames(1);
-        ASSERT_GE(RabbitAt().x, Spawner::kLeft) << "frame " << i;
-        ASSERT_LE(RabbitAt().x, Spawner::kRight) << "frame " << i;
+        ASSERT_GE(RabbitAt().x, FruitDropper::kLeft) << "frame " << i;
+        ASSERT_LE(RabbitAt().x, FruitDropper::kRight) << "frame " << i;
     }
     EXPECT_EQ(RabbitAt().x, c.edge);
     EXPECT_EQ(velocity().x, 0) << "no pulling against the edge";
@@ -92,8 +92,8 @@ TEST_P(CatchRabbitEdgeTest, TheRabbitStaysInThePlayAreaAndLeavesTheEdgeAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftAndRight, CatchRabbitEdgeTest,
-                         ::testing::Values(EdgeCase{-12, Spawner::kLeft, 0},
-                                           EdgeCase{10, Spawner::kRight, 0}));
+                         ::testing::Values(EdgeCase{-12, FruitDropper::kLeft, 0},
+                                           EdgeCase{10, FruitDropper::kRight, 0}));
 
 struct FlickCase {
     float towards;          // where the finger sweeps, far beyond an edge
@@ -101,7 +101,7 @@ struct FlickCase {
     bool sweepInSlowFrame;  // the sweep arrives in the slow frame too, with the lift
 };
 
-class CatchFlickTest : public CatchRabbitTest, public ::testing::WithParamInterface<FlickCase> {};
+class CatchFlickTest : public CatchingRabbitTest, public ::testing::WithParamInterface<FlickCase> {};
 
 // A finger that sweeps and lifts while the phone is slow: the rabbit was running fast when the
 // long frame came, and the lift is handled only after the bodies have moved.
@@ -113,8 +113,8 @@ TEST_P(CatchFlickTest, AFlickDuringASlowFrameLeavesTheRabbitInsideThePlayArea) {
     finger.Up(engine());
     for (int i = 0; i < 3; ++i) {
         engine().Frame(c.slowFrame);
-        ASSERT_GE(RabbitAt().x, Spawner::kLeft) << "slow frame " << i;
-        ASSERT_LE(RabbitAt().x, Spawner::kRight) << "slow frame " << i;
+        ASSERT_GE(RabbitAt().x, FruitDropper::kLeft) << "slow frame " << i;
+        ASSERT_LE(RabbitAt().x, FruitDropper::kRight) << "slow frame " << i;
     }
     EXPECT_EQ(velocity().x, 0) << "let go, it stands";
 
@@ -123,8 +123,8 @@ TEST_P(CatchFlickTest, AFlickDuringASlowFrameLeavesTheRabbitInsideThePlayArea) {
     PointAt(RabbitAt().x + (c.towards < 0 ? 2 : -2));
     Run(0.5);
     EXPECT_TRUE(rabbit().isMoving());
-    EXPECT_GT(RabbitAt().x, Spawner::kLeft);
-    EXPECT_LT(RabbitAt().x, Spawner::kRight);
+    EXPECT_GT(RabbitAt().x, FruitDropper::kLeft);
+    EXPECT_LT(RabbitAt().x, FruitDropper::kRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongFramesBothWays, CatchFlickTest,
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(LongFramesBothWays, CatchFlickTest,
                                            FlickCase{-20, 10, false}, FlickCase{15, 0.2, false},
                                            FlickCase{-20, 1.0 / 3, true}));
 
-TEST_F(CatchRabbitTest, ADurianOnTheRabbitHurtsItAndIsGoneBeforeItCouldBeCaught) {
+TEST_F(CatchingRabbitTest, ADurianOnTheRabbitHurtsItAndIsGoneBeforeItCouldBeCaught) {
     QuickCatches(2);
     const size_t mark = events().Mark();
     Object& durian = Drop(RabbitAt().x, "durian", 3);
@@ -148,7 +148,7 @@ TEST_F(CatchRabbitTest, ADurianOnTheRabbitHurtsItAndIsGoneBeforeItCouldBeCaught)
     EXPECT_NE(Slot(2), "durian");
 }
 
-TEST_F(CatchRabbitTest, TwoDuriansInASecondCostFiveEachAndTheRabbitRecoversOneSecondAfterTheFirst) {
+TEST_F(CatchingRabbitTest, TwoDuriansInASecondCostFiveEachAndTheRabbitRecoversOneSecondAfterTheFirst) {
     Press(Grip());
     QuickCatches(3);
     const float x = RabbitAt().x;
@@ -177,7 +177,7 @@ struct FallCase {
     bool caught, hurts;
 };
 
-class CatchZoneTest : public CatchRabbitTest, public ::testing::WithParamInterface<FallCase> {};
+class CatchZoneTest : public CatchingRabbitTest, public ::testing::WithParamInterface<FallCase> {};
 
 // The basket is narrower than the rabbit and lies within its reach, so whatever falls into the
 // basket has touched the rabbit: a durian can only ever hurt, never count as a catch.
@@ -201,7 +201,7 @@ struct HintCase {
     float left, right;  // where the marker turns
 };
 
-class CatchHintTest : public CatchRabbitTest, public ::testing::WithParamInterface<HintCase> {};
+class CatchHintTest : public CatchingRabbitTest, public ::testing::WithParamInterface<HintCase> {};
 
 TEST_P(CatchHintTest, AfterFiveIdleSecondsAMarkerSwingsAcrossTheRabbitUntilTheNextTouch) {
     const HintCase c = GetParam();
