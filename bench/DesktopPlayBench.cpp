@@ -26,8 +26,8 @@
 #include "Engine.h"
 #include "MenuManager.h"
 #include "PeakResident.h"
+#include "PlantedTuber.h"
 #include "Scene.h"
-#include "UmbiController.h"
 
 namespace farm {
 namespace {
@@ -61,7 +61,7 @@ Player DragInTheField() {
     return [finger, grip](Engine& engine) {
         if (engine.activeScene().name() != "MiniGame2") return;
         if (!finger->isDown()) {
-            for (UmbiController* tuber : engine.FindAll<UmbiController>()) {
+            for (PlantedTuber* tuber : engine.FindAll<PlantedTuber>()) {
                 *grip = tuber->object().position().xy() + Vec2{0, 0.4f};
                 finger->Down(engine, *grip);
                 return;

@@ -1,9 +1,9 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "HarvestFamily.h"
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
-#include "Mg2Family.h"
 #include "Mg3Family.h"
 #include "Mg5Family.h"
 #include "Mg6Family.h"
@@ -17,7 +17,7 @@ namespace farm {
 SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
-    AddMg2Family(list);
+    AddHarvestFamily(list);
     AddMg3Family(list);
     AddMg5Family(list);
     AddMg6Family(list);

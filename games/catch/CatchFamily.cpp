@@ -1,14 +1,15 @@
 #include "CatchFamily.h"
 
+#include "CatchBot.h"
 #include "CatchInvariants.h"
-#include "CatchTheFruitBot.h"
-#include "CatchTheFruitScene.h"
+#include "CatchNames.h"
+#include "CatchScene.h"
 
 namespace farm {
 
 void AddCatchFamily(SceneList& list) {
-    list.Add(kCatchTheFruit, BuildCatchTheFruit, MakeCatchTheFruitBot, CheckCatchInvariants);
-    list.SetProgressSign(kCatchTheFruit, "sfx catch");  // quick reactions: a fruit caught
+    list.Add(kCatchScene, BuildCatchScene, MakeCatchBot, CheckCatchInvariants);
+    list.SetProgressSign(kCatchScene, "sfx catch");  // quick reactions: a fruit caught
 }
 
 }  // namespace farm

@@ -5,8 +5,6 @@
 
 namespace farm {
 
-inline constexpr const char* kCatchTheFruit = "CatchTheFruit";
-
 // Adds the family's scenes to the build list, with their bots and invariants.
 void AddCatchFamily(SceneList& list);
 

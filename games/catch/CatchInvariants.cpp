@@ -1,18 +1,18 @@
 #include "CatchInvariants.h"
 
-#include "CatchTheFruit.h"
-#include "PlayerMovement.h"
-#include "Spawner.h"
+#include "CatchManager.h"
+#include "CatchingRabbit.h"
+#include "FruitDropper.h"
 
 namespace farm {
 
 std::string CheckCatchInvariants(const Engine&) {
-    if (const CatchTheFruit* game = CatchTheFruit::instance.get(); game && game->point() < 0)
+    if (const CatchManager* game = CatchManager::instance.get(); game && game->score() < 0)
         return "the score went below 0";
     // No step carries the rabbit past an edge, so not even a hair beyond one is allowed.
-    if (const PlayerMovement* rabbit = PlayerMovement::instance.get()) {
+    if (const CatchingRabbit* rabbit = CatchingRabbit::instance.get()) {
         const float x = rabbit->object().position().x;
-        if (x < Spawner::kLeft || x > Spawner::kRight) return "the rabbit left the play area";
+        if (x < FruitDropper::kLeft || x > FruitDropper::kRight) return "the rabbit left the play area";
     }
     return {};
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "AppSession.h"
+#include "CatchBot.h"
 #include "CatchFixture.h"
-#include "CatchTheFruitBot.h"
 #include "TourRunner.h"
 
 namespace farm {
@@ -16,7 +16,7 @@ class CatchBotTest : public testing::CatchFixture {};
 TEST_F(CatchBotTest, TheBotWinsThroughTheFingerAloneDodgingDurians) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         OpenGame(seed, false);
-        std::unique_ptr<Bot> bot = MakeCatchTheFruitBot();
+        std::unique_ptr<Bot> bot = MakeCatchBot();
         const double limit = engine().time() + 240;
         while (!events().Contains("log", "akhir") && engine().time() < limit) {
             bot->Act(engine());

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "BuahGoyang.h"
 #include "Camera.h"
-#include "CatchTheFruit.h"
-#include "CatchTheFruitScene.h"
-#include "PlayerMovement.h"
+#include "CatchManager.h"
+#include "CatchScene.h"
+#include "CatchingRabbit.h"
+#include "FallingFruit.h"
+#include "FruitDropper.h"
 #include "SceneFixture.h"
-#include "Spawner.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
 
@@ -33,15 +33,15 @@ protected:
         SceneList list;
         list.Add("Title", BuildBareScene);
         list.Add("Menu", BuildBareScene);
-        list.Add("CatchTheFruit", BuildCatchTheFruit);
+        list.Add("CatchTheFruit", BuildCatchScene);
         return list;
     }
 
-    // Opens the game. With a quiet sky the spawner's first pair is taken away and no other
+    // Opens the game. With a quiet sky the dropper's first pair is taken away and no other
     // follows, so that a test lets fall exactly the fruit it wants.
     void OpenGame(uint64_t seed = 1, bool quietSky = true) {
         Open("CatchTheFruit", Scenes(), seed);
-        if (quietSky) Spawner::instance->delay = 1e6f;
+        if (quietSky) FruitDropper::instance->delay = 1e6f;
         Frames(1);
         _started = engine().time();
         if (quietSky)
@@ -49,27 +49,27 @@ protected:
         Frames(1);
     }
 
-    CatchTheFruit& game() { return *CatchTheFruit::instance; }
-    PlayerMovement& rabbit() { return *PlayerMovement::instance; }
+    CatchManager& game() { return *CatchManager::instance; }
+    CatchingRabbit& rabbit() { return *CatchingRabbit::instance; }
     Vec3 RabbitAt() { return rabbit().object().position(); }
     Vec2 Grip() { return RabbitAt().xy() + Vec2{0, kGrip}; }
     // The score as the bar shows it.
-    int Score() { return static_cast<int>(std::lround(game()._pointSlider->value() * 100)); }
-    const std::string& Slot(int i) { return game().fruitSRs.at(i)->sprite.name; }
+    int Score() { return static_cast<int>(std::lround(game().scoreBar->value() * 100)); }
+    const std::string& Slot(int i) { return game().catchSlots.at(i)->sprite.name; }
     size_t Catches(size_t since = 0) { return events().Count("sfx", "catch", since); }
     size_t Hits(size_t since = 0) { return events().Count("sfx", "ouch", since); }
 
     std::vector<Object*> FruitInTheAir() {
         std::vector<Object*> out;
-        for (BuahGoyang* fruit : engine().FindAll<BuahGoyang>())
+        for (FallingFruit* fruit : engine().FindAll<FallingFruit>())
             if (!fruit->object().isDestroyed()) out.push_back(&fruit->object());
         return out;
     }
 
     // A fruit falling straight away, `height` above the basket's rim, at x.
     Object& Drop(float x, const std::string& sprite, float height = 1) {
-        Spawner& spawner = *Spawner::instance;
-        Object& fruit = engine().Instantiate(*spawner.fruitTemplate, spawner.parentBuah.get());
+        FruitDropper& dropper = *FruitDropper::instance;
+        Object& fruit = engine().Instantiate(*dropper.fruitTemplate, dropper.fruitParent.get());
         fruit.SetPosition({x, RabbitAt().y + kBasketRim + height, 0});
         fruit.GetComponent<SpriteRenderer>()->sprite.name = sprite;
         return fruit;
@@ -91,7 +91,7 @@ protected:
     }
     // Runs until just after the draining score's next turn, which comes every 2 s from the start.
     void AfterDrainTurn() {
-        const double period = CatchTheFruit::kDrainSeconds;
+        const double period = CatchManager::kDrainSeconds;
         const double next = _started + period * std::ceil((engine().time() - _started) / period + 1e-6);
         Run(next - engine().time() + 0.05);
     }

@@ -109,7 +109,7 @@ TEST_F(CatchScoreTest, NineteenCatchesAreNotEnough) {
     EXPECT_EQ(Catches(), 19u);
     EXPECT_EQ(Score(), 95);
     EXPECT_FALSE(events().Contains("log", "awal"));
-    EXPECT_FALSE(game().Gameover);
+    EXPECT_FALSE(game().gameOver);
 }
 
 }  // namespace
