@@ -1,9 +1,11 @@
 #include "MG8AnimationManager.h"
 
+#include "JuiceNames.h"
 namespace farm {
 
 const OperationTable& MG8AnimationManager::Operations() const {
-    static const OperationTable table = {Op("AnimasiGelasTerisi", &MG8AnimationManager::AnimasiGelasTerisi)};
+    static const OperationTable table = {
+        Op(juice::kServeGlassOperation, &MG8AnimationManager::AnimasiGelasTerisi)};
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
+#include "JuiceNames.h"
 #include "MG8Manager.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
@@ -31,8 +32,8 @@ void MG8GelasManager::OnStart() {
 }
 
 const OperationTable& MG8GelasManager::Operations() const {
-    static const OperationTable table = {Op("BindGelas", &MG8GelasManager::BindGelas),
-                                         Op("UnbindGelas", &MG8GelasManager::UnbindGelas)};
+    static const OperationTable table = {Op(juice::kTakeGlassOperation, &MG8GelasManager::BindGelas),
+                                         Op(juice::kLetGoGlassOperation, &MG8GelasManager::UnbindGelas)};
     return table;
 }
 
@@ -44,7 +45,7 @@ void MG8GelasManager::OnPointerDown() {
     isMoving = true;
     _drag.Begin(*glass);
     PlaySfx(pickUp);
-    PlayState(glassAnim.get(), "Held");
+    PlayState(glassAnim.get(), juice::kHeldState);
 }
 
 void MG8GelasManager::Update() {
@@ -65,7 +66,7 @@ void MG8GelasManager::BindGelas() {
     }
     isMoving = true;
     PlaySfx(pickUp);
-    PlayState(glassAnim.get(), "Held");
+    PlayState(glassAnim.get(), juice::kHeldState);
 }
 
 void MG8GelasManager::UnbindGelas() {
@@ -91,19 +92,19 @@ void MG8GelasManager::Drop() {
     isMoving = false;
     _drag.End();
     Object* glass = gelasKosong.get();
-    if (hit && hit->tag() == "Gelas") {
+    if (hit && hit->tag() == juice::kGlassPlaceTag) {
         if (glass) glass->SetActive(false);
         if (auto* standing = hit->GetComponent<SpriteRenderer>()) standing->enabled = true;
         PlaySfx(setDown);
         if (Object* dispenser = hit->object().parent())
-            PlayState(dispenser->GetComponent<Animator>(), "GlassIn");
+            PlayState(dispenser->GetComponent<Animator>(), juice::kGlassInState);
         ChangePhase(2);
     } else {
         PlaySfx(goHome);
         ChangePhase(1);
     }
     if (glass) glass->SetPosition(resetPos);
-    PlayState(glassAnim.get(), "Back");
+    PlayState(glassAnim.get(), juice::kBackState);
 }
 
 }  // namespace farm

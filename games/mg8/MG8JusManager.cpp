@@ -1,6 +1,7 @@
 #include "MG8JusManager.h"
 
 #include "Engine.h"
+#include "JuiceNames.h"
 #include "MG8Manager.h"
 #include "Sfx.h"
 
@@ -12,7 +13,9 @@ void Show(const Handle<SpriteRenderer>& renderer, bool shown) {
 }
 
 std::string WithoutJus(std::string name) {
-    for (size_t at = name.find("Jus"); at != std::string::npos; at = name.find("Jus", at)) name.erase(at, 3);
+    const std::string word = juice::kDispenserWord;
+    for (size_t at = name.find(word); at != std::string::npos; at = name.find(word, at))
+        name.erase(at, word.size());
     return name;
 }
 }  // namespace

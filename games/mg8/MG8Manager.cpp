@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "Engine.h"
+#include "JuiceNames.h"
 #include "MG8GelasManager.h"
 #include "Sfx.h"
 #include "Stage.h"
@@ -27,8 +28,9 @@ std::string Lower(std::string text) {
 }
 
 bool IsRightJuice(const std::string& order, const std::string& juice) {
-    return (order == "gelngis-full" && juice == "Manggis") ||
-           (order == "gelmang-full" && juice == "Mangga") || (order == "gelwor-full" && juice == "Wortel");
+    return (order == juice::kMangosteenOrder && juice == juice::kMangosteen) ||
+           (order == juice::kMangoOrder && juice == juice::kMango) ||
+           (order == juice::kCarrotOrder && juice == juice::kCarrot);
 }
 
 SpriteRenderer* GlassPlaceOf(const Object& dispenser) {
@@ -99,8 +101,9 @@ void MG8Manager::generateTask() {
 bool MG8Manager::Matches(const Object& dispenser) const {
     const SpriteRenderer* picture = task.get();
     if (!picture) return false;
-    const std::string juice = Lower(Without(Without(dispenser.name, "Jus"), "(Clone)"));
-    return juice == Without(Without(picture->sprite.name, "gel"), "-full");
+    const std::string juice =
+        Lower(Without(Without(dispenser.name, juice::kDispenserWord), juice::kCloneSuffix));
+    return juice == Without(Without(picture->sprite.name, juice::kOrderStart), juice::kOrderEnd);
 }
 
 Object* MG8Manager::MatchingDispenser() const {
@@ -129,7 +132,7 @@ void MG8Manager::CompareJus(const std::string& gelasTerisi, const std::string& p
     const SpriteRenderer* picture = task.get();
     if (!picture || !IsRightJuice(picture->sprite.name, gelasTerisi)) {
         ShowEmptyGlass();
-        PlayState(animRabbit, "Rabbit_Sad");
+        PlayState(animRabbit, juice::kRabbitSadState);
         PlaySfx(salah);
         return;
     }
@@ -147,7 +150,7 @@ Routine MG8Manager::JusBenar(std::string pos) {
         if (Animator* anim = display->GetComponent<Animator>()) anim->Play(pos);
     co_await Wait{kServeSeconds};
     if (Object* b = bubble.get()) b->SetActive(false);
-    PlayState(animRabbit, "Rabbit_MG8Happy");
+    PlayState(animRabbit, juice::kRabbitHappyState);
     co_await Wait{kHappySeconds};
     if (Object* b = bubble.get()) b->SetActive(true);
     GiveHint(false);
@@ -173,7 +176,7 @@ void MG8Manager::Win() {
             if (place->childCount() > 0) engine().Destroy(*place->GetChild(0));
     StartRoutine(PlayWin({.confetti = confetti,
                           .sound = win,
-                          .cheer = [rabbit = animRabbit] { PlayState(rabbit, "Rabbit_Win"); },
+                          .cheer = [rabbit = animRabbit] { PlayState(rabbit, juice::kRabbitWinState); },
                           .exit = StageExit::BackToSelectMenu}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
+#include "JuiceNames.h"
 #include "MG8S2NoteManager.h"
 #include "MG8S2Scene.h"
 #include "Sfx.h"
@@ -25,21 +26,21 @@ void Restart(const Handle<Animator>& animator, const char* state) {
 }  // namespace
 
 void MG8S2ClickArea::OnTriggerEnter(Collider& other) {
-    if (other.tag() == "Note") clickable = &other.object();
+    if (other.tag() == juice::kNoteTag) clickable = &other.object();
 }
 
 void MG8S2ClickArea::OnTriggerExit(Collider& other) {
-    if (other.tag() == "Note") clickable = nullptr;
+    if (other.tag() == juice::kNoteTag) clickable = nullptr;
 }
 
 void MG8S2ClickArea::OnPointerDown() {
-    engine().Log("Click");
+    engine().Log(juice::kClickLog);
     Object* note = clickable.get();
     if (note && !OnThePad(*note, object())) note = nullptr;
     // A note already taken is switched off again, which changes nothing.
     if (!note || !note->activeSelf()) {
         if (note) note->SetActive(false);
-        Restart(padAnim, "Press");
+        Restart(padAnim, juice::kPressState);
         PlaySfx(thump);
         return;
     }
@@ -49,8 +50,8 @@ void MG8S2ClickArea::OnPointerDown() {
 
 void MG8S2ClickArea::Celebrate(const Object& note) {
     if (const auto* manager = note.GetComponent<MG8S2NoteManager>()) PlaySfx(manager->tone);
-    Restart(padAnim, "Hit");
-    Restart(cheer, "Cheer");
+    Restart(padAnim, juice::kHitState);
+    Restart(cheer, juice::kCheerState);
 }
 
 }  // namespace farm

@@ -7,6 +7,7 @@
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
+#include "JuiceNames.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
 #include "MG8S2NoteScroller.h"
@@ -60,17 +61,17 @@ Animator& BuildPadAnimator(Object& area) {
     hit->Key("Burst", Channel::ColorA, 0, 1, Ease::In).Key("Burst", Channel::ColorA, 0.48f, 0.2f);
     RestPad(*hit);
     Animator& anim = area.AddComponent<Animator>();
-    anim.AddState("Idle", idle);
-    anim.AddState("Press", press);
-    anim.AddState("Hit", hit);
-    anim.AddTransition({"Press", "Idle", true, {}});
-    anim.AddTransition({"Hit", "Idle", true, {}});
+    anim.AddState(juice::kIdleState, idle);
+    anim.AddState(juice::kPressState, press);
+    anim.AddState(juice::kHitState, hit);
+    anim.AddTransition({juice::kPressState, juice::kIdleState, true, {}});
+    anim.AddTransition({juice::kHitState, juice::kIdleState, true, {}});
     return anim;
 }
 
 MG8S2ClickArea& BuildClickArea(Scene& scene) {
-    Object& area = scene.CreateObject("ClickArea");
-    area.tag = "ClickArea";
+    Object& area = scene.CreateObject(juice::kClickAreaObject);
+    area.tag = juice::kClickAreaTag;
     area.localPosition = MG8S2Layout::kPadAt;
     area.AddComponent<Collider>(Collider::Box(MG8S2Layout::kPadSize, {}, true));
     // The notes move without bodies of their own: the pad's body lets their overlaps count.
@@ -86,7 +87,7 @@ MG8S2ClickArea& BuildClickArea(Scene& scene) {
 }
 
 MG8S2NoteScroller& BuildNotes(Scene& scene) {
-    Object& column = scene.CreateObject("Notes");
+    Object& column = scene.CreateObject(juice::kNotesObject);
     MG8S2NoteScroller& scroller = column.AddComponent<MG8S2NoteScroller>();
     scroller.bps = MG8S2Layout::kBps;
     scroller.isPlaying = true;
@@ -94,9 +95,9 @@ MG8S2NoteScroller& BuildNotes(Scene& scene) {
     scroller.bottomY = -kDesignHeight / 2 - 2 * MG8S2Layout::kNoteRadius;
     for (int i = 0; i < MG8S2Layout::kNotes; ++i) {
         Object& note =
-            BuildPicture(scene, "Note" + std::to_string(i + 1), "mg8_note",
+            BuildPicture(scene, juice::kNotePrefix + std::to_string(i + 1), "mg8_note",
                          {0, kFirstNoteY + MG8S2Layout::kSpacing * static_cast<float>(i)}, kNote, &column);
-        note.tag = "Note";
+        note.tag = juice::kNoteTag;
         note.GetComponent<SpriteRenderer>()->color = Color::Hex(kNoteColours[i % std::size(kNoteColours)]);
         note.AddComponent<Collider>(Collider::Circle(MG8S2Layout::kNoteRadius));
         note.AddComponent<MG8S2NoteManager>().tone = {"mg8_tone_" + std::to_string(i % 3 + 1)};
@@ -136,14 +137,14 @@ std::shared_ptr<AnimationClip> RabbitCheer() {
 }
 
 Animator& BuildRabbit(Scene& scene) {
-    Object& rabbit = scene.CreateObject("Rabbit");
+    Object& rabbit = scene.CreateObject(juice::kRabbitObject);
     rabbit.localPosition = kRabbitAt;
     BuildPicture(scene, "Body", "rabbit_idle", {0, 0}, kRabbit, &rabbit);
     BuildPicture(scene, "Sparkle", "sparkle", {1.1f, 1.3f}, kRabbit + 1, &rabbit).SetActive(false);
     Animator& anim = rabbit.AddComponent<Animator>();
-    anim.AddState("Dance", RabbitDance());
-    anim.AddState("Cheer", RabbitCheer());
-    anim.AddTransition({"Cheer", "Dance", true, {}});
+    anim.AddState(juice::kDanceState, RabbitDance());
+    anim.AddState(juice::kCheerState, RabbitCheer());
+    anim.AddTransition({juice::kCheerState, juice::kDanceState, true, {}});
     return anim;
 }
 }  // namespace
@@ -156,8 +157,8 @@ void BuildMiniGame8S2(Scene& scene) {
     BuildNotes(scene);
     area.cheer = &BuildRabbit(scene);
     // The glove rides on its note as it scrolls, pressing it as the kit's tap does.
-    scene.CreateObject("PadHint").AddComponent<MG8S2PadHint>().hint =
-        &BuildHintHand(scene, {.name = "MG8S2Hint", .mode = HintMode::Point, .motion = HintTapClip()});
+    scene.CreateObject(juice::kPadHintObject).AddComponent<MG8S2PadHint>().hint = &BuildHintHand(
+        scene, {.name = juice::kNoteHintObject, .mode = HintMode::Point, .motion = HintTapClip()});
 }
 
 }  // namespace farm

@@ -7,6 +7,7 @@
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
+#include "JuiceNames.h"
 #include "MG8AnimationManager.h"
 #include "MG8GelasJus.h"
 #include "MG8GelasManager.h"
@@ -40,9 +41,12 @@ struct Juice {
     uint32_t colour;
 };
 constexpr Juice kJuices[] = {
-    {"JusMang", "Mangga", "mg8_dispenser_mang", "mg8_mang_half", "gelmang-full", 0xffb820},
-    {"JusNgis", "Manggis", "mg8_dispenser_ngis", "mg8_ngis_half", "gelngis-full", 0x8a2f7a},
-    {"JusWor", "Wortel", "mg8_dispenser_wor", "mg8_wor_half", "gelwor-full", 0xff7a1a},
+    {juice::kMangoDispenser, juice::kMango, "mg8_dispenser_mang", "mg8_mang_half", juice::kMangoOrder,
+     0xffb820},
+    {juice::kMangosteenDispenser, juice::kMangosteen, "mg8_dispenser_ngis", "mg8_ngis_half",
+     juice::kMangosteenOrder, 0x8a2f7a},
+    {juice::kCarrotDispenser, juice::kCarrot, "mg8_dispenser_wor", "mg8_wor_half", juice::kCarrotOrder,
+     0xff7a1a},
 };
 
 std::shared_ptr<AnimationClip> Clip(float length, bool loop = false) {
@@ -59,14 +63,14 @@ void RestDispenser(AnimationClip& clip) {
     clip.Rest("Body", Channel::ScaleX, 1)
         .Rest("Body", Channel::ScaleY, 1)
         .Rest("Body", Channel::RotationZ, 0)
-        .Rest("GlassPlace", Channel::ScaleX, 1)
-        .Rest("GlassPlace", Channel::ScaleY, 1)
+        .Rest(juice::kGlassPlaceObject, Channel::ScaleX, 1)
+        .Rest(juice::kGlassPlaceObject, Channel::ScaleY, 1)
         .Rest("Stream", Channel::ScaleY, 1);
 }
 
 std::shared_ptr<AnimationClip> DispenserIdle() {
     auto clip = Clip(2.6f, true);
-    clip->SpriteAt("GlassPlace", 0, "mg8_glass");
+    clip->SpriteAt(juice::kGlassPlaceObject, 0, "mg8_glass");
     RestDispenser(*clip);
     return clip;
 }
@@ -74,10 +78,10 @@ std::shared_ptr<AnimationClip> DispenserIdle() {
 // The glass lands under the tap with a little squash.
 std::shared_ptr<AnimationClip> GlassIn() {
     auto clip = Clip(0.35f);
-    clip->SpriteAt("GlassPlace", 0, "mg8_glass");
-    KeyScale(*clip, "GlassPlace", 0, 1.15f, 0.8f, Ease::OutBack);
-    KeyScale(*clip, "GlassPlace", 0.18f, 0.95f, 1.08f);
-    KeyScale(*clip, "GlassPlace", 0.35f, 1, 1);
+    clip->SpriteAt(juice::kGlassPlaceObject, 0, "mg8_glass");
+    KeyScale(*clip, juice::kGlassPlaceObject, 0, 1.15f, 0.8f, Ease::OutBack);
+    KeyScale(*clip, juice::kGlassPlaceObject, 0.18f, 0.95f, 1.08f);
+    KeyScale(*clip, juice::kGlassPlaceObject, 0.35f, 1, 1);
     RestDispenser(*clip);
     return clip;
 }
@@ -86,21 +90,21 @@ std::shared_ptr<AnimationClip> GlassIn() {
 std::shared_ptr<AnimationClip> Filling(const Juice& juice) {
     const float length = static_cast<float>(MG8JusManager::kFillSeconds);
     auto clip = Clip(length);
-    clip->SpriteAt("GlassPlace", 0, "mg8_glass")
-        .SpriteAt("GlassPlace", 0.5f, juice.half)
-        .SpriteAt("GlassPlace", 1.1f, juice.full);
+    clip->SpriteAt(juice::kGlassPlaceObject, 0, "mg8_glass")
+        .SpriteAt(juice::kGlassPlaceObject, 0.5f, juice.half)
+        .SpriteAt(juice::kGlassPlaceObject, 1.1f, juice.full);
     for (float t = 0; t < length; t += 0.3f) {
         KeyScale(*clip, "Body", t, 1.03f, 0.97f);
         KeyScale(*clip, "Body", t + 0.15f, 0.98f, 1.02f);
         clip->Key("Stream", Channel::ScaleY, t, 1.0f).Key("Stream", Channel::ScaleY, t + 0.15f, 0.94f);
     }
     KeyScale(*clip, "Body", length, 1, 1);
-    KeyScale(*clip, "GlassPlace", 0.5f, 1, 1, Ease::OutBack);
-    KeyScale(*clip, "GlassPlace", 0.6f, 1.08f, 1.08f, Ease::OutBack);
-    KeyScale(*clip, "GlassPlace", 0.75f, 1, 1, Ease::OutBack);
-    KeyScale(*clip, "GlassPlace", 1.1f, 1, 1, Ease::OutBack);
-    KeyScale(*clip, "GlassPlace", 1.2f, 1.1f, 1.1f, Ease::OutBack);
-    KeyScale(*clip, "GlassPlace", 1.4f, 1, 1);
+    KeyScale(*clip, juice::kGlassPlaceObject, 0.5f, 1, 1, Ease::OutBack);
+    KeyScale(*clip, juice::kGlassPlaceObject, 0.6f, 1.08f, 1.08f, Ease::OutBack);
+    KeyScale(*clip, juice::kGlassPlaceObject, 0.75f, 1, 1, Ease::OutBack);
+    KeyScale(*clip, juice::kGlassPlaceObject, 1.1f, 1, 1, Ease::OutBack);
+    KeyScale(*clip, juice::kGlassPlaceObject, 1.2f, 1.1f, 1.1f, Ease::OutBack);
+    KeyScale(*clip, juice::kGlassPlaceObject, 1.4f, 1, 1);
     RestDispenser(*clip);
     return clip;
 }
@@ -110,9 +114,9 @@ Object& BuildDispenserTemplate(Scene& scene, const Juice& juice) {
     dispenser.AddComponent<Collider>(Collider::Box({2.6f, 3.4f}));
 
     // The glass place comes first: the hint and the pour find it as the dispenser's first child.
-    Object& place = scene.CreateTemplate("GlassPlace", &dispenser);
+    Object& place = scene.CreateTemplate(juice::kGlassPlaceObject, &dispenser);
     place.localPosition = {0, -kGlassBelow, 0};
-    place.tag = "Gelas";
+    place.tag = juice::kGlassPlaceTag;
     place.layer = MG8Layout::kGlassLayer;
     SpriteRenderer& glass = place.AddComponent<SpriteRenderer>("mg8_glass", kGlass);
     glass.enabled = false;
@@ -128,11 +132,11 @@ Object& BuildDispenserTemplate(Scene& scene, const Juice& juice) {
     stream.enabled = false;
 
     Animator& animator = dispenser.AddComponent<Animator>();
-    animator.AddState("Idle", DispenserIdle());
-    animator.AddState("GlassIn", GlassIn());
+    animator.AddState(juice::kIdleState, DispenserIdle());
+    animator.AddState(juice::kGlassInState, GlassIn());
     animator.AddState(juice.state, Filling(juice));
-    animator.AddTransition({"GlassIn", "Idle", true, {}});
-    animator.AddTransition({juice.state, "Idle", true, {}});
+    animator.AddTransition({juice::kGlassInState, juice::kIdleState, true, {}});
+    animator.AddTransition({juice.state, juice::kIdleState, true, {}});
 
     MG8JusManager& manager = dispenser.AddComponent<MG8JusManager>();
     manager.anim = juice.state;
@@ -206,36 +210,37 @@ std::shared_ptr<AnimationClip> RabbitWin() {
 }
 
 Animator& BuildRabbit(Scene& scene) {
-    Object& rabbit = scene.CreateObject("Rabbit");
+    Object& rabbit = scene.CreateObject(juice::kRabbitObject);
     rabbit.localPosition = kRabbitAt;
     rabbit.localScale = {0.95f, 0.95f, 1};
     BuildPicture(scene, "Body", "rabbit_idle", {0, 0}, kRabbit, &rabbit);
     BuildPicture(scene, "Sparkle", "sparkle", {1.1f, 1.3f}, kRabbit + 1, &rabbit).SetActive(false);
     Animator& anim = rabbit.AddComponent<Animator>();
-    anim.AddState("Idle", RabbitIdle());
-    anim.AddState("Rabbit_Sad", RabbitSad());
-    anim.AddState("Rabbit_MG8Happy", RabbitHappy());
-    anim.AddState("Rabbit_Win", RabbitWin());
-    anim.AddTransition({"Rabbit_Sad", "Idle", true, {}});
-    anim.AddTransition({"Rabbit_MG8Happy", "Idle", true, {}});
+    anim.AddState(juice::kIdleState, RabbitIdle());
+    anim.AddState(juice::kRabbitSadState, RabbitSad());
+    anim.AddState(juice::kRabbitHappyState, RabbitHappy());
+    anim.AddState(juice::kRabbitWinState, RabbitWin());
+    anim.AddTransition({juice::kRabbitSadState, juice::kIdleState, true, {}});
+    anim.AddTransition({juice::kRabbitHappyState, juice::kIdleState, true, {}});
     return anim;
 }
 
 std::shared_ptr<AnimationClip> OrderPulse() {
     auto clip = Clip(1.6f, true);
-    clip->Swing("Task", Channel::ScaleX, 1.6f, 1, 1.07f).Swing("Task", Channel::ScaleY, 1.6f, 1, 1.07f);
+    clip->Swing(juice::kTaskObject, Channel::ScaleX, 1.6f, 1, 1.07f)
+        .Swing(juice::kTaskObject, Channel::ScaleY, 1.6f, 1, 1.07f);
     return clip;
 }
 
 Object& BuildBubble(Scene& scene, Object*& task) {
-    Object& bubble = BuildPicture(scene, "Bubble", "mg8_bubble", kBubbleAt, kBubble);
-    task = &BuildPicture(scene, "Task", "", {0.05f, 0.2f}, kBubble + 1, &bubble);
-    bubble.AddComponent<Animator>().AddState("Pulse", OrderPulse());
+    Object& bubble = BuildPicture(scene, juice::kBubbleObject, "mg8_bubble", kBubbleAt, kBubble);
+    task = &BuildPicture(scene, juice::kTaskObject, "", {0.05f, 0.2f}, kBubble + 1, &bubble);
+    bubble.AddComponent<Animator>().AddState(juice::kPulseState, OrderPulse());
     return bubble;
 }
 
 std::string ServedName(int place) {
-    return "Served" + std::to_string(place);
+    return juice::kServedPrefix + std::to_string(place);
 }
 
 // The right glass slides from its place over to the rabbit, is held up, and drunk.
@@ -262,18 +267,18 @@ std::shared_ptr<AnimationClip> Serve(int place, Vec2 from) {
 }
 
 Object& BuildServingDisplay(Scene& scene) {
-    Object& display = scene.CreateObject("GelasBubble");
+    Object& display = scene.CreateObject(juice::kServingDisplayObject);
     auto idle = Clip(1, true);
     for (int place = 1; place <= 3; ++place) {
         BuildPicture(scene, ServedName(place), "", {}, kServed, &display).SetActive(false);
         idle->Key(ServedName(place), Channel::Active, 0, 0, Ease::Step);
     }
     Animator& anim = display.AddComponent<Animator>();
-    anim.AddState("Idle", idle);
+    anim.AddState(juice::kIdleState, idle);
     for (int place = 1; place <= 3; ++place) {
         const Vec2 glass{MG8Layout::kDispenserX[place - 1], MG8Layout::kDispenserY - kGlassBelow};
         anim.AddState(std::to_string(place), Serve(place, glass));
-        anim.AddTransition({std::to_string(place), "Idle", true, {}});
+        anim.AddTransition({std::to_string(place), juice::kIdleState, true, {}});
     }
     display.AddComponent<MG8AnimationManager>().animator = &anim;
     return display;
@@ -305,16 +310,16 @@ std::shared_ptr<AnimationClip> GlassBack() {
 }
 
 MG8GelasManager& BuildGlassHome(Scene& scene) {
-    Object& home = scene.CreateObject("GlassHome");
+    Object& home = scene.CreateObject(juice::kGlassHomeObject);
     home.localPosition = MG8Layout::kGlassHome;
     home.AddComponent<Collider>(Collider::Box({1.9f, 2.3f}));
     BuildPicture(scene, "Coaster", "mg8_coaster", {0, -0.75f}, kCoaster, &home);
-    Object& glass = BuildPicture(scene, "EmptyGlass", "mg8_glass", {0, 0}, kCarried, &home);
+    Object& glass = BuildPicture(scene, juice::kEmptyGlassObject, "mg8_glass", {0, 0}, kCarried, &home);
     Animator& anim = glass.AddComponent<Animator>();
-    anim.AddState("Idle", GlassIdle());
-    anim.AddState("Held", GlassHeld());
-    anim.AddState("Back", GlassBack());
-    anim.AddTransition({"Back", "Idle", true, {}});
+    anim.AddState(juice::kIdleState, GlassIdle());
+    anim.AddState(juice::kHeldState, GlassHeld());
+    anim.AddState(juice::kBackState, GlassBack());
+    anim.AddTransition({juice::kBackState, juice::kIdleState, true, {}});
     MG8GelasManager& manager = home.AddComponent<MG8GelasManager>();
     manager.gelasKosong = &glass;
     manager.glassAnim = &anim;
@@ -326,9 +331,9 @@ MG8GelasManager& BuildGlassHome(Scene& scene) {
 }
 
 Object& BuildPlaces(Scene& scene) {
-    Object& places = scene.CreateObject("DPositions");
+    Object& places = scene.CreateObject(juice::kPlacesObject);
     for (int i = 0; i < 3; ++i) {
-        Object& place = scene.CreateObject("Jus" + std::to_string(i + 1), &places);
+        Object& place = scene.CreateObject(juice::kDispenserWord + std::to_string(i + 1), &places);
         place.localPosition = {MG8Layout::kDispenserX[i], MG8Layout::kDispenserY, 0};
     }
     return places;
@@ -339,7 +344,7 @@ void BuildMiniGame8(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg8_bg", {0, 0}, -10);
 
-    Object& managerObject = scene.CreateObject("MG8Manager");
+    Object& managerObject = scene.CreateObject(juice::kManagerObject);
     managerObject.localPosition = Vec3(MG8Layout::kGlassHome) - MG8Manager::kHintStart;
     MG8Manager& manager = managerObject.AddComponent<MG8Manager>();
     for (const Juice& juice : kJuices) {
@@ -354,8 +359,8 @@ void BuildMiniGame8(Scene& scene) {
     manager.task = task->GetComponent<SpriteRenderer>();
     manager.gelasBubble = &BuildServingDisplay(scene);
     // The glass's way is worked out per dispenser when the hint is shown.
-    manager._hint = &BuildHintHand(scene, {.name = "HintDrag", .mode = HintMode::Travel});
-    manager._hintClick = &BuildHintHand(scene, {.name = "HintTap", .mode = HintMode::Tap});
+    manager._hint = &BuildHintHand(scene, {.name = juice::kDragHintObject, .mode = HintMode::Travel});
+    manager._hintClick = &BuildHintHand(scene, {.name = juice::kTapHintObject, .mode = HintMode::Tap});
     manager.confetti = &BuildWinConfetti(scene);
     manager.win = {"win"};
     manager.benar = {"chime"};

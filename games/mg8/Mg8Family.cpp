@@ -1,5 +1,7 @@
 #include "Mg8Family.h"
 
+#include <string>
+
 #include "MG8Bot.h"
 #include "MG8Invariants.h"
 #include "MG8S2Bot.h"
@@ -10,9 +12,12 @@
 namespace farm {
 
 void AddMg8Family(SceneList& list) {
-    list.Add(kMiniGame8, BuildMiniGame8, MakeMG8Bot, CheckMG8Invariants);
-    list.AddVisit(kMiniGame8S2, BuildMiniGame8S2, MakeMG8S2Bot, kNoteStageVisitSeconds, CheckMG8S2Invariants);
-    list.SetProgressSign(kMiniGame8S2, "anim ClickArea Hit");  // quick reactions: a note taken
+    list.Add(kJuiceBarScene, BuildMiniGame8, MakeMG8Bot, CheckMG8Invariants);
+    list.AddVisit(kNoteTappingScene, BuildMiniGame8S2, MakeMG8S2Bot, kNoteStageVisitSeconds,
+                  CheckMG8S2Invariants);
+    // Quick reactions: the sign of the stage going on is a note taken.
+    list.SetProgressSign(kNoteTappingScene,
+                         std::string("anim ") + juice::kClickAreaObject + " " + juice::kHitState);
 }
 
 }  // namespace farm

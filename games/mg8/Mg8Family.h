@@ -2,12 +2,11 @@
 // "MiniGame8-2" (reached from the menu, no win: the tour visits it and leaves by the back key).
 #pragma once
 
+#include "JuiceNames.h"
 #include "Scene.h"
 
 namespace farm {
 
-inline constexpr const char* kMiniGame8 = "MiniGame8";
-inline constexpr const char* kMiniGame8S2 = "MiniGame8-2";
 // How long the tour lets the note stage's bot play before it leaves by the back key.
 inline constexpr double kNoteStageVisitSeconds = 20;
 
