@@ -2,13 +2,13 @@
 
 #include "CatchFamily.h"
 #include "HarvestFamily.h"
+#include "JuiceFamily.h"
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg3Family.h"
 #include "Mg5Family.h"
 #include "Mg6Family.h"
 #include "Mg7Family.h"
-#include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "ShellScenes.h"
 
@@ -22,7 +22,7 @@ SceneList MakeSceneCatalog() {
     AddMg5Family(list);
     AddMg6Family(list);
     AddMg7Family(list);
-    AddMg8Family(list);
+    AddJuiceFamily(list);
     AddMg9Family(list);
     AddMg10Family(list);
     AddCatchFamily(list);

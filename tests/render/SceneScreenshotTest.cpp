@@ -19,6 +19,9 @@
 #include "AtlasPages.h"
 #include "ClickKipas.h"
 #include "Collider.h"
+#include "DrumPad.h"
+#include "GlassHome.h"
+#include "JuiceBarManager.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
 #include "MG3BuahController.h"
@@ -36,10 +39,6 @@
 #include "MG7Manager.h"
 #include "MG7Movement.h"
 #include "MG7SapiManager.h"
-#include "MG8GelasManager.h"
-#include "MG8Manager.h"
-#include "MG8S2ClickArea.h"
-#include "MG8S2NoteManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "MatchShapeManager.h"
@@ -49,6 +48,7 @@
 #include "SceneParts.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
+#include "TappableNote.h"
 #include "VectorMath.h"
 
 namespace farm {
@@ -519,9 +519,9 @@ TEST_P(JuiceFramingTest, TheDispensersTheirGlassPlacesTheGlassAndTheOrderAreOnSc
     Open("MiniGame8", GetParam().width, GetParam().height);
     Run(1);
     Shoot();
-    const MG8Manager& game = *MG8Manager::instance;
-    ASSERT_EQ(game.currSlot.size(), 3u);
-    for (const Handle<Object>& slot : game.currSlot) {
+    const JuiceBarManager& game = *JuiceBarManager::instance;
+    ASSERT_EQ(game.dispensers.size(), 3u);
+    for (const Handle<Object>& slot : game.dispensers) {
         const Vec2 at = slot->position().xy();
         EXPECT_TRUE(OnScreen(at, engine().SpriteSize("mg8_dispenser_mang") / 2)) << slot->name;
         EXPECT_TRUE(OnScreen(at - Vec2{0, 4}, {1.2f, 1.2f})) << slot->name << "'s glass place";
@@ -530,7 +530,7 @@ TEST_P(JuiceFramingTest, TheDispensersTheirGlassPlacesTheGlassAndTheOrderAreOnSc
                                                                 : kCarrotJuice;
         EXPECT_TRUE(ShowsAtWorld(juice, at + Vec2{-0.7f, 0.1f})) << slot->name;
     }
-    const Vec2 glass = MG8GelasManager::instance->object().position().xy();
+    const Vec2 glass = GlassHome::instance->object().position().xy();
     EXPECT_TRUE(OnScreen(glass, engine().SpriteSize("mg8_glass") / 2));
     EXPECT_TRUE(ShowsAtWorld(kEmptyGlass, glass + Vec2{0.2f, 0}));
     const Vec2 bubble = game.bubble->position().xy();
@@ -542,14 +542,14 @@ TEST_P(JuiceFramingTest, TheNoteLaneAndItsDrumPadAreOnScreen) {
     Open("MiniGame8-2", GetParam().width, GetParam().height);
     Run(1);
     Shoot();
-    const Object& pad = engine().FindAll<MG8S2ClickArea>().front()->object();
+    const Object& pad = engine().FindAll<DrumPad>().front()->object();
     EXPECT_TRUE(OnScreen(pad.position().xy(), engine().SpriteSize("mg8_pad") / 2));
     EXPECT_TRUE(ShowsAtWorld(kDrumTop, pad.position().xy() + Vec2{-0.9f, 0.1f}));
     // The lane runs from the top of the screen down past the pad; the notes come down it.
     EXPECT_TRUE(OnScreen({0, 0}, {1.2f, kDesignHeight / 2 - 0.1f}));
     EXPECT_TRUE(ShowsAtWorld(kLaneCream, {-0.7f, 4.0f}));
     int shown = 0;
-    for (const MG8S2NoteManager* note : engine().FindAll<MG8S2NoteManager>())
+    for (const TappableNote* note : engine().FindAll<TappableNote>())
         shown += OnScreen(note->object().position().xy(), {0.7f, 0.7f});
     EXPECT_GE(shown, 2) << "notes 3 units apart: two or three are on their way at any time";
 }
