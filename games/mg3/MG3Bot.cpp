@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
+#include "PickingNames.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -17,7 +18,7 @@ constexpr double kStuckAfterWin = 10;  // the win leaves after 3 s; an advert cl
 class MG3Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != "MiniGame3") return;
+        if (engine.activeScene().name() != kMiniGame3) return;
         const MG3Manager* manager = MG3Manager::instance.get();
         if (!manager) {
             _trouble = "the fruit-picking manager is missing";
@@ -34,7 +35,7 @@ public:
         }
         _lostSince = -1;
         _grip = fruit->object().position().xy();
-        const Object* basket = engine.activeScene().FindObject("Basket");
+        const Object* basket = engine.activeScene().FindObject(picking::kBasketObject);
         const Vec2 towards = basket ? basket->position().xy() - _grip : Vec2{0, -1};
         _direction = towards.LengthSquared() > 0 ? towards * (1 / towards.Length()) : Vec2{0, -1};
         _finger.Down(engine, _grip);

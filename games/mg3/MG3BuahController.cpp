@@ -3,6 +3,7 @@
 #include "Collider.h"
 #include "Engine.h"
 #include "MG3Manager.h"
+#include "PickingNames.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
@@ -24,7 +25,7 @@ void MG3BuahController::OnStart() {
 }
 
 const OperationTable& MG3BuahController::Operations() const {
-    static const OperationTable table = {Op("Destroy", &MG3BuahController::Destroy)};
+    static const OperationTable table = {Op(picking::kDestroyOp, &MG3BuahController::Destroy)};
     return table;
 }
 
@@ -47,18 +48,18 @@ void MG3BuahController::OnPointerDrag() {
     if (_pull.Pulled(at)) {
         isDragging = false;
         _pull.Cancel();
-        if (_animator) _animator->Play("Buah_Idle");
+        if (_animator) _animator->Play(picking::kFruitIdleState);
         _harvestPoint = at;
         isHarvesting = true;
         if (auto* picture = GetComponent<SpriteRenderer>()) picture->sortingOrder = kFlyingOrder;
         PlaySfx(pick);
     } else if (_animator) {
-        _animator->Play("Buah_Goyang");
+        _animator->Play(picking::kFruitWobbleState);
     }
 }
 
 void MG3BuahController::OnPointerUp() {
-    if (isDragging && _animator) _animator->Play("Buah_Idle");
+    if (isDragging && _animator) _animator->Play(picking::kFruitIdleState);
     isDragging = false;
     _pull.Cancel();
 }

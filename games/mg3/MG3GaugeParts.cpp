@@ -1,5 +1,6 @@
 #include "MG3GaugeParts.h"
 
+#include "GaugesNames.h"
 #include "MG3GaugeKnob.h"
 #include "MG3S2GaugeManager.h"
 #include "UiCanvas.h"
@@ -28,15 +29,15 @@ Slider& BuildGaugeBar(Scene& scene, Object& canvas, const MG3GaugeLook& look) {
     bar.AddComponent<UiImage>("mg3_gauge_track", kTrackSize).raycastTarget = false;
     Slider& slider = bar.AddComponent<Slider>();
 
-    UiImage& fill = Image(scene, bar, "Fill", look.fill, {kFillLength, kFillHeight}, kFillLeft);
+    UiImage& fill = Image(scene, bar, gauges::kFillObject, look.fill, {kFillLength, kFillHeight}, kFillLeft);
     fill.pivot = {0, 0.5f};
     slider.fill = &fill.object();
     if (look.band) {
         const float low = MG3S2GaugeManager::kBandLow, high = MG3S2GaugeManager::kBandHigh;
-        Image(scene, bar, "Band", "mg3_gauge_band", {(high - low) * kFillLength, kTrackSize.y + 0.5f},
-              kFillLeft + (low + high) / 2 * kFillLength);
+        Image(scene, bar, gauges::kBandObject, "mg3_gauge_band",
+              {(high - low) * kFillLength, kTrackSize.y + 0.5f}, kFillLeft + (low + high) / 2 * kFillLength);
     }
-    auto& knob = Image(scene, bar, "Knob", "mg3_gauge_knob", {1.0f, 2.0f}, kFillLeft)
+    auto& knob = Image(scene, bar, gauges::kKnobObject, "mg3_gauge_knob", {1.0f, 2.0f}, kFillLeft)
                      .object()
                      .AddComponent<MG3GaugeKnob>();
     knob.slider = &slider;

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "MG3BuahController.h"
+#include "PickingNames.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "Stage.h"
@@ -37,7 +38,8 @@ void MG3Manager::Update() {
 }
 
 const OperationTable& MG3Manager::Operations() const {
-    static const OperationTable table = {Op("Spawn", &MG3Manager::Spawn), Op("Win", &MG3Manager::Win)};
+    static const OperationTable table = {Op(picking::kSpawnOp, &MG3Manager::Spawn),
+                                         Op(picking::kWinOp, &MG3Manager::Win)};
     return table;
 }
 
@@ -89,12 +91,12 @@ void MG3Manager::HarvestToBasket(const Sprite& spriteUmbi) {
         const SpriteRenderer* picture = PictureOf(slot);
         return picture && !picture->sprite.empty() && picture->sprite.name == spriteUmbi.name;
     });
-    if (order == _orderPoints.end()) return WrongPick("MG3: no open order shows " + spriteUmbi.name);
+    if (order == _orderPoints.end()) return WrongPick(picking::kNoOpenOrderLog + spriteUmbi.name);
 
     PlaySfx(benar);
     PictureOf(*order)->sprite = {};
     auto slot = std::find_if(_basketPoints.begin(), _basketPoints.end(), IsFree);
-    if (slot == _basketPoints.end()) return WrongPick("MG3: no free basket slot for " + spriteUmbi.name);
+    if (slot == _basketPoints.end()) return WrongPick(picking::kNoFreeSlotLog + spriteUmbi.name);
     PictureOf(*slot)->sprite = spriteUmbi;
     if (_rm) _rm->PlayHappyDropMG3((*slot)->name);
 

@@ -1,6 +1,7 @@
 #include "MG3S2Bot.h"
 
 #include "Engine.h"
+#include "GaugesNames.h"
 #include "MG3S2GaugeManager.h"
 
 namespace farm {
@@ -14,7 +15,7 @@ class MG3S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (_finger.isDown()) return _finger.Up(engine);
-        if (engine.activeScene().name() != "MiniGame3-2") return;
+        if (engine.activeScene().name() != kMiniGame3S2) return;
         const auto gauges = engine.FindAll<MG3S2GaugeManager>();
         const Slider* bar = gauges.empty() ? nullptr : gauges.front()->GetComponent<Slider>();
         if (!bar) {

@@ -1,6 +1,7 @@
 #include "MG3S2GaugeManager.h"
 
 #include "Engine.h"
+#include "GaugesNames.h"
 #include "MG3GaugeStep.h"
 
 namespace farm {
@@ -19,7 +20,7 @@ void MG3S2GaugeManager::Update() {
     }
     _lastNice = InBand(bar->value());
     ++_taps;
-    engine().Log(_lastNice ? "Nice" : "Nope");
+    engine().Log(_lastNice ? gauges::kNiceLog : gauges::kNopeLog);
     bar->SetValue(0);
 }
 

@@ -1,5 +1,6 @@
 #include "MG3S2TapAnswer.h"
 
+#include "GaugesNames.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -9,7 +10,8 @@ void MG3S2TapAnswer::Update() {
     if (!bar || bar->taps() == _tapsAnswered) return;
     _tapsAnswered = bar->taps();
     // From the start every time: quick taps each get their whole answer.
-    if (Animator* anim = judge.get()) anim->Play(bar->lastNice() ? "Nice" : "Nope", 0);
+    if (Animator* anim = judge.get())
+        anim->Play(bar->lastNice() ? gauges::kNiceState : gauges::kNopeState, 0);
     PlaySfx(bar->lastNice() ? nice : nope);
 }
 

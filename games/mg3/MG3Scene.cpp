@@ -12,6 +12,7 @@
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
 #include "MascotBuilder.h"
+#include "PickingNames.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "WinConfetti.h"
@@ -30,7 +31,7 @@ constexpr float kPlantY = 0.55f;
 constexpr Vec2 kSpotsOnPlant[] = {{-1.1f, 2.9f}, {1.1f, 2.4f},   {-1.1f, 1.3f},
                                   {1.1f, 0.8f},  {-1.1f, -0.3f}, {1.1f, -0.8f}};
 const char* const kKinds[] = {"mg3_tomato", "mg3_eggplant", "mg3_paprika"};
-const char* const kSlotNames[] = {"fruit1", "fruit2", "fruit3"};
+const char* const* const kSlotNames = picking::kBasketSlots;
 
 // Sorting: plants behind their fruit, the bubble and basket over the patch (the hint and the
 // confetti come over everything, at the kit's orders).
@@ -61,12 +62,13 @@ std::shared_ptr<const AnimationClip> FruitWobble() {
 }
 
 Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, int index) {
-    Object& fruit = scene.CreateTemplate("Buah_" + kind.substr(4));  // "Buah_tomato" for "mg3_tomato"
+    Object& fruit = scene.CreateTemplate(picking::kFruitTemplatePrefix +
+                                         kind.substr(4));  // "Buah_tomato" for "mg3_tomato"
     fruit.AddComponent<SpriteRenderer>(kind, kFruitOrder);
     fruit.AddComponent<Collider>(Collider::Circle(kFruitRadius));
     auto& animator = fruit.AddComponent<Animator>();
-    animator.AddState("Buah_Idle", FruitIdle(2.0f + 0.25f * static_cast<float>(index)));
-    animator.AddState("Buah_Goyang", FruitWobble());
+    animator.AddState(picking::kFruitIdleState, FruitIdle(2.0f + 0.25f * static_cast<float>(index)));
+    animator.AddState(picking::kFruitWobbleState, FruitWobble());
     auto& controller = fruit.AddComponent<MG3BuahController>();
     controller._animator = &animator;
     controller._hint = &hint;
@@ -83,7 +85,7 @@ constexpr Vec2 kHintTravel{1.38f, -2.0f};
 constexpr float kHintSpeed = 2;
 
 Object& BuildHintMarker(Scene& scene) {
-    return BuildHintHand(scene, {.name = "MG3Hint",
+    return BuildHintHand(scene, {.name = picking::kHintObject,
                                  .fingertip = {0, 0},
                                  .mode = HintMode::Travel,
                                  .travel = kHintTravel,
@@ -91,21 +93,21 @@ Object& BuildHintMarker(Scene& scene) {
 }
 
 void BuildBubble(Scene& scene, MG3Manager& manager, int slots) {
-    Object& bubble = BuildPicture(scene, "Bubble", "mg3_order_bubble", kBubbleAt, kBubbleOrder);
+    Object& bubble = BuildPicture(scene, picking::kBubbleObject, "mg3_order_bubble", kBubbleAt, kBubbleOrder);
     if (slots == 2) bubble.GetComponent<SpriteRenderer>()->size = {3.8f, 2.6f};  // art sized for three
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.5f;
-        Object& slot =
-            BuildPicture(scene, "Order" + std::to_string(i + 1), "", {x, 0.2f}, kBubbleOrder + 1, &bubble);
+        Object& slot = BuildPicture(scene, picking::kOrderPrefix + std::to_string(i + 1), "", {x, 0.2f},
+                                    kBubbleOrder + 1, &bubble);
         // Open orders breathe a little, each at its own pace, so that the eye finds them.
-        slot.AddComponent<Animator>().AddState("Pulse",
+        slot.AddComponent<Animator>().AddState(picking::kOrderPulseState,
                                                BreathingClip(1.5f + 0.2f * static_cast<float>(i), 0.08f));
         manager._orderPoints.emplace_back(&slot);
     }
 }
 
 void BuildBasket(Scene& scene, MG3Manager& manager, int slots) {
-    Object& basket = BuildPicture(scene, "Basket", "mg3_basket", kBasketAt, kBasketOrder);
+    Object& basket = BuildPicture(scene, picking::kBasketObject, "mg3_basket", kBasketAt, kBasketOrder);
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.35f;
         Object& slot = BuildPicture(scene, kSlotNames[i], "", {x, 0.85f}, kBasketOrder - 1, &basket);
@@ -118,10 +120,10 @@ void BuildBasket(Scene& scene, MG3Manager& manager, int slots) {
 void BuildPlants(Scene& scene, MG3Manager& manager) {
     int spot = 0;
     for (float plantX : kPlantsX) {
-        BuildPicture(scene, "Plant" + std::to_string(spot / 6 + 1), "mg3_plant", {plantX, kPlantY},
-                     kPlantOrder);
+        BuildPicture(scene, picking::kPlantPrefix + std::to_string(spot / 6 + 1), "mg3_plant",
+                     {plantX, kPlantY}, kPlantOrder);
         for (Vec2 onPlant : kSpotsOnPlant) {
-            Object& point = scene.CreateObject("PaprikaPoint" + std::to_string(++spot));
+            Object& point = scene.CreateObject(picking::kFruitSpotPrefix + std::to_string(++spot));
             point.localPosition = Vec2{plantX, 0} + onPlant;
             manager._paprikaPoints.emplace_back(&point);
         }
@@ -141,7 +143,7 @@ void BuildMiniGame3With(Scene& scene, const MG3SceneOptions& options) {
     Object& mascot = BuildMascot(scene, kMascotFeet, {.slotNames = {kSlotNames, kSlotNames + slots}});
     Object& hint = BuildHintMarker(scene);
 
-    Object& managerObject = scene.CreateObject("MG3Manager");
+    Object& managerObject = scene.CreateObject(picking::kManagerObject);
     auto& manager = managerObject.AddComponent<MG3Manager>();
     manager._rm = mascot.GetComponent<RabbitManager>();
     BuildBubble(scene, manager, slots);

@@ -1,6 +1,7 @@
 #include "MG7S2Bot.h"
 
 #include "Engine.h"
+#include "GaugesNames.h"
 #include "MG7S2GaugeManager.h"
 
 namespace farm {
@@ -13,7 +14,7 @@ class MG7S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (_finger.isDown()) return _finger.Up(engine);
-        if (engine.activeScene().name() != "MiniGame7-2") return;
+        if (engine.activeScene().name() != kMiniGame7S2) return;
         if (engine.FindAll<MG7S2GaugeManager>().empty()) {
             _trouble = "the cow gauge is missing";
             return;

@@ -4,6 +4,7 @@
 
 #include "Animator.h"
 #include "GameCamera.h"
+#include "GaugesNames.h"
 #include "HintHand.h"
 #include "MG3GaugeHint.h"
 #include "MG3GaugeParts.h"
@@ -22,8 +23,8 @@ constexpr int kCowOrder = 5;
 constexpr float kFeetBelow = 1.6f * kCowScale;
 
 void RestCow(AnimationClip& clip) {
-    clip.Rest("Body", Channel::PositionY, kFeetBelow)
-        .Rest("Body", Channel::RotationZ, 0)
+    clip.Rest(gauges::kBodyObject, Channel::PositionY, kFeetBelow)
+        .Rest(gauges::kBodyObject, Channel::RotationZ, 0)
         .Rest("", Channel::ScaleX, 1)
         .Rest("", Channel::ScaleY, 1);
 }
@@ -31,7 +32,7 @@ void RestCow(AnimationClip& clip) {
 std::shared_ptr<const AnimationClip> Chewing() {
     auto clip = std::make_shared<AnimationClip>(2.6f, true);
     clip->Swing("", Channel::ScaleY, 2.6f, 1, 1.025f);
-    clip->Swing("Body", Channel::RotationZ, 2.6f, 0, 2);
+    clip->Swing(gauges::kBodyObject, Channel::RotationZ, 2.6f, 0, 2);
     RestCow(*clip);
     return clip;
 }
@@ -47,23 +48,23 @@ std::shared_ptr<const AnimationClip> Moo() {
         .Key("", Channel::ScaleX, 0.25f, 0.94f)
         .Key("", Channel::ScaleX, 0.7f, 0.96f, Ease::OutBack)
         .Key("", Channel::ScaleX, 1.0f, 1);
-    clip->Key("Body", Channel::RotationZ, 0, 0)
-        .Key("Body", Channel::RotationZ, 0.25f, 6)
-        .Key("Body", Channel::RotationZ, 0.7f, 4)
-        .Key("Body", Channel::RotationZ, 1.0f, 0);
+    clip->Key(gauges::kBodyObject, Channel::RotationZ, 0, 0)
+        .Key(gauges::kBodyObject, Channel::RotationZ, 0.25f, 6)
+        .Key(gauges::kBodyObject, Channel::RotationZ, 0.7f, 4)
+        .Key(gauges::kBodyObject, Channel::RotationZ, 1.0f, 0);
     RestCow(*clip);
     return clip;
 }
 
 Animator& BuildCow(Scene& scene) {
-    Object& feet = scene.CreateObject("Cow");
+    Object& feet = scene.CreateObject(gauges::kCowObject);
     feet.localPosition = kCowFeet;
-    BuildPicture(scene, "Body", "mg3_cow", {0, kFeetBelow}, kCowOrder, &feet).localScale = {kCowScale,
-                                                                                            kCowScale, 1};
+    BuildPicture(scene, gauges::kBodyObject, "mg3_cow", {0, kFeetBelow}, kCowOrder, &feet).localScale = {
+        kCowScale, kCowScale, 1};
     auto& animator = feet.AddComponent<Animator>();
-    animator.AddState("Chew", Chewing());
-    animator.AddState("Moo", Moo());
-    animator.AddTransition({"Moo", "Chew", true, {}});
+    animator.AddState(gauges::kChewState, Chewing());
+    animator.AddState(gauges::kMooState, Moo());
+    animator.AddTransition({gauges::kMooState, gauges::kChewState, true, {}});
     return animator;
 }
 }  // namespace
@@ -73,18 +74,19 @@ void BuildMiniGame7S2(Scene& scene) {
     BuildPicture(scene, "Background", "mg3_pasture_bg", {0, 0}, -10);
     Animator& cow = BuildCow(scene);
 
-    Object& canvas = BuildCanvas(scene, "GaugeCanvas", 0);
-    Slider& slider = BuildGaugeBar(scene, canvas, {"CowGauge", "mg3_gauge_grass", false});
+    Object& canvas = BuildCanvas(scene, gauges::kCanvasObject, 0);
+    Slider& slider = BuildGaugeBar(scene, canvas, {gauges::kCowGaugeObject, "mg3_gauge_grass", false});
     auto& gauge = slider.object().AddComponent<MG7S2GaugeManager>();
 
-    auto& answer = scene.CreateObject("TapAnswer").AddComponent<MG7S2TapAnswer>();
+    auto& answer = scene.CreateObject(gauges::kTapAnswerObject).AddComponent<MG7S2TapAnswer>();
     answer.gauge = &gauge;
     answer.cow = &cow;
     answer.moo = AudioClip{"mg3_moo"};
 
     // Any tap is answered: the glove taps the cow whenever the child has been idle.
-    auto& hint = scene.CreateObject("GaugeHint").AddComponent<MG3GaugeHint>();
-    hint.hint = &BuildHintHand(scene, {.name = "MG7S2Hint", .fingertip = {0, 1.0f}, .mode = HintMode::Tap});
+    auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<MG3GaugeHint>();
+    hint.hint =
+        &BuildHintHand(scene, {.name = gauges::kCowHintGlove, .fingertip = {0, 1.0f}, .mode = HintMode::Tap});
     hint.target = &cow.object();
     hint.slider = &slider;
 }

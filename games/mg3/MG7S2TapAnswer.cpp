@@ -1,5 +1,6 @@
 #include "MG7S2TapAnswer.h"
 
+#include "GaugesNames.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -8,7 +9,7 @@ void MG7S2TapAnswer::Update() {
     const MG7S2GaugeManager* bar = gauge.get();
     if (!bar || bar->taps() == _tapsAnswered) return;
     _tapsAnswered = bar->taps();
-    if (Animator* anim = cow.get()) anim->Play("Moo", 0);
+    if (Animator* anim = cow.get()) anim->Play(gauges::kMooState, 0);
     PlaySfx(moo);
 }
 

@@ -2,13 +2,12 @@
 // "MiniGame3-2" and the cow gauge "MiniGame7-2" (numbered for the cow game, built here).
 #pragma once
 
+#include "GaugesNames.h"
+#include "PickingNames.h"
 #include "Scene.h"
 
 namespace farm {
 
-inline constexpr const char* kMiniGame3 = "MiniGame3";
-inline constexpr const char* kMiniGame3S2 = "MiniGame3-2";
-inline constexpr const char* kMiniGame7S2 = "MiniGame7-2";
 // The gauges have no win: the tour plays each this long and leaves by the back key.
 inline constexpr double kGaugeVisitSeconds = 20;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Collider.h"
+#include "CowsNames.h"
 #include "Engine.h"
 #include "MG7GandumManager.h"
 #include "MG7Manager.h"
@@ -22,7 +23,7 @@ constexpr float kGrabAbove = 1.0f;            // the rabbit's middle above its f
 
 bool Standing(const MG7SapiManager& cow) {
     const auto* anim = cow.GetComponent<Animator>();
-    return anim && anim->IsInState("SapiMG7_Idle");
+    return anim && anim->IsInState(cows::kCowIdleState);
 }
 
 bool PastTheMiddle(const MG7SapiManager& cow) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Animator.h"
+#include "CowsNames.h"
 #include "Engine.h"
 #include "MG7Movement.h"
 #include "MG7SapiManager.h"
@@ -85,7 +86,7 @@ void MG7Manager::ClearNextMarker() {
         if (!renderer || renderer->sprite.empty()) continue;
         renderer->sprite = {};
         // The cleared slot shows what is behind it with a little pop, so the child sees it count.
-        if (auto* anim = marker->GetComponent<Animator>()) anim->Play(kMarkerDoneState);
+        if (auto* anim = marker->GetComponent<Animator>()) anim->Play(cows::kMarkerDoneState);
         return;
     }
 }

@@ -22,8 +22,6 @@ public:
     // A cow is drawn smaller and further back the further its lane.
     static constexpr int kLaneOrder[kLanes] = {5, 4, 3};
     static constexpr float kLaneScale[kLanes] = {1.0f, 0.85f, 0.7f};
-    // The state a marker's animator (when it has one) plays as it is cleared.
-    static constexpr const char* kMarkerDoneState = "MarkerMG7_Done";
 
     static inline Handle<MG7Manager> instance;
 

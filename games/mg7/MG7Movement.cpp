@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Collider.h"
+#include "CowsNames.h"
 #include "Engine.h"
 #include "MG7GandumManager.h"
 #include "PhysicsWorld.h"
@@ -32,7 +33,7 @@ void MG7Movement::OnStart() {
     _isWinning = false;
     rb = GetComponent<Rigidbody>();
     anim = GetComponent<Animator>();
-    if (Animator* a = anim.get()) a->Play(kIdleState);
+    if (Animator* a = anim.get()) a->Play(cows::kRabbitIdleState);
 }
 
 Vec2 MG7Movement::GetMousePos() const {
@@ -77,7 +78,7 @@ void MG7Movement::OnPointerDown() {
     _isMoving = true;
     _finger = CurrentFinger();  // the rabbit follows this finger, whatever other fingers do
     PlaySfx(pick);
-    if (Animator* a = anim.get()) a->Play(kHeldState);
+    if (Animator* a = anim.get()) a->Play(cows::kRabbitHeldState);
     HideHint();
 }
 
@@ -95,7 +96,7 @@ int MG7Movement::AimedLane() const {
     const Vec2 from = object().position().xy();
     for (const PhysicsWorld::Hit& hit :
          engine().physics().BoxCastAll(from, kCastSize, 0, {0, 1}, kCastReach)) {
-        if (!hit.collider || hit.collider->tag() != "Sapi") continue;
+        if (!hit.collider || hit.collider->tag() != cows::kCowTag) continue;
         const Object* spawnPoint = hit.collider->object().parent();
         return LaneNumber(spawnPoint ? spawnPoint->parent() : nullptr);
     }
@@ -104,7 +105,7 @@ int MG7Movement::AimedLane() const {
 
 Routine MG7Movement::ThrowBale() {
     const int lane = AimedLane();
-    if (Animator* a = anim.get()) a->Play(kThrowState);
+    if (Animator* a = anim.get()) a->Play(cows::kRabbitThrowState);
     auto* collider = GetComponent<Collider>();
     if (collider) collider->enabled = false;
     co_await Wait{kThrowSeconds};
@@ -139,7 +140,7 @@ void MG7Movement::Win() {
     KeepWithinBounds();
     // A finger frozen mid-sweep would point at nothing through the whole win.
     HideHint();
-    if (Animator* a = anim.get()) a->Play(kWinState);
+    if (Animator* a = anim.get()) a->Play(cows::kRabbitWinState);
 }
 
 }  // namespace farm

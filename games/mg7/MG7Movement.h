@@ -24,10 +24,6 @@ public:
     static constexpr double kThrowSeconds = 0.7;
     static constexpr float kBaleOffset = 1.5f;
     static constexpr float kHintReach = 4, kHintLimit = 7, kHintSpeed = 3;
-    static constexpr const char* kIdleState = "RabbitMG7_Idle";
-    static constexpr const char* kThrowState = "RabbitMG7_Throw";
-    static constexpr const char* kWinState = "RabbitMG7_Win";
-    static constexpr const char* kHeldState = "RabbitMG7_Held";  // picked up by the finger
 
     Handle<Object> bale;
     Handle<Object> finger;  // the idle hint's template: a glove that sweeps beside the rabbit

@@ -1,6 +1,7 @@
 #include "MG7SapiManager.h"
 
 #include "Collider.h"
+#include "CowsNames.h"
 #include "Engine.h"
 #include "MG7Manager.h"
 #include "Sfx.h"
@@ -8,19 +9,12 @@
 
 namespace farm {
 
-namespace {
-constexpr const char* kWalk = "SapiMG7_Walk";
-constexpr const char* kIdle = "SapiMG7_Idle";
-constexpr const char* kEat = "SapiMG7_Eat";
-
-}  // namespace
-
 void MG7SapiManager::OnStart() {
     _isReturning = false;
 }
 
 const OperationTable& MG7SapiManager::Operations() const {
-    static const OperationTable table = {Op("Starting", &MG7SapiManager::Starting)};
+    static const OperationTable table = {Op(cows::kStartingOp, &MG7SapiManager::Starting)};
     return table;
 }
 
@@ -49,9 +43,9 @@ Routine MG7SapiManager::StartDelay() {
     if (auto* headRenderer = head ? head->GetComponent<SpriteRenderer>() : nullptr; headRenderer && body)
         headRenderer->sortingOrder = body->sortingOrder;
 
-    Move(Inwards(), moveSpeed, kWalk);
+    Move(Inwards(), moveSpeed, cows::kCowWalkState);
     co_await Wait{kEntrySeconds};
-    Move(0, 0, kIdle);
+    Move(0, 0, cows::kCowIdleState);
     StartRoutine(WalkWithInterval());
 }
 
@@ -59,9 +53,9 @@ Routine MG7SapiManager::WalkWithInterval() {
     Random& random = engine().random();
     while (!_isReturning) {
         const float walk = random.Range(kWalkMin, kWalkMax);
-        Move(Inwards(), moveSpeed, kWalk);
+        Move(Inwards(), moveSpeed, cows::kCowWalkState);
         co_await Wait{walk};
-        Move(0, 0, kIdle);
+        Move(0, 0, cows::kCowIdleState);
         co_await Wait{random.Range(kPauseMin, kPauseMax)};
         CheckPos();
     }
@@ -73,13 +67,13 @@ void MG7SapiManager::CheckPos() {
     if (!(isOnLeft ? x >= 0 : x <= 0)) return;
     PlaySfx(angwy);
     BeginReturn();
-    if (Animator* a = anim.get()) a->Play(kAngryState);
+    if (Animator* a = anim.get()) a->Play(cows::kCowAngryState);
 }
 
 void MG7SapiManager::ForceReturn() {
     if (_isReturning) return;
     BeginReturn();
-    Move(0, 0, kIdle);
+    Move(0, 0, cows::kCowIdleState);
 }
 
 void MG7SapiManager::BeginReturn() {
@@ -93,21 +87,21 @@ Routine MG7SapiManager::Returning() {
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
     co_await Wait{kTurnSeconds};
     FaceInwards(false);
-    Move(-Inwards(), 2 * moveSpeed, kWalk);
+    Move(-Inwards(), 2 * moveSpeed, cows::kCowWalkState);
     co_await Wait{kLeaveSeconds};
-    Move(0, 0, kIdle);
+    Move(0, 0, cows::kCowIdleState);
     engine().Destroy(object());
 }
 
 void MG7SapiManager::OnTriggerEnter(Collider& other) {
     Object& bale = other.object();
     // A bale that has already landed on a cow (two cows overlapping where it fell) is eaten once.
-    if (bale.tag != "Bale" || bale.isDestroyed()) return;
+    if (bale.tag != cows::kBaleTag || bale.isDestroyed()) return;
     engine().Destroy(bale);
     if (_isReturning) return;
     StopAllRoutines();
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
-    if (Animator* a = anim.get()) a->Play(kEat);
+    if (Animator* a = anim.get()) a->Play(cows::kCowEatState);
     PlaySfx(eat);
     // Leaving first: the sixth feed sends every cow out, and this one is already on its way.
     StartRoutine(Returning());

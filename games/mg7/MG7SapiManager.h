@@ -16,8 +16,6 @@ public:
     static constexpr double kEntrySeconds = 2;
     static constexpr float kWalkMin = 0.5f, kWalkMax = 2, kPauseMin = 1, kPauseMax = 2;
     static constexpr double kTurnSeconds = 1.5, kLeaveSeconds = 4;
-    // Played with the grumble, so that the child sees why the cow goes.
-    static constexpr const char* kAngryState = "SapiMG7_Angry";
 
     bool isOnLeft = false;
     float moveSpeed = 2;

@@ -5,6 +5,7 @@
 
 #include "Animator.h"
 #include "Collider.h"
+#include "CowsNames.h"
 #include "GameCamera.h"
 #include "HintHand.h"
 #include "MG7GandumManager.h"
@@ -53,75 +54,80 @@ std::shared_ptr<AnimationClip> Clip(float length, bool loop) {
 
 // What every cow state leaves as it found it: the head on the shoulder, the sparkle hidden.
 void RestCow(AnimationClip& clip, const char* head) {
-    clip.SpriteAt("Head", 0, head);
-    clip.Rest("Head", Channel::PositionX, kHeadAt.x)
-        .Rest("Head", Channel::PositionY, kHeadAt.y)
-        .Rest("Head", Channel::RotationZ, 0)
-        .Rest("Joy", Channel::Active, 0);
+    clip.SpriteAt(cows::kHeadObject, 0, head);
+    clip.Rest(cows::kHeadObject, Channel::PositionX, kHeadAt.x)
+        .Rest(cows::kHeadObject, Channel::PositionY, kHeadAt.y)
+        .Rest(cows::kHeadObject, Channel::RotationZ, 0)
+        .Rest(cows::kJoyObject, Channel::Active, 0);
 }
 
 void AddCowStates(Animator& anim) {
     // Walking: the head nods at every step.
     auto walk = Clip(0.5f, true);
-    walk->Key("Head", Channel::PositionY, 0, kHeadAt.y)
-        .Key("Head", Channel::PositionY, 0.25f, kHeadAt.y - 0.08f)
-        .Key("Head", Channel::PositionY, 0.5f, kHeadAt.y);
-    walk->Swing("Head", Channel::RotationZ, 0.5f, 0, -4);
+    walk->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.25f, kHeadAt.y - 0.08f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.5f, kHeadAt.y);
+    walk->Swing(cows::kHeadObject, Channel::RotationZ, 0.5f, 0, -4);
     RestCow(*walk, "mg7_cow_head");
 
     // Standing: looks about, slowly.
     auto idle = Clip(2.4f, true);
-    idle->Key("Head", Channel::RotationZ, 0, 0)
-        .Key("Head", Channel::RotationZ, 0.8f, 7)
-        .Key("Head", Channel::RotationZ, 1.6f, -3)
-        .Key("Head", Channel::RotationZ, 2.4f, 0);
+    idle->Key(cows::kHeadObject, Channel::RotationZ, 0, 0)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.8f, 7)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.6f, -3)
+        .Key(cows::kHeadObject, Channel::RotationZ, 2.4f, 0);
     RestCow(*idle, "mg7_cow_head");
 
     // Eating: the head dips to the bale and chews, happy, with a twinkle over it.
     auto eat = Clip(1.5f, false);
-    eat->Key("Head", Channel::PositionY, 0, kHeadAt.y, Ease::Out)
-        .Key("Head", Channel::PositionY, 0.2f, kHeadAt.y - 0.3f)
-        .Key("Head", Channel::PositionY, 0.45f, kHeadAt.y - 0.2f)
-        .Key("Head", Channel::PositionY, 0.7f, kHeadAt.y - 0.3f)
-        .Key("Head", Channel::PositionY, 0.95f, kHeadAt.y - 0.2f)
-        .Key("Head", Channel::PositionY, 1.2f, kHeadAt.y - 0.3f)
-        .Key("Head", Channel::PositionY, 1.5f, kHeadAt.y);
-    eat->Key("Head", Channel::RotationZ, 0, 0, Ease::Out)
-        .Key("Head", Channel::RotationZ, 0.2f, 12)
-        .Key("Head", Channel::RotationZ, 1.3f, 12)
-        .Key("Head", Channel::RotationZ, 1.5f, 0);
-    eat->Key("Joy", Channel::Active, 0, 1, Ease::Step).Key("Joy", Channel::Active, 1.4f, 0, Ease::Step);
+    eat->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.2f, kHeadAt.y - 0.3f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.45f, kHeadAt.y - 0.2f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.7f, kHeadAt.y - 0.3f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.95f, kHeadAt.y - 0.2f)
+        .Key(cows::kHeadObject, Channel::PositionY, 1.2f, kHeadAt.y - 0.3f)
+        .Key(cows::kHeadObject, Channel::PositionY, 1.5f, kHeadAt.y);
+    eat->Key(cows::kHeadObject, Channel::RotationZ, 0, 0, Ease::Out)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.2f, 12)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.3f, 12)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.5f, 0);
+    eat->Key(cows::kJoyObject, Channel::Active, 0, 1, Ease::Step)
+        .Key(cows::kJoyObject, Channel::Active, 1.4f, 0, Ease::Step);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        eat->Key("Joy", axis, 0, 0.3f, Ease::OutBack).Key("Joy", axis, 0.35f, 1).Key("Joy", axis, 1.4f, 0.6f);
-    eat->Key("Joy", Channel::PositionY, 0, 1.0f, Ease::Out).Key("Joy", Channel::PositionY, 1.4f, 1.7f);
+        eat->Key(cows::kJoyObject, axis, 0, 0.3f, Ease::OutBack)
+            .Key(cows::kJoyObject, axis, 0.35f, 1)
+            .Key(cows::kJoyObject, axis, 1.4f, 0.6f);
+    eat->Key(cows::kJoyObject, Channel::PositionY, 0, 1.0f, Ease::Out)
+        .Key(cows::kJoyObject, Channel::PositionY, 1.4f, 1.7f);
     RestCow(*eat, "mg7_cow_head_munch");
 
     // Cross at having waited: a pout and a huff, the head shaking no.
     auto angry = Clip(1.5f, false);
-    angry->Key("Head", Channel::RotationZ, 0, 0)
-        .Key("Head", Channel::RotationZ, 0.15f, 8)
-        .Key("Head", Channel::RotationZ, 0.3f, -8)
-        .Key("Head", Channel::RotationZ, 0.45f, 8)
-        .Key("Head", Channel::RotationZ, 0.6f, -8)
-        .Key("Head", Channel::RotationZ, 0.75f, 0);
-    angry->Key("Head", Channel::PositionY, 0, kHeadAt.y, Ease::Out)
-        .Key("Head", Channel::PositionY, 0.2f, kHeadAt.y + 0.08f)
-        .Key("Head", Channel::PositionY, 1.5f, kHeadAt.y);
+    angry->Key(cows::kHeadObject, Channel::RotationZ, 0, 0)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.15f, 8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.3f, -8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.45f, 8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.6f, -8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.75f, 0);
+    angry->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.2f, kHeadAt.y + 0.08f)
+        .Key(cows::kHeadObject, Channel::PositionY, 1.5f, kHeadAt.y);
     RestCow(*angry, "mg7_cow_head_grumpy");
 
-    anim.AddState("SapiMG7_Idle", idle);
-    anim.AddState("SapiMG7_Walk", walk);
-    anim.AddState("SapiMG7_Eat", eat);
-    anim.AddState(MG7SapiManager::kAngryState, angry);
-    anim.SetDefaultState("SapiMG7_Idle");
+    anim.AddState(cows::kCowIdleState, idle);
+    anim.AddState(cows::kCowWalkState, walk);
+    anim.AddState(cows::kCowEatState, eat);
+    anim.AddState(cows::kCowAngryState, angry);
+    anim.SetDefaultState(cows::kCowIdleState);
 }
 
 Object& BuildCowTemplate(Scene& scene) {
-    Object& cow = scene.CreateTemplate("Sapi");
-    cow.tag = "Sapi";
+    Object& cow = scene.CreateTemplate(cows::kCowTemplate);
+    cow.tag = cows::kCowTag;
     cow.AddComponent<SpriteRenderer>("mg7_cow", MG7Manager::kLaneOrder[0]);
-    BuildPicture(scene, "Head", "mg7_cow_head", kHeadAt, MG7Manager::kLaneOrder[0], &cow);
-    Object& joy = BuildPicture(scene, "Joy", "sparkle", {kHeadAt.x, 1.0f}, MG7Manager::kLaneOrder[0], &cow);
+    BuildPicture(scene, cows::kHeadObject, "mg7_cow_head", kHeadAt, MG7Manager::kLaneOrder[0], &cow);
+    Object& joy =
+        BuildPicture(scene, cows::kJoyObject, "sparkle", {kHeadAt.x, 1.0f}, MG7Manager::kLaneOrder[0], &cow);
     joy.SetActive(false);
     auto& body = cow.AddComponent<Rigidbody>();
     body.gravityScale = 0;  // it walks along its lane, driven only by its velocity
@@ -138,43 +144,45 @@ void BuildLanes(Scene& scene, MG7Manager& manager) {
     for (int i = 0; i < MG7Manager::kLanes; ++i) {
         Object& lane = scene.CreateObject(std::to_string(i + 1));
         lane.localPosition = {0, kLaneY[i], 0};
-        scene.CreateObject("Right", &lane).localPosition = {kRightEnd, 0, 0};
-        scene.CreateObject("Left", &lane).localPosition = {kLeftEnd, 0, 0};
+        scene.CreateObject(cows::kLaneRightEnd, &lane).localPosition = {kRightEnd, 0, 0};
+        scene.CreateObject(cows::kLaneLeftEnd, &lane).localPosition = {kLeftEnd, 0, 0};
         manager.lanes.emplace_back(&lane);
     }
     // Where the cows come and go, on a screen wide enough to see that far.
-    BuildPicture(scene, "HedgeRight", "mg7_hedge", {kViewCentre.x + kHedgeX, kHedgeY}, kHedgeOrder);
+    BuildPicture(scene, cows::kHedgeRight, "mg7_hedge", {kViewCentre.x + kHedgeX, kHedgeY}, kHedgeOrder);
     Object& left =
-        BuildPicture(scene, "HedgeLeft", "mg7_hedge", {kViewCentre.x - kHedgeX, kHedgeY}, kHedgeOrder);
+        BuildPicture(scene, cows::kHedgeLeft, "mg7_hedge", {kViewCentre.x - kHedgeX, kHedgeY}, kHedgeOrder);
     left.localRotation = Quat::Euler(0, 180, 0);
 }
 
 // A slot that shows what is behind it when its sprite is cleared, with a little pop.
 void BuildMarkers(Scene& scene, MG7Manager& manager) {
-    BuildPicture(scene, "Board", "mg7_board", {kViewCentre.x, kBoardY}, kBoardOrder);
+    BuildPicture(scene, cows::kBoardObject, "mg7_board", {kViewCentre.x, kBoardY}, kBoardOrder);
     auto open = Clip(0, false);
-    open->Key("Done", Channel::ScaleX, 0, 1).Key("Done", Channel::ScaleY, 0, 1);
+    open->Key(cows::kMarkerDoneObject, Channel::ScaleX, 0, 1)
+        .Key(cows::kMarkerDoneObject, Channel::ScaleY, 0, 1);
     auto done = Clip(0.45f, false);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        done->Key("Done", axis, 0, 0.4f, Ease::OutBack)
-            .Key("Done", axis, 0.3f, 1.2f)
-            .Key("Done", axis, 0.45f, 1);
-    done->Key("Done", Channel::RotationZ, 0, -20, Ease::Out).Key("Done", Channel::RotationZ, 0.45f, 0);
+        done->Key(cows::kMarkerDoneObject, axis, 0, 0.4f, Ease::OutBack)
+            .Key(cows::kMarkerDoneObject, axis, 0.3f, 1.2f)
+            .Key(cows::kMarkerDoneObject, axis, 0.45f, 1);
+    done->Key(cows::kMarkerDoneObject, Channel::RotationZ, 0, -20, Ease::Out)
+        .Key(cows::kMarkerDoneObject, Channel::RotationZ, 0.45f, 0);
     for (int i = 0; i < MG7Manager::kFeedsToWin; ++i) {
         const float x = kViewCentre.x + (i - (MG7Manager::kFeedsToWin - 1) / 2.0f) * kSlotPitch;
-        Object& marker =
-            BuildPicture(scene, "Target" + std::to_string(i + 1), "mg7_marker", {x, kBoardY}, kMarkerOrder);
-        BuildPicture(scene, "Done", "mg7_marker_done", {0, 0}, kMarkerDoneOrder, &marker);
+        Object& marker = BuildPicture(scene, cows::kMarkerPrefix + std::to_string(i + 1), "mg7_marker",
+                                      {x, kBoardY}, kMarkerOrder);
+        BuildPicture(scene, cows::kMarkerDoneObject, "mg7_marker_done", {0, 0}, kMarkerDoneOrder, &marker);
         auto& anim = marker.AddComponent<Animator>();
-        anim.AddState("MarkerMG7_Open", open);
-        anim.AddState(MG7Manager::kMarkerDoneState, done);
+        anim.AddState(cows::kMarkerOpenState, open);
+        anim.AddState(cows::kMarkerDoneState, done);
         manager.targetPoints.emplace_back(&marker);
     }
 }
 
 Object& BuildBaleTemplate(Scene& scene) {
-    Object& bale = scene.CreateTemplate("Bale");
-    bale.tag = "Bale";
+    Object& bale = scene.CreateTemplate(cows::kBaleTemplate);
+    bale.tag = cows::kBaleTag;
     bale.AddComponent<SpriteRenderer>("mg7_bale", kBaleOrder);
     bale.AddComponent<Collider>(Collider::Box({1.0f, 0.8f}));
     bale.AddComponent<MG7GandumManager>().miss = {"mg7_hay_land"};
@@ -187,7 +195,7 @@ Object& BuildFingerTemplate(Scene& scene) {
     auto beat = Clip(0.8f, true);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
         beat->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.4f, 0.85f).Key("Glove", axis, 0.8f, 1);
-    return BuildHintHand(scene, {.name = "Finger",
+    return BuildHintHand(scene, {.name = cows::kFingerTemplate,
                                  .fingertip = {0, 1.3f},
                                  .mode = HintMode::Sweep,
                                  .reach = MG7Movement::kHintReach,
@@ -206,16 +214,16 @@ MG7Movement& BuildRabbit(Scene& scene) {
     body.gravityScale = 0;
 
     auto& anim = rabbit.AddComponent<Animator>();
-    anim.AddState(MG7Movement::kIdleState, RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    anim.AddState(cows::kRabbitIdleState, RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
     anim.AddState(
-        MG7Movement::kThrowState,
+        cows::kRabbitThrowState,
         RabbitClip(0.7f, false, "rabbit_throw").Crouch(0, 0.35f, 0.12f).Hop(0.35f, 0.35f, 0.25f).Build());
-    anim.AddState(MG7Movement::kHeldState,
+    anim.AddState(cows::kRabbitHeldState,
                   RabbitClip(0.6f, true, "rabbit_happy").Bob(0, 0.6f, 2, 0.12f).Build());
-    anim.AddState(MG7Movement::kWinState,
+    anim.AddState(cows::kRabbitWinState,
                   RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
-    anim.SetDefaultState(MG7Movement::kIdleState);
-    anim.AddTransition({MG7Movement::kThrowState, MG7Movement::kIdleState, true, {}});
+    anim.SetDefaultState(cows::kRabbitIdleState);
+    anim.AddTransition({cows::kRabbitThrowState, cows::kRabbitIdleState, true, {}});
 
     auto& movement = rabbit.AddComponent<MG7Movement>();
     movement.bale = &BuildBaleTemplate(scene);
@@ -230,7 +238,7 @@ void BuildMiniGame7(Scene& scene) {
     BuildGameCamera(scene, kViewCentre);
     BuildPicture(scene, "Background", "mg7_pasture_bg", {kViewCentre.x, 0}, kBackgroundOrder);
 
-    Object& managerObject = scene.CreateObject("MG7Manager");
+    Object& managerObject = scene.CreateObject(cows::kManagerObject);
     MG7Manager& manager = managerObject.AddComponent<MG7Manager>();
     manager.pfbSapi = &BuildCowTemplate(scene);
     manager.win = {"win"};

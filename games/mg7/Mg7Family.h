@@ -2,11 +2,10 @@
 // the fruit-picking family's gauges.)
 #pragma once
 
+#include "CowsNames.h"
 #include "Scene.h"
 
 namespace farm {
-
-inline constexpr const char* kMiniGame7 = "MiniGame7";
 
 // Adds the family's scenes to the build list, with their bots and invariants.
 void AddMg7Family(SceneList& list);
