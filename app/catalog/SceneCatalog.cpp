@@ -1,6 +1,7 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "GaugesFamily.h"
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
@@ -19,6 +20,7 @@ SceneList MakeSceneCatalog() {
     AddShellScenes(list);
     AddMg2Family(list);
     AddMg3Family(list);
+    AddGaugesFamily(list);
     AddMg5Family(list);
     AddMg6Family(list);
     AddMg7Family(list);

@@ -6,8 +6,6 @@
 #include "Engine.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
-#include "MG3S2GaugeManager.h"
-#include "MG7S2GaugeManager.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
@@ -50,16 +48,6 @@ std::string CheckMG3Invariants(const Engine& engine) {
     for (const MG3BuahController* fruit : engine.FindAll<MG3BuahController>())
         markers += fruit->currHint() != nullptr;
     if (markers > 1) return "more than one hint marker";
-    return {};
-}
-
-std::string CheckMG3GaugeInvariants(const Engine& engine) {
-    for (const MG3S2GaugeManager* gauge : engine.FindAll<MG3S2GaugeManager>())
-        if (gauge->slider && (gauge->slider->value() < 0 || gauge->slider->value() >= 1))
-            return "the fruit gauge shows a value outside [0, 1)";
-    for (const MG7S2GaugeManager* gauge : engine.FindAll<MG7S2GaugeManager>())
-        if (gauge->slider && (gauge->slider->value() < 0 || gauge->slider->value() >= 1))
-            return "the cow gauge shows a value outside [0, 1)";
     return {};
 }
 

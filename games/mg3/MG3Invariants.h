@@ -1,4 +1,4 @@
-// What the fruit picking and the gauges promise in any frame, however the child plays: checked
+// What the fruit picking promises in any frame, however the child plays: checked
 // by the monkey.
 #pragma once
 
@@ -12,8 +12,5 @@ class Engine;
 // the basket holds one picture per filled order, the round is 1 or 2, at most one hint marker,
 // and a picked fruit (gone from view) takes no presses.
 std::string CheckMG3Invariants(const Engine& engine);
-
-// "" while the gauge's value stays in [0, 1): it wraps before it can show full.
-std::string CheckMG3GaugeInvariants(const Engine& engine);
 
 }  // namespace farm

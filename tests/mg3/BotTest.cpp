@@ -2,8 +2,6 @@
 
 #include "MG3Bot.h"
 #include "MG3Invariants.h"
-#include "MG3S2Bot.h"
-#include "MG7S2Bot.h"
 #include "PickingFixture.h"
 
 namespace farm {
@@ -18,7 +16,6 @@ protected:
             bot.Act(engine());
             Frames(1);
             if (std::string broken = CheckMG3Invariants(engine()); !broken.empty()) return broken;
-            if (std::string broken = CheckMG3GaugeInvariants(engine()); !broken.empty()) return broken;
         }
         return bot.Trouble();
     }
@@ -33,23 +30,6 @@ TEST_F(BotTest, ThePickingBotWinsByDraggingFruitsWithoutAWrongPick) {
         EXPECT_EQ(events().Count("sfx", "chime"), 6u) << "seed " << seed;
         EXPECT_FALSE(events().Contains("sfx", "hmhm")) << "seed " << seed;
     }
-}
-
-TEST_F(BotTest, TheFruitGaugeBotTapsInsideTheBandAndTheCowBotAnywhere) {
-    Open("MiniGame3-2");
-    auto fruitBot = MakeMG3S2Bot();
-    EXPECT_EQ(Play(*fruitBot, 20), "");
-    EXPECT_GE(events().Count("log", "Nice"), 2u);
-    EXPECT_EQ(events().Count("log", "Nope"), 0u);
-    EXPECT_EQ(engine().activeScene().name(), "MiniGame3-2") << "no way out of its own";
-
-    Open("MiniGame7-2");
-    auto cowBot = MakeMG7S2Bot();
-    const size_t mark = events().Mark();
-    EXPECT_EQ(Play(*cowBot, 20), "");
-    EXPECT_GE(events().Count("sfx", "mg3_moo", mark), 4u);
-    EXPECT_EQ(events().Since(mark, "log").size(), events().Count("sfx", "mg3_moo", mark))
-        << "one value per tap";
 }
 
 }  // namespace

@@ -6,6 +6,6 @@
 
 namespace farm {
 
-void BuildMiniGame7S2(Scene& scene);
+void BuildCowGaugeScene(Scene& scene);
 
 }  // namespace farm

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MG3S2GaugeManager.h"
+#include "FruitGaugeManager.h"
 #include "SceneFixture.h"
 #include "SceneStrings.h"
 
@@ -53,7 +53,7 @@ TEST_F(GaugesNamesTest, EachGaugeSceneBuildsEveryNameItIsKnownBy) {
 TEST_F(GaugesNamesTest, TapsLogTheVerdictsAndPlayTheAnswersByTheirNames) {
     Open("MiniGame3-2");
     Frames(2);
-    Slider& bar = *The<MG3S2GaugeManager>().slider;
+    Slider& bar = *The<FruitGaugeManager>().slider;
     const struct {
         float value;
         const char* logged;

@@ -1,8 +1,8 @@
-#include "MG3GaugeParts.h"
+#include "GaugeBar.h"
 
+#include "FruitGaugeManager.h"
+#include "GaugeKnob.h"
 #include "GaugesNames.h"
-#include "MG3GaugeKnob.h"
-#include "MG3S2GaugeManager.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
 
@@ -23,7 +23,7 @@ UiImage& Image(Scene& scene, Object& parent, const std::string& name, const std:
 }
 }  // namespace
 
-Slider& BuildGaugeBar(Scene& scene, Object& canvas, const MG3GaugeLook& look) {
+Slider& BuildGaugeBar(Scene& scene, Object& canvas, const GaugeLook& look) {
     Object& bar = scene.CreateObject(look.name, &canvas);
     bar.localPosition = kBarAt;
     bar.AddComponent<UiImage>("mg3_gauge_track", kTrackSize).raycastTarget = false;
@@ -33,13 +33,13 @@ Slider& BuildGaugeBar(Scene& scene, Object& canvas, const MG3GaugeLook& look) {
     fill.pivot = {0, 0.5f};
     slider.fill = &fill.object();
     if (look.band) {
-        const float low = MG3S2GaugeManager::kBandLow, high = MG3S2GaugeManager::kBandHigh;
+        const float low = FruitGaugeManager::kBandLow, high = FruitGaugeManager::kBandHigh;
         Image(scene, bar, gauges::kBandObject, "mg3_gauge_band",
               {(high - low) * kFillLength, kTrackSize.y + 0.5f}, kFillLeft + (low + high) / 2 * kFillLength);
     }
     auto& knob = Image(scene, bar, gauges::kKnobObject, "mg3_gauge_knob", {1.0f, 2.0f}, kFillLeft)
                      .object()
-                     .AddComponent<MG3GaugeKnob>();
+                     .AddComponent<GaugeKnob>();
     knob.slider = &slider;
     knob.left = kFillLeft;
     knob.length = kFillLength;

@@ -1,8 +1,8 @@
-#include "MG3GaugeHint.h"
+#include "GaugeHint.h"
 
 namespace farm {
 
-void MG3GaugeHint::Update() {
+void GaugeHint::Update() {
     _idle.Watch([this] { _hinting = true; },
                 [this] {
                     _hinting = false;

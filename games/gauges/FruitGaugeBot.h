@@ -8,6 +8,6 @@
 
 namespace farm {
 
-std::unique_ptr<Bot> MakeMG3S2Bot();
+std::unique_ptr<Bot> MakeFruitGaugeBot();
 
 }  // namespace farm

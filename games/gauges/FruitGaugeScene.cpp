@@ -1,16 +1,16 @@
-#include "MG3S2Scene.h"
+#include "FruitGaugeScene.h"
 
 #include <memory>
 #include <string>
 
 #include "Animator.h"
+#include "FruitGaugeManager.h"
+#include "FruitTapAnswer.h"
 #include "GameCamera.h"
+#include "GaugeBar.h"
+#include "GaugeHint.h"
 #include "GaugesNames.h"
 #include "HintHand.h"
-#include "MG3GaugeHint.h"
-#include "MG3GaugeParts.h"
-#include "MG3S2GaugeManager.h"
-#include "MG3S2TapAnswer.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 
@@ -101,27 +101,27 @@ Animator& BuildFriend(Scene& scene) {
 }
 }  // namespace
 
-void BuildMiniGame3S2(Scene& scene) {
+void BuildFruitGaugeScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg3_garden_bg", {0, 0}, -10);
     Animator& friendAnimator = BuildFriend(scene);
 
     Object& canvas = BuildCanvas(scene, gauges::kCanvasObject, 0);
     Slider& slider = BuildGaugeBar(scene, canvas, {gauges::kFruitGaugeObject, "mg3_gauge_fill", true});
-    auto& gauge = slider.object().AddComponent<MG3S2GaugeManager>();
+    auto& gauge = slider.object().AddComponent<FruitGaugeManager>();
 
-    auto& answer = scene.CreateObject(gauges::kTapAnswerObject).AddComponent<MG3S2TapAnswer>();
+    auto& answer = scene.CreateObject(gauges::kTapAnswerObject).AddComponent<FruitTapAnswer>();
     answer.gauge = &gauge;
     answer.judge = &friendAnimator;
     answer.nice = AudioClip{"chime"};
     answer.nope = AudioClip{"hmhm"};
 
-    auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<MG3GaugeHint>();
+    auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<GaugeHint>();
     hint.hint = &BuildHintHand(scene, {.name = gauges::kFruitHintGlove, .mode = HintMode::Tap});
     hint.target = &friendAnimator.object();
     hint.slider = &slider;
-    hint.bandLow = MG3S2GaugeManager::kBandLow;
-    hint.bandHigh = MG3S2GaugeManager::kBandHigh;
+    hint.bandLow = FruitGaugeManager::kBandLow;
+    hint.bandHigh = FruitGaugeManager::kBandHigh;
 }
 
 }  // namespace farm

@@ -1,21 +1,21 @@
-#include "MG3S2GaugeManager.h"
+#include "FruitGaugeManager.h"
 
 #include "Engine.h"
+#include "GaugeStep.h"
 #include "GaugesNames.h"
-#include "MG3GaugeStep.h"
 
 namespace farm {
 
-void MG3S2GaugeManager::OnStart() {
+void FruitGaugeManager::OnStart() {
     slider = GetComponent<Slider>();
     if (slider) slider->SetValue(0);
 }
 
-void MG3S2GaugeManager::Update() {
+void FruitGaugeManager::Update() {
     Slider* bar = slider.get();
     if (!bar) return;
-    if (!mg3::TapWentDown(engine().input())) {
-        bar->SetValue(mg3::GaugeStep(bar->value(), speed));
+    if (!gauges::TapWentDown(engine().input())) {
+        bar->SetValue(gauges::GaugeStep(bar->value(), speed));
         return;
     }
     _lastNice = InBand(bar->value());

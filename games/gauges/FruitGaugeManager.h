@@ -1,7 +1,7 @@
-// MG3S2GaugeManager: the fruit family's timing gauge. The value climbs a thousandth of `speed`
-// per frame and wraps at 1; a tap anywhere stops it for that frame, judges the value against
-// the band 0.26 to 0.76 ("Nice" or "Nope" in the engine log) and starts it again from 0.
-// It touches nothing but its slider: the scene's answer to a tap reads `taps` and `lastNice`.
+// FruitGaugeManager: the fruit gauge, the one per scene that runs it. The value climbs a thousandth
+// of `speed` per frame and wraps at 1; a tap anywhere stops it for that frame, judges the value
+// against the band 0.26 to 0.76 ("Nice" or "Nope" in the engine log) and starts it again from 0. It
+// touches nothing but its slider: the scene's answer to a tap reads `taps` and `lastNice`.
 #pragma once
 
 #include "Component.h"
@@ -9,7 +9,7 @@
 
 namespace farm {
 
-class MG3S2GaugeManager : public ComponentOf<MG3S2GaugeManager> {
+class FruitGaugeManager : public ComponentOf<FruitGaugeManager> {
 public:
     static constexpr float kBandLow = 0.26f, kBandHigh = 0.76f;
 

@@ -1,4 +1,4 @@
-// MG3GaugeKnob: the marker that rides the tip of a gauge's fill, so that a child sees where the
+// GaugeKnob: the marker that rides the tip of a gauge's fill, so that a child sees where the
 // moving end is even where the fill passes under the band.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace farm {
 
-class MG3GaugeKnob : public ComponentOf<MG3GaugeKnob> {
+class GaugeKnob : public ComponentOf<GaugeKnob> {
 public:
     Handle<Slider> slider;
     float left = 0, length = 1;  // the fill's left end and full length, in the slider's units

@@ -1,10 +1,10 @@
-#include "MG7S2GaugeManager.h"
+#include "CowGaugeManager.h"
 
 #include <cstdio>
 #include <string>
 
 #include "Engine.h"
-#include "MG3GaugeStep.h"
+#include "GaugeStep.h"
 
 namespace farm {
 
@@ -21,20 +21,20 @@ std::string Decimal(float value) {
 }
 }  // namespace
 
-void MG7S2GaugeManager::OnStart() {
+void CowGaugeManager::OnStart() {
     slider = GetComponent<Slider>();
     if (slider) slider->SetValue(0);
 }
 
-void MG7S2GaugeManager::Update() {
+void CowGaugeManager::Update() {
     Slider* bar = slider.get();
     if (!bar) return;
-    if (mg3::TapWentDown(engine().input())) {
+    if (gauges::TapWentDown(engine().input())) {
         ++_taps;
         engine().Log(Decimal(bar->value()));
         bar->SetValue(0);
     }
-    bar->SetValue(mg3::GaugeStep(bar->value(), speed));
+    bar->SetValue(gauges::GaugeStep(bar->value(), speed));
 }
 
 }  // namespace farm

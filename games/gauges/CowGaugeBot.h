@@ -9,6 +9,6 @@
 
 namespace farm {
 
-std::unique_ptr<Bot> MakeMG7S2Bot();
+std::unique_ptr<Bot> MakeCowGaugeBot();
 
 }  // namespace farm

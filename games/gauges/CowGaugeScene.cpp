@@ -1,15 +1,15 @@
-#include "MG7S2Scene.h"
+#include "CowGaugeScene.h"
 
 #include <memory>
 
 #include "Animator.h"
+#include "CowGaugeManager.h"
+#include "CowTapAnswer.h"
 #include "GameCamera.h"
+#include "GaugeBar.h"
+#include "GaugeHint.h"
 #include "GaugesNames.h"
 #include "HintHand.h"
-#include "MG3GaugeHint.h"
-#include "MG3GaugeParts.h"
-#include "MG7S2GaugeManager.h"
-#include "MG7S2TapAnswer.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 
@@ -69,22 +69,22 @@ Animator& BuildCow(Scene& scene) {
 }
 }  // namespace
 
-void BuildMiniGame7S2(Scene& scene) {
+void BuildCowGaugeScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg3_pasture_bg", {0, 0}, -10);
     Animator& cow = BuildCow(scene);
 
     Object& canvas = BuildCanvas(scene, gauges::kCanvasObject, 0);
     Slider& slider = BuildGaugeBar(scene, canvas, {gauges::kCowGaugeObject, "mg3_gauge_grass", false});
-    auto& gauge = slider.object().AddComponent<MG7S2GaugeManager>();
+    auto& gauge = slider.object().AddComponent<CowGaugeManager>();
 
-    auto& answer = scene.CreateObject(gauges::kTapAnswerObject).AddComponent<MG7S2TapAnswer>();
+    auto& answer = scene.CreateObject(gauges::kTapAnswerObject).AddComponent<CowTapAnswer>();
     answer.gauge = &gauge;
     answer.cow = &cow;
     answer.moo = AudioClip{"mg3_moo"};
 
     // Any tap is answered: the glove taps the cow whenever the child has been idle.
-    auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<MG3GaugeHint>();
+    auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<GaugeHint>();
     hint.hint =
         &BuildHintHand(scene, {.name = gauges::kCowHintGlove, .fingertip = {0, 1.0f}, .mode = HintMode::Tap});
     hint.target = &cow.object();

@@ -1,4 +1,4 @@
-// MG3S2TapAnswer: the fruit gauge scene's answer to a tap, kept apart from the gauge, which only
+// FruitTapAnswer: the fruit gauge scene's answer to a tap, kept apart from the gauge, which only
 // judges and logs: a tap inside the band makes the fruit friend hop with sparkles and chime,
 // one outside makes it shake its head with a soft "hm-hm".
 #pragma once
@@ -6,13 +6,13 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
-#include "MG3S2GaugeManager.h"
+#include "FruitGaugeManager.h"
 
 namespace farm {
 
-class MG3S2TapAnswer : public ComponentOf<MG3S2TapAnswer> {
+class FruitTapAnswer : public ComponentOf<FruitTapAnswer> {
 public:
-    Handle<MG3S2GaugeManager> gauge;
+    Handle<FruitGaugeManager> gauge;
     Handle<Animator> judge;  // states "Nice" and "Nope"
     AudioClip nice, nope;
 

@@ -1,12 +1,12 @@
-#include "MG3S2TapAnswer.h"
+#include "FruitTapAnswer.h"
 
 #include "GaugesNames.h"
 #include "Sfx.h"
 
 namespace farm {
 
-void MG3S2TapAnswer::Update() {
-    const MG3S2GaugeManager* bar = gauge.get();
+void FruitTapAnswer::Update() {
+    const FruitGaugeManager* bar = gauge.get();
     if (!bar || bar->taps() == _tapsAnswered) return;
     _tapsAnswered = bar->taps();
     // From the start every time: quick taps each get their whole answer.

@@ -1,8 +1,8 @@
-#include "MG3GaugeStep.h"
+#include "GaugeStep.h"
 
 #include <algorithm>
 
-namespace farm::mg3 {
+namespace farm::gauges {
 
 bool TapWentDown(const Input& input) {
     const auto& touches = input.Touches();
@@ -15,4 +15,4 @@ float GaugeStep(float value, float speed) {
     return next >= 1 ? 0 : next;
 }
 
-}  // namespace farm::mg3
+}  // namespace farm::gauges

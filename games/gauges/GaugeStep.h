@@ -3,7 +3,7 @@
 
 #include "Input.h"
 
-namespace farm::mg3 {
+namespace farm::gauges {
 
 // Whether a finger (the mouse counts as one) went down anywhere on the screen in this frame.
 bool TapWentDown(const Input& input);
@@ -12,4 +12,4 @@ bool TapWentDown(const Input& input);
 // The step is per frame on purpose: the sweep's pace follows the frame rate.
 float GaugeStep(float value, float speed);
 
-}  // namespace farm::mg3
+}  // namespace farm::gauges

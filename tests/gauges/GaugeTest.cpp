@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "CowGaugeManager.h"
+#include "FruitGaugeManager.h"
 #include "GloveSight.h"
-#include "MG3S2GaugeManager.h"
-#include "MG7S2GaugeManager.h"
 #include "SceneFixture.h"
 
 namespace farm {
@@ -17,12 +17,12 @@ protected:
         Frames(2);
     }
     Slider& Bar() {
-        if (auto fruit = engine().FindAll<MG3S2GaugeManager>(); !fruit.empty()) return *fruit.front()->slider;
-        return *The<MG7S2GaugeManager>().slider;
+        if (auto fruit = engine().FindAll<FruitGaugeManager>(); !fruit.empty()) return *fruit.front()->slider;
+        return *The<CowGaugeManager>().slider;
     }
     void SetSpeed(float speed) {
-        for (auto* g : engine().FindAll<MG3S2GaugeManager>()) g->speed = speed;
-        for (auto* g : engine().FindAll<MG7S2GaugeManager>()) g->speed = speed;
+        for (auto* g : engine().FindAll<FruitGaugeManager>()) g->speed = speed;
+        for (auto* g : engine().FindAll<CowGaugeManager>()) g->speed = speed;
     }
     // The value the gauge will read in the next frame, then a tap anywhere in that frame.
     void TapAt(float value, Vec2 where = {3, 3}) {
@@ -170,7 +170,7 @@ TEST_F(GaugeTest, AnIdleChildIsShownATapOnlyWhileItWouldBeNice) {
     int shownIn = 0, shownOut = 0;
     for (int i = 0; i < 3 * 60; ++i) {
         Frames(1);
-        const bool in = MG3S2GaugeManager::InBand(Bar().value());
+        const bool in = FruitGaugeManager::InBand(Bar().value());
         const bool shown = testing::GloveTip(engine()).has_value();
         shownIn += shown && in, shownOut += shown && !in;
     }

@@ -1,8 +1,8 @@
-#include "MG3S2Bot.h"
+#include "FruitGaugeBot.h"
 
 #include "Engine.h"
+#include "FruitGaugeManager.h"
 #include "GaugesNames.h"
-#include "MG3S2GaugeManager.h"
 
 namespace farm {
 
@@ -11,12 +11,12 @@ namespace {
 constexpr float kAimLow = 0.4f, kAimHigh = 0.6f;
 constexpr double kStartAfter = 1.0;  // the cut-out opening the scene
 
-class MG3S2Bot : public Bot {
+class FruitGaugeBot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (_finger.isDown()) return _finger.Up(engine);
-        if (engine.activeScene().name() != kMiniGame3S2) return;
-        const auto gauges = engine.FindAll<MG3S2GaugeManager>();
+        if (engine.activeScene().name() != kFruitGaugeScene) return;
+        const auto gauges = engine.FindAll<FruitGaugeManager>();
         const Slider* bar = gauges.empty() ? nullptr : gauges.front()->GetComponent<Slider>();
         if (!bar) {
             _trouble = "the fruit gauge is missing";
@@ -35,8 +35,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Bot> MakeMG3S2Bot() {
-    return std::make_unique<MG3S2Bot>();
+std::unique_ptr<Bot> MakeFruitGaugeBot() {
+    return std::make_unique<FruitGaugeBot>();
 }
 
 }  // namespace farm

@@ -10,14 +10,14 @@
 
 namespace farm {
 
-struct MG3GaugeLook {
+struct GaugeLook {
     std::string name;
     std::string fill;   // the fill's picture
-    bool band = false;  // show the band from MG3S2GaugeManager::kBandLow to kBandHigh
+    bool band = false;  // show the band from FruitGaugeManager::kBandLow to kBandHigh
 };
 
 // The gauge bar under `canvas`, low on the screen; its object carries the Slider (the gauge
 // components go on the same object).
-Slider& BuildGaugeBar(Scene& scene, Object& canvas, const MG3GaugeLook& look);
+Slider& BuildGaugeBar(Scene& scene, Object& canvas, const GaugeLook& look);
 
 }  // namespace farm

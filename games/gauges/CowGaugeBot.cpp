@@ -1,8 +1,8 @@
-#include "MG7S2Bot.h"
+#include "CowGaugeBot.h"
 
+#include "CowGaugeManager.h"
 #include "Engine.h"
 #include "GaugesNames.h"
-#include "MG7S2GaugeManager.h"
 
 namespace farm {
 
@@ -10,12 +10,12 @@ namespace {
 constexpr double kTapEvery = 3.5;
 constexpr double kStartAfter = 1.0;  // the cut-out opening the scene
 
-class MG7S2Bot : public Bot {
+class CowGaugeBot : public Bot {
 public:
     void Act(Engine& engine) override {
         if (_finger.isDown()) return _finger.Up(engine);
-        if (engine.activeScene().name() != kMiniGame7S2) return;
-        if (engine.FindAll<MG7S2GaugeManager>().empty()) {
+        if (engine.activeScene().name() != kCowGaugeScene) return;
+        if (engine.FindAll<CowGaugeManager>().empty()) {
             _trouble = "the cow gauge is missing";
             return;
         }
@@ -34,8 +34,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Bot> MakeMG7S2Bot() {
-    return std::make_unique<MG7S2Bot>();
+std::unique_ptr<Bot> MakeCowGaugeBot() {
+    return std::make_unique<CowGaugeBot>();
 }
 
 }  // namespace farm

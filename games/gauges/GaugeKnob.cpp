@@ -1,10 +1,10 @@
-#include "MG3GaugeKnob.h"
+#include "GaugeKnob.h"
 
 #include "Object.h"
 
 namespace farm {
 
-void MG3GaugeKnob::Update() {
+void GaugeKnob::Update() {
     if (const Slider* bar = slider.get()) object().localPosition.x = left + length * bar->normalizedValue();
 }
 

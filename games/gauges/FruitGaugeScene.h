@@ -6,6 +6,6 @@
 
 namespace farm {
 
-void BuildMiniGame3S2(Scene& scene);
+void BuildFruitGaugeScene(Scene& scene);
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MG3GaugeHint: the idle hint of both timing gauges. After 5 s without a tap, a glove taps
+// GaugeHint: the idle hint of both timing gauges. After 5 s without a tap, a glove taps
 // what answers the tap (the fruit friend, the cow) while the gauge is where a tap counts: in
 // the band for the fruit gauge, anywhere for the cow's. Out of the band it waits, hidden,
 // so that the tap it shows is always one that is answered well.
@@ -11,7 +11,7 @@
 
 namespace farm {
 
-class MG3GaugeHint : public ComponentOf<MG3GaugeHint> {
+class GaugeHint : public ComponentOf<GaugeHint> {
 public:
     Handle<Object> hint;    // template: the tapping glove
     Handle<Object> target;  // what the glove taps

@@ -4,8 +4,8 @@
 
 namespace farm {
 
-inline constexpr const char* kMiniGame3S2 = "MiniGame3-2";
-inline constexpr const char* kMiniGame7S2 = "MiniGame7-2";
+inline constexpr const char* kFruitGaugeScene = "MiniGame3-2";
+inline constexpr const char* kCowGaugeScene = "MiniGame7-2";
 
 namespace gauges {
 
