@@ -5,12 +5,12 @@
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
-#include "Mg3Family.h"
 #include "Mg5Family.h"
 #include "Mg6Family.h"
 #include "Mg7Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
+#include "PickingFamily.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -19,7 +19,7 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddMg2Family(list);
-    AddMg3Family(list);
+    AddPickingFamily(list);
     AddGaugesFamily(list);
     AddMg5Family(list);
     AddMg6Family(list);

@@ -21,8 +21,6 @@
 #include "Collider.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
-#include "MG3BuahController.h"
-#include "MG3Manager.h"
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
@@ -46,6 +44,8 @@
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
+#include "PickableFruit.h"
+#include "PickingManager.h"
 #include "SceneParts.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
@@ -446,7 +446,7 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     Run(1.5);
     Shoot();
     EXPECT_GT(DistinctColours(), 500u);
-    const MG3Manager& game = *MG3Manager::instance;
+    const PickingManager& game = *PickingManager::instance;
     ASSERT_EQ(game.fruits().size(), 12u);
     const std::map<std::string, const Palette*> colour = {
         {"mg3_tomato", &kMG3Tomato}, {"mg3_eggplant", &kMG3Eggplant}, {"mg3_paprika", &kMG3Paprika}};
@@ -460,7 +460,7 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
     EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
     EXPECT_TRUE(ShowsAtWorld(kMG3Bubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
-    for (const auto& order : game._orderPoints) {
+    for (const auto& order : game.orderPoints) {
         const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
         EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))
             << order->name << " shows " << kind;

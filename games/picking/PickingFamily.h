@@ -7,6 +7,6 @@
 namespace farm {
 
 // Adds the family's scene to the build list, with its bot and invariants.
-void AddMg3Family(SceneList& list);
+void AddPickingFamily(SceneList& list);
 
 }  // namespace farm

@@ -36,7 +36,7 @@ TEST_F(PickingNamesTest, TheSceneBuildsEveryNameItIsKnownBy) {
 TEST_F(PickingNamesTest, PlayShowsTheStatesTheHintCopyAndTheWrongPickLine) {
     OpenPicking(1);
     for (uint64_t seed = 2; seed <= 200 && !Unordered(); ++seed) OpenPicking(seed);
-    MG3BuahController* wrong = Unordered();
+    PickableFruit* wrong = Unordered();
     ASSERT_TRUE(wrong);
     const std::string kind = wrong->Picture().name;
     const size_t mark = events().Mark();

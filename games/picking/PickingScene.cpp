@@ -1,4 +1,4 @@
-#include "MG3Scene.h"
+#include "PickingScene.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,9 +9,9 @@
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
-#include "MG3BuahController.h"
-#include "MG3Manager.h"
 #include "MascotBuilder.h"
+#include "PickableFruit.h"
+#include "PickingManager.h"
 #include "PickingNames.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
@@ -69,9 +69,9 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
     auto& animator = fruit.AddComponent<Animator>();
     animator.AddState(picking::kFruitIdleState, FruitIdle(2.0f + 0.25f * static_cast<float>(index)));
     animator.AddState(picking::kFruitWobbleState, FruitWobble());
-    auto& controller = fruit.AddComponent<MG3BuahController>();
-    controller._animator = &animator;
-    controller._hint = &hint;
+    auto& controller = fruit.AddComponent<PickableFruit>();
+    controller.animator = &animator;
+    controller.hint = &hint;
     controller.grab = AudioClip{"mg3_grab"};
     controller.pick = AudioClip{"mg3_snap"};
     return fruit;
@@ -79,7 +79,7 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
 
 // The hint: the glove's fingertip starts on the fruit and slides off it down and to the right,
 // as a picking finger does, at 2 units a second; it rests a moment and starts again. Its way
-// is longer than a pick's pull (MG3BuahController::kPickDistance): a finger that goes as far
+// is longer than a pick's pull (PickableFruit::kPickDistance): a finger that goes as far
 // as the glove picks the fruit.
 constexpr Vec2 kHintTravel{1.38f, -2.0f};
 constexpr float kHintSpeed = 2;
@@ -92,7 +92,7 @@ Object& BuildHintMarker(Scene& scene) {
                                  .travelSeconds = kHintTravel.Length() / kHintSpeed});
 }
 
-void BuildBubble(Scene& scene, MG3Manager& manager, int slots) {
+void BuildBubble(Scene& scene, PickingManager& manager, int slots) {
     Object& bubble = BuildPicture(scene, picking::kBubbleObject, "mg3_order_bubble", kBubbleAt, kBubbleOrder);
     if (slots == 2) bubble.GetComponent<SpriteRenderer>()->size = {3.8f, 2.6f};  // art sized for three
     for (int i = 0; i < slots; ++i) {
@@ -102,22 +102,22 @@ void BuildBubble(Scene& scene, MG3Manager& manager, int slots) {
         // Open orders breathe a little, each at its own pace, so that the eye finds them.
         slot.AddComponent<Animator>().AddState(picking::kOrderPulseState,
                                                BreathingClip(1.5f + 0.2f * static_cast<float>(i), 0.08f));
-        manager._orderPoints.emplace_back(&slot);
+        manager.orderPoints.emplace_back(&slot);
     }
 }
 
-void BuildBasket(Scene& scene, MG3Manager& manager, int slots) {
+void BuildBasket(Scene& scene, PickingManager& manager, int slots) {
     Object& basket = BuildPicture(scene, picking::kBasketObject, "mg3_basket", kBasketAt, kBasketOrder);
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.35f;
         Object& slot = BuildPicture(scene, kSlotNames[i], "", {x, 0.85f}, kBasketOrder - 1, &basket);
         slot.localScale = {0.85f, 0.85f, 1};
         slot.localRotation = Quat::Euler(0, 0, 10.0f - 10.0f * static_cast<float>(i));
-        manager._basketPoints.emplace_back(&slot);
+        manager.basketPoints.emplace_back(&slot);
     }
 }
 
-void BuildPlants(Scene& scene, MG3Manager& manager) {
+void BuildPlants(Scene& scene, PickingManager& manager) {
     int spot = 0;
     for (float plantX : kPlantsX) {
         BuildPicture(scene, picking::kPlantPrefix + std::to_string(spot / 6 + 1), "mg3_plant",
@@ -125,17 +125,17 @@ void BuildPlants(Scene& scene, MG3Manager& manager) {
         for (Vec2 onPlant : kSpotsOnPlant) {
             Object& point = scene.CreateObject(picking::kFruitSpotPrefix + std::to_string(++spot));
             point.localPosition = Vec2{plantX, 0} + onPlant;
-            manager._paprikaPoints.emplace_back(&point);
+            manager.fruitSpots.emplace_back(&point);
         }
     }
 }
 }  // namespace
 
-void BuildMiniGame3(Scene& scene) {
-    BuildMiniGame3With(scene, {});
+void BuildPickingScene(Scene& scene) {
+    BuildPickingSceneWith(scene, {});
 }
 
-void BuildMiniGame3With(Scene& scene, const MG3SceneOptions& options) {
+void BuildPickingSceneWith(Scene& scene, const PickingSceneOptions& options) {
     const int slots = std::clamp(options.slots, 2, 3);
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg3_garden_bg", {0, 0}, -10);
@@ -144,18 +144,18 @@ void BuildMiniGame3With(Scene& scene, const MG3SceneOptions& options) {
     Object& hint = BuildHintMarker(scene);
 
     Object& managerObject = scene.CreateObject(picking::kManagerObject);
-    auto& manager = managerObject.AddComponent<MG3Manager>();
-    manager._rm = mascot.GetComponent<RabbitManager>();
+    auto& manager = managerObject.AddComponent<PickingManager>();
+    manager.mascot = mascot.GetComponent<RabbitManager>();
     BuildBubble(scene, manager, slots);
     BuildBasket(scene, manager, slots);
     BuildPlants(scene, manager);
     int index = 0;
     for (const char* kind : kKinds)
-        manager._paprikas.emplace_back(&BuildFruitTemplate(scene, kind, hint, index++));
-    manager._confetti = &BuildWinConfetti(scene);
+        manager.fruitKinds.emplace_back(&BuildFruitTemplate(scene, kind, hint, index++));
+    manager.confetti = &BuildWinConfetti(scene);
     manager.win = AudioClip{"win"};
-    manager.benar = AudioClip{"chime"};
-    manager.salah = AudioClip{"hmhm"};
+    manager.rightSound = AudioClip{"chime"};
+    manager.wrongSound = AudioClip{"hmhm"};
 }
 
 }  // namespace farm

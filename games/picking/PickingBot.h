@@ -9,6 +9,6 @@
 
 namespace farm {
 
-std::unique_ptr<Bot> MakeMG3Bot();
+std::unique_ptr<Bot> MakePickingBot();
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MG3BuahController: a fruit on the plant, on every fruit template. Held, it wobbles; dragged
+// PickableFruit: a fruit on the plant, on every fruit template. Held, it wobbles; dragged
 // more than 2 units from where it was pressed, in any direction, it comes off and flies to the
 // finger's point of that moment, where the manager judges it and it disappears. It also
 // carries the idle hint: the glove slides off it, as a picking finger would.
@@ -13,15 +13,15 @@
 
 namespace farm {
 
-class MG3BuahController : public ComponentOf<MG3BuahController> {
+class PickableFruit : public ComponentOf<PickableFruit> {
 public:
     static constexpr float kPickDistance = 2;  // world units from the press, any direction
     static constexpr float kFlightSpeed = 10;  // world units per second
 
-    Handle<Animator> _animator;
-    Handle<Object> _hint;  // the hint glove's template
-    AudioClip grab;        // taking hold of it: its leaves rustle
-    AudioClip pick;        // the fruit coming off its stalk
+    Handle<Animator> animator;
+    Handle<Object> hint;  // the hint glove's template
+    AudioClip grab;       // taking hold of it: its leaves rustle
+    AudioClip pick;       // the fruit coming off its stalk
     bool isDragging = false;
     bool isHarvesting = false;
     bool isShowingHint = false;
@@ -39,7 +39,7 @@ public:
 
     // The fruit's picture, empty once it is picked.
     Sprite Picture() const;
-    Object* currHint() const { return _currHint.current(); }
+    Object* shownHint() const { return _hintHand.current(); }
 
 private:
     void Fly();
@@ -47,7 +47,7 @@ private:
     PullGesture _pull{kPickDistance, PullDirection::Any};  // from the pointer at the press
     int _finger = -1;                                      // the finger that took the fruit
     Vec2 _harvestPoint;
-    HintHand _currHint;
+    HintHand _hintHand;
 };
 
 }  // namespace farm

@@ -29,7 +29,7 @@ TEST_F(PickingTest, EverySetHangsTwelveFruitsAndAFruitForEveryOrder) {
         OpenPicking(seed);
         ASSERT_EQ(manager().fruits().size(), 12u);
         std::vector<std::string> hanging;
-        for (MG3BuahController* fruit : Hanging()) hanging.push_back(fruit->Picture().name);
+        for (PickableFruit* fruit : Hanging()) hanging.push_back(fruit->Picture().name);
         for (const std::string& order : Orders()) {
             ASSERT_FALSE(order.empty());
             EXPECT_GE(Count(hanging, order), Count(Orders(), order)) << "seed " << seed << ": " << order;
@@ -52,7 +52,7 @@ TEST_F(PickingTest, AFruitComesOffOnlyWhenDraggedMoreThanTwoUnitsAnyWay) {
     };
     for (const Case& c : cases) {
         OpenPicking(1);
-        MG3BuahController* fruit = Hanging().front();
+        PickableFruit* fruit = Hanging().front();
         const std::string name = fruit->object().name;
         const size_t mark = events().Mark();
         TakeAndDrag(*fruit, c.drag, c.exactly);
@@ -72,7 +72,7 @@ TEST_F(PickingTest, AFruitComesOffOnlyWhenDraggedMoreThanTwoUnitsAnyWay) {
 
 TEST_F(PickingTest, AFruitKeepsToTheFingerThatTookItWhateverOtherFingersDo) {
     OpenPicking(1);
-    MG3BuahController* fruit = Hanging().front();
+    PickableFruit* fruit = Hanging().front();
     const Vec2 from = At(*fruit);
     Press(from);
     Finger other(5);
@@ -91,7 +91,7 @@ TEST_F(PickingTest, AFruitKeepsToTheFingerThatTookItWhateverOtherFingersDo) {
 
 TEST_F(PickingTest, APickedFruitFliesToTheFingerAndDisappearsThere) {
     OpenPicking(1);
-    MG3BuahController* fruit = HangingOf(Order(1));
+    PickableFruit* fruit = HangingOf(Order(1));
     ASSERT_TRUE(fruit);
     const Vec2 from = At(*fruit), to = from + Vec2{-1.5f, -2.0f};
     TakeAndDrag(*fruit, to - from);
@@ -154,7 +154,7 @@ TEST_F(PickingTest, AKindOrderedTwiceFillsOneOrderPerPickAndAThirdIsWrong) {
 
 TEST_F(PickingTest, AWrongPickLosesTheFruitAndChangesNothingElse) {
     OpenSeedWhere([&] { return Unordered() != nullptr; });
-    MG3BuahController* wrong = Unordered();
+    PickableFruit* wrong = Unordered();
     ASSERT_TRUE(wrong);
     const std::string kind = wrong->Picture().name;
     const auto orders = Orders(), basket = BasketPictures();
@@ -182,10 +182,10 @@ TEST_F(PickingTest, AWrongPickLosesTheFruitAndChangesNothingElse) {
 
 TEST_F(PickingTest, APickedFruitLandingOnAnotherDoesNotHideItFromTheFinger) {
     OpenPicking(1);
-    const std::vector<MG3BuahController*> hanging = Hanging();
-    MG3BuahController *picked = nullptr, *below = nullptr;
-    for (MG3BuahController* a : hanging)
-        for (MG3BuahController* b : hanging)
+    const std::vector<PickableFruit*> hanging = Hanging();
+    PickableFruit *picked = nullptr, *below = nullptr;
+    for (PickableFruit* a : hanging)
+        for (PickableFruit* b : hanging)
             if (!picked && a != b && (At(*b) - At(*a)).Length() > 2.5f) picked = a, below = b;
     ASSERT_TRUE(picked && below);
     PickAndLand(*picked, At(*below) - At(*picked));
@@ -237,11 +237,11 @@ TEST_F(PickingTest, OnceWonFruitsCannotBePressedButOneInFlightStillArrives) {
     FillAnOrder();
     FillAnOrder();
     // The last order's fruit, and right behind it another fruit on a longer flight.
-    MG3BuahController* last = HangingOf(Orders()[1].empty() ? Orders()[0] : Orders()[1]);
+    PickableFruit* last = HangingOf(Orders()[1].empty() ? Orders()[0] : Orders()[1]);
     ASSERT_TRUE(last);
     Pick(*last, {0, -2.5f});
-    MG3BuahController* late = nullptr;
-    for (MG3BuahController* fruit : Hanging())
+    PickableFruit* late = nullptr;
+    for (PickableFruit* fruit : Hanging())
         if (fruit != last) late = fruit;
     ASSERT_TRUE(late);
     const size_t mark = events().Mark();
@@ -255,7 +255,7 @@ TEST_F(PickingTest, OnceWonFruitsCannotBePressedButOneInFlightStillArrives) {
     EXPECT_TRUE(late->Picture().empty());
     EXPECT_TRUE(events().Contains("sfx", "hmhm", mark)) << "judged on arrival: no order is open any more";
 
-    MG3BuahController* still = Hanging().front();
+    PickableFruit* still = Hanging().front();
     const size_t pressed = events().Mark();
     TakeAndDrag(*still, {0, -3});
     Release();
@@ -269,7 +269,7 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
     OpenPicking(1);
     FillAnOrder();  // the first order is filled: the hint goes to the next one
     const std::string wanted = Order(2);
-    MG3BuahController* expected = nullptr;
+    PickableFruit* expected = nullptr;
     for (const auto& fruit : manager().fruits())
         if (!expected && fruit->Picture().name == wanted) expected = fruit.get();
     ASSERT_TRUE(expected);
@@ -282,7 +282,7 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
     EXPECT_TRUE(manager().isShowingHint);
     EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_StartSleep", mark));
     ASSERT_TRUE(expected->isShowingHint);
-    Object* marker = expected->currHint();
+    Object* marker = expected->shownHint();
     ASSERT_TRUE(marker);
     for (const auto& fruit : manager().fruits())
         if (fruit.get() != expected) {
@@ -294,7 +294,7 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
     // way is longer than a pick's pull: a finger going as far as the glove picks the fruit.
     const Vec3 fruitAt = expected->object().position();
     const Vec3 way{1.38f, -2.0f, 0};
-    EXPECT_GT(way.Length(), MG3BuahController::kPickDistance);
+    EXPECT_GT(way.Length(), PickableFruit::kPickDistance);
     const Vec3 start = fruitAt, end = fruitAt + way;
     Run(1.3);
     EXPECT_NEAR((marker->position() - end).Length(), 0, 1e-4) << "at the end";
@@ -311,7 +311,7 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
     EXPECT_FALSE(manager().isShowingHint);
     EXPECT_FALSE(expected->isShowingHint);
     Frames(1);
-    EXPECT_EQ(expected->currHint(), nullptr);
+    EXPECT_EQ(expected->shownHint(), nullptr);
     Run(4.5);
     EXPECT_FALSE(manager().isShowingHint);
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Camera.h"
-#include "MG3BuahController.h"
-#include "MG3Manager.h"
-#include "MG3Scene.h"
+#include "PickableFruit.h"
+#include "PickingManager.h"
+#include "PickingScene.h"
 #include "SceneFixture.h"
 #include "SpriteRenderer.h"
 
@@ -20,7 +20,8 @@ inline SceneList PickingWithSlots(int slots) {
     SceneList base = MakeSceneCatalog(), list;
     for (int i = 0; i < base.size(); ++i) {
         SceneEntry e = base.at(i);
-        if (e.name == "MiniGame3") e.build = [slots](Scene& s) { BuildMiniGame3With(s, {.slots = slots}); };
+        if (e.name == "MiniGame3")
+            e.build = [slots](Scene& s) { BuildPickingSceneWith(s, {.slots = slots}); };
         list.Add(e.name, e.build, e.makeBot, e.checkInvariants);
     }
     return list;
@@ -33,7 +34,7 @@ protected:
         Frames(2);
     }
 
-    MG3Manager& manager() { return The<MG3Manager>(); }
+    PickingManager& manager() { return The<PickingManager>(); }
     static std::string PictureOf(const Object* o) {
         const SpriteRenderer* r = o ? o->GetComponent<SpriteRenderer>() : nullptr;
         return r ? r->sprite.name : "";
@@ -42,35 +43,35 @@ protected:
     std::string Basket(int i) { return PictureOf(Find("fruit" + std::to_string(i))); }
     std::vector<std::string> Orders() {
         std::vector<std::string> out;
-        for (const auto& slot : manager()._orderPoints) out.push_back(PictureOf(slot.get()));
+        for (const auto& slot : manager().orderPoints) out.push_back(PictureOf(slot.get()));
         return out;
     }
     std::vector<std::string> BasketPictures() {
         std::vector<std::string> out;
-        for (const auto& slot : manager()._basketPoints) out.push_back(PictureOf(slot.get()));
+        for (const auto& slot : manager().basketPoints) out.push_back(PictureOf(slot.get()));
         return out;
     }
     // The fruits of the current set still hanging (picture shown, not flying), in set order.
-    std::vector<MG3BuahController*> Hanging(const std::string& kind = "") {
-        std::vector<MG3BuahController*> out;
+    std::vector<PickableFruit*> Hanging(const std::string& kind = "") {
+        std::vector<PickableFruit*> out;
         for (const auto& fruit : manager().fruits())
             if (fruit && !fruit->isHarvesting && !fruit->Picture().empty() &&
                 (kind.empty() || fruit->Picture().name == kind))
                 out.push_back(fruit.get());
         return out;
     }
-    MG3BuahController* HangingOf(const std::string& kind) {
+    PickableFruit* HangingOf(const std::string& kind) {
         auto all = Hanging(kind);
         return all.empty() ? nullptr : all.front();
     }
     // A hanging fruit that no open order shows.
-    MG3BuahController* Unordered() {
+    PickableFruit* Unordered() {
         const auto orders = Orders();
-        for (MG3BuahController* fruit : Hanging())
+        for (PickableFruit* fruit : Hanging())
             if (std::find(orders.begin(), orders.end(), fruit->Picture().name) == orders.end()) return fruit;
         return nullptr;
     }
-    static Vec2 At(const MG3BuahController& fruit) { return fruit.object().position().xy(); }
+    static Vec2 At(const PickableFruit& fruit) { return fruit.object().position().xy(); }
 
     // Pixels and world units do not divide evenly on the usual screen. To drag by an exact
     // distance, frame 8 world units on 1024 pixels (2048 wide), where they do, and take hold
@@ -81,7 +82,7 @@ protected:
         return {std::round(world.x * 64) / 64, std::round(world.y * 64) / 64};
     }
     // Presses the fruit and moves the finger by `delta` in one movement, holding on.
-    void TakeAndDrag(const MG3BuahController& fruit, Vec2 delta, bool exactly = false) {
+    void TakeAndDrag(const PickableFruit& fruit, Vec2 delta, bool exactly = false) {
         Vec2 grip = At(fruit);
         if (exactly) grip = ExactGrip(grip);
         Press(grip);
@@ -91,20 +92,20 @@ protected:
         }
     }
     // Picks the fruit by a drag well past the picking distance and lets go; it is then in flight.
-    void Pick(const MG3BuahController& fruit, Vec2 delta = {0, -2.5f}) {
+    void Pick(const PickableFruit& fruit, Vec2 delta = {0, -2.5f}) {
         TakeAndDrag(fruit, delta);
         Release();
     }
     // Picks it and waits for it to land.
-    void PickAndLand(const MG3BuahController& fruit, Vec2 delta = {0, -2.5f}) {
+    void PickAndLand(const PickableFruit& fruit, Vec2 delta = {0, -2.5f}) {
         Pick(fruit, delta);
-        Run(0.1 + delta.Length() / MG3BuahController::kFlightSpeed);
+        Run(0.1 + delta.Length() / PickableFruit::kFlightSpeed);
     }
     // Fills the first open order with a hanging fruit of its kind.
     void FillAnOrder() {
         for (const std::string& order : Orders())
             if (!order.empty()) {
-                MG3BuahController* fruit = HangingOf(order);
+                PickableFruit* fruit = HangingOf(order);
                 ASSERT_TRUE(fruit) << "no " << order << " hangs";
                 PickAndLand(*fruit);
                 return;

@@ -1,8 +1,8 @@
-#include "MG3Bot.h"
+#include "PickingBot.h"
 
 #include "Engine.h"
-#include "MG3BuahController.h"
-#include "MG3Manager.h"
+#include "PickableFruit.h"
+#include "PickingManager.h"
 #include "PickingNames.h"
 #include "SpriteRenderer.h"
 
@@ -15,11 +15,11 @@ constexpr double kBetweenPicks = 0.4;
 constexpr double kLostAfter = 10;
 constexpr double kStuckAfterWin = 10;  // the win leaves after 3 s; an advert closes a few seconds later
 
-class MG3Bot : public Bot {
+class PickingBot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != kMiniGame3) return;
-        const MG3Manager* manager = MG3Manager::instance.get();
+        if (engine.activeScene().name() != kPickingScene) return;
+        const PickingManager* manager = PickingManager::instance.get();
         if (!manager) {
             _trouble = "the fruit-picking manager is missing";
             return;
@@ -27,7 +27,7 @@ public:
         if (_dragging > 0) return Drag(engine);
         if (manager->isGameOver) return WatchTheEnd(engine);
         if (engine.time() < _readyAt || AnyFlying(*manager)) return;
-        const MG3BuahController* fruit = FruitForAnOpenOrder(*manager);
+        const PickableFruit* fruit = FruitForAnOpenOrder(*manager);
         if (!fruit) {
             if (_lostSince < 0) _lostSince = engine.time();
             if (engine.time() - _lostSince > kLostAfter) _trouble = "no hanging fruit matches an open order";
@@ -56,15 +56,15 @@ private:
         _readyAt = engine.time() + kBetweenPicks;
     }
 
-    static bool AnyFlying(const MG3Manager& manager) {
+    static bool AnyFlying(const PickingManager& manager) {
         for (const auto& fruit : manager.fruits())
             if (fruit && fruit->isHarvesting) return true;
         return false;
     }
 
     // A fruit still hanging whose picture an order in the bubble shows, first order first.
-    static const MG3BuahController* FruitForAnOpenOrder(const MG3Manager& manager) {
-        for (const auto& slot : manager._orderPoints) {
+    static const PickableFruit* FruitForAnOpenOrder(const PickingManager& manager) {
+        for (const auto& slot : manager.orderPoints) {
             const SpriteRenderer* order = slot ? slot->GetComponent<SpriteRenderer>() : nullptr;
             if (!order || order->sprite.empty()) continue;
             for (const auto& fruit : manager.fruits())
@@ -92,8 +92,8 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<Bot> MakeMG3Bot() {
-    return std::make_unique<MG3Bot>();
+std::unique_ptr<Bot> MakePickingBot() {
+    return std::make_unique<PickingBot>();
 }
 
 }  // namespace farm

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MG3Bot.h"
-#include "MG3Invariants.h"
+#include "PickingBot.h"
 #include "PickingFixture.h"
+#include "PickingInvariants.h"
 
 namespace farm {
 namespace {
@@ -15,7 +15,7 @@ protected:
         while (engine().time() < until && engine().activeScene().name() != "Menu") {
             bot.Act(engine());
             Frames(1);
-            if (std::string broken = CheckMG3Invariants(engine()); !broken.empty()) return broken;
+            if (std::string broken = CheckPickingInvariants(engine()); !broken.empty()) return broken;
         }
         return bot.Trouble();
     }
@@ -24,7 +24,7 @@ protected:
 TEST_F(BotTest, ThePickingBotWinsByDraggingFruitsWithoutAWrongPick) {
     for (uint64_t seed : {1, 2, 5, 9, 23}) {
         OpenPicking(seed);
-        auto bot = MakeMG3Bot();
+        auto bot = MakePickingBot();
         EXPECT_EQ(Play(*bot, 60), "") << "seed " << seed;
         EXPECT_EQ(engine().activeScene().name(), "Menu") << "seed " << seed << ": won and back to the menu";
         EXPECT_EQ(events().Count("sfx", "chime"), 6u) << "seed " << seed;

@@ -7,11 +7,11 @@
 
 namespace farm {
 
-struct MG3SceneOptions {
+struct PickingSceneOptions {
     int slots = 3;  // orders per set, and as many basket slots (2 or 3)
 };
 
-void BuildMiniGame3(Scene& scene);
-void BuildMiniGame3With(Scene& scene, const MG3SceneOptions& options);
+void BuildPickingScene(Scene& scene);
+void BuildPickingSceneWith(Scene& scene, const PickingSceneOptions& options);
 
 }  // namespace farm

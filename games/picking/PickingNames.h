@@ -5,7 +5,7 @@
 
 namespace farm {
 
-inline constexpr const char* kMiniGame3 = "MiniGame3";
+inline constexpr const char* kPickingScene = "MiniGame3";
 
 namespace picking {
 

@@ -1,8 +1,8 @@
-#include "MG3BuahController.h"
+#include "PickableFruit.h"
 
 #include "Collider.h"
 #include "Engine.h"
-#include "MG3Manager.h"
+#include "PickingManager.h"
 #include "PickingNames.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
@@ -14,27 +14,27 @@ namespace {
 constexpr int kFlyingOrder = 40;  // over the plants, the bubble and the basket
 
 bool GameWon() {
-    const MG3Manager* manager = MG3Manager::instance.get();
+    const PickingManager* manager = PickingManager::instance.get();
     return manager && manager->isGameOver;
 }
 }  // namespace
 
-void MG3BuahController::OnStart() {
-    if (!_animator) _animator = GetComponent<Animator>();
+void PickableFruit::OnStart() {
+    if (!animator) animator = GetComponent<Animator>();
     isHarvesting = false;
 }
 
-const OperationTable& MG3BuahController::Operations() const {
-    static const OperationTable table = {Op(picking::kDestroyOp, &MG3BuahController::Destroy)};
+const OperationTable& PickableFruit::Operations() const {
+    static const OperationTable table = {Op(picking::kDestroyOp, &PickableFruit::Destroy)};
     return table;
 }
 
-Sprite MG3BuahController::Picture() const {
+Sprite PickableFruit::Picture() const {
     const SpriteRenderer* picture = GetComponent<SpriteRenderer>();
     return picture ? picture->sprite : Sprite{};
 }
 
-void MG3BuahController::OnPointerDown() {
+void PickableFruit::OnPointerDown() {
     if (Picture().empty() || GameWon()) return;
     isDragging = true;
     _finger = CurrentFinger();
@@ -42,58 +42,58 @@ void MG3BuahController::OnPointerDown() {
     PlaySfx(grab);
 }
 
-void MG3BuahController::OnPointerDrag() {
+void PickableFruit::OnPointerDrag() {
     if (!isDragging || Picture().empty()) return;
     const Vec2 at = PointerWorldOf(_finger);  // the finger that took it, whatever others do
     if (_pull.Pulled(at)) {
         isDragging = false;
         _pull.Cancel();
-        if (_animator) _animator->Play(picking::kFruitIdleState);
+        if (animator) animator->Play(picking::kFruitIdleState);
         _harvestPoint = at;
         isHarvesting = true;
         if (auto* picture = GetComponent<SpriteRenderer>()) picture->sortingOrder = kFlyingOrder;
         PlaySfx(pick);
-    } else if (_animator) {
-        _animator->Play(picking::kFruitWobbleState);
+    } else if (animator) {
+        animator->Play(picking::kFruitWobbleState);
     }
 }
 
-void MG3BuahController::OnPointerUp() {
-    if (isDragging && _animator) _animator->Play(picking::kFruitIdleState);
+void PickableFruit::OnPointerUp() {
+    if (isDragging && animator) animator->Play(picking::kFruitIdleState);
     isDragging = false;
     _pull.Cancel();
 }
 
-void MG3BuahController::Update() {
+void PickableFruit::Update() {
     if (isHarvesting) Fly();
 }
 
-void MG3BuahController::Fly() {
+void PickableFruit::Fly() {
     const Vec3 target{_harvestPoint.x, _harvestPoint.y, 0};
     object().SetPosition(
         MoveTowards(object().position(), target, kFlightSpeed * static_cast<float>(engine().deltaTime())));
     if (!SamePosition(object().position(), target)) return;
     isHarvesting = false;
     const Sprite picked = Picture();
-    if (MG3Manager* manager = MG3Manager::instance.get()) manager->HarvestToBasket(picked);
+    if (PickingManager* manager = PickingManager::instance.get()) manager->HarvestToBasket(picked);
     if (auto* picture = GetComponent<SpriteRenderer>()) picture->sprite = {};
     // Gone from view, it must not catch the touches meant for a fruit it landed in front of.
     if (auto* collider = GetComponent<Collider>()) collider->enabled = false;
 }
 
-void MG3BuahController::GiveHint(bool show) {
+void PickableFruit::GiveHint(bool show) {
     isShowingHint = show;
-    if (!show) return _currHint.Hide();
-    if (_hint) _currHint.Show(*_hint, object());
+    if (!show) return _hintHand.Hide();
+    if (hint) _hintHand.Show(*hint, object());
 }
 
-void MG3BuahController::OnDestroy() {
+void PickableFruit::OnDestroy() {
     // The glove has no parent: it would stay behind, pointing at nothing, when a new set of
     // fruits replaces this one.
-    _currHint.Hide();
+    _hintHand.Hide();
 }
 
-void MG3BuahController::Destroy() {
+void PickableFruit::Destroy() {
     engine().Destroy(object());
 }
 

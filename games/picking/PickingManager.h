@@ -1,4 +1,4 @@
-// MG3Manager: the fruit picking. The order bubble shows a fruit in each of its slots; twelve
+// PickingManager: the fruit picking. The order bubble shows a fruit in each of its slots; twelve
 // fruits hang on the plants, at least one of each ordered kind among them. A picked fruit that
 // an open order shows moves from the order into the basket; any other is lost and saddens the
 // mascot. A full basket brings a new set of orders and fruits; the second full basket wins.
@@ -16,21 +16,21 @@
 
 namespace farm {
 
-class MG3BuahController;
+class PickableFruit;
 
-class MG3Manager : public ComponentOf<MG3Manager> {
+class PickingManager : public ComponentOf<PickingManager> {
 public:
     static constexpr int kFruitsPerSet = 12;
     static constexpr int kRounds = 2;
-    static inline Handle<MG3Manager> instance;
+    static inline Handle<PickingManager> instance;
 
-    std::vector<Handle<Object>> _orderPoints;    // the bubble's slots; an open order shows a picture
-    std::vector<Handle<Object>> _basketPoints;   // free while their picture is empty
-    std::vector<Handle<Object>> _paprikaPoints;  // where the fruits hang; a fruit is the first child
-    std::vector<Handle<Object>> _paprikas;       // one template per fruit kind
-    Handle<Object> _confetti;
-    Handle<RabbitManager> _rm;
-    AudioClip win, benar, salah;
+    std::vector<Handle<Object>> orderPoints;   // the bubble's slots; an open order shows a picture
+    std::vector<Handle<Object>> basketPoints;  // free while their picture is empty
+    std::vector<Handle<Object>> fruitSpots;    // where the fruits hang; a fruit is the first child
+    std::vector<Handle<Object>> fruitKinds;    // one template per fruit kind
+    Handle<Object> confetti;
+    Handle<RabbitManager> mascot;
+    AudioClip win, rightSound, wrongSound;
     bool isShowingHint = false;
     bool isGameOver = false;
 
@@ -40,24 +40,24 @@ public:
     const OperationTable& Operations() const override;
 
     void Spawn();
-    void HarvestToBasket(const Sprite& spriteUmbi);
+    void HarvestToBasket(const Sprite& picked);
     void Win();
 
     int round() const { return _round; }
-    const std::vector<Handle<MG3BuahController>>& fruits() const { return _bc; }
+    const std::vector<Handle<PickableFruit>>& fruits() const { return _fruits; }
 
 private:
-    void CheckAFK();
+    void CheckIdle();
     void WrongPick(const std::string& why);
     Handle<Object> DrawKind();
     void ShuffleBySort(std::vector<Handle<Object>>& fruits);
-    MG3BuahController* FruitForFirstOpenOrder() const;
+    PickableFruit* FruitForFirstOpenOrder() const;
     void ShowHint();
     void HideHint();
 
     int _round = 1;
     IdleWatch _idle;  // the kit's 5 s without input; any touch takes the hint away
-    std::vector<Handle<MG3BuahController>> _bc;
+    std::vector<Handle<PickableFruit>> _fruits;
 };
 
 }  // namespace farm
