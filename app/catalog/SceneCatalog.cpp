@@ -1,13 +1,13 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "CowsFamily.h"
 #include "GaugesFamily.h"
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "Mg5Family.h"
 #include "Mg6Family.h"
-#include "Mg7Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "PickingFamily.h"
@@ -23,7 +23,7 @@ SceneList MakeSceneCatalog() {
     AddGaugesFamily(list);
     AddMg5Family(list);
     AddMg6Family(list);
-    AddMg7Family(list);
+    AddCowsFamily(list);
     AddMg8Family(list);
     AddMg9Family(list);
     AddMg10Family(list);

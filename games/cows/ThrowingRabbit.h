@@ -1,4 +1,4 @@
-// MG7Movement: the rabbit of the cow-feeding game. The child drags it left and right along the
+// ThrowingRabbit: the rabbit of the cow-feeding game. The child drags it left and right along the
 // bottom of the screen; letting go throws a bale up into the lane of the first cow standing
 // above it (lane 1's path when there is none). While the child stays idle a finger sweeps to
 // and fro beside the rabbit to show that it can be moved.
@@ -14,7 +14,7 @@
 
 namespace farm {
 
-class MG7Movement : public ComponentOf<MG7Movement> {
+class ThrowingRabbit : public ComponentOf<ThrowingRabbit> {
 public:
     static constexpr float kLeftBound = -7, kRightBound = 5;
     static constexpr float kChase = 10;        // speed per unit of distance to the finger
@@ -39,14 +39,14 @@ public:
 
     // Where the finger dragging the rabbit is, in world units.
     Vec2 GetMousePos() const;
-    void CheckAFK();
+    void CheckIdle();
     void Win();
 
     bool isTurned() const;
     bool isMoving() const { return _isMoving; }
     bool isWinning() const { return _isWinning; }
-    bool isShowingHint() const { return _currHint.shown(); }
-    Object* currentHint() const { return _currHint.current(); }
+    bool isShowingHint() const { return _hintHand.shown(); }
+    Object* currentHint() const { return _hintHand.current(); }
     // The lane a throw from here would go to: that of the nearest cow above, else 0.
     int AimedLane() const;
 
@@ -56,8 +56,8 @@ private:
     void KeepWithinBounds();
     void HideHint();
 
-    HintHand _currHint;
-    IdleWatch _afk;
+    HintHand _hintHand;
+    IdleWatch _idle;
     bool _isMoving = false;
     bool _isWinning = false;
     int _finger = -1;  // the finger that picked the rabbit up

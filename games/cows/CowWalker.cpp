@@ -1,39 +1,39 @@
-#include "MG7SapiManager.h"
+#include "CowWalker.h"
 
 #include "Collider.h"
+#include "CowsManager.h"
 #include "CowsNames.h"
 #include "Engine.h"
-#include "MG7Manager.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 
 namespace farm {
 
-void MG7SapiManager::OnStart() {
+void CowWalker::OnStart() {
     _isReturning = false;
 }
 
-const OperationTable& MG7SapiManager::Operations() const {
-    static const OperationTable table = {Op(cows::kStartingOp, &MG7SapiManager::Starting)};
+const OperationTable& CowWalker::Operations() const {
+    static const OperationTable table = {Op(cows::kStartingOp, &CowWalker::Starting)};
     return table;
 }
 
-void MG7SapiManager::Starting() {
+void CowWalker::Starting() {
     StartRoutine(StartDelay());
 }
 
-void MG7SapiManager::FaceInwards(bool inwards) {
+void CowWalker::FaceInwards(bool inwards) {
     // The art faces -x; a half turn about the vertical axis makes it face +x.
     const bool facePlusX = inwards == isOnLeft;
     object().localRotation = facePlusX ? Quat::Euler(0, 180, 0) : Quat::Identity();
 }
 
-void MG7SapiManager::Move(float direction, float speed, const char* state) {
+void CowWalker::Move(float direction, float speed, const char* state) {
     if (Rigidbody* body = rb.get()) body->SetVelocity({direction * speed, 0});
     if (Animator* a = anim.get()) a->Play(state);
 }
 
-Routine MG7SapiManager::StartDelay() {
+Routine CowWalker::StartDelay() {
     rb = GetComponent<Rigidbody>();
     anim = GetComponent<Animator>();
     FaceInwards(true);
@@ -49,7 +49,7 @@ Routine MG7SapiManager::StartDelay() {
     StartRoutine(WalkWithInterval());
 }
 
-Routine MG7SapiManager::WalkWithInterval() {
+Routine CowWalker::WalkWithInterval() {
     Random& random = engine().random();
     while (!_isReturning) {
         const float walk = random.Range(kWalkMin, kWalkMax);
@@ -61,27 +61,27 @@ Routine MG7SapiManager::WalkWithInterval() {
     }
 }
 
-void MG7SapiManager::CheckPos() {
+void CowWalker::CheckPos() {
     if (_isReturning) return;
     const float x = object().position().x;
     if (!(isOnLeft ? x >= 0 : x <= 0)) return;
-    PlaySfx(angwy);
+    PlaySfx(grumble);
     BeginReturn();
     if (Animator* a = anim.get()) a->Play(cows::kCowAngryState);
 }
 
-void MG7SapiManager::ForceReturn() {
+void CowWalker::ForceReturn() {
     if (_isReturning) return;
     BeginReturn();
     Move(0, 0, cows::kCowIdleState);
 }
 
-void MG7SapiManager::BeginReturn() {
+void CowWalker::BeginReturn() {
     StopAllRoutines();
     StartRoutine(Returning());
 }
 
-Routine MG7SapiManager::Returning() {
+Routine CowWalker::Returning() {
     _isReturning = true;
     if (auto* collider = GetComponent<Collider>()) collider->enabled = false;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
@@ -93,7 +93,7 @@ Routine MG7SapiManager::Returning() {
     engine().Destroy(object());
 }
 
-void MG7SapiManager::OnTriggerEnter(Collider& other) {
+void CowWalker::OnTriggerEnter(Collider& other) {
     Object& bale = other.object();
     // A bale that has already landed on a cow (two cows overlapping where it fell) is eaten once.
     if (bale.tag != cows::kBaleTag || bale.isDestroyed()) return;
@@ -105,7 +105,7 @@ void MG7SapiManager::OnTriggerEnter(Collider& other) {
     PlaySfx(eat);
     // Leaving first: the sixth feed sends every cow out, and this one is already on its way.
     StartRoutine(Returning());
-    if (MG7Manager* manager = MG7Manager::instance.get()) manager->AddScore();
+    if (CowsManager* manager = CowsManager::instance.get()) manager->AddScore();
 }
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MG7GandumManager: a thrown bale of the cow-feeding game. It flies up and away from the
+// FlyingBale: a thrown bale of the cow-feeding game. It flies up and away from the
 // rabbit into the lane it was thrown at, shrinking with the distance, and only at the end of
 // its fall can it land on a cow; a bale that finds no cow drops into the grass.
 #pragma once
@@ -8,7 +8,7 @@
 
 namespace farm {
 
-class MG7GandumManager : public ComponentOf<MG7GandumManager> {
+class FlyingBale : public ComponentOf<FlyingBale> {
 public:
     static constexpr double kPhaseSeconds = 0.5;
     static constexpr double kLandSeconds = 0.1;

@@ -5,7 +5,7 @@
 
 namespace farm {
 
-inline constexpr const char* kMiniGame7 = "MiniGame7";
+inline constexpr const char* kCowsScene = "MiniGame7";
 
 namespace cows {
 

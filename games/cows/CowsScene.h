@@ -7,6 +7,6 @@
 
 namespace farm {
 
-void BuildMiniGame7(Scene& scene);
+void BuildCowsScene(Scene& scene);
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MG7SapiManager: one cow of the cow-feeding game. It walks in from its end of the lane,
+// CowWalker: one cow of the cow-feeding game. It walks in from its end of the lane,
 // then wanders towards the middle in short walks and pauses. A bale that lands on it is eaten
 // and counts; a cow that reaches the middle unfed grumbles. Either way, and at the win, it
 // turns round and walks out at double speed, and its lane gets a new cow.
@@ -11,7 +11,7 @@
 
 namespace farm {
 
-class MG7SapiManager : public ComponentOf<MG7SapiManager> {
+class CowWalker : public ComponentOf<CowWalker> {
 public:
     static constexpr double kEntrySeconds = 2;
     static constexpr float kWalkMin = 0.5f, kWalkMax = 2, kPauseMin = 1, kPauseMax = 2;
@@ -22,7 +22,7 @@ public:
     Handle<Rigidbody> rb;
     Handle<Animator> anim;
     AudioClip eat;
-    AudioClip angwy;
+    AudioClip grumble;
 
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;

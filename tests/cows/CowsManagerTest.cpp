@@ -4,7 +4,7 @@
 #include <set>
 
 #include "CowFeedingFixture.h"
-#include "MG7Bot.h"
+#include "CowsBot.h"
 
 namespace farm {
 namespace {
@@ -23,7 +23,7 @@ protected:
     }
     std::set<const Object*> Cows() {
         std::set<const Object*> cows;
-        for (MG7SapiManager* cow : engine().FindAll<MG7SapiManager>()) cows.insert(&cow->object());
+        for (CowWalker* cow : engine().FindAll<CowWalker>()) cows.insert(&cow->object());
         return cows;
     }
 };
@@ -52,11 +52,10 @@ TEST_F(CowGameTest, SixFedCowsWinAndNothingCountsAfterwards) {
     EXPECT_EQ(game().score(), 6);
     EXPECT_EQ(ClearedMarkers(), 6);
     EXPECT_EQ(Count("sfx", "win", mark), 1u);
-    EXPECT_TRUE(game()._confetti->activeSelf());
+    EXPECT_TRUE(game().confetti->activeSelf());
     EXPECT_TRUE(rabbit().GetComponent<Animator>()->IsInState("RabbitMG7_Win"));
     EXPECT_TRUE(sixth->GetComponent<Animator>()->IsInState("SapiMG7_Eat")) << "the last cow still eats";
-    for (MG7SapiManager* cow : engine().FindAll<MG7SapiManager>())
-        EXPECT_TRUE(cow->isReturning()) << "all leave";
+    for (CowWalker* cow : engine().FindAll<CowWalker>()) EXPECT_TRUE(cow->isReturning()) << "all leave";
 
     const std::set<const Object*> cowsAtTheWin = Cows();
     const size_t afterWin = engine().events().Mark();
@@ -83,14 +82,14 @@ TEST_F(CowGameTest, SixFedCowsWinAndNothingCountsAfterwards) {
 // way out, where it would stand in the field until it vanished.
 TEST_F(CowGameTest, AtTheWinEvenACowStillComingInWalksAllTheWayOut) {
     FeedLane(1);
-    const Handle<Object> fed = game().SapiOf(1);
-    ASSERT_TRUE(RunUntil([&] { return !fed && game().SapiOf(1); }, 8));
-    MG7SapiManager& newcomer = *CowIn(1);
+    const Handle<Object> fed = game().CowOf(1);
+    ASSERT_TRUE(RunUntil([&] { return !fed && game().CowOf(1); }, 8));
+    CowWalker& newcomer = *CowIn(1);
     const float out = newcomer.isOnLeft ? -4.0f : 4.0f;
-    for (int feed = 1; feed < MG7Manager::kFeedsToWin; ++feed) game().AddScore();  // as five cows eating
+    for (int feed = 1; feed < CowsManager::kFeedsToWin; ++feed) game().AddScore();  // as five cows eating
     ASSERT_TRUE(game().isGameOver());
     const double won = engine().time();
-    Run(MG7SapiManager::kTurnSeconds + 2 * kFrame);
+    Run(CowWalker::kTurnSeconds + 2 * kFrame);
     while (engine().time() < won + 3.9) {
         ASSERT_FLOAT_EQ(newcomer.GetComponent<Rigidbody>()->velocity().x, out)
             << "stopped " << engine().time() - won << " s after the win";
@@ -99,7 +98,7 @@ TEST_F(CowGameTest, AtTheWinEvenACowStillComingInWalksAllTheWayOut) {
 }
 
 TEST_F(CowGameTest, TheBotWinsByTheFingerAlone) {
-    std::unique_ptr<Bot> bot = MakeMG7Bot();
+    std::unique_ptr<Bot> bot = MakeCowsBot();
     const size_t mark = engine().events().Mark();
     ASSERT_TRUE(RunUntil(
         [&] {

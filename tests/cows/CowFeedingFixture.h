@@ -9,12 +9,12 @@
 
 #include "AppFixture.h"
 #include "Collider.h"
-#include "MG7GandumManager.h"
-#include "MG7Manager.h"
-#include "MG7Movement.h"
-#include "MG7SapiManager.h"
+#include "CowWalker.h"
+#include "CowsManager.h"
+#include "FlyingBale.h"
 #include "Rigidbody.h"
 #include "SpriteRenderer.h"
+#include "ThrowingRabbit.h"
 
 namespace farm::testing {
 
@@ -27,15 +27,15 @@ protected:
         Run(1.2);  // the transition has opened; every lane has its cow, still out of reach
     }
 
-    MG7Manager& game() { return *MG7Manager::instance; }
-    MG7Movement& rabbit() { return *game().RM; }
+    CowsManager& game() { return *CowsManager::instance; }
+    ThrowingRabbit& rabbit() { return *game().rabbit; }
     Vec3 RabbitAt() { return rabbit().object().position(); }
     Vec2 Grip() { return RabbitAt().xy() + Vec2{0, kGrip}; }
-    MG7SapiManager* CowIn(int lane) {
-        Object* cow = game().SapiOf(lane);
-        return cow ? cow->GetComponent<MG7SapiManager>() : nullptr;
+    CowWalker* CowIn(int lane) {
+        Object* cow = game().CowOf(lane);
+        return cow ? cow->GetComponent<CowWalker>() : nullptr;
     }
-    std::vector<MG7GandumManager*> Bales() { return engine().FindAll<MG7GandumManager>(); }
+    std::vector<FlyingBale*> Bales() { return engine().FindAll<FlyingBale>(); }
     int ClearedMarkers() {
         int cleared = 0;
         for (const Handle<Object>& marker : game().targetPoints)
@@ -45,15 +45,15 @@ protected:
 
     // Keeps the lane's cow standing at x, its wandering stopped; the other lanes' cows are sent
     // far to the side, out of the way of any throw (those leaving already go their way).
-    MG7SapiManager& HoldCow(int lane, float x, bool clearOthers = true) {
-        MG7SapiManager& cow = *CowIn(lane);
+    CowWalker& HoldCow(int lane, float x, bool clearOthers = true) {
+        CowWalker& cow = *CowIn(lane);
         Park(cow, x);
         if (clearOthers)
-            for (int other = 1; other <= MG7Manager::kLanes; ++other)
+            for (int other = 1; other <= CowsManager::kLanes; ++other)
                 if (other != lane && CowIn(other) && !CowIn(other)->isReturning()) Park(*CowIn(other), 12);
         return cow;
     }
-    void Park(MG7SapiManager& cow, float x) {
+    void Park(CowWalker& cow, float x) {
         cow.StopAllRoutines();
         cow.GetComponent<Rigidbody>()->SetVelocity({});
         Vec3 at = cow.object().position();

@@ -1,85 +1,85 @@
-#include "MG7Manager.h"
+#include "CowsManager.h"
 
 #include <utility>
 
 #include "Animator.h"
+#include "CowWalker.h"
 #include "CowsNames.h"
 #include "Engine.h"
-#include "MG7Movement.h"
-#include "MG7SapiManager.h"
 #include "Stage.h"
+#include "ThrowingRabbit.h"
 
 namespace farm {
 
-void MG7Manager::OnCreate() {
+void CowsManager::OnCreate() {
     PublishManager(instance, *this);
 }
 
-void MG7Manager::OnStart() {
+void CowsManager::OnStart() {
     StartStage();
     _isGameOver = false;
     _score = 0;
 }
 
-void MG7Manager::FixedUpdate() {
+void CowsManager::FixedUpdate() {
     if (_isGameOver) return;
     for (int lane = 1; lane <= kLanes; ++lane)
-        if (!*LaneSlot(lane)) SpawnSapi(lane);
+        if (!*LaneSlot(lane)) SpawnCow(lane);
 }
 
-const Handle<Object>* MG7Manager::LaneSlot(int lane) const {
+const Handle<Object>* CowsManager::LaneSlot(int lane) const {
     switch (lane) {
         case 1:
-            return &_sapi1;
+            return &_cow1;
         case 2:
-            return &_sapi2;
+            return &_cow2;
         case 3:
-            return &_sapi3;
+            return &_cow3;
         default:
             return nullptr;
     }
 }
 
-Handle<Object>* MG7Manager::LaneSlot(int lane) {
+Handle<Object>* CowsManager::LaneSlot(int lane) {
     return const_cast<Handle<Object>*>(std::as_const(*this).LaneSlot(lane));
 }
 
-Object* MG7Manager::SapiOf(int lane) const {
+Object* CowsManager::CowOf(int lane) const {
     const Handle<Object>* slot = LaneSlot(lane);
     return slot ? slot->get() : nullptr;
 }
 
-void MG7Manager::SpawnSapi(int lane) {
+void CowsManager::SpawnCow(int lane) {
     Handle<Object>* slot = LaneSlot(lane);
-    const Object* sapi = pfbSapi.get();
-    if (!slot || !sapi || lane > static_cast<int>(lanes.size())) return;
+    const Object* prototype = cowTemplate.get();
+    if (!slot || !prototype || lane > static_cast<int>(lanes.size())) return;
     Object* laneObject = lanes[lane - 1].get();
     const int side = engine().random().Range(0, 2);
     Object* spawnPoint = laneObject ? laneObject->GetChild(side) : nullptr;
     if (!spawnPoint) return;
 
-    Object& cow = engine().Instantiate(*sapi, spawnPoint);
+    Object& cow = engine().Instantiate(*prototype, spawnPoint);
     *slot = &cow;
     if (auto* renderer = cow.GetComponent<SpriteRenderer>()) renderer->sortingOrder = kLaneOrder[lane - 1];
     const float scale = kLaneScale[lane - 1];
     cow.localScale = {scale, scale, scale};
-    if (auto* manager = cow.GetComponent<MG7SapiManager>()) {
+    if (auto* manager = cow.GetComponent<CowWalker>()) {
         manager->isOnLeft = side == 1;
         manager->Starting();
     }
 }
 
-void MG7Manager::AddScore() {
+void CowsManager::AddScore() {
     if (_isGameOver) return;
     ClearNextMarker();
     ++_score;
     if (_score < kFeedsToWin) return;
     _isGameOver = true;
     StartRoutine(Win());
-    for (MG7SapiManager* cow : engine().FindAll<MG7SapiManager>()) cow->ForceReturn();
+    for (CowWalker* cow : engine().FindAll<CowWalker>()) cow->ForceReturn();
 }
 
-void MG7Manager::ClearNextMarker() {
+void CowsManager::ClearNextMarker() {
     for (const Handle<Object>& point : targetPoints) {
         Object* marker = point.get();
         auto* renderer = marker ? marker->GetComponent<SpriteRenderer>() : nullptr;
@@ -91,13 +91,13 @@ void MG7Manager::ClearNextMarker() {
     }
 }
 
-Routine MG7Manager::Win() {
-    const Handle<MG7Movement> rabbit = RM;
-    return PlayWin({.confetti = _confetti,
+Routine CowsManager::Win() {
+    const Handle<ThrowingRabbit> thrower = rabbit;
+    return PlayWin({.confetti = confetti,
                     .sound = win,
                     .cheer =
-                        [rabbit] {
-                            if (MG7Movement* r = rabbit.get()) r->Win();
+                        [thrower] {
+                            if (ThrowingRabbit* r = thrower.get()) r->Win();
                         },
                     .hold = kWinSeconds,
                     .exit = StageExit::BackToSelectMenu});

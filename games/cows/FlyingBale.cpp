@@ -1,4 +1,4 @@
-#include "MG7GandumManager.h"
+#include "FlyingBale.h"
 
 #include "Collider.h"
 #include "Engine.h"
@@ -28,7 +28,7 @@ struct Phase {
 };
 }  // namespace
 
-MG7GandumManager::Path MG7GandumManager::PathOf(int lane) {
+FlyingBale::Path FlyingBale::PathOf(int lane) {
     switch (lane) {
         case 2:
             return {2.0f, -1.0f, 0.75f, 0.65f};
@@ -39,18 +39,18 @@ MG7GandumManager::Path MG7GandumManager::PathOf(int lane) {
     }
 }
 
-void MG7GandumManager::OnStart() {
+void FlyingBale::OnStart() {
     // In the air it cannot land on anything.
     if (auto* collider = GetComponent<Collider>()) collider->enabled = false;
 }
 
-void MG7GandumManager::Starting(int lane) {
+void FlyingBale::Starting(int lane) {
     // Before its first frame, so that nothing can meet it on the way up either.
     if (auto* collider = GetComponent<Collider>()) collider->enabled = false;
     StartRoutine(DropAnim(lane));
 }
 
-Routine MG7GandumManager::DropAnim(int lane) {
+Routine FlyingBale::DropAnim(int lane) {
     const Path path = PathOf(lane);
     double t = 0;
     Phase phase{object(), path.riseY, path.riseScale};

@@ -1,14 +1,14 @@
-#include "MG7Bot.h"
+#include "CowsBot.h"
 
 #include <cmath>
 
 #include "Collider.h"
+#include "CowWalker.h"
+#include "CowsManager.h"
 #include "CowsNames.h"
 #include "Engine.h"
-#include "MG7GandumManager.h"
-#include "MG7Manager.h"
-#include "MG7Movement.h"
-#include "MG7SapiManager.h"
+#include "FlyingBale.h"
+#include "ThrowingRabbit.h"
 
 namespace farm {
 
@@ -21,12 +21,12 @@ constexpr double kNoFeedSeconds = 90;
 constexpr double kStuckAfterWinSeconds = 10;  // the win leaves after 3 s; an advert closes 3 s later
 constexpr float kGrabAbove = 1.0f;            // the rabbit's middle above its feet
 
-bool Standing(const MG7SapiManager& cow) {
+bool Standing(const CowWalker& cow) {
     const auto* anim = cow.GetComponent<Animator>();
     return anim && anim->IsInState(cows::kCowIdleState);
 }
 
-bool PastTheMiddle(const MG7SapiManager& cow) {
+bool PastTheMiddle(const CowWalker& cow) {
     const float x = cow.object().position().x;
     return cow.isOnLeft ? x > -0.2f : x < 0.2f;
 }
@@ -34,11 +34,11 @@ bool PastTheMiddle(const MG7SapiManager& cow) {
 // Where the rabbit must stand for the bale to come down on x, and which way it then faces.
 bool RabbitSpotFor(float x, float& rabbitX, bool& turned) {
     const float fromRight = x + 1.5f, fromLeft = x - 1.5f;
-    if (fromRight > 0.7f && fromRight <= MG7Movement::kRightBound) {
+    if (fromRight > 0.7f && fromRight <= ThrowingRabbit::kRightBound) {
         rabbitX = fromRight, turned = true;
         return true;
     }
-    if (fromLeft < -0.7f && fromLeft >= MG7Movement::kLeftBound) {
+    if (fromLeft < -0.7f && fromLeft >= ThrowingRabbit::kLeftBound) {
         rabbitX = fromLeft, turned = false;
         return true;
     }
@@ -46,9 +46,9 @@ bool RabbitSpotFor(float x, float& rabbitX, bool& turned) {
 }
 }  // namespace
 
-void MG7Bot::Act(Engine& engine) {
-    const MG7Manager* game = MG7Manager::instance.get();
-    const MG7Movement* rabbit = game ? game->RM.get() : nullptr;
+void CowsBot::Act(Engine& engine) {
+    const CowsManager* game = CowsManager::instance.get();
+    const ThrowingRabbit* rabbit = game ? game->rabbit.get() : nullptr;
     if (!game || !rabbit) {
         _trouble = "the cow-feeding game or its rabbit is missing";
         return;
@@ -64,7 +64,7 @@ void MG7Bot::Act(Engine& engine) {
 
     // A throw under way: the rabbit cannot be held until its bale has come down.
     const auto* tapArea = rabbit->GetComponent<Collider>();
-    if (!_finger.isDown() && ((tapArea && !tapArea->enabled) || !engine.FindAll<MG7GandumManager>().empty()))
+    if (!_finger.isDown() && ((tapArea && !tapArea->enabled) || !engine.FindAll<FlyingBale>().empty()))
         return;
     const Aim aim = ChooseCow(*game);
     if (!_finger.isDown()) {
@@ -75,10 +75,10 @@ void MG7Bot::Act(Engine& engine) {
     Track(engine, *rabbit, aim);
 }
 
-MG7Bot::Aim MG7Bot::ChooseCow(const MG7Manager& game) const {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) {
-        const Object* cowObject = game.SapiOf(lane);
-        const auto* cow = cowObject ? cowObject->GetComponent<MG7SapiManager>() : nullptr;
+CowsBot::Aim CowsBot::ChooseCow(const CowsManager& game) const {
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) {
+        const Object* cowObject = game.CowOf(lane);
+        const auto* cow = cowObject ? cowObject->GetComponent<CowWalker>() : nullptr;
         const auto* area = cowObject ? cowObject->GetComponent<Collider>() : nullptr;
         if (!cow || cow->isReturning() || !area || !area->enabled || PastTheMiddle(*cow)) continue;
         Aim aim{cow, lane};
@@ -87,7 +87,7 @@ MG7Bot::Aim MG7Bot::ChooseCow(const MG7Manager& game) const {
     return {};
 }
 
-void MG7Bot::Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim) {
+void CowsBot::Track(Engine& engine, const ThrowingRabbit& rabbit, const Aim& aim) {
     const Vec2 at = rabbit.object().position().xy();
     if (!aim.cow) return _finger.MoveTo(engine, {at.x, at.y + kGrabAbove});
     _finger.MoveTo(engine, {aim.rabbitX, at.y + kGrabAbove});
@@ -105,7 +105,7 @@ void MG7Bot::Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim) {
     }
 }
 
-void MG7Bot::WatchTheEnd(Engine& engine) {
+void CowsBot::WatchTheEnd(Engine& engine) {
     if (_overAt < 0) _overAt = engine.time();
     if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
@@ -114,8 +114,8 @@ void MG7Bot::WatchTheEnd(Engine& engine) {
     _pressedBack = true;
 }
 
-std::unique_ptr<Bot> MakeMG7Bot() {
-    return std::make_unique<MG7Bot>();
+std::unique_ptr<Bot> MakeCowsBot() {
+    return std::make_unique<CowsBot>();
 }
 
 }  // namespace farm

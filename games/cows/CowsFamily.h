@@ -1,5 +1,5 @@
-// Cow feeding, the mg7 family: "MiniGame7". (Its timing gauge, "MiniGame7-2", is a stage of
-// the fruit-picking family's gauges.)
+// Cow feeding: "MiniGame7". (Its timing gauge, "MiniGame7-2", lives with the other gauge in
+// games/gauges.)
 #pragma once
 
 #include "CowsNames.h"
@@ -8,6 +8,6 @@
 namespace farm {
 
 // Adds the family's scenes to the build list, with their bots and invariants.
-void AddMg7Family(SceneList& list);
+void AddCowsFamily(SceneList& list);
 
 }  // namespace farm

@@ -1,22 +1,22 @@
-#include "MG7Scene.h"
+#include "CowsScene.h"
 
 #include <memory>
 #include <string>
 
 #include "Animator.h"
 #include "Collider.h"
+#include "CowWalker.h"
+#include "CowsManager.h"
 #include "CowsNames.h"
+#include "FlyingBale.h"
 #include "GameCamera.h"
 #include "HintHand.h"
-#include "MG7GandumManager.h"
-#include "MG7Manager.h"
-#include "MG7Movement.h"
-#include "MG7SapiManager.h"
 #include "MascotBuilder.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "ThrowingRabbit.h"
 #include "WinConfetti.h"
 
 namespace farm {
@@ -34,9 +34,9 @@ constexpr int kHedgeOrder = 7, kRabbitOrder = 10, kBaleOrder = 12;
 // offset kBackY), so that at the lane's scale it meets the height a bale thrown into that lane
 // falls to (-2, -1 and 0).
 constexpr float kBackY = 0.45f;
-constexpr float kLaneY[MG7Manager::kLanes] = {-2.0f - kBackY * MG7Manager::kLaneScale[0],
-                                              -1.0f - kBackY* MG7Manager::kLaneScale[1],
-                                              0.0f - kBackY* MG7Manager::kLaneScale[2]};
+constexpr float kLaneY[CowsManager::kLanes] = {-2.0f - kBackY * CowsManager::kLaneScale[0],
+                                               -1.0f - kBackY* CowsManager::kLaneScale[1],
+                                               0.0f - kBackY* CowsManager::kLaneScale[2]};
 // The ends lie out of sight on every screen up to 21:9, behind the hedges.
 constexpr float kRightEnd = kViewCentre.x + 12.8f, kLeftEnd = kViewCentre.x - 12.8f;
 constexpr float kHedgeX = 13.1f, kHedgeY = -1.6f;
@@ -124,24 +124,24 @@ void AddCowStates(Animator& anim) {
 Object& BuildCowTemplate(Scene& scene) {
     Object& cow = scene.CreateTemplate(cows::kCowTemplate);
     cow.tag = cows::kCowTag;
-    cow.AddComponent<SpriteRenderer>("mg7_cow", MG7Manager::kLaneOrder[0]);
-    BuildPicture(scene, cows::kHeadObject, "mg7_cow_head", kHeadAt, MG7Manager::kLaneOrder[0], &cow);
+    cow.AddComponent<SpriteRenderer>("mg7_cow", CowsManager::kLaneOrder[0]);
+    BuildPicture(scene, cows::kHeadObject, "mg7_cow_head", kHeadAt, CowsManager::kLaneOrder[0], &cow);
     Object& joy =
-        BuildPicture(scene, cows::kJoyObject, "sparkle", {kHeadAt.x, 1.0f}, MG7Manager::kLaneOrder[0], &cow);
+        BuildPicture(scene, cows::kJoyObject, "sparkle", {kHeadAt.x, 1.0f}, CowsManager::kLaneOrder[0], &cow);
     joy.SetActive(false);
     auto& body = cow.AddComponent<Rigidbody>();
     body.gravityScale = 0;  // it walks along its lane, driven only by its velocity
     AddCowStates(cow.AddComponent<Animator>());
     cow.AddComponent<Collider>(Collider::Box(kCowTrigger, {0, kBackY}, true));
-    auto& manager = cow.AddComponent<MG7SapiManager>();
-    manager.eat = {"mg7_munch"};
-    manager.angwy = {"mg7_moo"};
+    auto& walker = cow.AddComponent<CowWalker>();
+    walker.eat = {"mg7_munch"};
+    walker.grumble = {"mg7_moo"};
     return cow;
 }
 
 // Lane 1 in front; each lane's object is named by its number, its right end first.
-void BuildLanes(Scene& scene, MG7Manager& manager) {
-    for (int i = 0; i < MG7Manager::kLanes; ++i) {
+void BuildLanes(Scene& scene, CowsManager& manager) {
+    for (int i = 0; i < CowsManager::kLanes; ++i) {
         Object& lane = scene.CreateObject(std::to_string(i + 1));
         lane.localPosition = {0, kLaneY[i], 0};
         scene.CreateObject(cows::kLaneRightEnd, &lane).localPosition = {kRightEnd, 0, 0};
@@ -156,7 +156,7 @@ void BuildLanes(Scene& scene, MG7Manager& manager) {
 }
 
 // A slot that shows what is behind it when its sprite is cleared, with a little pop.
-void BuildMarkers(Scene& scene, MG7Manager& manager) {
+void BuildMarkers(Scene& scene, CowsManager& manager) {
     BuildPicture(scene, cows::kBoardObject, "mg7_board", {kViewCentre.x, kBoardY}, kBoardOrder);
     auto open = Clip(0, false);
     open->Key(cows::kMarkerDoneObject, Channel::ScaleX, 0, 1)
@@ -168,8 +168,8 @@ void BuildMarkers(Scene& scene, MG7Manager& manager) {
             .Key(cows::kMarkerDoneObject, axis, 0.45f, 1);
     done->Key(cows::kMarkerDoneObject, Channel::RotationZ, 0, -20, Ease::Out)
         .Key(cows::kMarkerDoneObject, Channel::RotationZ, 0.45f, 0);
-    for (int i = 0; i < MG7Manager::kFeedsToWin; ++i) {
-        const float x = kViewCentre.x + (i - (MG7Manager::kFeedsToWin - 1) / 2.0f) * kSlotPitch;
+    for (int i = 0; i < CowsManager::kFeedsToWin; ++i) {
+        const float x = kViewCentre.x + (i - (CowsManager::kFeedsToWin - 1) / 2.0f) * kSlotPitch;
         Object& marker = BuildPicture(scene, cows::kMarkerPrefix + std::to_string(i + 1), "mg7_marker",
                                       {x, kBoardY}, kMarkerOrder);
         BuildPicture(scene, cows::kMarkerDoneObject, "mg7_marker_done", {0, 0}, kMarkerDoneOrder, &marker);
@@ -185,7 +185,7 @@ Object& BuildBaleTemplate(Scene& scene) {
     bale.tag = cows::kBaleTag;
     bale.AddComponent<SpriteRenderer>("mg7_bale", kBaleOrder);
     bale.AddComponent<Collider>(Collider::Box({1.0f, 0.8f}));
-    bale.AddComponent<MG7GandumManager>().miss = {"mg7_hay_land"};
+    bale.AddComponent<FlyingBale>().miss = {"mg7_hay_land"};
     return bale;
 }
 
@@ -198,14 +198,14 @@ Object& BuildFingerTemplate(Scene& scene) {
     return BuildHintHand(scene, {.name = cows::kFingerTemplate,
                                  .fingertip = {0, 1.3f},
                                  .mode = HintMode::Sweep,
-                                 .reach = MG7Movement::kHintReach,
-                                 .speed = MG7Movement::kHintSpeed,
-                                 .left = -MG7Movement::kHintLimit,
-                                 .right = MG7Movement::kHintLimit,
+                                 .reach = ThrowingRabbit::kHintReach,
+                                 .speed = ThrowingRabbit::kHintSpeed,
+                                 .left = -ThrowingRabbit::kHintLimit,
+                                 .right = ThrowingRabbit::kHintLimit,
                                  .motion = beat});
 }
 
-MG7Movement& BuildRabbit(Scene& scene) {
+ThrowingRabbit& BuildRabbit(Scene& scene) {
     Object& rabbit = BuildRabbitFigure(scene, {kViewCentre.x, kRabbitFeetY, 0}, kRabbitOrder);
     rabbit.localScale = {kRabbitScale, kRabbitScale, 1};
     // A trigger: a bale landing by it, or a cow, must not push it about.
@@ -225,7 +225,7 @@ MG7Movement& BuildRabbit(Scene& scene) {
     anim.SetDefaultState(cows::kRabbitIdleState);
     anim.AddTransition({cows::kRabbitThrowState, cows::kRabbitIdleState, true, {}});
 
-    auto& movement = rabbit.AddComponent<MG7Movement>();
+    auto& movement = rabbit.AddComponent<ThrowingRabbit>();
     movement.bale = &BuildBaleTemplate(scene);
     movement.finger = &BuildFingerTemplate(scene);
     movement.pick = {"pop"};
@@ -234,18 +234,18 @@ MG7Movement& BuildRabbit(Scene& scene) {
 }
 }  // namespace
 
-void BuildMiniGame7(Scene& scene) {
+void BuildCowsScene(Scene& scene) {
     BuildGameCamera(scene, kViewCentre);
     BuildPicture(scene, "Background", "mg7_pasture_bg", {kViewCentre.x, 0}, kBackgroundOrder);
 
     Object& managerObject = scene.CreateObject(cows::kManagerObject);
-    MG7Manager& manager = managerObject.AddComponent<MG7Manager>();
-    manager.pfbSapi = &BuildCowTemplate(scene);
+    CowsManager& manager = managerObject.AddComponent<CowsManager>();
+    manager.cowTemplate = &BuildCowTemplate(scene);
     manager.win = {"win"};
     BuildLanes(scene, manager);
     BuildMarkers(scene, manager);
-    manager.RM = &BuildRabbit(scene);
-    manager._confetti = &BuildWinConfetti(scene, kViewCentre);
+    manager.rabbit = &BuildRabbit(scene);
+    manager.confetti = &BuildWinConfetti(scene, kViewCentre);
 }
 
 }  // namespace farm

@@ -21,7 +21,7 @@ protected:
     // Checks a lane's newly entered cow as it starts out.
     void ExpectFreshCow(int lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
-        MG7SapiManager* cow = CowIn(lane);
+        CowWalker* cow = CowIn(lane);
         ASSERT_NE(cow, nullptr);
         Object& o = cow->object();
         const Object* laneObject = game().lanes[lane - 1].get();
@@ -32,11 +32,11 @@ protected:
         EXPECT_EQ(laneObject->GetChild(0)->position().x > 0, true) << "spawn point 0 is the right end";
         EXPECT_EQ(laneObject->GetChild(1)->position().x < 0, true) << "spawn point 1 is the left end";
         EXPECT_EQ(o.tag, "Sapi");
-        const float scale = MG7Manager::kLaneScale[lane - 1];
+        const float scale = CowsManager::kLaneScale[lane - 1];
         EXPECT_FLOAT_EQ(o.localScale.x, scale);
         EXPECT_FLOAT_EQ(o.localScale.y, scale);
         EXPECT_FLOAT_EQ(o.localScale.z, scale);
-        const int order = MG7Manager::kLaneOrder[lane - 1];
+        const int order = CowsManager::kLaneOrder[lane - 1];
         EXPECT_EQ(o.GetComponent<SpriteRenderer>()->sortingOrder, order);
         EXPECT_EQ(o.GetChild(0)->GetComponent<SpriteRenderer>()->sortingOrder, order)
             << "the head at the body's depth";
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(CowTest, EveryLaneHasACowWalkingInFromOneOfItsEnds) {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) ExpectFreshCow(lane);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) ExpectFreshCow(lane);
     // Lanes lie one behind the other: nearer ones lower on the screen.
     EXPECT_LT(game().lanes[0]->position().y, game().lanes[1]->position().y);
     EXPECT_LT(game().lanes[1]->position().y, game().lanes[2]->position().y);
@@ -55,8 +55,8 @@ TEST_F(CowTest, EveryLaneHasACowWalkingInFromOneOfItsEnds) {
 }
 
 TEST_F(CowTest, ACowPastTheMiddleGrumblesOnlyAtTheEndOfAPauseAndLeaves) {
-    for (int lane = 2; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
-    MG7SapiManager& cow = *CowIn(1);
+    for (int lane = 2; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    CowWalker& cow = *CowIn(1);
     Animator& anim = *cow.GetComponent<Animator>();
     // Out of its entry and into a walk of its wandering; then carried past the middle.
     ASSERT_TRUE(RunUntil([&] { return anim.IsInState("SapiMG7_Idle"); }, 3));
@@ -96,15 +96,15 @@ TEST_F(CowTest, ACowPastTheMiddleGrumblesOnlyAtTheEndOfAPauseAndLeaves) {
     EXPECT_EQ(Count("sfx", "mg7_moo", mark), 1u) << "once";
 
     // The lane's next cow comes with the next physics step (0.02 s), at an end of the lane.
-    EXPECT_EQ(game().SapiOf(1), nullptr);
+    EXPECT_EQ(game().CowOf(1), nullptr);
     const double gone = engine().time();
-    ASSERT_TRUE(RunUntil([&] { return game().SapiOf(1) != nullptr; }, 1));
+    ASSERT_TRUE(RunUntil([&] { return game().CowOf(1) != nullptr; }, 1));
     EXPECT_LE(engine().time() - gone, 0.02 + kFrame);
     ExpectFreshCow(1);
 }
 
 TEST_F(CowTest, ABaleOnACowThatIsAlreadyLeavingCountsForNothing) {
-    MG7SapiManager& first = HoldCow(1, 2);
+    CowWalker& first = HoldCow(1, 2);
     ThrowFrom(3.5f);
     ASSERT_EQ(game().score(), 1);
     ASSERT_TRUE(first.isReturning());
@@ -119,7 +119,7 @@ TEST_F(CowTest, ABaleOnACowThatIsAlreadyLeavingCountsForNothing) {
 
     // A bale already in the air when its cow turns to go.
     ASSERT_TRUE(RunUntil([&] { return CowIn(1) && !CowIn(1)->isReturning(); }, 8));
-    MG7SapiManager& second = HoldCow(1, 2);
+    CowWalker& second = HoldCow(1, 2);
     DragRabbitTo(3.5f);
     ReleaseRabbit();
     Run(1.0);

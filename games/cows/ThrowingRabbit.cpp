@@ -1,4 +1,4 @@
-#include "MG7Movement.h"
+#include "ThrowingRabbit.h"
 
 #include <charconv>
 #include <string>
@@ -6,7 +6,7 @@
 #include "Collider.h"
 #include "CowsNames.h"
 #include "Engine.h"
-#include "MG7GandumManager.h"
+#include "FlyingBale.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
 #include "Sfx.h"
@@ -28,7 +28,7 @@ int LaneNumber(const Object* lane) {
 
 }  // namespace
 
-void MG7Movement::OnStart() {
+void ThrowingRabbit::OnStart() {
     _isMoving = false;
     _isWinning = false;
     rb = GetComponent<Rigidbody>();
@@ -36,22 +36,22 @@ void MG7Movement::OnStart() {
     if (Animator* a = anim.get()) a->Play(cows::kRabbitIdleState);
 }
 
-Vec2 MG7Movement::GetMousePos() const {
+Vec2 ThrowingRabbit::GetMousePos() const {
     return PointerWorldOf(_finger);
 }
 
-bool MG7Movement::isTurned() const {
+bool ThrowingRabbit::isTurned() const {
     return !SameRotation(object().rotation(), Quat::Identity());
 }
 
-void MG7Movement::Update() {
+void ThrowingRabbit::Update() {
     if (_isWinning) return;
-    CheckAFK();
+    CheckIdle();
     // The hint sweeps by itself (the kit's sweep), beside the rabbit wherever it stands.
     if (_isMoving) Drag();
 }
 
-void MG7Movement::Drag() {
+void ThrowingRabbit::Drag() {
     Rigidbody* body = rb.get();
     const float x = object().position().x;
     float speed = (GetMousePos().x - x) * kChase;
@@ -66,14 +66,14 @@ void MG7Movement::Drag() {
         object().SetRotation(Quat::Identity());
 }
 
-void MG7Movement::KeepWithinBounds() {
+void ThrowingRabbit::KeepWithinBounds() {
     Vec3 at = object().position();
     if (at.x >= kLeftBound && at.x <= kRightBound) return;
     at.x = at.x < kLeftBound ? kLeftBound : kRightBound;
     object().SetPosition(at);
 }
 
-void MG7Movement::OnPointerDown() {
+void ThrowingRabbit::OnPointerDown() {
     if (_isWinning) return;
     _isMoving = true;
     _finger = CurrentFinger();  // the rabbit follows this finger, whatever other fingers do
@@ -82,7 +82,7 @@ void MG7Movement::OnPointerDown() {
     HideHint();
 }
 
-void MG7Movement::OnPointerUp() {
+void ThrowingRabbit::OnPointerUp() {
     if (_isWinning) return;
     _isMoving = false;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
@@ -92,7 +92,7 @@ void MG7Movement::OnPointerUp() {
     StartRoutine(ThrowBale());
 }
 
-int MG7Movement::AimedLane() const {
+int ThrowingRabbit::AimedLane() const {
     const Vec2 from = object().position().xy();
     for (const PhysicsWorld::Hit& hit :
          engine().physics().BoxCastAll(from, kCastSize, 0, {0, 1}, kCastReach)) {
@@ -103,7 +103,7 @@ int MG7Movement::AimedLane() const {
     return 0;
 }
 
-Routine MG7Movement::ThrowBale() {
+Routine ThrowingRabbit::ThrowBale() {
     const int lane = AimedLane();
     if (Animator* a = anim.get()) a->Play(cows::kRabbitThrowState);
     auto* collider = GetComponent<Collider>();
@@ -116,24 +116,24 @@ Routine MG7Movement::ThrowBale() {
     at.x += isTurned() ? -kBaleOffset : kBaleOffset;
     Object& thrown = engine().Instantiate(*baleTemplate, at, baleTemplate->localRotation);
     PlaySfx(toss);
-    if (auto* flight = thrown.GetComponent<MG7GandumManager>()) flight->Starting(lane);
+    if (auto* flight = thrown.GetComponent<FlyingBale>()) flight->Starting(lane);
 }
 
-void MG7Movement::CheckAFK() {
-    _afk.Watch(
+void ThrowingRabbit::CheckIdle() {
+    _idle.Watch(
         [this] {
-            if (const Object* hint = finger.get()) _currHint.Show(*hint, object());
+            if (const Object* hint = finger.get()) _hintHand.Show(*hint, object());
         },
-        [this] { _currHint.Hide(); });
+        [this] { _hintHand.Hide(); });
 }
 
-void MG7Movement::HideHint() {
-    _currHint.Hide();
-    _afk.SetShowing(false);
-    _afk.Restart();
+void ThrowingRabbit::HideHint() {
+    _hintHand.Hide();
+    _idle.SetShowing(false);
+    _idle.Restart();
 }
 
-void MG7Movement::Win() {
+void ThrowingRabbit::Win() {
     _isWinning = true;
     _isMoving = false;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});

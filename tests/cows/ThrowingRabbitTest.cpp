@@ -23,7 +23,7 @@ class ThrowPathTest : public CowFeedingFixture, public ::testing::WithParamInter
 
 TEST_P(ThrowPathTest, TheBaleFliesIntoTheLaneOfTheNearestCowAbove) {
     const FlightCase& c = GetParam();
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     for (int lane : c.cowsAbove) HoldCow(lane, 2, false);
     const Handle<Object> fedCow = c.fedLane ? &CowIn(c.fedLane)->object() : nullptr;
 
@@ -37,7 +37,7 @@ TEST_P(ThrowPathTest, TheBaleFliesIntoTheLaneOfTheNearestCowAbove) {
     EXPECT_NEAR(bale.position().y, RabbitAt().y, 1e-3f) << "thrown from the rabbit's feet";
 
     // Each half of the flight lasts half a second and ends a frame short of its goal.
-    const MG7GandumManager::Path path = MG7GandumManager::PathOf(c.pathOf);
+    const FlyingBale::Path path = FlyingBale::PathOf(c.pathOf);
     Run(0.5 - kFrame);
     EXPECT_NEAR(bale.position().y, path.riseY, 0.3f);
     EXPECT_NEAR(bale.localScale.x, path.riseScale, 0.02f);
@@ -52,7 +52,7 @@ TEST_P(ThrowPathTest, TheBaleFliesIntoTheLaneOfTheNearestCowAbove) {
         EXPECT_EQ(Count("sfx", "mg7_munch", mark), 1u);
         EXPECT_EQ(Count("sfx", "mg7_hay_land", mark), 0u);
         EXPECT_TRUE(fedCow->GetComponent<Animator>()->IsInState("SapiMG7_Eat"));
-        EXPECT_TRUE(fedCow->GetComponent<MG7SapiManager>()->isReturning());
+        EXPECT_TRUE(fedCow->GetComponent<CowWalker>()->isReturning());
         EXPECT_TRUE(game().targetPoints[0]->GetComponent<SpriteRenderer>()->sprite.empty());
         EXPECT_EQ(ClearedMarkers(), 1);
     } else {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, ThrowPathTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CowFeedingFixture, TheRabbitCannotBePickedUpWhileItThrows) {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     const size_t mark = engine().events().Mark();
     _finger.Down(engine(), Grip());
     Frame();
@@ -128,8 +128,8 @@ TEST_F(CowFeedingFixture, TheRabbitStaysWithinItsReachAndKeepsItsFacingNearTheMi
 // A second hand on the screen (a sibling pressing a cow) does not pull the rabbit away from
 // the finger that holds it, nor make it throw.
 TEST_F(CowFeedingFixture, TheRabbitFollowsTheFingerThatPickedItUp) {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
-    MG7SapiManager& cow = HoldCow(2, -5, false);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    CowWalker& cow = HoldCow(2, -5, false);
     DragRabbitTo(3);
     Finger sibling(1);
     sibling.Down(engine(), cow.object().position().xy() + Vec2{0, 0.4f});
@@ -153,7 +153,7 @@ struct SideCase {
 class BaleSideTest : public CowFeedingFixture, public ::testing::WithParamInterface<SideCase> {};
 
 TEST_P(BaleSideTest, TheBaleLeavesOnTheSideTheRabbitFaces) {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     DragRabbitTo(GetParam().from);
     _finger.MoveTo(engine(), {GetParam().at, Grip().y});
     RunUntil([&] { return std::fabs(RabbitAt().x - GetParam().at) < 1e-3f; }, 3);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Facings, BaleSideTest,
 // and lets go: the stalled frame's physics carries it far past the limit, and the release must
 // still leave it on the limit, where the child can reach it again.
 TEST_F(CowFeedingFixture, ARabbitFlungPastTheEdgeInAStalledFrameIsPutBackOnTheLimit) {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     DragRabbitTo(-6.5f);
     _finger.MoveTo(engine(), {-10.5f, Grip().y});
     Frame();
@@ -192,7 +192,7 @@ struct SweepCase {
 class FingerSweepTest : public CowFeedingFixture, public ::testing::WithParamInterface<SweepCase> {};
 
 TEST_P(FingerSweepTest, AfterFiveIdleSecondsAFingerSweepsBesideTheRabbit) {
-    for (int lane = 1; lane <= MG7Manager::kLanes; ++lane) Park(*CowIn(lane), 12);
+    for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     const float x = GetParam().rabbitX;
     DragRabbitTo(x > 0 ? x - 2 : x + 2);
     DragRabbitTo(x);
@@ -211,7 +211,7 @@ TEST_P(FingerSweepTest, AfterFiveIdleSecondsAFingerSweepsBesideTheRabbit) {
         ASSERT_FLOAT_EQ(hint.position().y, RabbitAt().y);
     }
     // Four units each way, turning at x = -7 and 7 within the step that reaches them.
-    const float step = MG7Movement::kHintSpeed * kFrame + 2e-3f;
+    const float step = ThrowingRabbit::kHintSpeed * kFrame + 2e-3f;
     EXPECT_NEAR(lowest, GetParam().lowest, step);
     EXPECT_NEAR(highest, GetParam().highest, step);
 

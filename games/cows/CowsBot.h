@@ -1,4 +1,4 @@
-// MG7Bot: feeds the cows as a patient child would. It holds the rabbit and keeps it where a
+// CowsBot: feeds the cows as a patient child would. It holds the rabbit and keeps it where a
 // throw would drop the bale on the nearest cow it can reach, and lets go the moment that cow
 // stops to stand; then it waits for the bale to land before picking the rabbit up again. When
 // the game is won and the scene stays (an advert that could not be shown), it presses back.
@@ -12,25 +12,25 @@
 
 namespace farm {
 
-class MG7Manager;
-class MG7Movement;
-class MG7SapiManager;
+class CowsManager;
+class ThrowingRabbit;
+class CowWalker;
 class Object;
 
-class MG7Bot : public Bot {
+class CowsBot : public Bot {
 public:
     void Act(Engine& engine) override;
     std::string Trouble() const override { return _trouble; }
 
 private:
     struct Aim {
-        const MG7SapiManager* cow = nullptr;
+        const CowWalker* cow = nullptr;
         int lane = 0;
         float rabbitX = 0;
         bool turned = false;
     };
-    Aim ChooseCow(const MG7Manager& game) const;
-    void Track(Engine& engine, const MG7Movement& rabbit, const Aim& aim);
+    Aim ChooseCow(const CowsManager& game) const;
+    void Track(Engine& engine, const ThrowingRabbit& rabbit, const Aim& aim);
     void WatchTheEnd(Engine& engine);
 
     Finger _finger;
@@ -42,6 +42,6 @@ private:
     std::string _trouble;
 };
 
-std::unique_ptr<Bot> MakeMG7Bot();
+std::unique_ptr<Bot> MakeCowsBot();
 
 }  // namespace farm

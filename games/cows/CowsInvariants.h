@@ -10,6 +10,6 @@ class Engine;
 // "" while the promises hold: at most one cow to a lane, one cleared marker per fed cow and
 // never more than six, the rabbit within its reach, a leaving cow that no bale can land on,
 // and after the win every cow on its way out.
-std::string CheckMG7Invariants(const Engine& engine);
+std::string CheckCowsInvariants(const Engine& engine);
 
 }  // namespace farm

@@ -1,17 +1,17 @@
-#include "Mg7Family.h"
+#include "CowsFamily.h"
 
 #include <string>
 
-#include "MG7Bot.h"
-#include "MG7Invariants.h"
-#include "MG7Scene.h"
+#include "CowsBot.h"
+#include "CowsInvariants.h"
+#include "CowsScene.h"
 
 namespace farm {
 
-void AddMg7Family(SceneList& list) {
-    list.Add(kMiniGame7, BuildMiniGame7, MakeMG7Bot, CheckMG7Invariants);
+void AddCowsFamily(SceneList& list) {
+    list.Add(kCowsScene, BuildCowsScene, MakeCowsBot, CheckCowsInvariants);
     // Quick reactions: a bale thrown to a cow that wanders on; a cow fed is the sign.
-    list.SetProgressSign(kMiniGame7,
+    list.SetProgressSign(kCowsScene,
                          std::string("anim ") + cows::kCowTemplate + "(Clone) " + cows::kCowEatState);
 }
 
