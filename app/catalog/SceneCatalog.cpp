@@ -1,15 +1,16 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "CowsFamily.h"
+#include "GaugesFamily.h"
 #include "HarvestFamily.h"
 #include "JuiceFamily.h"
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
-#include "Mg3Family.h"
 #include "Mg5Family.h"
 #include "Mg6Family.h"
-#include "Mg7Family.h"
 #include "Mg9Family.h"
+#include "PickingFamily.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -18,10 +19,11 @@ SceneList MakeSceneCatalog() {
     SceneList list;
     AddShellScenes(list);
     AddHarvestFamily(list);
-    AddMg3Family(list);
+    AddPickingFamily(list);
+    AddGaugesFamily(list);
     AddMg5Family(list);
     AddMg6Family(list);
-    AddMg7Family(list);
+    AddCowsFamily(list);
     AddJuiceFamily(list);
     AddMg9Family(list);
     AddMg10Family(list);

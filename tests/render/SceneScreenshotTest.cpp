@@ -19,13 +19,13 @@
 #include "AtlasPages.h"
 #include "ClickKipas.h"
 #include "Collider.h"
+#include "CowWalker.h"
+#include "CowsManager.h"
 #include "DrumPad.h"
 #include "GlassHome.h"
 #include "JuiceBarManager.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
-#include "MG3BuahController.h"
-#include "MG3Manager.h"
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
@@ -36,19 +36,19 @@
 #include "MG6S2Manager.h"
 #include "MG6S2MixerManager.h"
 #include "MG6S2OvenManager.h"
-#include "MG7Manager.h"
-#include "MG7Movement.h"
-#include "MG7SapiManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
 #include "MatchShapeManager.h"
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
+#include "PickableFruit.h"
+#include "PickingManager.h"
 #include "SceneParts.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "TappableNote.h"
+#include "ThrowingRabbit.h"
 #include "VectorMath.h"
 
 namespace farm {
@@ -446,7 +446,7 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     Run(1.5);
     Shoot();
     EXPECT_GT(DistinctColours(), 500u);
-    const MG3Manager& game = *MG3Manager::instance;
+    const PickingManager& game = *PickingManager::instance;
     ASSERT_EQ(game.fruits().size(), 12u);
     const std::map<std::string, const Palette*> colour = {
         {"mg3_tomato", &kMG3Tomato}, {"mg3_eggplant", &kMG3Eggplant}, {"mg3_paprika", &kMG3Paprika}};
@@ -460,7 +460,7 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
     EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
     EXPECT_TRUE(ShowsAtWorld(kMG3Bubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
-    for (const auto& order : game._orderPoints) {
+    for (const auto& order : game.orderPoints) {
         const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
         EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))
             << order->name << " shows " << kind;
@@ -644,28 +644,28 @@ TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScree
         const Vec2 p = engine().WorldToScreen(world);
         return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height;
     };
-    const MG7Movement& rabbit = *MG7Manager::instance->RM;
+    const ThrowingRabbit& rabbit = *CowsManager::instance->rabbit;
     const Vec2 feet = rabbit.object().position().xy();
     EXPECT_TRUE(ShowsAtWorld(kRabbit, feet + Vec2{0, 1.8f})) << "its forehead";
     const auto* area = rabbit.GetComponent<Collider>();
     const Vec2 half = Vec2{area->size.x * rabbit.object().localScale.x, 0} / 2;
     const float top = area->size.y * rabbit.object().localScale.y;
-    for (float x : {MG7Movement::kLeftBound, MG7Movement::kRightBound})
+    for (float x : {ThrowingRabbit::kLeftBound, ThrowingRabbit::kRightBound})
         EXPECT_TRUE(onScreen(Vec2{x, feet.y} - half) && onScreen(Vec2{x, feet.y + top} + half)) << "at " << x;
 
-    for (const Handle<Object>& slot : MG7Manager::instance->targetPoints) {
+    for (const Handle<Object>& slot : CowsManager::instance->targetPoints) {
         EXPECT_TRUE(onScreen(slot->position().xy() + Vec2{0.55f, 0.55f}) &&
                     onScreen(slot->position().xy() - Vec2{0.55f, 0.55f}));
         EXPECT_TRUE(ShowsAtWorld(kOpenSlot, slot->position().xy() + Vec2{0, 0.35f})) << slot->name;
     }
     EXPECT_TRUE(ShowsAtWorld(kSky, {-6, 3.0f}));
     int cowsSeen = 0;
-    for (const MG7SapiManager* cow : engine().FindAll<MG7SapiManager>()) {
+    for (const CowWalker* cow : engine().FindAll<CowWalker>()) {
         const Object& o = cow->object();
         // Behind the shoulder, between the patches; a cow facing right is mirrored.
         const float side = SameRotation(o.rotation(), Quat::Identity()) ? 1.0f : -1.0f;
         const Vec2 coat = o.position().xy() + Vec2{0.4f * side, -0.1f} * o.localScale.x;
-        if (!onScreen(coat) || o.GetComponent<SpriteRenderer>()->sortingOrder != MG7Manager::kLaneOrder[0])
+        if (!onScreen(coat) || o.GetComponent<SpriteRenderer>()->sortingOrder != CowsManager::kLaneOrder[0])
             continue;
         ++cowsSeen;
         EXPECT_TRUE(ShowsAtWorld(kCowWhite, coat)) << "the lane-1 cow";

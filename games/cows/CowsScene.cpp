@@ -1,0 +1,251 @@
+#include "CowsScene.h"
+
+#include <memory>
+#include <string>
+
+#include "Animator.h"
+#include "Collider.h"
+#include "CowWalker.h"
+#include "CowsManager.h"
+#include "CowsNames.h"
+#include "FlyingBale.h"
+#include "GameCamera.h"
+#include "HintHand.h"
+#include "MascotBuilder.h"
+#include "RabbitClip.h"
+#include "Rigidbody.h"
+#include "SceneParts.h"
+#include "SpriteRenderer.h"
+#include "ThrowingRabbit.h"
+#include "WinConfetti.h"
+
+namespace farm {
+
+namespace {
+// The rabbit's reach, -7 to 5, is centred on the screen.
+constexpr Vec2 kViewCentre{-1, 0};
+
+// Drawing order. The rabbit's tap area sits on its root, which has no picture (order 0); the
+// cows' areas lie wholly above it, so a press on the rabbit always reaches the rabbit.
+constexpr int kBackgroundOrder = -10, kBoardOrder = -6, kMarkerDoneOrder = -5, kMarkerOrder = -4;
+constexpr int kHedgeOrder = 7, kRabbitOrder = 10, kBaleOrder = 12;
+
+// Each lane's line is where its cows' centres walk. A cow's trigger sits on its back (local
+// offset kBackY), so that at the lane's scale it meets the height a bale thrown into that lane
+// falls to (-2, -1 and 0).
+constexpr float kBackY = 0.45f;
+constexpr float kLaneY[CowsManager::kLanes] = {-2.0f - kBackY * CowsManager::kLaneScale[0],
+                                               -1.0f - kBackY* CowsManager::kLaneScale[1],
+                                               0.0f - kBackY* CowsManager::kLaneScale[2]};
+// The ends lie out of sight on every screen up to 21:9, behind the hedges.
+constexpr float kRightEnd = kViewCentre.x + 12.8f, kLeftEnd = kViewCentre.x - 12.8f;
+constexpr float kHedgeX = 13.1f, kHedgeY = -1.6f;
+constexpr Vec2 kCowTrigger{2.4f, 1.0f};
+constexpr Vec2 kHeadAt{-1.3f, 0.45f};
+
+constexpr float kRabbitScale = 0.8f;
+constexpr float kRabbitFeetY = -5.1f;
+
+constexpr float kBoardY = 4.45f, kSlotPitch = 1.3f;
+
+std::shared_ptr<AnimationClip> Clip(float length, bool loop) {
+    return std::make_shared<AnimationClip>(length, loop);
+}
+
+// What every cow state leaves as it found it: the head on the shoulder, the sparkle hidden.
+void RestCow(AnimationClip& clip, const char* head) {
+    clip.SpriteAt(cows::kHeadObject, 0, head);
+    clip.Rest(cows::kHeadObject, Channel::PositionX, kHeadAt.x)
+        .Rest(cows::kHeadObject, Channel::PositionY, kHeadAt.y)
+        .Rest(cows::kHeadObject, Channel::RotationZ, 0)
+        .Rest(cows::kJoyObject, Channel::Active, 0);
+}
+
+void AddCowStates(Animator& anim) {
+    // Walking: the head nods at every step.
+    auto walk = Clip(0.5f, true);
+    walk->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.25f, kHeadAt.y - 0.08f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.5f, kHeadAt.y);
+    walk->Swing(cows::kHeadObject, Channel::RotationZ, 0.5f, 0, -4);
+    RestCow(*walk, "mg7_cow_head");
+
+    // Standing: looks about, slowly.
+    auto idle = Clip(2.4f, true);
+    idle->Key(cows::kHeadObject, Channel::RotationZ, 0, 0)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.8f, 7)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.6f, -3)
+        .Key(cows::kHeadObject, Channel::RotationZ, 2.4f, 0);
+    RestCow(*idle, "mg7_cow_head");
+
+    // Eating: the head dips to the bale and chews, happy, with a twinkle over it.
+    auto eat = Clip(1.5f, false);
+    eat->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.2f, kHeadAt.y - 0.3f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.45f, kHeadAt.y - 0.2f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.7f, kHeadAt.y - 0.3f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.95f, kHeadAt.y - 0.2f)
+        .Key(cows::kHeadObject, Channel::PositionY, 1.2f, kHeadAt.y - 0.3f)
+        .Key(cows::kHeadObject, Channel::PositionY, 1.5f, kHeadAt.y);
+    eat->Key(cows::kHeadObject, Channel::RotationZ, 0, 0, Ease::Out)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.2f, 12)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.3f, 12)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.5f, 0);
+    eat->Key(cows::kJoyObject, Channel::Active, 0, 1, Ease::Step)
+        .Key(cows::kJoyObject, Channel::Active, 1.4f, 0, Ease::Step);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        eat->Key(cows::kJoyObject, axis, 0, 0.3f, Ease::OutBack)
+            .Key(cows::kJoyObject, axis, 0.35f, 1)
+            .Key(cows::kJoyObject, axis, 1.4f, 0.6f);
+    eat->Key(cows::kJoyObject, Channel::PositionY, 0, 1.0f, Ease::Out)
+        .Key(cows::kJoyObject, Channel::PositionY, 1.4f, 1.7f);
+    RestCow(*eat, "mg7_cow_head_munch");
+
+    // Cross at having waited: a pout and a huff, the head shaking no.
+    auto angry = Clip(1.5f, false);
+    angry->Key(cows::kHeadObject, Channel::RotationZ, 0, 0)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.15f, 8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.3f, -8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.45f, 8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.6f, -8)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.75f, 0);
+    angry->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.2f, kHeadAt.y + 0.08f)
+        .Key(cows::kHeadObject, Channel::PositionY, 1.5f, kHeadAt.y);
+    RestCow(*angry, "mg7_cow_head_grumpy");
+
+    anim.AddState(cows::kCowIdleState, idle);
+    anim.AddState(cows::kCowWalkState, walk);
+    anim.AddState(cows::kCowEatState, eat);
+    anim.AddState(cows::kCowAngryState, angry);
+    anim.SetDefaultState(cows::kCowIdleState);
+}
+
+Object& BuildCowTemplate(Scene& scene) {
+    Object& cow = scene.CreateTemplate(cows::kCowTemplate);
+    cow.tag = cows::kCowTag;
+    cow.AddComponent<SpriteRenderer>("mg7_cow", CowsManager::kLaneOrder[0]);
+    BuildPicture(scene, cows::kHeadObject, "mg7_cow_head", kHeadAt, CowsManager::kLaneOrder[0], &cow);
+    Object& joy =
+        BuildPicture(scene, cows::kJoyObject, "sparkle", {kHeadAt.x, 1.0f}, CowsManager::kLaneOrder[0], &cow);
+    joy.SetActive(false);
+    auto& body = cow.AddComponent<Rigidbody>();
+    body.gravityScale = 0;  // it walks along its lane, driven only by its velocity
+    AddCowStates(cow.AddComponent<Animator>());
+    cow.AddComponent<Collider>(Collider::Box(kCowTrigger, {0, kBackY}, true));
+    auto& walker = cow.AddComponent<CowWalker>();
+    walker.eat = {"mg7_munch"};
+    walker.grumble = {"mg7_moo"};
+    return cow;
+}
+
+// Lane 1 in front; each lane's object is named by its number, its right end first.
+void BuildLanes(Scene& scene, CowsManager& manager) {
+    for (int i = 0; i < CowsManager::kLanes; ++i) {
+        Object& lane = scene.CreateObject(std::to_string(i + 1));
+        lane.localPosition = {0, kLaneY[i], 0};
+        scene.CreateObject(cows::kLaneRightEnd, &lane).localPosition = {kRightEnd, 0, 0};
+        scene.CreateObject(cows::kLaneLeftEnd, &lane).localPosition = {kLeftEnd, 0, 0};
+        manager.lanes.emplace_back(&lane);
+    }
+    // Where the cows come and go, on a screen wide enough to see that far.
+    BuildPicture(scene, cows::kHedgeRight, "mg7_hedge", {kViewCentre.x + kHedgeX, kHedgeY}, kHedgeOrder);
+    Object& left =
+        BuildPicture(scene, cows::kHedgeLeft, "mg7_hedge", {kViewCentre.x - kHedgeX, kHedgeY}, kHedgeOrder);
+    left.localRotation = Quat::Euler(0, 180, 0);
+}
+
+// A slot that shows what is behind it when its sprite is cleared, with a little pop.
+void BuildMarkers(Scene& scene, CowsManager& manager) {
+    BuildPicture(scene, cows::kBoardObject, "mg7_board", {kViewCentre.x, kBoardY}, kBoardOrder);
+    auto open = Clip(0, false);
+    open->Key(cows::kMarkerDoneObject, Channel::ScaleX, 0, 1)
+        .Key(cows::kMarkerDoneObject, Channel::ScaleY, 0, 1);
+    auto done = Clip(0.45f, false);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        done->Key(cows::kMarkerDoneObject, axis, 0, 0.4f, Ease::OutBack)
+            .Key(cows::kMarkerDoneObject, axis, 0.3f, 1.2f)
+            .Key(cows::kMarkerDoneObject, axis, 0.45f, 1);
+    done->Key(cows::kMarkerDoneObject, Channel::RotationZ, 0, -20, Ease::Out)
+        .Key(cows::kMarkerDoneObject, Channel::RotationZ, 0.45f, 0);
+    for (int i = 0; i < CowsManager::kFeedsToWin; ++i) {
+        const float x = kViewCentre.x + (i - (CowsManager::kFeedsToWin - 1) / 2.0f) * kSlotPitch;
+        Object& marker = BuildPicture(scene, cows::kMarkerPrefix + std::to_string(i + 1), "mg7_marker",
+                                      {x, kBoardY}, kMarkerOrder);
+        BuildPicture(scene, cows::kMarkerDoneObject, "mg7_marker_done", {0, 0}, kMarkerDoneOrder, &marker);
+        auto& anim = marker.AddComponent<Animator>();
+        anim.AddState(cows::kMarkerOpenState, open);
+        anim.AddState(cows::kMarkerDoneState, done);
+        manager.targetPoints.emplace_back(&marker);
+    }
+}
+
+Object& BuildBaleTemplate(Scene& scene) {
+    Object& bale = scene.CreateTemplate(cows::kBaleTemplate);
+    bale.tag = cows::kBaleTag;
+    bale.AddComponent<SpriteRenderer>("mg7_bale", kBaleOrder);
+    bale.AddComponent<Collider>(Collider::Box({1.0f, 0.8f}));
+    bale.AddComponent<FlyingBale>().miss = {"mg7_hay_land"};
+    return bale;
+}
+
+// The idle finger: a glove pointing at the rabbit's middle, beating as it sweeps to and fro
+// beside it, never further out than 7 units either way.
+Object& BuildFingerTemplate(Scene& scene) {
+    auto beat = Clip(0.8f, true);
+    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
+        beat->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.4f, 0.85f).Key("Glove", axis, 0.8f, 1);
+    return BuildHintHand(scene, {.name = cows::kFingerTemplate,
+                                 .fingertip = {0, 1.3f},
+                                 .mode = HintMode::Sweep,
+                                 .reach = ThrowingRabbit::kHintReach,
+                                 .speed = ThrowingRabbit::kHintSpeed,
+                                 .left = -ThrowingRabbit::kHintLimit,
+                                 .right = ThrowingRabbit::kHintLimit,
+                                 .motion = beat});
+}
+
+ThrowingRabbit& BuildRabbit(Scene& scene) {
+    Object& rabbit = BuildRabbitFigure(scene, {kViewCentre.x, kRabbitFeetY, 0}, kRabbitOrder);
+    rabbit.localScale = {kRabbitScale, kRabbitScale, 1};
+    // A trigger: a bale landing by it, or a cow, must not push it about.
+    rabbit.GetComponent<Collider>()->isTrigger = true;
+    auto& body = rabbit.AddComponent<Rigidbody>();
+    body.gravityScale = 0;
+
+    auto& anim = rabbit.AddComponent<Animator>();
+    anim.AddState(cows::kRabbitIdleState, RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    anim.AddState(
+        cows::kRabbitThrowState,
+        RabbitClip(0.7f, false, "rabbit_throw").Crouch(0, 0.35f, 0.12f).Hop(0.35f, 0.35f, 0.25f).Build());
+    anim.AddState(cows::kRabbitHeldState,
+                  RabbitClip(0.6f, true, "rabbit_happy").Bob(0, 0.6f, 2, 0.12f).Build());
+    anim.AddState(cows::kRabbitWinState,
+                  RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
+    anim.SetDefaultState(cows::kRabbitIdleState);
+    anim.AddTransition({cows::kRabbitThrowState, cows::kRabbitIdleState, true, {}});
+
+    auto& movement = rabbit.AddComponent<ThrowingRabbit>();
+    movement.bale = &BuildBaleTemplate(scene);
+    movement.finger = &BuildFingerTemplate(scene);
+    movement.pick = {"pop"};
+    movement.toss = {"mg7_toss"};
+    return movement;
+}
+}  // namespace
+
+void BuildCowsScene(Scene& scene) {
+    BuildGameCamera(scene, kViewCentre);
+    BuildPicture(scene, "Background", "mg7_pasture_bg", {kViewCentre.x, 0}, kBackgroundOrder);
+
+    Object& managerObject = scene.CreateObject(cows::kManagerObject);
+    CowsManager& manager = managerObject.AddComponent<CowsManager>();
+    manager.cowTemplate = &BuildCowTemplate(scene);
+    manager.win = {"win"};
+    BuildLanes(scene, manager);
+    BuildMarkers(scene, manager);
+    manager.rabbit = &BuildRabbit(scene);
+    manager.confetti = &BuildWinConfetti(scene, kViewCentre);
+}
+
+}  // namespace farm

@@ -1,0 +1,16 @@
+#include "CowTapAnswer.h"
+
+#include "GaugesNames.h"
+#include "Sfx.h"
+
+namespace farm {
+
+void CowTapAnswer::Update() {
+    const CowGaugeManager* bar = gauge.get();
+    if (!bar || bar->taps() == _tapsAnswered) return;
+    _tapsAnswered = bar->taps();
+    if (Animator* anim = cow.get()) anim->Play(gauges::kMooState, 0);
+    PlaySfx(moo);
+}
+
+}  // namespace farm
