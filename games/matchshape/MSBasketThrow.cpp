@@ -7,12 +7,13 @@
 #include "MatchShapeManager.h"
 #include "PhysicsWorld.h"
 #include "Sfx.h"
+#include "ShapesNames.h"
 #include "ThrowableFruit.h"
 
 namespace farm {
 
 const OperationTable& MSBasketThrow::Operations() const {
-    static const OperationTable table = {Op("ThrowBasket", &MSBasketThrow::ThrowBasket)};
+    static const OperationTable table = {Op(shapes::kThrowOp, &MSBasketThrow::ThrowBasket)};
     return table;
 }
 

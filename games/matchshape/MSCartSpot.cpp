@@ -5,6 +5,7 @@
 #include "MatchShapeManager.h"
 #include "Rigidbody.h"
 #include "Sfx.h"
+#include "ShapesNames.h"
 #include "ThrowableFruit.h"
 
 namespace farm {
@@ -34,7 +35,7 @@ void MSCartSpot::OnTriggerEnter(Collider& other) {
         return;
     fruit->isThrowed = true;
     PlaySfx(land);
-    if (Animator* cart = cartAnimator.get()) cart->Play(kBumpState, 0);
+    if (Animator* cart = cartAnimator.get()) cart->Play(shapes::kCartBumpState, 0);
 }
 
 }  // namespace farm

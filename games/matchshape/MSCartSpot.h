@@ -11,8 +11,6 @@ namespace farm {
 
 class MSCartSpot : public ComponentOf<MSCartSpot> {
 public:
-    static constexpr const char* kBumpState = "MS_CartBump";
-
     Handle<Animator> cartAnimator;
     AudioClip land;
 

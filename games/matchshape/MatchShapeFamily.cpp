@@ -7,7 +7,7 @@
 namespace farm {
 
 void AddMatchShapeFamily(SceneList& list) {
-    list.Add(kMatchShape, BuildMatchShape, MakeMatchShapeBot, CheckMatchShapeInvariants);
+    list.Add(kShapesScene, BuildMatchShape, MakeMatchShapeBot, CheckMatchShapeInvariants);
 }
 
 }  // namespace farm

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "Scene.h"
+#include "ShapesNames.h"
 
 namespace farm {
-
-inline constexpr const char* kMatchShape = "MatchShape";
 
 // Adds the family's scenes to the build list, with their bots and invariants.
 void AddMatchShapeFamily(SceneList& list);

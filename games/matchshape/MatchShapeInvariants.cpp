@@ -6,6 +6,7 @@
 #include "MatchShapeManager.h"
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
+#include "ShapesNames.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
 
@@ -68,7 +69,7 @@ std::string CheckMatchShapeInvariants(const Engine& engine) {
         return "the basket's fruit have not all come down in the cart";
     int hints = 0;
     for (const auto& object : engine.activeScene().objects())
-        hints += object->name == "MSHint(Clone)" && !object->isDestroyed();
+        hints += object->name == shapes::kHintCopyObject && !object->isDestroyed();
     if (hints > 1) return "more than one hint is shown";
     return {};
 }

@@ -7,6 +7,7 @@
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
 #include "Rigidbody.h"
+#include "ShapesNames.h"
 #include "SpriteRenderer.h"
 #include "Stage.h"
 #include "ThrowableFruit.h"
@@ -86,7 +87,7 @@ void MatchShapeManager::WakeIfDozing() {
     // The rabbit dozed off with the hint; the child is back, and so is the rabbit (unless the
     // touch has already given it something else to do).
     RabbitManager* r = rabbit.get();
-    if (r && r->_animator && r->_animator->IsInState("Rabbit_StartSleep")) r->PlaySleepWake();
+    if (r && r->_animator && r->_animator->IsInState(shapes::kRabbitDozingState)) r->PlaySleepWake();
 }
 
 void MatchShapeManager::RoundLogic() {

@@ -5,6 +5,7 @@
 #include "MatchShapeManager.h"
 #include "MatchShapeSlot.h"
 #include "Sfx.h"
+#include "ShapesNames.h"
 #include "ThrowableFruit.h"
 #include "VectorMath.h"
 
@@ -80,7 +81,7 @@ void MatchShapePiece::OnPointerUp() {
         if (Object* spot = _basketPoint.get()) {
             spot->SetActive(true);
             spot->SetPosition(spot->position() + Vec3{0, kBasketRise, 0});
-            if (auto* pop = spot->GetComponent<Animator>()) pop->Play(kFruitPopState, 0);
+            if (auto* pop = spot->GetComponent<Animator>()) pop->Play(shapes::kFruitPopState, 0);
         }
         _isPlacing = true;
         return;

@@ -22,8 +22,6 @@ public:
     static constexpr float kBasketRise = 1;       // how far its fruit rises into sight in the basket
     static constexpr float kHeldScale = 1.12f;    // a held piece is lifted towards the child
     static constexpr int kHeldLift = 20;          // and drawn over everything else it passes
-    // Played on the basket spot (when it has an animator) as its fruit shows up.
-    static constexpr const char* kFruitPopState = "MS_FruitPop";
 
     Handle<SpriteRenderer> _render;
     Handle<Object> _hint;         // the hint glove's template, travelling from the piece to its outline

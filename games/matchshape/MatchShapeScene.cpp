@@ -17,6 +17,7 @@
 #include "MatchShapeSlot.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
+#include "ShapesNames.h"
 #include "SpriteRenderer.h"
 #include "ThrowableFruit.h"
 #include "WinConfetti.h"
@@ -67,10 +68,10 @@ Object& BuildPoints(Scene& scene, const std::string& name, const Vec2* points, i
 
 MatchShapeSlot& BuildSlotTemplate(Scene& scene, const ShapeArt& art) {
     const std::string stem = std::string("ms_") + art.name;
-    Object& slot = scene.CreateTemplate(std::string("Slot_") + art.name);
+    Object& slot = scene.CreateTemplate(std::string(shapes::kSlotPrefix) + art.name);
     auto& outline = slot.AddComponent<SpriteRenderer>(stem + "_slot", kOutline);
     // The first child: the piece's own picture as a soft shadow inside the outline.
-    Object& shadow = scene.CreateTemplate("Shadow", &slot);
+    Object& shadow = scene.CreateTemplate(shapes::kShadowObject, &slot);
     shadow.AddComponent<SpriteRenderer>(stem, kShadow).color = Color::Hex(0x3b2a20, 0.3f);
     auto& component = slot.AddComponent<MatchShapeSlot>();
     component._slotImg = {stem + "_slot"};
@@ -83,15 +84,16 @@ MatchShapeSlot& BuildSlotTemplate(Scene& scene, const ShapeArt& art) {
 // The glove that travels from the piece to its outline, fingertip first; each piece gives its
 // copy the way to its own outline.
 Object& BuildHintTemplate(Scene& scene) {
-    return BuildHintHand(scene, {.name = "MSHint", .mode = HintMode::Travel, .sortingOrder = kHint});
+    return BuildHintHand(scene,
+                         {.name = shapes::kHintObject, .mode = HintMode::Travel, .sortingOrder = kHint});
 }
 
 // Five stars that fly out of a filled outline, twinkle and fade.
 Object& BuildBurstTemplate(Scene& scene) {
-    Object& burst = scene.CreateTemplate("MSBurst");
+    Object& burst = scene.CreateTemplate(shapes::kBurstObject);
     auto clip = Clip(0.7f);
     for (int i = 0; i < 5; ++i) {
-        const std::string name = "Star" + std::to_string(i + 1);
+        const std::string name = shapes::kStarPrefix + std::to_string(i + 1);
         Object& star = scene.CreateTemplate(name, &burst);
         star.AddComponent<SpriteRenderer>("sparkle", kBurst);
         const float angle = 0.3f + 1.2566371f * static_cast<float>(i);  // a fifth of a turn apart
@@ -109,12 +111,12 @@ Object& BuildBurstTemplate(Scene& scene) {
             .Key(name, Channel::ColorA, 0.7f, 0);
         clip->Key(name, Channel::Active, 0, 1, Ease::Step).Key(name, Channel::Active, 0.7f, 0, Ease::Step);
     }
-    burst.AddComponent<Animator>().AddState("Burst", clip);
+    burst.AddComponent<Animator>().AddState(shapes::kBurstState, clip);
     return burst;
 }
 
 MatchShapePiece& BuildPieceTemplate(Scene& scene, Object& hint) {
-    Object& piece = scene.CreateTemplate("MSPiece");
+    Object& piece = scene.CreateTemplate(shapes::kPieceObject);
     auto& picture = piece.AddComponent<SpriteRenderer>("ms_circle", kPiece);
     // A trigger: the basket's fruit fly through whatever lies in their way.
     piece.AddComponent<Collider>(Collider::Box({2.0f, 2.0f}, {}, true));
@@ -140,13 +142,13 @@ std::shared_ptr<const AnimationClip> FruitPopClip() {
 // The spots start active and before the manager, so each takes its home inside the basket
 // before the first round hides it.
 Object& BuildBasket(Scene& scene) {
-    Object& basket = BuildPicture(scene, "BasketPoint", "ms_basket", kBasketAt, kBasket);
+    Object& basket = BuildPicture(scene, shapes::kBasketObject, "ms_basket", kBasketAt, kBasket);
     for (int i = 0; i < 3; ++i) {
-        Object& spot =
-            BuildPicture(scene, "fruit" + std::to_string(i + 1), "", kBasketSpots[i], kBasketFruit, &basket);
+        Object& spot = BuildPicture(scene, shapes::kBasketSpotPrefix + std::to_string(i + 1), "",
+                                    kBasketSpots[i], kBasketFruit, &basket);
         auto& pop = spot.AddComponent<Animator>();
-        pop.AddState("MS_FruitRest", Clip(0));
-        pop.AddState(MatchShapePiece::kFruitPopState, FruitPopClip());
+        pop.AddState(shapes::kFruitRestState, Clip(0));
+        pop.AddState(shapes::kFruitPopState, FruitPopClip());
         spot.AddComponent<ThrowableFruit>();
         spot.AddComponent<Rigidbody>().isKinematic = true;
         auto& collider = spot.AddComponent<Collider>(Collider::Capsule({0.3f, 0.36f}, {}, true));
@@ -163,14 +165,14 @@ std::shared_ptr<const AnimationClip> BumpClip() {
 }
 
 Object& BuildCart(Scene& scene) {
-    Object& cart = BuildPicture(scene, "TroliPoint", "ms_cart", kCartAt, kCart);
+    Object& cart = BuildPicture(scene, shapes::kCartObject, "ms_cart", kCartAt, kCart);
     auto& animator = cart.AddComponent<Animator>();
-    animator.AddState("MS_CartIdle", Clip(0));
-    animator.AddState(MSCartSpot::kBumpState, BumpClip());
-    animator.AddTransition({MSCartSpot::kBumpState, "MS_CartIdle", true, {}});
+    animator.AddState(shapes::kCartIdleState, Clip(0));
+    animator.AddState(shapes::kCartBumpState, BumpClip());
+    animator.AddTransition({shapes::kCartBumpState, shapes::kCartIdleState, true, {}});
     for (int i = 0; i < 9; ++i) {
-        Object& spot =
-            BuildPicture(scene, "CartSpot" + std::to_string(i + 1), "", kCartSpots[i], kCartFruit, &cart);
+        Object& spot = BuildPicture(scene, shapes::kCartSpotPrefix + std::to_string(i + 1), "", kCartSpots[i],
+                                    kCartFruit, &cart);
         spot.localScale = {kCartFruitScale, kCartFruitScale, 1};
         spot.AddComponent<Collider>(Collider::Circle(0.12f, {}, true));
         auto& catcher = spot.AddComponent<MSCartSpot>();
@@ -178,14 +180,14 @@ Object& BuildCart(Scene& scene) {
         catcher.land = {"ms_land"};
     }
     // After the spots, which the game finds by index: the front wall the cart's fruit sit behind.
-    BuildPicture(scene, "CartFront", "ms_cart_front", {0, 0}, kCartFront, &cart);
+    BuildPicture(scene, shapes::kCartFrontObject, "ms_cart_front", {0, 0}, kCartFront, &cart);
     return cart;
 }
 
 RabbitManager& BuildRabbit(Scene& scene, Object& basket, Object& cart) {
     MascotOptions options;
     options.sortingOrder = kRabbit;
-    options.throwOperation = "ThrowBasket";
+    options.throwOperation = shapes::kThrowOp;
     Object& rabbit = BuildMascot(scene, kRabbitFeet, options);
     auto& thrower = rabbit.AddComponent<MSBasketThrow>();
     thrower.basket = &basket;
@@ -197,25 +199,25 @@ RabbitManager& BuildRabbit(Scene& scene, Object& basket, Object& cart) {
 
 void BuildMatchShape(Scene& scene) {
     BuildGameCamera(scene);
-    BuildPicture(scene, "Background", "ms_bg", {0, 0}, kBackground);
-    BuildPicture(scene, "Board", "ms_board", kBoardAt, kBoard);
+    BuildPicture(scene, shapes::kBackgroundObject, "ms_bg", {0, 0}, kBackground);
+    BuildPicture(scene, shapes::kBoardObject, "ms_board", kBoardAt, kBoard);
     Object& basket = BuildBasket(scene);
     Object& cart = BuildCart(scene);
     RabbitManager& rabbit = BuildRabbit(scene, basket, cart);
 
-    Object& managerObject = scene.CreateObject("MatchShapeManager");
+    Object& managerObject = scene.CreateObject(shapes::kManagerObject);
     auto& manager = managerObject.AddComponent<MatchShapeManager>();
     for (const ShapeArt& art : kShapes) manager._slot.emplace_back(&BuildSlotTemplate(scene, art));
     manager._msPiece = &BuildPieceTemplate(scene, BuildHintTemplate(scene));
-    manager._slotPoint = &BuildPoints(scene, "SlotPoint", kSlots, 3);
-    manager._piecePoint = &BuildPoints(scene, "PiecePoint", kPieces, 3);
+    manager._slotPoint = &BuildPoints(scene, shapes::kSlotPointObject, kSlots, 3);
+    manager._piecePoint = &BuildPoints(scene, shapes::kPiecePointObject, kPieces, 3);
     manager._basketPoint = &basket;
     manager._troliPoint = &cart;
     manager.rabbit = &rabbit;
     manager.win = {"win"};
     manager._confetti = &BuildWinConfetti(scene);
 
-    scene.CreateObject("MSGUIManager").AddComponent<MSGUIManager>();
+    scene.CreateObject(shapes::kGuiObject).AddComponent<MSGUIManager>();
 }
 
 }  // namespace farm

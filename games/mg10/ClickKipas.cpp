@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "MG10Manager.h"
+#include "RoastingNames.h"
 
 namespace farm {
 
@@ -14,12 +15,12 @@ void ClickKipas::OnStart() {
 
 const OperationTable& ClickKipas::Operations() const {
     // A scene passes the flag as an int (the bindings carry no bools): non-zero shows the hint.
-    static const OperationTable table = {{"GiveHintKipas",
+    static const OperationTable table = {{roasting::kFanHintOp,
                                           [](Component& c, const OperationArg& arg) {
                                               const int* show = std::get_if<int>(&arg);
                                               static_cast<ClickKipas&>(c).GiveHintKipas(show && *show != 0);
                                           }},
-                                         Op("Destroy", &ClickKipas::Destroy)};
+                                         Op(roasting::kDestroyOp, &ClickKipas::Destroy)};
     return table;
 }
 

@@ -1,10 +1,11 @@
 #include "MG10AnimationManager.h"
+#include "RoastingNames.h"
 
 namespace farm {
 
 const OperationTable& MG10AnimationManager::Operations() const {
-    static const OperationTable table = {Op("AnimasiMasak", &MG10AnimationManager::AnimasiMasak),
-                                         Op("AnimasiAsap", &MG10AnimationManager::AnimasiAsap)};
+    static const OperationTable table = {Op(roasting::kPlayFoodOp, &MG10AnimationManager::AnimasiMasak),
+                                         Op(roasting::kPuffSmokeOp, &MG10AnimationManager::AnimasiAsap)};
     return table;
 }
 
@@ -14,7 +15,7 @@ void MG10AnimationManager::AnimasiMasak(std::string bahan) {
 }
 
 void MG10AnimationManager::AnimasiAsap() {
-    if (Animator* animator = animatorAsap.get()) animator->Play("Asap", 0);
+    if (Animator* animator = animatorAsap.get()) animator->Play(roasting::kSmokePuffState, 0);
 }
 
 }  // namespace farm

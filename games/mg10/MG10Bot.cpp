@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "MG10Manager.h"
 #include "PickBahan.h"
+#include "RoastingNames.h"
 
 namespace farm {
 
@@ -16,7 +17,8 @@ const PickBahan* Ordered(const MG10Manager& game) {
     const SpriteRenderer* task = game.task.get();
     if (!task || task->sprite.empty() || !game.bubble || !game.bubble->activeInHierarchy()) return nullptr;
     for (const auto& ingredient : game.bahanMentah)
-        if (ingredient && ingredient->object().name + "mateng" == task->sprite.name) return ingredient.get();
+        if (ingredient && ingredient->object().name + roasting::kDoneStage == task->sprite.name)
+            return ingredient.get();
     return nullptr;
 }
 }  // namespace

@@ -6,14 +6,15 @@
 #include "Engine.h"
 #include "MG10Manager.h"
 #include "PickBahan.h"
+#include "RoastingNames.h"
 
 namespace farm {
 
 namespace {
 // The grill picture a loaded grill must show after this many fan taps.
 std::string StageSuffix(int counter) {
-    if (counter >= MG10Manager::kDoneTap) return "mateng";
-    return counter >= MG10Manager::kHalfDoneTap ? "2" : "1";
+    if (counter >= MG10Manager::kDoneTap) return roasting::kDoneStage;
+    return counter >= MG10Manager::kHalfDoneTap ? roasting::kHalfDoneStage : roasting::kRawStage;
 }
 
 std::string CheckGrill(const MG10Manager& game, const ClickKipas& fan) {

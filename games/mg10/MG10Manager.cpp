@@ -7,6 +7,7 @@
 #include "MG10RabbitManager.h"
 #include "PickBahan.h"
 #include "Quat.h"
+#include "RoastingNames.h"
 #include "Sfx.h"
 #include "Stage.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr float kTaskDegrees = 121;
 constexpr Vec3 kTaskAt{-0.11f, -0.36f, 0};
 constexpr Vec3 kTaskScale{0.68f, 0.68f, 0};
-constexpr const char* kDone = "mateng";
 
 void Show(const Handle<SpriteRenderer>& renderer, bool shown) {
     if (SpriteRenderer* r = renderer.get()) r->enabled = shown;
@@ -90,7 +90,8 @@ void MG10Manager::setTobeRoasted() {
     if (!fan || !picked || fanning || AllServed()) {
         // Not now: the food on the grill is being fanned (or every order is served).
         if (picked && !AllServed()) {
-            if (Animator* wobble = picked->GetComponent<Animator>()) wobble->Play("BahanTolak", 0);
+            if (Animator* wobble = picked->GetComponent<Animator>())
+                wobble->Play(roasting::kSkewerRefusedState, 0);
             PlaySfx(refuse);
         }
         for (const auto& ingredient : bahanMentah)
@@ -100,7 +101,7 @@ void MG10Manager::setTobeRoasted() {
     PlaySfx(select);
     const std::string key = picked->object().name;
     const std::string pictureName = picked->sprite ? picked->sprite->sprite.name : key;
-    const Sprite raw = GrillSprite(pictureName + "1");
+    const Sprite raw = GrillSprite(pictureName + roasting::kRawStage);
     if (SpriteRenderer* g = grilled.get()) {
         g->sprite = raw;
         g->enabled = false;
@@ -118,7 +119,7 @@ void MG10Manager::setTobeRoasted() {
 }
 
 Routine MG10Manager::ExitAnim(std::string name, int pick) {
-    if (Animator* move = anim.get()) move->Play("OrderanBenar" + name, 0);
+    if (Animator* move = anim.get()) move->Play(roasting::kMoveToGrillPrefix + name, 0);
     co_await Wait{1.0};
     // A later pick has its own move, and food served (or thrown away) meanwhile stays gone.
     if (pick != _pick) co_return;
@@ -135,14 +136,17 @@ void MG10Manager::CheckTask() {
         ActedNow();
     if (!fan || !fan->onGrilled || AllServed()) return;
     if (SpriteRenderer* blowing = fan->sprite.get()) blowing->enabled = true;
-    if (Animator* swing = fan->animKipas.get()) swing->Play("Kipas", 0);
+    if (Animator* swing = fan->animKipas.get()) swing->Play(roasting::kFanStrokeState, 0);
     PlaySfx(kipas);
     ++fan->counter;
     SpriteRenderer* food = grilled.get();
     if (fan->counter == kHalfDoneTap && food)
-        food->sprite = GrillSprite(ReplaceAll(food->sprite.name, "1", "2"));
+        food->sprite =
+            GrillSprite(ReplaceAll(food->sprite.name, roasting::kRawStage, roasting::kHalfDoneStage));
     if (fan->counter == kDoneTap) {
-        if (food) food->sprite = GrillSprite(ReplaceAll(food->sprite.name, "2", kDone));
+        if (food)
+            food->sprite =
+                GrillSprite(ReplaceAll(food->sprite.name, roasting::kHalfDoneStage, roasting::kDoneStage));
         Show(fan->sprite, false);
         Show(asap, false);
     }
@@ -162,10 +166,10 @@ void MG10Manager::CheckTask() {
 
 Routine MG10Manager::Benar() {
     const std::string dish = SpriteName(grilled);
-    const std::string key = ReplaceAll(dish, kDone, "");
+    const std::string key = ReplaceAll(dish, roasting::kDoneStage, "");
     for (const auto& jumper : buahLoncat)
         if (jumper && jumper->object().name.find(key) != std::string::npos) {
-            jumper->Play(dish + "Loncat", 0);
+            jumper->Play(dish + roasting::kJumpSuffix, 0);
             break;
         }
     Show(grilled, false);
@@ -208,7 +212,7 @@ Routine MG10Manager::Round() {
     if (Object* view = ending.get()) view->SetActive(true);
     CelebrateWin({.confetti = confetti, .sound = winAC});
     co_await Wait{2.0};
-    if (Animator* closing = final.get()) closing->Play("finalAnim");
+    if (Animator* closing = final.get()) closing->Play(roasting::kEndingCheerState);
     co_await Wait{2.0};
     LeaveStage(StageExit::BackToSelectMenu);
 }
@@ -216,7 +220,8 @@ Routine MG10Manager::Round() {
 PickBahan* MG10Manager::OrderedIngredient() const {
     const std::string& ordered = SpriteName(task);
     for (const auto& ingredient : bahanMentah)
-        if (ingredient && ingredient->object().name + kDone == ordered) return ingredient.get();
+        if (ingredient && ingredient->object().name + roasting::kDoneStage == ordered)
+            return ingredient.get();
     return nullptr;
 }
 

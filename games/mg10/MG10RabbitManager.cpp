@@ -1,5 +1,7 @@
 #include "MG10RabbitManager.h"
 
+#include "RoastingNames.h"
+
 namespace farm {
 
 void MG10RabbitManager::OnStart() {
@@ -7,9 +9,9 @@ void MG10RabbitManager::OnStart() {
 }
 
 const OperationTable& MG10RabbitManager::Operations() const {
-    static const OperationTable table = {Op("PlayHappy", &MG10RabbitManager::PlayHappy),
-                                         Op("PlaySad", &MG10RabbitManager::PlaySad),
-                                         Op("PlayWin", &MG10RabbitManager::PlayWin)};
+    static const OperationTable table = {Op(roasting::kPlayHappyOp, &MG10RabbitManager::PlayHappy),
+                                         Op(roasting::kPlaySadOp, &MG10RabbitManager::PlaySad),
+                                         Op(roasting::kPlayWinOp, &MG10RabbitManager::PlayWin)};
     return table;
 }
 

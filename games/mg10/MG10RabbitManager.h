@@ -3,6 +3,7 @@
 
 #include "Animator.h"
 #include "Component.h"
+#include "RoastingNames.h"
 
 namespace farm {
 
@@ -11,9 +12,9 @@ public:
     void OnStart() override;
     const OperationTable& Operations() const override;
 
-    void PlayHappy() { Play("Rabbit10Happy"); }
-    void PlaySad() { Play("Rabbit10Sad"); }
-    void PlayWin() { Play("Rabbit10Win"); }
+    void PlayHappy() { Play(roasting::kRabbitHappyState); }
+    void PlaySad() { Play(roasting::kRabbitSadState); }
+    void PlayWin() { Play(roasting::kRabbitWinState); }
 
 private:
     void Play(const char* state);

@@ -15,6 +15,7 @@
 #include "MascotBuilder.h"
 #include "PickBahan.h"
 #include "RabbitClip.h"
+#include "RoastingNames.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "WinConfetti.h"
@@ -41,7 +42,8 @@ constexpr float kDisplayGap = 1.35f, kDisplayScale = 0.44f, kDisplayDegrees = 10
 constexpr Vec2 kSkewerTouch{1.6f, 2.9f};
 constexpr Vec2 kFanTouch{2.3f, 3.0f};
 
-const std::vector<std::string> kKeys = {"roastcorn", "roastfish", "roastsausage", "roastshroom"};
+const std::vector<std::string> kKeys = {roasting::kCorn, roasting::kFish, roasting::kSausage,
+                                        roasting::kMushroom};
 
 std::shared_ptr<AnimationClip> Clip(float length, bool loop = false) {
     return std::make_shared<AnimationClip>(length, loop);
@@ -85,27 +87,28 @@ Object& BuildRabbit(Scene& scene, MG10Manager& manager) {
     Object& rabbit = BuildRabbitFigure(scene, kRabbitFeet, kRabbit);
     rabbit.GetComponent<Collider>()->enabled = false;  // the rabbit only watches
     auto& animator = rabbit.AddComponent<Animator>();
-    animator.AddState("Rabbit10Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.AddState(roasting::kRabbitIdleState, RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
     animator.AddState(
-        "Rabbit10Happy",
+        roasting::kRabbitHappyState,
         RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.2f, 0.95f).Build());
-    animator.AddState("Rabbit10Sad", RabbitClip(1.4f, false, "rabbit_sad").Droop(0, 1.4f).Build());
-    animator.AddState("Rabbit10Win",
+    animator.AddState(roasting::kRabbitSadState,
+                      RabbitClip(1.4f, false, "rabbit_sad").Droop(0, 1.4f).Build());
+    animator.AddState(roasting::kRabbitWinState,
                       RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
-    animator.SetDefaultState("Rabbit10Idle");
-    for (const char* reaction : {"Rabbit10Happy", "Rabbit10Sad"})
-        animator.AddTransition({reaction, "Rabbit10Idle", true, {}});
+    animator.SetDefaultState(roasting::kRabbitIdleState);
+    for (const char* reaction : {roasting::kRabbitHappyState, roasting::kRabbitSadState})
+        animator.AddTransition({reaction, roasting::kRabbitIdleState, true, {}});
     manager.RM = &rabbit.AddComponent<MG10RabbitManager>();
     return rabbit;
 }
 
 void BuildBubble(Scene& scene, Object& game, MG10Manager& manager) {
-    Object& bubble = BuildPicture(scene, "Bubble", "roast_bubble", kBubbleAt, kBubble, &game);
+    Object& bubble = BuildPicture(scene, roasting::kBubbleObject, "roast_bubble", kBubbleAt, kBubble, &game);
     // The bubble breathes a little, so the eye finds the order.
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
-    bubble.AddComponent<Animator>().AddState("BubbleIdle", pulse);
-    manager.task = &Picture(scene, "Task", "", {}, kTask, &bubble);
+    bubble.AddComponent<Animator>().AddState(roasting::kBubbleIdleState, pulse);
+    manager.task = &Picture(scene, roasting::kTaskObject, "", {}, kTask, &bubble);
     manager.bubble = &bubble;
     bubble.SetActive(false);  // the first order opens it
 }
@@ -124,9 +127,9 @@ Animator& SmokeStates(Object& smoke) {
     puff->Rest("", Channel::RotationZ, 0).Rest("", Channel::PositionY, kSmokeAt.y);
     drift->Rest("", Channel::PositionX, kSmokeAt.x).Rest("", Channel::ScaleY, 1);
     auto& animator = smoke.AddComponent<Animator>();
-    animator.AddState("AsapMengepul", drift);
-    animator.AddState("Asap", puff);
-    animator.AddTransition({"Asap", "AsapMengepul", true, {}});
+    animator.AddState(roasting::kSmokeDriftState, drift);
+    animator.AddState(roasting::kSmokePuffState, puff);
+    animator.AddTransition({roasting::kSmokePuffState, roasting::kSmokeDriftState, true, {}});
     return animator;
 }
 
@@ -143,9 +146,9 @@ Animator& FoodStates(Object& food) {
     fanned->Key("", Channel::ColorB, 0, 0.65f).Key("", Channel::ColorB, 0.4f, 1);
     fanned->Rest("", Channel::ScaleY, 1);
     auto& animator = food.AddComponent<Animator>();
-    animator.AddState("MasakDiam", sizzle);
-    animator.AddState("Dikipas", fanned);
-    animator.AddTransition({"Dikipas", "MasakDiam", true, {}});
+    animator.AddState(roasting::kFoodSizzleState, sizzle);
+    animator.AddState(roasting::kFoodFannedState, fanned);
+    animator.AddTransition({roasting::kFoodFannedState, roasting::kFoodSizzleState, true, {}});
     return animator;
 }
 
@@ -164,23 +167,24 @@ std::shared_ptr<AnimationClip> MoveToGrill(Vec2 from) {
 }
 
 void BuildGrill(Scene& scene, Object& game, MG10Manager& manager) {
-    BuildPicture(scene, "Grill", "roast_grill", kGrillAt, kGrill, &game);
-    SpriteRenderer& food = Picture(scene, "Bakaran", "", kFoodAt, kFood, &game, false);
+    BuildPicture(scene, roasting::kGrillObject, "roast_grill", kGrillAt, kGrill, &game);
+    SpriteRenderer& food = Picture(scene, roasting::kGrilledObject, "", kFoodAt, kFood, &game, false);
     manager.grilled = &food;
-    SpriteRenderer& smoke = Picture(scene, "Asap", "roast_smoke", kSmokeAt, kSmoke, &game, false);
+    SpriteRenderer& smoke =
+        Picture(scene, roasting::kSmokeObject, "roast_smoke", kSmokeAt, kSmoke, &game, false);
     manager.asap = &smoke;
 
-    SpriteRenderer& moving = Picture(scene, "Orderan", "", kFoodAt, kMoving, &game, false);
+    SpriteRenderer& moving = Picture(scene, roasting::kMovingObject, "", kFoodAt, kMoving, &game, false);
     auto& move = moving.object().AddComponent<Animator>();
-    move.AddState("OrderanDiam", Clip(1));
+    move.AddState(roasting::kMovingIdleState, Clip(1));
     for (size_t i = 0; i < kKeys.size(); ++i)
-        move.AddState("OrderanBenar" + kKeys[i], MoveToGrill(SkewerAt(i)));
+        move.AddState(roasting::kMoveToGrillPrefix + kKeys[i], MoveToGrill(SkewerAt(i)));
     manager.order = &moving;
     manager.anim = &move;
 }
 
 void BuildFan(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
-    Object& fanObject = BuildPicture(scene, "Kipas", "roast_fan", kFanAt, kFan, &game);
+    Object& fanObject = BuildPicture(scene, roasting::kFanObject, "roast_fan", kFanAt, kFan, &game);
     fanObject.AddComponent<Collider>(Collider::Box(kFanTouch));
     auto idle = Clip(2.2f, true);
     idle->Swing("", Channel::RotationZ, 2.2f, 8, 12);
@@ -191,25 +195,27 @@ void BuildFan(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
     stroke->Key("", Channel::PositionX, 0, kFanAt.x)
         .Key("", Channel::PositionX, 0.12f, kFanAt.x - 0.3f)
         .Key("", Channel::PositionX, 0.35f, kFanAt.x);
-    stroke->Event(0, "AnimasiMasak", std::string("Dikipas")).Event(0, "AnimasiAsap");
+    stroke->Event(0, roasting::kPlayFoodOp, std::string(roasting::kFoodFannedState))
+        .Event(0, roasting::kPuffSmokeOp);
     idle->Rest("", Channel::PositionX, kFanAt.x);
     auto& swing = fanObject.AddComponent<Animator>();
-    swing.AddState("KipasDiam", idle);
-    swing.AddState("Kipas", stroke);
-    swing.AddTransition({"Kipas", "KipasDiam", true, {}});
+    swing.AddState(roasting::kFanIdleState, idle);
+    swing.AddState(roasting::kFanStrokeState, stroke);
+    swing.AddTransition({roasting::kFanStrokeState, roasting::kFanIdleState, true, {}});
 
-    SpriteRenderer& wind = Picture(scene, "Angin", "roast_wind", kWindAt, kWind, &game, false);
+    SpriteRenderer& wind = Picture(scene, roasting::kWindObject, "roast_wind", kWindAt, kWind, &game, false);
     auto gust = Clip(0.5f, true);
     gust->Swing("", Channel::PositionX, 0.5f, kWindAt.x, kWindAt.x - 0.2f)
         .Swing("", Channel::ScaleX, 0.5f, 1, 1.15f);
-    wind.object().AddComponent<Animator>().AddState("AnginTiup", gust);
+    wind.object().AddComponent<Animator>().AddState(roasting::kWindState, gust);
 
     auto& fan = fanObject.AddComponent<ClickKipas>();
     fan._hint = &hint;
     fan.sprite = &wind;
     fan.animKipas = &swing;
     for (const std::string& key : kKeys)
-        for (const char* stage : {"1", "2", "mateng"}) fan.proses.push_back({key + stage});
+        for (const char* stage : {roasting::kRawStage, roasting::kHalfDoneStage, roasting::kDoneStage})
+            fan.proses.push_back({key + stage});
     manager.CK = &fan;
 
     auto& animations = fanObject.AddComponent<MG10AnimationManager>();
@@ -235,15 +241,15 @@ std::shared_ptr<AnimationClip> SkewerRefused() {
 }
 
 void BuildTray(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
-    Object& tray = BuildPicture(scene, "BahanMentah", "roast_tray", kTrayAt, kTray, &game);
+    Object& tray = BuildPicture(scene, roasting::kTrayObject, "roast_tray", kTrayAt, kTray, &game);
     manager.bahanMuentah = &tray;
     for (size_t i = 0; i < kKeys.size(); ++i) {
         Object& skewer = BuildPicture(scene, kKeys[i], kKeys[i], SkewerAt(i) - kTrayAt, kSkewer, &tray);
         skewer.AddComponent<Collider>(Collider::Box(kSkewerTouch));
         auto& animator = skewer.AddComponent<Animator>();
-        animator.AddState("BahanDiam", SkewerIdle(2.0f + 0.3f * static_cast<float>(i)));
-        animator.AddState("BahanTolak", SkewerRefused());
-        animator.AddTransition({"BahanTolak", "BahanDiam", true, {}});
+        animator.AddState(roasting::kSkewerIdleState, SkewerIdle(2.0f + 0.3f * static_cast<float>(i)));
+        animator.AddState(roasting::kSkewerRefusedState, SkewerRefused());
+        animator.AddTransition({roasting::kSkewerRefusedState, roasting::kSkewerIdleState, true, {}});
         auto& ingredient = skewer.AddComponent<PickBahan>();
         ingredient._hint = &hint;
         manager.bahanMentah.emplace_back(&ingredient);
@@ -251,11 +257,12 @@ void BuildTray(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
 }
 
 void BuildFinishedDishes(Scene& scene, MG10Manager& manager) {
-    Object& shelf = BuildPicture(scene, "HasilMatang", "roast_shelf", kShelfAt, kShelf);
+    Object& shelf = BuildPicture(scene, roasting::kShelfObject, "roast_shelf", kShelfAt, kShelf);
     manager.hasilMatang = &shelf;
     for (size_t i = 0; i < kKeys.size(); ++i) {
         SpriteRenderer& dish =
-            Picture(scene, "Hasil_" + kKeys[i], kKeys[i] + "mateng", DisplayAt(i), kDisplay, &shelf, false);
+            Picture(scene, roasting::kDisplayPrefix + kKeys[i], kKeys[i] + roasting::kDoneStage, DisplayAt(i),
+                    kDisplay, &shelf, false);
         dish.object().localScale = {kDisplayScale, kDisplayScale, 1};
         dish.object().localRotation = Quat::Euler(0, 0, kDisplayDegrees);
         manager.display.emplace_back(&dish);
@@ -265,71 +272,73 @@ void BuildFinishedDishes(Scene& scene, MG10Manager& manager) {
 // The right dish hops off the grill and flies to its place on the shelf.
 void BuildJumpingDishes(Scene& scene, Object& game, MG10Manager& manager) {
     for (size_t i = 0; i < kKeys.size(); ++i) {
-        const std::string done = kKeys[i] + "mateng";
-        Object& jumper = scene.CreateObject("Loncat_" + kKeys[i], &game);
+        const std::string done = kKeys[i] + roasting::kDoneStage;
+        Object& jumper = scene.CreateObject(roasting::kJumperPrefix + kKeys[i], &game);
         jumper.localPosition = kFoodAt;
-        BuildPicture(scene, "Hidangan", done, {}, kJumper, &jumper);
+        BuildPicture(scene, roasting::kJumperDishObject, done, {}, kJumper, &jumper);
         const Vec2 to = kShelfAt + DisplayAt(i) - kFoodAt;
 
         auto still = Clip(1);
-        still->Key("Hidangan", Channel::Active, 0, 0, Ease::Step);
+        still->Key(roasting::kJumperDishObject, Channel::Active, 0, 0, Ease::Step);
         auto jump = Clip(1.0f);
-        jump->Key("Hidangan", Channel::Active, 0, 1, Ease::Step)
-            .Key("Hidangan", Channel::Active, 1.0f, 0, Ease::Step);
-        jump->Key("Hidangan", Channel::PositionX, 0, 0, Ease::Step)
-            .Key("Hidangan", Channel::PositionX, 0.25f, 0, Ease::InOut)
-            .Key("Hidangan", Channel::PositionX, 0.95f, to.x);
-        jump->Key("Hidangan", Channel::PositionY, 0, 0, Ease::Out)
-            .Key("Hidangan", Channel::PositionY, 0.25f, 1.2f, Ease::InOut)
-            .Key("Hidangan", Channel::PositionY, 0.6f, to.y + 1.0f, Ease::In)
-            .Key("Hidangan", Channel::PositionY, 0.95f, to.y);
-        jump->Key("Hidangan", Channel::RotationZ, 0, 0)
-            .Key("Hidangan", Channel::RotationZ, 0.95f, 360 + kDisplayDegrees);
+        jump->Key(roasting::kJumperDishObject, Channel::Active, 0, 1, Ease::Step)
+            .Key(roasting::kJumperDishObject, Channel::Active, 1.0f, 0, Ease::Step);
+        jump->Key(roasting::kJumperDishObject, Channel::PositionX, 0, 0, Ease::Step)
+            .Key(roasting::kJumperDishObject, Channel::PositionX, 0.25f, 0, Ease::InOut)
+            .Key(roasting::kJumperDishObject, Channel::PositionX, 0.95f, to.x);
+        jump->Key(roasting::kJumperDishObject, Channel::PositionY, 0, 0, Ease::Out)
+            .Key(roasting::kJumperDishObject, Channel::PositionY, 0.25f, 1.2f, Ease::InOut)
+            .Key(roasting::kJumperDishObject, Channel::PositionY, 0.6f, to.y + 1.0f, Ease::In)
+            .Key(roasting::kJumperDishObject, Channel::PositionY, 0.95f, to.y);
+        jump->Key(roasting::kJumperDishObject, Channel::RotationZ, 0, 0)
+            .Key(roasting::kJumperDishObject, Channel::RotationZ, 0.95f, 360 + kDisplayDegrees);
         for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-            jump->Key("Hidangan", axis, 0, 1.2f, Ease::OutBack)
-                .Key("Hidangan", axis, 0.25f, 1.25f)
-                .Key("Hidangan", axis, 0.95f, kDisplayScale);
+            jump->Key(roasting::kJumperDishObject, axis, 0, 1.2f, Ease::OutBack)
+                .Key(roasting::kJumperDishObject, axis, 0.25f, 1.25f)
+                .Key(roasting::kJumperDishObject, axis, 0.95f, kDisplayScale);
         auto& animator = jumper.AddComponent<Animator>();
-        animator.AddState("Diam", still);
-        animator.AddState(done + "Loncat", jump);
-        animator.AddTransition({done + "Loncat", "Diam", true, {}});
+        animator.AddState(roasting::kJumperIdleState, still);
+        animator.AddState(done + roasting::kJumpSuffix, jump);
+        animator.AddTransition({done + roasting::kJumpSuffix, roasting::kJumperIdleState, true, {}});
         manager.buahLoncat.emplace_back(&animator);
     }
 }
 
 // The closing view: every dish on a big platter on the picnic blanket.
 void BuildEnding(Scene& scene, MG10Manager& manager) {
-    Object& ending = scene.CreateObject("Ending");
+    Object& ending = scene.CreateObject(roasting::kEndingObject);
     ending.localPosition = {0.9f, -1.2f, 0};
-    BuildPicture(scene, "Tikar", "roast_blanket", {0, -1.2f}, kEnding, &ending);
-    Object& platter = BuildPicture(scene, "Piring", "roast_platter", {0, 0}, kEnding + 1, &ending);
+    BuildPicture(scene, roasting::kBlanketObject, "roast_blanket", {0, -1.2f}, kEnding, &ending);
+    Object& platter =
+        BuildPicture(scene, roasting::kPlatterObject, "roast_platter", {0, 0}, kEnding + 1, &ending);
     for (size_t i = 0; i < kKeys.size(); ++i) {
         const float spread = static_cast<float>(i) - static_cast<float>(kKeys.size() - 1) / 2;
-        Object& dish = BuildPicture(scene, "Sajian" + std::to_string(i + 1), kKeys[i] + "mateng",
-                                    {spread * 0.55f, 0.35f + 0.12f * std::abs(spread)},
-                                    kEnding + 2 + static_cast<int>(i), &platter);
+        Object& dish = BuildPicture(
+            scene, roasting::kPlatterDishPrefix + std::to_string(i + 1), kKeys[i] + roasting::kDoneStage,
+            {spread * 0.55f, 0.35f + 0.12f * std::abs(spread)}, kEnding + 2 + static_cast<int>(i), &platter);
         dish.localRotation = Quat::Euler(0, 0, 90 - spread * 22);
         dish.localScale = {0.8f, 0.8f, 1};
     }
-    BuildPicture(scene, "Kilau", "sparkle", {0, 2.6f}, kEnding + 8, &ending);
+    BuildPicture(scene, roasting::kSparkleObject, "sparkle", {0, 2.6f}, kEnding + 8, &ending);
 
     auto rest = Clip(2.0f, true);
-    rest->Swing("Piring", Channel::PositionY, 2.0f, 0, 0.1f).Key("Kilau", Channel::Active, 0, 0, Ease::Step);
+    rest->Swing(roasting::kPlatterObject, Channel::PositionY, 2.0f, 0, 0.1f)
+        .Key(roasting::kSparkleObject, Channel::Active, 0, 0, Ease::Step);
     auto cheer = Clip(1.2f, true);
-    cheer->Key("Piring", Channel::PositionY, 0, 0, Ease::Out)
-        .Key("Piring", Channel::PositionY, 0.35f, 0.9f, Ease::In)
-        .Key("Piring", Channel::PositionY, 0.7f, 0, Ease::OutBack)
-        .Key("Piring", Channel::PositionY, 1.2f, 0);
+    cheer->Key(roasting::kPlatterObject, Channel::PositionY, 0, 0, Ease::Out)
+        .Key(roasting::kPlatterObject, Channel::PositionY, 0.35f, 0.9f, Ease::In)
+        .Key(roasting::kPlatterObject, Channel::PositionY, 0.7f, 0, Ease::OutBack)
+        .Key(roasting::kPlatterObject, Channel::PositionY, 1.2f, 0);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        cheer->Key("Kilau", axis, 0, 0.4f, Ease::OutBack)
-            .Key("Kilau", axis, 0.5f, 1.3f)
-            .Key("Kilau", axis, 1.2f, 0.4f);
-    cheer->Key("Kilau", Channel::Active, 0, 1, Ease::Step)
-        .Key("Kilau", Channel::RotationZ, 0, 0)
-        .Key("Kilau", Channel::RotationZ, 1.2f, 90);
+        cheer->Key(roasting::kSparkleObject, axis, 0, 0.4f, Ease::OutBack)
+            .Key(roasting::kSparkleObject, axis, 0.5f, 1.3f)
+            .Key(roasting::kSparkleObject, axis, 1.2f, 0.4f);
+    cheer->Key(roasting::kSparkleObject, Channel::Active, 0, 1, Ease::Step)
+        .Key(roasting::kSparkleObject, Channel::RotationZ, 0, 0)
+        .Key(roasting::kSparkleObject, Channel::RotationZ, 1.2f, 90);
     auto& animator = ending.AddComponent<Animator>();
-    animator.AddState("finalIdle", rest);
-    animator.AddState("finalAnim", cheer);
+    animator.AddState(roasting::kEndingIdleState, rest);
+    animator.AddState(roasting::kEndingCheerState, cheer);
     manager.final = &animator;
     manager.ending = &ending;
     ending.SetActive(false);
@@ -342,11 +351,11 @@ const std::vector<std::string>& MG10Ingredients() {
 
 void BuildMiniGame10(Scene& scene) {
     BuildGameCamera(scene);
-    BuildPicture(scene, "Background", "roast_bg", {0, 0}, -10);
+    BuildPicture(scene, roasting::kBackgroundObject, "roast_bg", {0, 0}, -10);
 
-    Object& managerObject = scene.CreateObject("MG10Manager");
+    Object& managerObject = scene.CreateObject(roasting::kManagerObject);
     auto& manager = managerObject.AddComponent<MG10Manager>();
-    for (const std::string& key : kKeys) manager.spriteTask.push_back({key + "mateng"});
+    for (const std::string& key : kKeys) manager.spriteTask.push_back({key + roasting::kDoneStage});
     manager.winAC = {"win"};
     manager.benar = {"chime"};
     manager.salah = {"hmhm"};
@@ -354,14 +363,14 @@ void BuildMiniGame10(Scene& scene) {
     manager.select = {"skewer_pick"};
     manager.refuse = {"skewer_nudge"};
 
-    Object& game = scene.CreateObject("Game");
+    Object& game = scene.CreateObject(roasting::kGameObject);
     manager.game = &game;
     BuildRabbit(scene, manager);
     BuildFinishedDishes(scene, manager);
     BuildBubble(scene, game, manager);
     BuildGrill(scene, game, manager);
-    BuildFan(scene, game, manager, BuildTapHint(scene, "HintKipas", true));
-    BuildTray(scene, game, manager, BuildTapHint(scene, "HintBahan"));
+    BuildFan(scene, game, manager, BuildTapHint(scene, roasting::kFanHintObject, true));
+    BuildTray(scene, game, manager, BuildTapHint(scene, roasting::kIngredientHintObject));
     BuildJumpingDishes(scene, game, manager);
     BuildEnding(scene, manager);
     manager.confetti = &BuildWinConfetti(scene);

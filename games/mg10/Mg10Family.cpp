@@ -7,7 +7,7 @@
 namespace farm {
 
 void AddMg10Family(SceneList& list) {
-    list.Add(kMiniGame10, BuildMiniGame10, MakeMG10Bot, CheckMG10Invariants);
+    list.Add(kRoastingScene, BuildMiniGame10, MakeMG10Bot, CheckMG10Invariants);
 }
 
 }  // namespace farm

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "MG10Manager.h"
+#include "RoastingNames.h"
 
 namespace farm {
 
@@ -10,7 +11,7 @@ void PickBahan::OnStart() {
 }
 
 const OperationTable& PickBahan::Operations() const {
-    static const OperationTable table = {Op("Destroy", &PickBahan::Destroy)};
+    static const OperationTable table = {Op(roasting::kDestroyOp, &PickBahan::Destroy)};
     return table;
 }
 
