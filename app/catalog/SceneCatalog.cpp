@@ -2,7 +2,6 @@
 
 #include "CatchFamily.h"
 #include "MatchShapeFamily.h"
-#include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "Mg3Family.h"
 #include "Mg5Family.h"
@@ -10,6 +9,7 @@
 #include "Mg7Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
+#include "RoastingFamily.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -24,7 +24,7 @@ SceneList MakeSceneCatalog() {
     AddMg7Family(list);
     AddMg8Family(list);
     AddMg9Family(list);
-    AddMg10Family(list);
+    AddRoastingFamily(list);
     AddCatchFamily(list);
     AddMatchShapeFamily(list);
     return list;

@@ -17,10 +17,8 @@
 #include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
-#include "ClickKipas.h"
 #include "Collider.h"
-#include "MG10Manager.h"
-#include "MG10Scene.h"
+#include "FanButton.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
 #include "MG5Manager.h"
@@ -46,6 +44,8 @@
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
+#include "RoastingManager.h"
+#include "RoastingScene.h"
 #include "SceneParts.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
@@ -602,11 +602,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest, ::testing::ValuesIn(kFraming
 TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInItsBubble) {
     Open("MiniGame10");
     Run(1);
-    MG10Manager& game = *MG10Manager::instance;
+    RoastingManager& game = *RoastingManager::instance;
     const std::string dish = game.task->sprite.name, key = dish.substr(0, dish.size() - 6);
     TapWorld(Find(key).position().xy());
     Run(1.2);
-    for (int i = 0; i < MG10Manager::kDoneTap; ++i) TapWorld(Find("Kipas").position().xy());
+    for (int i = 0; i < RoastingManager::kDoneTap; ++i) TapWorld(Find("Kipas").position().xy());
     Run(0.5);  // the fan stroke's hop has settled
     Shoot();
     // The done sprites' browns, by dish, at a spot of the food on the grill.

@@ -1,9 +1,9 @@
-#include "MG10Bot.h"
+#include "RoastingBot.h"
 
-#include "ClickKipas.h"
 #include "Engine.h"
-#include "MG10Manager.h"
-#include "PickBahan.h"
+#include "FanButton.h"
+#include "RawIngredient.h"
+#include "RoastingManager.h"
 #include "RoastingNames.h"
 
 namespace farm {
@@ -13,22 +13,22 @@ constexpr double kBetweenTaps = 0.3;
 constexpr double kStuckSeconds = 20;
 constexpr double kStuckAfterWinSeconds = 14;  // the closing takes 8 s; an advert closes 3 s later
 
-const PickBahan* Ordered(const MG10Manager& game) {
+const RawIngredient* Ordered(const RoastingManager& game) {
     const SpriteRenderer* task = game.task.get();
     if (!task || task->sprite.empty() || !game.bubble || !game.bubble->activeInHierarchy()) return nullptr;
-    for (const auto& ingredient : game.bahanMentah)
+    for (const auto& ingredient : game.ingredients)
         if (ingredient && ingredient->object().name + roasting::kDoneStage == task->sprite.name)
             return ingredient.get();
     return nullptr;
 }
 }  // namespace
 
-void MG10Bot::Act(Engine& engine) {
+void RoastingBot::Act(Engine& engine) {
     if (_finger.isDown()) {
         _finger.Up(engine);
         return;
     }
-    const MG10Manager* game = MG10Manager::instance.get();
+    const RoastingManager* game = RoastingManager::instance.get();
     if (!game) {
         _trouble = "the roasting manager is missing";
         return;
@@ -43,7 +43,7 @@ void MG10Bot::Act(Engine& engine) {
         _trouble = "no dish was served for " + std::to_string(kStuckSeconds) + " s";
     if (now < _nextTapAt) return;
 
-    const ClickKipas* fan = game->CK.get();
+    const FanButton* fan = game->fanButton.get();
     if (!fan) {
         _trouble = "the fan is missing";
         return;
@@ -54,15 +54,15 @@ void MG10Bot::Act(Engine& engine) {
         if (!flying || !flying->enabled) Tap(engine, fan->object().position().xy());
         return;
     }
-    if (const PickBahan* wanted = Ordered(*game)) Tap(engine, wanted->object().position().xy());
+    if (const RawIngredient* wanted = Ordered(*game)) Tap(engine, wanted->object().position().xy());
 }
 
-void MG10Bot::Tap(Engine& engine, Vec2 world) {
+void RoastingBot::Tap(Engine& engine, Vec2 world) {
     _finger.Down(engine, world);
     _nextTapAt = engine.time() + kBetweenTaps;
 }
 
-void MG10Bot::WatchTheEnd(Engine& engine) {
+void RoastingBot::WatchTheEnd(Engine& engine) {
     if (_overAt < 0) _overAt = engine.time();
     if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
@@ -71,8 +71,8 @@ void MG10Bot::WatchTheEnd(Engine& engine) {
     _pressedBack = true;
 }
 
-std::unique_ptr<Bot> MakeMG10Bot() {
-    return std::make_unique<MG10Bot>();
+std::unique_ptr<Bot> MakeRoastingBot() {
+    return std::make_unique<RoastingBot>();
 }
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// Roasting orders, the mg10 family: one scene, "MiniGame10".
+// Roasting orders, the roasting family: one scene, "MiniGame10".
 #pragma once
 
 #include "RoastingNames.h"
@@ -7,6 +7,6 @@
 namespace farm {
 
 // Adds the family's scene to the build list, with its bot and invariants.
-void AddMg10Family(SceneList& list);
+void AddRoastingFamily(SceneList& list);
 
 }  // namespace farm

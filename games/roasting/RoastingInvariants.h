@@ -10,6 +10,6 @@ class Engine;
 // "" while the promises hold: food shows on the grill only while it lies there, at the stage
 // its fan taps have reached; the order bubble always shows one of the dishes; no ingredient
 // stays selected; at most one hint shows; the orders count from 1 to 7.
-std::string CheckMG10Invariants(const Engine& engine);
+std::string CheckRoastingInvariants(const Engine& engine);
 
 }  // namespace farm

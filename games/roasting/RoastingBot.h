@@ -1,4 +1,4 @@
-// MG10Bot: plays the roasting game as a child who knows it: taps the skewer the bubble asks
+// RoastingBot: plays the roasting game as a child who knows it: taps the skewer the bubble asks
 // for, then fans it seven times, a short moment between taps. When the game is won and the
 // scene stays (an advert that could not be shown), it presses back.
 #pragma once
@@ -10,7 +10,7 @@
 
 namespace farm {
 
-class MG10Bot : public Bot {
+class RoastingBot : public Bot {
 public:
     void Act(Engine& engine) override;
     std::string Trouble() const override { return _trouble; }
@@ -26,6 +26,6 @@ private:
     std::string _trouble;
 };
 
-std::unique_ptr<Bot> MakeMG10Bot();
+std::unique_ptr<Bot> MakeRoastingBot();
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// PickBahan: a raw ingredient on the tray. A tap selects it and hands it to the manager,
+// RawIngredient: a raw ingredient on the tray. A tap selects it and hands it to the manager,
 // which puts it on the grill (or refuses it while food is being fanned). It can show the
 // tap hint over itself.
 #pragma once
@@ -9,9 +9,9 @@
 
 namespace farm {
 
-class PickBahan : public ComponentOf<PickBahan> {
+class RawIngredient : public ComponentOf<RawIngredient> {
 public:
-    Handle<Object> _hint;  // template
+    Handle<Object> hint;  // template
     bool isSelected = false;
     Handle<SpriteRenderer> sprite;
 
@@ -22,11 +22,11 @@ public:
     const OperationTable& Operations() const override;
 
     void GiveHint(bool show);
-    bool isShowingHint() const { return _currHint.shown(); }
+    bool isShowingHint() const { return _hintHand.shown(); }
     void Destroy();
 
 private:
-    HintHand _currHint;
+    HintHand _hintHand;
 };
 
 }  // namespace farm

@@ -1,4 +1,5 @@
-// MG10RabbitManager: the rabbit of the roasting game and its three reactions.
+// CustomerRabbit: the rabbit who orders the roasted dishes, and its three answers to what it is
+// served: happy at the right dish, sad at a wrong one, and its cheer at the win.
 #pragma once
 
 #include "Animator.h"
@@ -7,7 +8,7 @@
 
 namespace farm {
 
-class MG10RabbitManager : public ComponentOf<MG10RabbitManager> {
+class CustomerRabbit : public ComponentOf<CustomerRabbit> {
 public:
     void OnStart() override;
     const OperationTable& Operations() const override;

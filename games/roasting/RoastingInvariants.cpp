@@ -1,11 +1,11 @@
-#include "MG10Invariants.h"
+#include "RoastingInvariants.h"
 
 #include <algorithm>
 
-#include "ClickKipas.h"
 #include "Engine.h"
-#include "MG10Manager.h"
-#include "PickBahan.h"
+#include "FanButton.h"
+#include "RawIngredient.h"
+#include "RoastingManager.h"
 #include "RoastingNames.h"
 
 namespace farm {
@@ -13,16 +13,16 @@ namespace farm {
 namespace {
 // The grill picture a loaded grill must show after this many fan taps.
 std::string StageSuffix(int counter) {
-    if (counter >= MG10Manager::kDoneTap) return roasting::kDoneStage;
-    return counter >= MG10Manager::kHalfDoneTap ? roasting::kHalfDoneStage : roasting::kRawStage;
+    if (counter >= RoastingManager::kDoneTap) return roasting::kDoneStage;
+    return counter >= RoastingManager::kHalfDoneTap ? roasting::kHalfDoneStage : roasting::kRawStage;
 }
 
-std::string CheckGrill(const MG10Manager& game, const ClickKipas& fan) {
+std::string CheckGrill(const RoastingManager& game, const FanButton& fan) {
     const SpriteRenderer* food = game.grilled.get();
     if (!food) return {};
     if (food->enabled && !fan.onGrilled) return "food shows on an empty grill";
     if (!fan.onGrilled) return fan.counter == 0 ? "" : "an empty grill counts fan taps";
-    if (fan.counter < 0 || fan.counter >= MG10Manager::kServeTap) return "the fan count left 0 to 6";
+    if (fan.counter < 0 || fan.counter >= RoastingManager::kServeTap) return "the fan count left 0 to 6";
     const std::string& name = food->sprite.name;
     const std::string suffix = StageSuffix(fan.counter);
     if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
@@ -31,19 +31,21 @@ std::string CheckGrill(const MG10Manager& game, const ClickKipas& fan) {
 }
 }  // namespace
 
-std::string CheckMG10Invariants(const Engine& engine) {
-    const MG10Manager* game = MG10Manager::instance.get();
+std::string CheckRoastingInvariants(const Engine& engine) {
+    const RoastingManager* game = RoastingManager::instance.get();
     if (!game) return {};
-    if (game->round() < 1 || game->round() > MG10Manager::kOrders + 1) return "the order count left 1 to 7";
-    if (const ClickKipas* fan = game->CK.get())
+    if (game->round() < 1 || game->round() > RoastingManager::kOrders + 1)
+        return "the order count left 1 to 7";
+    if (const FanButton* fan = game->fanButton.get())
         if (std::string trouble = CheckGrill(*game, *fan); !trouble.empty()) return trouble;
     if (game->bubble && game->bubble->activeInHierarchy() && game->task) {
         const Sprite& ordered = game->task->sprite;
-        if (std::find(game->spriteTask.begin(), game->spriteTask.end(), ordered) == game->spriteTask.end())
+        if (std::find(game->orderPictures.begin(), game->orderPictures.end(), ordered) ==
+            game->orderPictures.end())
             return "the order bubble shows no dish";
     }
-    int hints = game->CK && game->CK->isShowingHint() ? 1 : 0;
-    for (const PickBahan* ingredient : engine.FindAll<PickBahan>(true)) {
+    int hints = game->fanButton && game->fanButton->isShowingHint() ? 1 : 0;
+    for (const RawIngredient* ingredient : engine.FindAll<RawIngredient>(true)) {
         if (ingredient->isSelected) return "an ingredient stayed selected";
         hints += ingredient->isShowingHint();
     }

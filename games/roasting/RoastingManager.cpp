@@ -1,12 +1,12 @@
-#include "MG10Manager.h"
+#include "RoastingManager.h"
 
 #include <algorithm>
 
-#include "ClickKipas.h"
+#include "CustomerRabbit.h"
 #include "Engine.h"
-#include "MG10RabbitManager.h"
-#include "PickBahan.h"
+#include "FanButton.h"
 #include "Quat.h"
+#include "RawIngredient.h"
 #include "RoastingNames.h"
 #include "Sfx.h"
 #include "Stage.h"
@@ -36,25 +36,25 @@ const std::string& SpriteName(const Handle<SpriteRenderer>& renderer) {
 }
 }  // namespace
 
-void MG10Manager::OnCreate() {
+void RoastingManager::OnCreate() {
     PublishManager(instance, *this);
 }
 
-void MG10Manager::OnStart() {
+void RoastingManager::OnStart() {
     StartStage();
     _round = 1;
     CreateTask();
     _isGameOver = false;
 }
 
-void MG10Manager::Update() {
-    if (!_isGameOver) CheckAFK();
+void RoastingManager::Update() {
+    if (!_isGameOver) WatchIdle();
 }
 
-void MG10Manager::CreateTask() {
+void RoastingManager::CreateTask() {
     SpriteRenderer* picture = task.get();
-    if (!picture || spriteTask.empty()) return;
-    picture->sprite = spriteTask[engine().random().Range(0, static_cast<int>(spriteTask.size()))];
+    if (!picture || orderPictures.empty()) return;
+    picture->sprite = orderPictures[engine().random().Range(0, static_cast<int>(orderPictures.size()))];
     Object& pose = picture->object();
     pose.localRotation = Quat::Euler(0, 0, kTaskDegrees);
     pose.localPosition = kTaskAt;
@@ -62,14 +62,14 @@ void MG10Manager::CreateTask() {
     if (Object* b = bubble.get()) b->SetActive(true);
 }
 
-Sprite MG10Manager::GrillSprite(const std::string& name) const {
-    if (ClickKipas* fan = CK.get())
-        for (const Sprite& s : fan->proses)
+Sprite RoastingManager::GrillSprite(const std::string& name) const {
+    if (FanButton* fan = fanButton.get())
+        for (const Sprite& s : fan->grillPictures)
             if (s.name == name) return s;
     return {};
 }
 
-void MG10Manager::ActedNow() {
+void RoastingManager::ActedNow() {
     // The press may have come while the fan's hint showed: every hint goes, not only the
     // ingredient's that the press itself took away.
     HideEveryHint();
@@ -77,11 +77,11 @@ void MG10Manager::ActedNow() {
     _idle.Restart();
 }
 
-void MG10Manager::setTobeRoasted() {
+void RoastingManager::PutOnGrill() {
     ActedNow();
-    ClickKipas* fan = CK.get();
-    PickBahan* picked = nullptr;
-    for (const auto& ingredient : bahanMentah)
+    FanButton* fan = fanButton.get();
+    RawIngredient* picked = nullptr;
+    for (const auto& ingredient : ingredients)
         if (ingredient && ingredient->isSelected) {
             picked = ingredient.get();
             break;
@@ -94,7 +94,7 @@ void MG10Manager::setTobeRoasted() {
                 wobble->Play(roasting::kSkewerRefusedState, 0);
             PlaySfx(refuse);
         }
-        for (const auto& ingredient : bahanMentah)
+        for (const auto& ingredient : ingredients)
             if (ingredient) ingredient->isSelected = false;
         return;
     }
@@ -112,23 +112,23 @@ void MG10Manager::setTobeRoasted() {
     }
     fan->onGrilled = true;
     fan->counter = 0;
-    Show(asap, true);
-    StartRoutine(ExitAnim(key, ++_pick));
-    for (const auto& ingredient : bahanMentah)
+    Show(smoke, true);
+    StartRoutine(FlyToGrill(key, ++_pick));
+    for (const auto& ingredient : ingredients)
         if (ingredient) ingredient->isSelected = false;
 }
 
-Routine MG10Manager::ExitAnim(std::string name, int pick) {
+Routine RoastingManager::FlyToGrill(std::string name, int pick) {
     if (Animator* move = anim.get()) move->Play(roasting::kMoveToGrillPrefix + name, 0);
     co_await Wait{1.0};
     // A later pick has its own move, and food served (or thrown away) meanwhile stays gone.
     if (pick != _pick) co_return;
     Show(order, false);
-    if (ClickKipas* fan = CK.get(); fan && fan->onGrilled) Show(grilled, true);
+    if (FanButton* fan = fanButton.get(); fan && fan->onGrilled) Show(grilled, true);
 }
 
-void MG10Manager::CheckTask() {
-    ClickKipas* fan = CK.get();
+void RoastingManager::FanTap() {
+    FanButton* fan = fanButton.get();
     // Fanning along with the fan's glove leaves it tapping; the idle count still starts over.
     if (fan && fan->fanningAlong && fan->onGrilled)
         _idle.Restart();
@@ -136,8 +136,8 @@ void MG10Manager::CheckTask() {
         ActedNow();
     if (!fan || !fan->onGrilled || AllServed()) return;
     if (SpriteRenderer* blowing = fan->sprite.get()) blowing->enabled = true;
-    if (Animator* swing = fan->animKipas.get()) swing->Play(roasting::kFanStrokeState, 0);
-    PlaySfx(kipas);
+    if (Animator* swing = fan->swing.get()) swing->Play(roasting::kFanStrokeState, 0);
+    PlaySfx(fanSound);
     ++fan->counter;
     SpriteRenderer* food = grilled.get();
     if (fan->counter == kHalfDoneTap && food)
@@ -148,15 +148,15 @@ void MG10Manager::CheckTask() {
             food->sprite =
                 GrillSprite(ReplaceAll(food->sprite.name, roasting::kHalfDoneStage, roasting::kDoneStage));
         Show(fan->sprite, false);
-        Show(asap, false);
+        Show(smoke, false);
     }
     if (fan->counter != kServeTap) return;
     if (SpriteName(task) == SpriteName(grilled)) {
-        StartRoutine(Benar());
+        StartRoutine(ServeRight());
         return;
     }
-    if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlaySad();
-    PlaySfx(salah);
+    if (CustomerRabbit* rabbit = customer.get()) rabbit->PlaySad();
+    PlaySfx(wrongSound);
     fan->counter = 0;
     Show(fan->sprite, false);
     fan->onGrilled = false;
@@ -164,25 +164,25 @@ void MG10Manager::CheckTask() {
     Show(order, false);
 }
 
-Routine MG10Manager::Benar() {
+Routine RoastingManager::ServeRight() {
     const std::string dish = SpriteName(grilled);
     const std::string key = ReplaceAll(dish, roasting::kDoneStage, "");
-    for (const auto& jumper : buahLoncat)
+    for (const auto& jumper : jumpingDishes)
         if (jumper && jumper->object().name.find(key) != std::string::npos) {
             jumper->Play(dish + roasting::kJumpSuffix, 0);
             break;
         }
     Show(grilled, false);
     Show(order, false);  // served before it landed: the dish jumps from the grill all the same
-    if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlayHappy();
-    if (ClickKipas* fan = CK.get()) {
+    if (CustomerRabbit* rabbit = customer.get()) rabbit->PlayHappy();
+    if (FanButton* fan = fanButton.get()) {
         fan->counter = 0;
         Show(fan->sprite, false);
         fan->onGrilled = false;
     }
     if (Object* b = bubble.get()) b->SetActive(false);
     if (SpriteRenderer* picture = task.get()) picture->sprite = {};
-    PlaySfx(benar);
+    PlaySfx(rightSound);
     ++_round;
     co_await Wait{1.0};
     for (const auto& shown : display)
@@ -193,60 +193,60 @@ Routine MG10Manager::Benar() {
     StartRoutine(Round());
 }
 
-Routine MG10Manager::Round() {
+Routine RoastingManager::Round() {
     if (!AllServed()) {
         CreateTask();
         co_return;
     }
     _isGameOver = true;
     ActedNow();
-    if (Object* tray = bahanMuentah.get()) tray->SetActive(false);
+    if (Object* tray = rawTray.get()) tray->SetActive(false);
     if (SpriteRenderer* picture = task.get()) picture->sprite = {};
     if (Object* b = bubble.get()) b->SetActive(false);
-    if (ClickKipas* fan = CK.get()) Show(fan->sprite, false);
+    if (FanButton* fan = fanButton.get()) Show(fan->sprite, false);
     co_await Wait{2.0};
-    if (Object* dishes = hasilMatang.get()) dishes->SetActive(false);
-    if (MG10RabbitManager* rabbit = RM.get()) rabbit->PlayWin();
+    if (Object* dishes = finishedDishes.get()) dishes->SetActive(false);
+    if (CustomerRabbit* rabbit = customer.get()) rabbit->PlayWin();
     co_await Wait{2.0};
     if (Object* play = game.get()) play->SetActive(false);
     if (Object* view = ending.get()) view->SetActive(true);
-    CelebrateWin({.confetti = confetti, .sound = winAC});
+    CelebrateWin({.confetti = confetti, .sound = winSound});
     co_await Wait{2.0};
     if (Animator* closing = final.get()) closing->Play(roasting::kEndingCheerState);
     co_await Wait{2.0};
     LeaveStage(StageExit::BackToSelectMenu);
 }
 
-PickBahan* MG10Manager::OrderedIngredient() const {
+RawIngredient* RoastingManager::OrderedIngredient() const {
     const std::string& ordered = SpriteName(task);
-    for (const auto& ingredient : bahanMentah)
+    for (const auto& ingredient : ingredients)
         if (ingredient && ingredient->object().name + roasting::kDoneStage == ordered)
             return ingredient.get();
     return nullptr;
 }
 
-void MG10Manager::HideEveryHint() {
-    if (ClickKipas* fan = CK.get()) fan->GiveHintKipas(false);
-    for (const auto& ingredient : bahanMentah)
+void RoastingManager::HideEveryHint() {
+    if (FanButton* fan = fanButton.get()) fan->ShowHint(false);
+    for (const auto& ingredient : ingredients)
         if (ingredient) ingredient->GiveHint(false);
 }
 
-void MG10Manager::ShowHint(bool show) {
+void RoastingManager::ShowHint(bool show) {
     _idle.SetShowing(show);
     if (!show) {
         _idle.Restart();
         HideEveryHint();
         return;
     }
-    if (ClickKipas* fan = CK.get(); fan && fan->onGrilled) {
-        fan->GiveHintKipas(true);
-    } else if (PickBahan* ingredient = OrderedIngredient()) {
+    if (FanButton* fan = fanButton.get(); fan && fan->onGrilled) {
+        fan->ShowHint(true);
+    } else if (RawIngredient* ingredient = OrderedIngredient()) {
         ingredient->GiveHint(true);
     }
 }
 
-void MG10Manager::CheckAFK() {
-    ClickKipas* fan = CK.get();
+void RoastingManager::WatchIdle() {
+    FanButton* fan = fanButton.get();
     const bool held = engine().input().AnyHeld();
     if (fan && !held) fan->fanningAlong = false;
     if (_idle.showing() && fan && fan->isShowingHint() && !fan->onGrilled) {

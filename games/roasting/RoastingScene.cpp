@@ -1,20 +1,20 @@
-#include "MG10Scene.h"
+#include "RoastingScene.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "Animator.h"
-#include "ClickKipas.h"
 #include "Collider.h"
+#include "CustomerRabbit.h"
+#include "FanButton.h"
 #include "GameCamera.h"
+#include "GrillEffects.h"
 #include "HintHand.h"
-#include "MG10AnimationManager.h"
-#include "MG10Manager.h"
-#include "MG10RabbitManager.h"
 #include "MascotBuilder.h"
-#include "PickBahan.h"
 #include "RabbitClip.h"
+#include "RawIngredient.h"
+#include "RoastingManager.h"
 #include "RoastingNames.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
@@ -83,7 +83,7 @@ Object& BuildTapHint(Scene& scene, const std::string& name, bool quick = false) 
         {.name = name, .fingertip = {0.15f, 0.45f}, .mode = HintMode::Tap, .motion = std::move(fanning)});
 }
 
-Object& BuildRabbit(Scene& scene, MG10Manager& manager) {
+Object& BuildRabbit(Scene& scene, RoastingManager& manager) {
     Object& rabbit = BuildRabbitFigure(scene, kRabbitFeet, kRabbit);
     rabbit.GetComponent<Collider>()->enabled = false;  // the rabbit only watches
     auto& animator = rabbit.AddComponent<Animator>();
@@ -98,11 +98,11 @@ Object& BuildRabbit(Scene& scene, MG10Manager& manager) {
     animator.SetDefaultState(roasting::kRabbitIdleState);
     for (const char* reaction : {roasting::kRabbitHappyState, roasting::kRabbitSadState})
         animator.AddTransition({reaction, roasting::kRabbitIdleState, true, {}});
-    manager.RM = &rabbit.AddComponent<MG10RabbitManager>();
+    manager.customer = &rabbit.AddComponent<CustomerRabbit>();
     return rabbit;
 }
 
-void BuildBubble(Scene& scene, Object& game, MG10Manager& manager) {
+void BuildBubble(Scene& scene, Object& game, RoastingManager& manager) {
     Object& bubble = BuildPicture(scene, roasting::kBubbleObject, "roast_bubble", kBubbleAt, kBubble, &game);
     // The bubble breathes a little, so the eye finds the order.
     auto pulse = Clip(1.8f, true);
@@ -166,13 +166,13 @@ std::shared_ptr<AnimationClip> MoveToGrill(Vec2 from) {
     return move;
 }
 
-void BuildGrill(Scene& scene, Object& game, MG10Manager& manager) {
+void BuildGrill(Scene& scene, Object& game, RoastingManager& manager) {
     BuildPicture(scene, roasting::kGrillObject, "roast_grill", kGrillAt, kGrill, &game);
     SpriteRenderer& food = Picture(scene, roasting::kGrilledObject, "", kFoodAt, kFood, &game, false);
     manager.grilled = &food;
     SpriteRenderer& smoke =
         Picture(scene, roasting::kSmokeObject, "roast_smoke", kSmokeAt, kSmoke, &game, false);
-    manager.asap = &smoke;
+    manager.smoke = &smoke;
 
     SpriteRenderer& moving = Picture(scene, roasting::kMovingObject, "", kFoodAt, kMoving, &game, false);
     auto& move = moving.object().AddComponent<Animator>();
@@ -183,7 +183,7 @@ void BuildGrill(Scene& scene, Object& game, MG10Manager& manager) {
     manager.anim = &move;
 }
 
-void BuildFan(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
+void BuildFan(Scene& scene, Object& game, RoastingManager& manager, Object& hint) {
     Object& fanObject = BuildPicture(scene, roasting::kFanObject, "roast_fan", kFanAt, kFan, &game);
     fanObject.AddComponent<Collider>(Collider::Box(kFanTouch));
     auto idle = Clip(2.2f, true);
@@ -209,18 +209,18 @@ void BuildFan(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
         .Swing("", Channel::ScaleX, 0.5f, 1, 1.15f);
     wind.object().AddComponent<Animator>().AddState(roasting::kWindState, gust);
 
-    auto& fan = fanObject.AddComponent<ClickKipas>();
-    fan._hint = &hint;
+    auto& fan = fanObject.AddComponent<FanButton>();
+    fan.hint = &hint;
     fan.sprite = &wind;
-    fan.animKipas = &swing;
+    fan.swing = &swing;
     for (const std::string& key : kKeys)
         for (const char* stage : {roasting::kRawStage, roasting::kHalfDoneStage, roasting::kDoneStage})
-            fan.proses.push_back({key + stage});
-    manager.CK = &fan;
+            fan.grillPictures.push_back({key + stage});
+    manager.fanButton = &fan;
 
-    auto& animations = fanObject.AddComponent<MG10AnimationManager>();
-    animations.animatorMasak = &FoodStates(manager.grilled->object());
-    animations.animatorAsap = &SmokeStates(manager.asap->object());
+    auto& animations = fanObject.AddComponent<GrillEffects>();
+    animations.food = &FoodStates(manager.grilled->object());
+    animations.smoke = &SmokeStates(manager.smoke->object());
 }
 
 std::shared_ptr<AnimationClip> SkewerIdle(float period) {
@@ -240,9 +240,9 @@ std::shared_ptr<AnimationClip> SkewerRefused() {
     return shake;
 }
 
-void BuildTray(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
+void BuildTray(Scene& scene, Object& game, RoastingManager& manager, Object& hint) {
     Object& tray = BuildPicture(scene, roasting::kTrayObject, "roast_tray", kTrayAt, kTray, &game);
-    manager.bahanMuentah = &tray;
+    manager.rawTray = &tray;
     for (size_t i = 0; i < kKeys.size(); ++i) {
         Object& skewer = BuildPicture(scene, kKeys[i], kKeys[i], SkewerAt(i) - kTrayAt, kSkewer, &tray);
         skewer.AddComponent<Collider>(Collider::Box(kSkewerTouch));
@@ -250,15 +250,15 @@ void BuildTray(Scene& scene, Object& game, MG10Manager& manager, Object& hint) {
         animator.AddState(roasting::kSkewerIdleState, SkewerIdle(2.0f + 0.3f * static_cast<float>(i)));
         animator.AddState(roasting::kSkewerRefusedState, SkewerRefused());
         animator.AddTransition({roasting::kSkewerRefusedState, roasting::kSkewerIdleState, true, {}});
-        auto& ingredient = skewer.AddComponent<PickBahan>();
-        ingredient._hint = &hint;
-        manager.bahanMentah.emplace_back(&ingredient);
+        auto& ingredient = skewer.AddComponent<RawIngredient>();
+        ingredient.hint = &hint;
+        manager.ingredients.emplace_back(&ingredient);
     }
 }
 
-void BuildFinishedDishes(Scene& scene, MG10Manager& manager) {
+void BuildFinishedDishes(Scene& scene, RoastingManager& manager) {
     Object& shelf = BuildPicture(scene, roasting::kShelfObject, "roast_shelf", kShelfAt, kShelf);
-    manager.hasilMatang = &shelf;
+    manager.finishedDishes = &shelf;
     for (size_t i = 0; i < kKeys.size(); ++i) {
         SpriteRenderer& dish =
             Picture(scene, roasting::kDisplayPrefix + kKeys[i], kKeys[i] + roasting::kDoneStage, DisplayAt(i),
@@ -270,7 +270,7 @@ void BuildFinishedDishes(Scene& scene, MG10Manager& manager) {
 }
 
 // The right dish hops off the grill and flies to its place on the shelf.
-void BuildJumpingDishes(Scene& scene, Object& game, MG10Manager& manager) {
+void BuildJumpingDishes(Scene& scene, Object& game, RoastingManager& manager) {
     for (size_t i = 0; i < kKeys.size(); ++i) {
         const std::string done = kKeys[i] + roasting::kDoneStage;
         Object& jumper = scene.CreateObject(roasting::kJumperPrefix + kKeys[i], &game);
@@ -300,12 +300,12 @@ void BuildJumpingDishes(Scene& scene, Object& game, MG10Manager& manager) {
         animator.AddState(roasting::kJumperIdleState, still);
         animator.AddState(done + roasting::kJumpSuffix, jump);
         animator.AddTransition({done + roasting::kJumpSuffix, roasting::kJumperIdleState, true, {}});
-        manager.buahLoncat.emplace_back(&animator);
+        manager.jumpingDishes.emplace_back(&animator);
     }
 }
 
 // The closing view: every dish on a big platter on the picnic blanket.
-void BuildEnding(Scene& scene, MG10Manager& manager) {
+void BuildEnding(Scene& scene, RoastingManager& manager) {
     Object& ending = scene.CreateObject(roasting::kEndingObject);
     ending.localPosition = {0.9f, -1.2f, 0};
     BuildPicture(scene, roasting::kBlanketObject, "roast_blanket", {0, -1.2f}, kEnding, &ending);
@@ -345,21 +345,21 @@ void BuildEnding(Scene& scene, MG10Manager& manager) {
 }
 }  // namespace
 
-const std::vector<std::string>& MG10Ingredients() {
+const std::vector<std::string>& RoastingIngredients() {
     return kKeys;
 }
 
-void BuildMiniGame10(Scene& scene) {
+void BuildRoastingScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, roasting::kBackgroundObject, "roast_bg", {0, 0}, -10);
 
     Object& managerObject = scene.CreateObject(roasting::kManagerObject);
-    auto& manager = managerObject.AddComponent<MG10Manager>();
-    for (const std::string& key : kKeys) manager.spriteTask.push_back({key + roasting::kDoneStage});
-    manager.winAC = {"win"};
-    manager.benar = {"chime"};
-    manager.salah = {"hmhm"};
-    manager.kipas = {"kipas_swish"};
+    auto& manager = managerObject.AddComponent<RoastingManager>();
+    for (const std::string& key : kKeys) manager.orderPictures.push_back({key + roasting::kDoneStage});
+    manager.winSound = {"win"};
+    manager.rightSound = {"chime"};
+    manager.wrongSound = {"hmhm"};
+    manager.fanSound = {"kipas_swish"};
     manager.select = {"skewer_pick"};
     manager.refuse = {"skewer_nudge"};
 

@@ -11,8 +11,8 @@ namespace farm {
 
 // The ingredient keys: each names the tray skewer's object and sprite (N) and, with "1", "2"
 // and "mateng", its raw, half-done and done pictures on the grill.
-const std::vector<std::string>& MG10Ingredients();
+const std::vector<std::string>& RoastingIngredients();
 
-void BuildMiniGame10(Scene& scene);
+void BuildRoastingScene(Scene& scene);
 
 }  // namespace farm

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "ClickKipas.h"
-#include "MG10Bot.h"
-#include "MG10Manager.h"
-#include "MG10Scene.h"
-#include "PickBahan.h"
+#include "FanButton.h"
+#include "RawIngredient.h"
+#include "RoastingBot.h"
+#include "RoastingManager.h"
+#include "RoastingScene.h"
 
 namespace farm {
 namespace {
@@ -17,14 +17,14 @@ using testing::AppFixture;
 
 constexpr Vec2 kNothingThere{-1.5f, 4.6f};  // open sky: no collider under it
 
-class RoastingTest : public AppFixture {
+class RoastingManagerTest : public AppFixture {
 protected:
     void SetUp() override {
         StartApp("MiniGame10");
         Run(0.5);
     }
-    MG10Manager& game() { return *MG10Manager::instance; }
-    ClickKipas& fan() { return *game().CK; }
+    RoastingManager& game() { return *RoastingManager::instance; }
+    FanButton& fan() { return *game().fanButton; }
     Object& Find(const std::string& name) {
         Object* o = engine().activeScene().FindObject(name);
         EXPECT_NE(o, nullptr) << name;
@@ -36,7 +36,7 @@ protected:
     }
     // A skewer that is not the one ordered.
     std::string NotOrdered(int skip = 0) {
-        for (const std::string& key : MG10Ingredients())
+        for (const std::string& key : RoastingIngredients())
             if (key != Ordered() && skip-- == 0) return key;
         return {};
     }
@@ -48,16 +48,16 @@ protected:
     void Serve(const std::string& key) {
         Pick(key);
         Run(1.0);
-        Fan(MG10Manager::kServeTap);
+        Fan(RoastingManager::kServeTap);
     }
     const std::string& Grilled() { return game().grilled->sprite.name; }
     bool GrilledShown() { return game().grilled->enabled; }
     bool IngredientHinted(const std::string& key) {
-        return Find(key).GetComponent<PickBahan>()->isShowingHint();
+        return Find(key).GetComponent<RawIngredient>()->isShowingHint();
     }
     bool AnyHint() {
         if (fan().isShowingHint()) return true;
-        for (const auto& ingredient : game().bahanMentah)
+        for (const auto& ingredient : game().ingredients)
             if (ingredient && ingredient->isShowingHint()) return true;
         return false;
     }
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(RoastingTest, APickedSkewerFliesOntoTheGrillWithSmoke) {
+TEST_F(RoastingManagerTest, APickedSkewerFliesOntoTheGrillWithSmoke) {
     const std::string key = Ordered();
     const size_t mark = engine().events().Mark();
     Pick(key);
@@ -76,7 +76,7 @@ TEST_F(RoastingTest, APickedSkewerFliesOntoTheGrillWithSmoke) {
     EXPECT_EQ(Count("anim", "Orderan OrderanBenar" + key, mark), 1u);
     EXPECT_TRUE(fan().onGrilled);
     EXPECT_EQ(fan().counter, 0);
-    EXPECT_TRUE(game().asap->enabled);
+    EXPECT_TRUE(game().smoke->enabled);
     EXPECT_TRUE(game().order->enabled) << "the skewer on its way";
     EXPECT_FALSE(GrilledShown());
     Run(1.0);
@@ -85,7 +85,7 @@ TEST_F(RoastingTest, APickedSkewerFliesOntoTheGrillWithSmoke) {
     EXPECT_EQ(Grilled(), key + "1");
 }
 
-TEST_F(RoastingTest, AFanTapOnAnEmptyGrillOnlyHidesTheHint) {
+TEST_F(RoastingManagerTest, AFanTapOnAnEmptyGrillOnlyHidesTheHint) {
     ASSERT_TRUE(RunUntil([&] { return game().isShowingHint(); }, 6));
     EXPECT_TRUE(IngredientHinted(Ordered())) << "nothing on the grill: the hint shows the order's skewer";
     const size_t mark = engine().events().Mark();
@@ -93,7 +93,7 @@ TEST_F(RoastingTest, AFanTapOnAnEmptyGrillOnlyHidesTheHint) {
     Fan();
     EXPECT_FALSE(game().isShowingHint());
     EXPECT_FALSE(AnyHint());
-    EXPECT_LT(game().afkTime(), 0.1f);
+    EXPECT_LT(game().idleTime(), 0.1f);
     EXPECT_FALSE(fan().onGrilled);
     EXPECT_EQ(fan().counter, 0);
     EXPECT_EQ(Count("sfx", "kipas_swish", mark), 0u);
@@ -102,7 +102,7 @@ TEST_F(RoastingTest, AFanTapOnAnEmptyGrillOnlyHidesTheHint) {
     EXPECT_EQ(game().task->sprite.name, order);
 }
 
-TEST_F(RoastingTest, APickBeforeTheFirstFanTapReplacesTheFoodAndAfterItIsRefused) {
+TEST_F(RoastingManagerTest, APickBeforeTheFirstFanTapReplacesTheFoodAndAfterItIsRefused) {
     const std::string first = NotOrdered(0), second = Ordered(), third = NotOrdered(1);
     Pick(first);
     Run(0.4);
@@ -124,20 +124,20 @@ TEST_F(RoastingTest, APickBeforeTheFirstFanTapReplacesTheFoodAndAfterItIsRefused
     EXPECT_EQ(Count("anim", third + " BahanTolak", refused), 1u);
     EXPECT_EQ(Grilled(), second + "1");
     EXPECT_EQ(fan().counter, 1);
-    for (const std::string& key : MG10Ingredients())
-        EXPECT_FALSE(Find(key).GetComponent<PickBahan>()->isSelected) << key;
+    for (const std::string& key : RoastingIngredients())
+        EXPECT_FALSE(Find(key).GetComponent<RawIngredient>()->isSelected) << key;
 
-    Fan(MG10Manager::kServeTap - 1);
+    Fan(RoastingManager::kServeTap - 1);
     EXPECT_EQ(game().round(), 2) << "the food kept on the grill is the one served";
 }
 
-TEST_F(RoastingTest, ARefusedPickLeavesNothingSelectedForTheNextPick) {
+TEST_F(RoastingManagerTest, ARefusedPickLeavesNothingSelectedForTheNextPick) {
     const std::string wrong = NotOrdered(0), refused = NotOrdered(1), next = NotOrdered(2);
     Pick(wrong);
     Run(1.0);
     Fan();
     Pick(refused);
-    Fan(MG10Manager::kServeTap - 1);  // a wrong dish: the grill is free again
+    Fan(RoastingManager::kServeTap - 1);  // a wrong dish: the grill is free again
     ASSERT_FALSE(fan().onGrilled);
     Pick(next);
     EXPECT_EQ(Grilled(), next + "1") << "the skewer pressed now, not the refused one";
@@ -149,7 +149,7 @@ struct StageCase {
     bool blowing, smoke;
 };
 
-class FanStageTest : public RoastingTest, public ::testing::WithParamInterface<StageCase> {};
+class FanStageTest : public RoastingManagerTest, public ::testing::WithParamInterface<StageCase> {};
 
 TEST_P(FanStageTest, TheFoodCooksByFanTaps) {
     const std::string key = Ordered();
@@ -166,7 +166,7 @@ TEST_P(FanStageTest, TheFoodCooksByFanTaps) {
     EXPECT_EQ(Count("anim", "Asap Asap", mark), taps);
     EXPECT_EQ(fan().counter, GetParam().taps);
     EXPECT_EQ(fan().sprite->enabled, GetParam().blowing);
-    EXPECT_EQ(game().asap->enabled, GetParam().smoke);
+    EXPECT_EQ(game().smoke->enabled, GetParam().smoke);
     EXPECT_EQ(game().round(), 1) << "only the seventh tap checks the dish";
     EXPECT_TRUE(Active("Bubble"));
 }
@@ -177,13 +177,13 @@ INSTANTIATE_TEST_SUITE_P(Taps, FanStageTest,
                                            StageCase{6, "mateng", false, false}),
                          [](const auto& info) { return "Taps" + std::to_string(info.param.taps); });
 
-TEST_F(RoastingTest, TheRightDishJumpsToItsPlateAndTheNextOrderComes) {
+TEST_F(RoastingManagerTest, TheRightDishJumpsToItsPlateAndTheNextOrderComes) {
     const std::string key = Ordered();
     Object& plate = Find("Hasil_" + key);
     ASSERT_FALSE(plate.GetComponent<SpriteRenderer>()->enabled);
     Pick(key);
     Run(1.0);
-    Fan(MG10Manager::kServeTap - 1);
+    Fan(RoastingManager::kServeTap - 1);
     const size_t mark = engine().events().Mark();
     Fan();
     EXPECT_EQ(Count("anim", "Loncat_" + key + " " + key + "matengLoncat", mark), 1u);
@@ -206,7 +206,7 @@ TEST_F(RoastingTest, TheRightDishJumpsToItsPlateAndTheNextOrderComes) {
     EXPECT_NEAR(picture.localScale.x, 0.68f, 1e-6f);
 }
 
-TEST_F(RoastingTest, AWrongDishKeepsTheOrder) {
+TEST_F(RoastingManagerTest, AWrongDishKeepsTheOrder) {
     const std::string order = game().task->sprite.name;
     const size_t mark = engine().events().Mark();
     Serve(NotOrdered());
@@ -223,20 +223,20 @@ TEST_F(RoastingTest, AWrongDishKeepsTheOrder) {
     EXPECT_EQ(game().round(), 2) << "the same order can still be served";
 }
 
-TEST_F(RoastingTest, AWrongDishServedWhileItStillFliesLeavesTheGrillEmpty) {
+TEST_F(RoastingManagerTest, AWrongDishServedWhileItStillFliesLeavesTheGrillEmpty) {
     Pick(NotOrdered());
-    Fan(MG10Manager::kServeTap);  // seven quick taps, within the second of the flight
+    Fan(RoastingManager::kServeTap);  // seven quick taps, within the second of the flight
     ASSERT_FALSE(fan().onGrilled);
     Run(1.0);
     EXPECT_FALSE(GrilledShown());
     EXPECT_FALSE(game().order->enabled);
 }
 
-TEST_F(RoastingTest, TheHintShowsTheFanWhenFoodIsOnTheGrillAndAPickHidesIt) {
+TEST_F(RoastingManagerTest, TheHintShowsTheFanWhenFoodIsOnTheGrillAndAPickHidesIt) {
     Pick(Ordered());
     const double picked = engine().time() - kFrame;  // the press came a frame before the release
     ASSERT_TRUE(RunUntil([&] { return game().isShowingHint(); }, 6));
-    EXPECT_NEAR(engine().time() - picked, MG10Manager::kIdleBeforeHint, 2 * kFrame);
+    EXPECT_NEAR(engine().time() - picked, RoastingManager::kIdleBeforeHint, 2 * kFrame);
     EXPECT_TRUE(fan().isShowingHint());
     Pick(NotOrdered());  // before the first fan tap: replaces the food
     EXPECT_FALSE(fan().isShowingHint()) << "the fan's hand goes with the hint";
@@ -245,10 +245,10 @@ TEST_F(RoastingTest, TheHintShowsTheFanWhenFoodIsOnTheGrillAndAPickHidesIt) {
 
 // Fanning is tap after tap: the fan's glove keeps tapping while the child fans along with it,
 // and goes once the dish is served; a touch anywhere else takes it away as any hint goes.
-TEST_F(RoastingTest, TheFansGloveStaysWhileTheChildFansAlongAndGoesWithTheServe) {
+TEST_F(RoastingManagerTest, TheFansGloveStaysWhileTheChildFansAlongAndGoesWithTheServe) {
     Pick(Ordered());
     ASSERT_TRUE(RunUntil([&] { return fan().isShowingHint(); }, 7));
-    Fan(MG10Manager::kServeTap - 1);
+    Fan(RoastingManager::kServeTap - 1);
     EXPECT_TRUE(fan().isShowingHint()) << "fanning along";
     EXPECT_TRUE(game().isShowingHint());
     Fan();
@@ -263,12 +263,12 @@ TEST_F(RoastingTest, TheFansGloveStaysWhileTheChildFansAlongAndGoesWithTheServe)
     EXPECT_FALSE(fan().isShowingHint()) << "a touch elsewhere";
 }
 
-TEST_F(RoastingTest, HoldingAFingerDoesNotDelayTheHintButATouchHidesIt) {
+TEST_F(RoastingManagerTest, HoldingAFingerDoesNotDelayTheHintButATouchHidesIt) {
     const std::string key = Ordered();
-    const double idleSince = engine().time() - game().afkTime();
+    const double idleSince = engine().time() - game().idleTime();
     _finger.Down(engine(), kNothingThere);
     ASSERT_TRUE(RunUntil([&] { return IngredientHinted(key); }, 6));
-    EXPECT_NEAR(engine().time() - idleSince, MG10Manager::kIdleBeforeHint, 2 * kFrame)
+    EXPECT_NEAR(engine().time() - idleSince, RoastingManager::kIdleBeforeHint, 2 * kFrame)
         << "the finger held since then has not held the hint back";
     Frame();
     EXPECT_FALSE(AnyHint()) << "the held finger hides it at once";
@@ -280,21 +280,22 @@ TEST_F(RoastingTest, HoldingAFingerDoesNotDelayTheHintButATouchHidesIt) {
     EXPECT_FALSE(AnyHint());
     const double touched = engine().time();
     ASSERT_TRUE(RunUntil([&] { return IngredientHinted(key); }, 6));
-    EXPECT_NEAR(engine().time() - touched, MG10Manager::kIdleBeforeHint, 3 * kFrame) << "the count restarts";
+    EXPECT_NEAR(engine().time() - touched, RoastingManager::kIdleBeforeHint, 3 * kFrame)
+        << "the count restarts";
 }
 
-TEST_F(RoastingTest, SixRightDishesEndInTheClosingSequenceAndTheMenu) {
-    for (int served = 0; served < MG10Manager::kOrders; ++served) {
+TEST_F(RoastingManagerTest, SixRightDishesEndInTheClosingSequenceAndTheMenu) {
+    for (int served = 0; served < RoastingManager::kOrders; ++served) {
         Serve(Ordered());
-        if (served + 1 < MG10Manager::kOrders) Run(1.0);
+        if (served + 1 < RoastingManager::kOrders) Run(1.0);
     }
     const double lastServe = engine().time() - kFrame;
     const size_t mark = engine().events().Mark();
     EXPECT_EQ(game().round(), 7);
 
     // The fan and the tray do nothing more while the dish flies.
-    Pick(MG10Ingredients().front());
-    Fan(MG10Manager::kServeTap);
+    Pick(RoastingIngredients().front());
+    Fan(RoastingManager::kServeTap);
     EXPECT_FALSE(fan().onGrilled);
     EXPECT_EQ(Count("sfx", "skewer_pick", mark), 0u);
     EXPECT_EQ(Count("sfx", "kipas_swish", mark), 0u);
@@ -321,8 +322,8 @@ TEST_F(RoastingTest, SixRightDishesEndInTheClosingSequenceAndTheMenu) {
     EXPECT_NEAR(TimeOf("anim", "GameManager CutIn", mark), start + 8, 2 * kFrame);
 }
 
-TEST_F(RoastingTest, TheClosingViewShowsTheDishesWithConfetti) {
-    for (int served = 0; served < MG10Manager::kOrders; ++served) {
+TEST_F(RoastingManagerTest, TheClosingViewShowsTheDishesWithConfetti) {
+    for (int served = 0; served < RoastingManager::kOrders; ++served) {
         Serve(Ordered());
         Run(1.0);
     }
@@ -334,8 +335,8 @@ TEST_F(RoastingTest, TheClosingViewShowsTheDishesWithConfetti) {
     EXPECT_TRUE(Active("Rabbit"));
 }
 
-TEST_F(RoastingTest, TheBotWinsByTapsAlone) {
-    std::unique_ptr<Bot> bot = MakeMG10Bot();
+TEST_F(RoastingManagerTest, TheBotWinsByTapsAlone) {
+    std::unique_ptr<Bot> bot = MakeRoastingBot();
     const size_t mark = engine().events().Mark();
     ASSERT_TRUE(RunUntil(
         [&] {
