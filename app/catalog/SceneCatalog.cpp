@@ -1,7 +1,6 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
-#include "MatchShapeFamily.h"
 #include "Mg2Family.h"
 #include "Mg3Family.h"
 #include "Mg5Family.h"
@@ -10,6 +9,7 @@
 #include "Mg8Family.h"
 #include "Mg9Family.h"
 #include "RoastingFamily.h"
+#include "ShapesFamily.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -26,7 +26,7 @@ SceneList MakeSceneCatalog() {
     AddMg9Family(list);
     AddRoastingFamily(list);
     AddCatchFamily(list);
-    AddMatchShapeFamily(list);
+    AddShapesFamily(list);
     return list;
 }
 

@@ -6,35 +6,35 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "MatchShapeManager.h"
-#include "MatchShapePiece.h"
-#include "MatchShapeSlot.h"
+#include "ShapePiece.h"
+#include "ShapeSlot.h"
+#include "ShapesManager.h"
 #include "SpriteRenderer.h"
 #include "ThrowableFruit.h"
 
 namespace farm::testing {
 
-class MatchShapeFixture : public AppFixture {
+class ShapesFixture : public AppFixture {
 protected:
     void SetUp() override {
         StartApp("MatchShape");
         Run(0.5);  // the cut-out has opened
     }
 
-    MatchShapeManager& game() { return *MatchShapeManager::instance; }
-    std::vector<MatchShapePiece*> Pieces() {
-        std::vector<MatchShapePiece*> out;
+    ShapesManager& game() { return *ShapesManager::instance; }
+    std::vector<ShapePiece*> Pieces() {
+        std::vector<ShapePiece*> out;
         for (const auto& piece : game().currPieces())
             if (piece && !piece->object().isDestroyed()) out.push_back(piece.get());
         return out;
     }
     static Vec2 At(const Object& o) { return o.position().xy(); }
-    static Vec2 SlotAt(const MatchShapePiece& piece) { return At(piece.slot()->object()); }
+    static Vec2 SlotAt(const ShapePiece& piece) { return At(piece.slot()->object()); }
     Object& Rabbit() { return game().rabbit->object(); }
     bool RabbitIn(const char* state) { return game().rabbit->_animator->IsInState(state); }
-    Object& BasketSpot(int i) { return *game()._basketPoint->GetChild(i); }
+    Object& BasketSpot(int i) { return *game().basket->GetChild(i); }
     std::string CartFruit(int i) {
-        return game()._troliPoint->GetChild(i)->GetComponent<SpriteRenderer>()->sprite.name;
+        return game().cart->GetChild(i)->GetComponent<SpriteRenderer>()->sprite.name;
     }
     int CartFilled() {
         int filled = 0;
@@ -43,7 +43,7 @@ protected:
     }
 
     // Presses the piece in its middle, carries it to `to` a little each frame, and lets go.
-    void Drag(const MatchShapePiece& piece, Vec2 to) {
+    void Drag(const ShapePiece& piece, Vec2 to) {
         Vec2 at = At(piece.object());
         _finger.Down(engine(), at);
         Frame();
@@ -56,7 +56,7 @@ protected:
     }
     // Drags every piece of the round onto its own outline and waits until each has slid in.
     void PlaceAll() {
-        for (MatchShapePiece* piece : Pieces()) {
+        for (ShapePiece* piece : Pieces()) {
             Drag(*piece, SlotAt(*piece));
             ASSERT_TRUE(RunUntil([&] { return piece->isPlaced(); }, 1)) << piece->object().name;
         }

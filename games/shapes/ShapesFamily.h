@@ -1,4 +1,4 @@
-// Shape matching, the matchshape family: one scene, "MatchShape".
+// Shape matching, the shapes family: one scene, "MatchShape".
 #pragma once
 
 #include "Scene.h"
@@ -7,6 +7,6 @@
 namespace farm {
 
 // Adds the family's scenes to the build list, with their bots and invariants.
-void AddMatchShapeFamily(SceneList& list);
+void AddShapesFamily(SceneList& list);
 
 }  // namespace farm

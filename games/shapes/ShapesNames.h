@@ -12,7 +12,7 @@ namespace shapes {
 
 // Objects.
 inline constexpr const char* kManagerObject = "MatchShapeManager";
-inline constexpr const char* kGuiObject = "MSGUIManager";
+inline constexpr const char* kGuiObject = "MSGUIManager";  // the interface holder, empty
 inline constexpr const char* kBackgroundObject = "Background";
 inline constexpr const char* kBoardObject = "Board";
 inline constexpr const char* kBasketObject = "BasketPoint";

@@ -2,14 +2,14 @@
 // sliding piece pressed again, and what the basket and the rabbit show.
 #include <set>
 
-#include "MatchShapeFixture.h"
+#include "ShapesFixture.h"
 
 namespace farm {
 namespace {
 
-using testing::MatchShapeFixture;
+using testing::ShapesFixture;
 
-class MatchShapePieceTest : public MatchShapeFixture {};
+class ShapePieceTest : public ShapesFixture {};
 
 struct DropCase {
     const char* name;
@@ -17,11 +17,11 @@ struct DropCase {
     bool fits;
 };
 
-class DropDistanceTest : public MatchShapePieceTest, public ::testing::WithParamInterface<DropCase> {};
+class DropDistanceTest : public ShapePieceTest, public ::testing::WithParamInterface<DropCase> {};
 
 // The child has brought the piece this far from its outline; it presses it and lets go in place.
 TEST_P(DropDistanceTest, APieceFitsWhenLetGoAtMostOneAndAHalfUnitsFromItsOutline) {
-    MatchShapePiece& piece = *Pieces().front();
+    ShapePiece& piece = *Pieces().front();
     const Vec2 slot = SlotAt(piece);
     const Vec2 dropAt = slot + Vec2{GetParam().distance, 0};
     piece.object().SetPosition({dropAt.x, dropAt.y, 0});
@@ -44,8 +44,8 @@ TEST_P(DropDistanceTest, APieceFitsWhenLetGoAtMostOneAndAHalfUnitsFromItsOutline
         EXPECT_EQ(Count("anim", "Rabbit Rabbit_Happyfruit1", mark), 1u)
             << "the rabbit cheers towards the spot";
         EXPECT_EQ(Count("sfx", "plop", mark), 1u);
-        EXPECT_FALSE(piece._render->enabled);
-        EXPECT_FALSE(piece.slot()->_render->enabled);
+        EXPECT_FALSE(piece.picture->enabled);
+        EXPECT_FALSE(piece.slot()->picture->enabled);
         EXPECT_FALSE(piece.slot()->object().GetChild(0)->GetComponent<SpriteRenderer>()->enabled);
     } else {
         EXPECT_EQ(At(piece.object()), dropAt) << "back where it was picked up";
@@ -64,28 +64,28 @@ INSTANTIATE_TEST_SUITE_P(Distances, DropDistanceTest,
                                            DropCase{"OnTheOutline", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MatchShapePieceTest, APieceFollowsTheFingerAndIsLiftedWhileHeld) {
-    MatchShapePiece& piece = *Pieces().front();
+TEST_F(ShapePieceTest, APieceFollowsTheFingerAndIsLiftedWhileHeld) {
+    ShapePiece& piece = *Pieces().front();
     const Vec2 start = At(piece.object());
-    const int order = piece._render->sortingOrder;
+    const int order = piece.picture->sortingOrder;
     _finger.Down(engine(), start + Vec2{0.5f, 0.25f});  // off its middle: the grip is kept
     Frame();
     _finger.MoveTo(engine(), {2, 0.25f});
     Frame();
     EXPECT_NEAR(At(piece.object()).x, 1.5f, 1e-3f);
     EXPECT_NEAR(At(piece.object()).y, 0, 1e-3f);
-    EXPECT_GT(piece._render->sortingOrder, order) << "over every other piece it passes";
+    EXPECT_GT(piece.picture->sortingOrder, order) << "over every other piece it passes";
     EXPECT_GT(piece.object().localScale.x, 1);
     _finger.Up(engine());
     Frame();
-    EXPECT_EQ(piece._render->sortingOrder, order);
+    EXPECT_EQ(piece.picture->sortingOrder, order);
     EXPECT_EQ(piece.object().localScale.x, 1);
 }
 
-TEST_F(MatchShapePieceTest, APieceDroppedOnAnotherPiecesOutlineGoesBackAndTheRabbitIsSad) {
-    std::vector<MatchShapePiece*> pieces = Pieces();
-    MatchShapePiece& piece = *pieces[0];
-    const MatchShapePiece& other = *pieces[1];
+TEST_F(ShapePieceTest, APieceDroppedOnAnotherPiecesOutlineGoesBackAndTheRabbitIsSad) {
+    std::vector<ShapePiece*> pieces = Pieces();
+    ShapePiece& piece = *pieces[0];
+    const ShapePiece& other = *pieces[1];
     const Vec2 start = At(piece.object());
     const size_t mark = engine().events().Mark();
     Drag(piece, SlotAt(other));
@@ -94,12 +94,12 @@ TEST_F(MatchShapePieceTest, APieceDroppedOnAnotherPiecesOutlineGoesBackAndTheRab
     Run(1);
     EXPECT_FALSE(piece.isPlaced());
     EXPECT_FALSE(other.isPlaced());
-    EXPECT_TRUE(other.slot()->_render->enabled) << "the other outline is still waiting for its own piece";
+    EXPECT_TRUE(other.slot()->picture->enabled) << "the other outline is still waiting for its own piece";
     EXPECT_EQ(Count("sfx", "ms_fit", mark), 0u);
 }
 
-TEST_F(MatchShapePieceTest, PressingAPlacedPieceDoesNothing) {
-    MatchShapePiece& piece = *Pieces().front();
+TEST_F(ShapePieceTest, PressingAPlacedPieceDoesNothing) {
+    ShapePiece& piece = *Pieces().front();
     Drag(piece, SlotAt(piece));
     ASSERT_TRUE(RunUntil([&] { return piece.isPlaced(); }, 1));
     const Vec3 spot = BasketSpot(0).position();
@@ -114,8 +114,8 @@ TEST_F(MatchShapePieceTest, PressingAPlacedPieceDoesNothing) {
 
 // A piece on its way into its outline is no longer the child's: pressed and let go again near the
 // outline, it neither sounds nor lifts the basket's fruit a second time.
-TEST_F(MatchShapePieceTest, ASlidingPiecePressedAgainKeepsSlidingAndRaisesItsFruitOnce) {
-    MatchShapePiece& piece = *Pieces().front();
+TEST_F(ShapePieceTest, ASlidingPiecePressedAgainKeepsSlidingAndRaisesItsFruitOnce) {
+    ShapePiece& piece = *Pieces().front();
     const Vec2 slot = SlotAt(piece);
     const Vec2 near = slot + Vec2{1.5f, 0};
     piece.object().SetPosition({near.x, near.y, 0});
@@ -131,14 +131,14 @@ TEST_F(MatchShapePieceTest, ASlidingPiecePressedAgainKeepsSlidingAndRaisesItsFru
     EXPECT_EQ(BasketSpot(0).position(), (home + Vec3{0, 1, 0})) << "one unit up, not two";
 }
 
-TEST_F(MatchShapePieceTest, EachRoundShowsThreeDifferentShapesWithTheirOutlinesAndShuffledPlaces) {
+TEST_F(ShapePieceTest, EachRoundShowsThreeDifferentShapesWithTheirOutlinesAndShuffledPlaces) {
     std::set<std::string> seen;
     for (int round = 1; round <= 3; ++round) {
         std::set<std::string> shapes;
         std::set<float> pieceXs;
-        for (const MatchShapePiece* piece : Pieces()) {
-            shapes.insert(piece->_render->sprite.name);
-            EXPECT_EQ(piece->slot()->_render->sprite.name, piece->_render->sprite.name + "_slot");
+        for (const ShapePiece* piece : Pieces()) {
+            shapes.insert(piece->picture->sprite.name);
+            EXPECT_EQ(piece->slot()->picture->sprite.name, piece->picture->sprite.name + "_slot");
             EXPECT_EQ(piece->object().rotation(), Quat{});
             pieceXs.insert(At(piece->object()).x);
         }

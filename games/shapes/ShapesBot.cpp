@@ -1,9 +1,9 @@
-#include "MatchShapeBot.h"
+#include "ShapesBot.h"
 
 #include "Engine.h"
-#include "MatchShapeManager.h"
-#include "MatchShapePiece.h"
-#include "MatchShapeSlot.h"
+#include "ShapePiece.h"
+#include "ShapeSlot.h"
+#include "ShapesManager.h"
 #include "VectorMath.h"
 
 namespace farm {
@@ -12,15 +12,15 @@ namespace {
 constexpr double kNoProgressSeconds = 30;     // a round takes a few seconds
 constexpr double kStuckAfterWinSeconds = 10;  // the win leaves after 3 s; an advert closes 3 s later
 
-int PlacedSoFar(const MatchShapeManager& game) {
+int PlacedSoFar(const ShapesManager& game) {
     int placed = 0;
     for (const auto& piece : game.currPieces()) placed += piece && piece->isPlaced();
-    return (game.round() - 1) * MatchShapeManager::kPiecesPerRound + placed;
+    return (game.round() - 1) * ShapesManager::kPiecesPerRound + placed;
 }
 }  // namespace
 
-void MatchShapeBot::Act(Engine& engine) {
-    const MatchShapeManager* game = MatchShapeManager::instance.get();
+void ShapesBot::Act(Engine& engine) {
+    const ShapesManager* game = ShapesManager::instance.get();
     if (!game) {
         _trouble = "the shape game's manager is missing";
         return;
@@ -54,9 +54,9 @@ void MatchShapeBot::Act(Engine& engine) {
     }
 }
 
-void MatchShapeBot::PickUp(Engine& engine) {
+void ShapesBot::PickUp(Engine& engine) {
     if (engine.time() - _freeSince < kPause) return;
-    const MatchShapeManager& game = *MatchShapeManager::instance;
+    const ShapesManager& game = *ShapesManager::instance;
     for (const auto& piece : game.currPieces()) {
         if (!piece || piece->isPlaced() || piece->isPlacing() || !piece->slot()) continue;
         _piece = piece.get();
@@ -67,8 +67,8 @@ void MatchShapeBot::PickUp(Engine& engine) {
     }
 }
 
-void MatchShapeBot::Carry(Engine& engine) {
-    MatchShapePiece* piece = _piece.get();
+void ShapesBot::Carry(Engine& engine) {
+    ShapePiece* piece = _piece.get();
     if (!piece || !piece->slot()) {
         _step = Step::Letting;
         return;
@@ -82,7 +82,7 @@ void MatchShapeBot::Carry(Engine& engine) {
     if (SamePosition(next, target)) _step = Step::Letting;
 }
 
-void MatchShapeBot::WatchTheEnd(Engine& engine) {
+void ShapesBot::WatchTheEnd(Engine& engine) {
     if (_overAt < 0) _overAt = engine.time();
     if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
@@ -91,8 +91,8 @@ void MatchShapeBot::WatchTheEnd(Engine& engine) {
     _pressedBack = true;
 }
 
-std::unique_ptr<Bot> MakeMatchShapeBot() {
-    return std::make_unique<MatchShapeBot>();
+std::unique_ptr<Bot> MakeShapesBot() {
+    return std::make_unique<ShapesBot>();
 }
 
 }  // namespace farm

@@ -1,10 +1,10 @@
-#include "MatchShapePiece.h"
+#include "ShapePiece.h"
 
 #include "Animator.h"
 #include "Engine.h"
-#include "MatchShapeManager.h"
-#include "MatchShapeSlot.h"
 #include "Sfx.h"
+#include "ShapeSlot.h"
+#include "ShapesManager.h"
 #include "ShapesNames.h"
 #include "ThrowableFruit.h"
 #include "VectorMath.h"
@@ -13,7 +13,7 @@ namespace farm {
 
 namespace {
 RabbitManager* Rabbit() {
-    MatchShapeManager* manager = MatchShapeManager::instance.get();
+    ShapesManager* manager = ShapesManager::instance.get();
     return manager ? manager->rabbit.get() : nullptr;
 }
 
@@ -28,39 +28,39 @@ void Hide(Object* holder) {
 }
 }  // namespace
 
-void MatchShapePiece::Init(MatchShapeSlot& slot, Object& basketPoint) {
-    if (_render) _render->sprite = slot._pieceImg;
-    if (slot._render) slot._render->sprite = slot._slotImg;
-    ShowPicture(slot.object().GetChild(0), slot._pieceImg);
+void ShapePiece::Init(ShapeSlot& slot, Object& basketSpot) {
+    if (picture) picture->sprite = slot.pieceImage;
+    if (slot.picture) slot.picture->sprite = slot.outlineImage;
+    ShowPicture(slot.object().GetChild(0), slot.pieceImage);
     _slot = &slot;
     _isPlaced = false;
     _isPlacing = false;
-    ShowPicture(&basketPoint, slot._animationImg);
+    ShowPicture(&basketSpot, slot.fruitImage);
     // The spot served last round's fruit, which reported its landing: this round's has not flown.
-    if (auto* fruit = basketPoint.GetComponent<ThrowableFruit>()) fruit->isThrowed = false;
-    basketPoint.SetActive(false);
-    _basketPoint = &basketPoint;
+    if (auto* fruit = basketSpot.GetComponent<ThrowableFruit>()) fruit->isThrowed = false;
+    basketSpot.SetActive(false);
+    _basketSpot = &basketSpot;
 }
 
-void MatchShapePiece::Destroy() {
-    _currHint.Hide();
-    if (MatchShapeSlot* slot = _slot.get()) engine().Destroy(slot->object());
+void ShapePiece::Destroy() {
+    _hintHand.Hide();
+    if (ShapeSlot* slot = _slot.get()) engine().Destroy(slot->object());
     engine().Destroy(object());
-    if (Object* spot = _basketPoint.get()) spot->SetActive(false);
+    if (Object* spot = _basketSpot.get()) spot->SetActive(false);
 }
 
-void MatchShapePiece::GiveHint(bool show) {
+void ShapePiece::GiveHint(bool show) {
     if (!show) {
-        _currHint.Hide();
+        _hintHand.Hide();
         return;
     }
-    const MatchShapeSlot* slot = _slot.get();
-    Object* hint = _hint ? _currHint.Show(*_hint, object()) : nullptr;
-    if (auto* motion = hint ? hint->GetComponent<HintHandMotion>() : nullptr; motion && slot)
+    const ShapeSlot* slot = _slot.get();
+    Object* copy = hint ? _hintHand.Show(*hint, object()) : nullptr;
+    if (auto* motion = copy ? copy->GetComponent<HintHandMotion>() : nullptr; motion && slot)
         motion->travel = slot->object().position().xy() - object().position().xy();
 }
 
-void MatchShapePiece::OnPointerDown() {
+void ShapePiece::OnPointerDown() {
     // A piece on its way into the outline is no longer the child's to move.
     if (_isPlaced || _isPlacing) return;
     _drag.Begin(object());
@@ -70,15 +70,15 @@ void MatchShapePiece::OnPointerDown() {
     if (RabbitManager* rabbit = Rabbit()) rabbit->PlayHoping();
 }
 
-void MatchShapePiece::OnPointerUp() {
+void ShapePiece::OnPointerUp() {
     if (_isPlaced || _isPlacing || !_isDragging) return;
     Lift(false);
     _drag.End();
-    const MatchShapeSlot* slot = _slot.get();
+    const ShapeSlot* slot = _slot.get();
     const bool fits =
         slot && DropByDistance(object().position().xy(), slot->object().position().xy(), kDropDistance);
     if (fits) {
-        if (Object* spot = _basketPoint.get()) {
+        if (Object* spot = _basketSpot.get()) {
             spot->SetActive(true);
             spot->SetPosition(spot->position() + Vec3{0, kBasketRise, 0});
             if (auto* pop = spot->GetComponent<Animator>()) pop->Play(shapes::kFruitPopState, 0);
@@ -92,7 +92,7 @@ void MatchShapePiece::OnPointerUp() {
     if (RabbitManager* rabbit = Rabbit()) rabbit->PlaySad();
 }
 
-void MatchShapePiece::Update() {
+void ShapePiece::Update() {
     if (!_isDragging || _isPlaced) return;
     if (_isPlacing)
         Slide();
@@ -100,8 +100,8 @@ void MatchShapePiece::Update() {
         _drag.Follow(object());
 }
 
-void MatchShapePiece::Slide() {
-    MatchShapeSlot* slot = _slot.get();
+void ShapePiece::Slide() {
+    ShapeSlot* slot = _slot.get();
     if (!slot) return;
     const Vec3 target = slot->object().position();
     object().SetPosition(
@@ -111,20 +111,20 @@ void MatchShapePiece::Slide() {
     PlaySfx(right);
     Hide(&slot->object());
     Hide(slot->object().GetChild(0));
-    if (_render) _render->enabled = false;
+    if (picture) picture->enabled = false;
     // Under the outline, so the stars go with it when the round is over.
-    if (_placedBurst) engine().Instantiate(*_placedBurst, &slot->object());
+    if (placedBurst) engine().Instantiate(*placedBurst, &slot->object());
     if (RabbitManager* rabbit = Rabbit())
-        if (Object* spot = _basketPoint.get()) rabbit->PlayHappy(spot->name);
+        if (Object* spot = _basketSpot.get()) rabbit->PlayHappy(spot->name);
     _isPlaced = true;
 }
 
-void MatchShapePiece::Lift(bool held) {
+void ShapePiece::Lift(bool held) {
     if (held == _lifted) return;
     _lifted = held;
     const float scale = held ? kHeldScale : 1;
     object().localScale = {scale, scale, 1};
-    if (_render) _render->sortingOrder += held ? kHeldLift : -kHeldLift;
+    if (picture) picture->sortingOrder += held ? kHeldLift : -kHeldLift;
 }
 
 }  // namespace farm

@@ -1,27 +1,27 @@
-#include "MSBasketThrow.h"
+#include "BasketThrower.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Engine.h"
-#include "MatchShapeManager.h"
 #include "PhysicsWorld.h"
 #include "Sfx.h"
+#include "ShapesManager.h"
 #include "ShapesNames.h"
 #include "ThrowableFruit.h"
 
 namespace farm {
 
-const OperationTable& MSBasketThrow::Operations() const {
-    static const OperationTable table = {Op(shapes::kThrowOp, &MSBasketThrow::ThrowBasket)};
+const OperationTable& BasketThrower::Operations() const {
+    static const OperationTable table = {Op(shapes::kThrowOp, &BasketThrower::ThrowBasket)};
     return table;
 }
 
-void MSBasketThrow::ThrowBasket() {
+void BasketThrower::ThrowBasket() {
     StartRoutine(Launch());
 }
 
-Vec2 MSBasketThrow::LaunchVelocity(Vec2 from, Vec2 to, Vec2 gravity, float arcAbove) {
+Vec2 BasketThrower::LaunchVelocity(Vec2 from, Vec2 to, Vec2 gravity, float arcAbove) {
     const float g = std::max(-gravity.y, 0.01f);
     const float top = std::max(from.y, to.y) + arcAbove;
     const float up = std::sqrt(2 * g * (top - from.y));
@@ -29,14 +29,14 @@ Vec2 MSBasketThrow::LaunchVelocity(Vec2 from, Vec2 to, Vec2 gravity, float arcAb
     return {(to.x - from.x) / flight, up};
 }
 
-Routine MSBasketThrow::Launch() {
+Routine BasketThrower::Launch() {
     co_await Wait{kWindUp};
     if (!basket || !cart) co_return;
-    const MatchShapeManager* game = MatchShapeManager::instance.get();
+    const ShapesManager* game = ShapesManager::instance.get();
     const int row = game ? game->round() - 1 : 0;
     for (int j = 0; j < basket->childCount(); ++j) {
         Object* spot = basket->GetChild(j);
-        Object* target = cart->GetChild(j + MatchShapeManager::kPiecesPerRound * row);
+        Object* target = cart->GetChild(j + ShapesManager::kPiecesPerRound * row);
         auto* fruit = spot ? spot->GetComponent<ThrowableFruit>() : nullptr;
         if (!fruit || !target || !spot->activeSelf()) continue;
         const Vec2 gravity = engine().physics().gravity();

@@ -1,22 +1,21 @@
-#include "MatchShapeScene.h"
+#include "ShapesScene.h"
 
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "Animator.h"
+#include "BasketThrower.h"
+#include "CartLandingSpot.h"
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
-#include "MSBasketThrow.h"
-#include "MSCartSpot.h"
-#include "MSGUIManager.h"
 #include "MascotBuilder.h"
-#include "MatchShapeManager.h"
-#include "MatchShapePiece.h"
-#include "MatchShapeSlot.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
+#include "ShapePiece.h"
+#include "ShapeSlot.h"
+#include "ShapesManager.h"
 #include "ShapesNames.h"
 #include "SpriteRenderer.h"
 #include "ThrowableFruit.h"
@@ -66,18 +65,18 @@ Object& BuildPoints(Scene& scene, const std::string& name, const Vec2* points, i
     return holder;
 }
 
-MatchShapeSlot& BuildSlotTemplate(Scene& scene, const ShapeArt& art) {
+ShapeSlot& BuildSlotTemplate(Scene& scene, const ShapeArt& art) {
     const std::string stem = std::string("ms_") + art.name;
     Object& slot = scene.CreateTemplate(std::string(shapes::kSlotPrefix) + art.name);
     auto& outline = slot.AddComponent<SpriteRenderer>(stem + "_slot", kOutline);
     // The first child: the piece's own picture as a soft shadow inside the outline.
     Object& shadow = scene.CreateTemplate(shapes::kShadowObject, &slot);
     shadow.AddComponent<SpriteRenderer>(stem, kShadow).color = Color::Hex(0x3b2a20, 0.3f);
-    auto& component = slot.AddComponent<MatchShapeSlot>();
-    component._slotImg = {stem + "_slot"};
-    component._pieceImg = {stem};
-    component._animationImg = {art.fruit};
-    component._render = &outline;
+    auto& component = slot.AddComponent<ShapeSlot>();
+    component.outlineImage = {stem + "_slot"};
+    component.pieceImage = {stem};
+    component.fruitImage = {art.fruit};
+    component.picture = &outline;
     return component;
 }
 
@@ -115,15 +114,15 @@ Object& BuildBurstTemplate(Scene& scene) {
     return burst;
 }
 
-MatchShapePiece& BuildPieceTemplate(Scene& scene, Object& hint) {
+ShapePiece& BuildPieceTemplate(Scene& scene, Object& hint) {
     Object& piece = scene.CreateTemplate(shapes::kPieceObject);
     auto& picture = piece.AddComponent<SpriteRenderer>("ms_circle", kPiece);
     // A trigger: the basket's fruit fly through whatever lies in their way.
     piece.AddComponent<Collider>(Collider::Box({2.0f, 2.0f}, {}, true));
-    auto& component = piece.AddComponent<MatchShapePiece>();
-    component._render = &picture;
-    component._hint = &hint;
-    component._placedBurst = &BuildBurstTemplate(scene);
+    auto& component = piece.AddComponent<ShapePiece>();
+    component.picture = &picture;
+    component.hint = &hint;
+    component.placedBurst = &BuildBurstTemplate(scene);
     component.select = {"ms_pick"};
     component.wrong = {"hmhm"};
     component.right = {"ms_fit"};
@@ -175,7 +174,7 @@ Object& BuildCart(Scene& scene) {
                                     kCartFruit, &cart);
         spot.localScale = {kCartFruitScale, kCartFruitScale, 1};
         spot.AddComponent<Collider>(Collider::Circle(0.12f, {}, true));
-        auto& catcher = spot.AddComponent<MSCartSpot>();
+        auto& catcher = spot.AddComponent<CartLandingSpot>();
         catcher.cartAnimator = &animator;
         catcher.land = {"ms_land"};
     }
@@ -189,7 +188,7 @@ RabbitManager& BuildRabbit(Scene& scene, Object& basket, Object& cart) {
     options.sortingOrder = kRabbit;
     options.throwOperation = shapes::kThrowOp;
     Object& rabbit = BuildMascot(scene, kRabbitFeet, options);
-    auto& thrower = rabbit.AddComponent<MSBasketThrow>();
+    auto& thrower = rabbit.AddComponent<BasketThrower>();
     thrower.basket = &basket;
     thrower.cart = &cart;
     thrower.toss = {"ms_toss"};
@@ -197,7 +196,7 @@ RabbitManager& BuildRabbit(Scene& scene, Object& basket, Object& cart) {
 }
 }  // namespace
 
-void BuildMatchShape(Scene& scene) {
+void BuildShapesScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, shapes::kBackgroundObject, "ms_bg", {0, 0}, kBackground);
     BuildPicture(scene, shapes::kBoardObject, "ms_board", kBoardAt, kBoard);
@@ -206,18 +205,18 @@ void BuildMatchShape(Scene& scene) {
     RabbitManager& rabbit = BuildRabbit(scene, basket, cart);
 
     Object& managerObject = scene.CreateObject(shapes::kManagerObject);
-    auto& manager = managerObject.AddComponent<MatchShapeManager>();
-    for (const ShapeArt& art : kShapes) manager._slot.emplace_back(&BuildSlotTemplate(scene, art));
-    manager._msPiece = &BuildPieceTemplate(scene, BuildHintTemplate(scene));
-    manager._slotPoint = &BuildPoints(scene, shapes::kSlotPointObject, kSlots, 3);
-    manager._piecePoint = &BuildPoints(scene, shapes::kPiecePointObject, kPieces, 3);
-    manager._basketPoint = &basket;
-    manager._troliPoint = &cart;
+    auto& manager = managerObject.AddComponent<ShapesManager>();
+    for (const ShapeArt& art : kShapes) manager.slotTemplates.emplace_back(&BuildSlotTemplate(scene, art));
+    manager.pieceTemplate = &BuildPieceTemplate(scene, BuildHintTemplate(scene));
+    manager.slotPoints = &BuildPoints(scene, shapes::kSlotPointObject, kSlots, 3);
+    manager.piecePoints = &BuildPoints(scene, shapes::kPiecePointObject, kPieces, 3);
+    manager.basket = &basket;
+    manager.cart = &cart;
     manager.rabbit = &rabbit;
     manager.win = {"win"};
-    manager._confetti = &BuildWinConfetti(scene);
+    manager.confetti = &BuildWinConfetti(scene);
 
-    scene.CreateObject(shapes::kGuiObject).AddComponent<MSGUIManager>();
+    scene.CreateObject(shapes::kGuiObject);
 }
 
 }  // namespace farm

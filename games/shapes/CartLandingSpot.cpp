@@ -1,10 +1,10 @@
-#include "MSCartSpot.h"
+#include "CartLandingSpot.h"
 
 #include "Collider.h"
 #include "Engine.h"
-#include "MatchShapeManager.h"
 #include "Rigidbody.h"
 #include "Sfx.h"
+#include "ShapesManager.h"
 #include "ShapesNames.h"
 #include "ThrowableFruit.h"
 
@@ -20,14 +20,14 @@ int ChildIndex(const Object& o) {
 }
 }  // namespace
 
-bool MSCartSpot::IsMine(const Object& fruitSpot) const {
-    const MatchShapeManager* game = MatchShapeManager::instance.get();
+bool CartLandingSpot::IsMine(const Object& fruitSpot) const {
+    const ShapesManager* game = ShapesManager::instance.get();
     if (!game) return false;
     return ChildIndex(object()) ==
-           ChildIndex(fruitSpot) + MatchShapeManager::kPiecesPerRound * (game->round() - 1);
+           ChildIndex(fruitSpot) + ShapesManager::kPiecesPerRound * (game->round() - 1);
 }
 
-void MSCartSpot::OnTriggerEnter(Collider& other) {
+void CartLandingSpot::OnTriggerEnter(Collider& other) {
     Object& spot = other.object();
     auto* fruit = spot.GetComponent<ThrowableFruit>();
     const auto* body = spot.GetComponent<Rigidbody>();

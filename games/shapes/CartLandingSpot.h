@@ -1,4 +1,4 @@
-// MSCartSpot: a fruit spot in the shape game's cart. Its small trigger catches the basket
+// CartLandingSpot: a fruit spot in the shape game's cart. Its small trigger catches the basket
 // fruit aimed at it as that fruit comes down: the fruit has landed (isThrowed), the cart
 // bumps and the landing is heard. Another fruit passing by, or one still rising, is not its own.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace farm {
 
-class MSCartSpot : public ComponentOf<MSCartSpot> {
+class CartLandingSpot : public ComponentOf<CartLandingSpot> {
 public:
     Handle<Animator> cartAnimator;
     AudioClip land;

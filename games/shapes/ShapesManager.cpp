@@ -1,12 +1,12 @@
-#include "MatchShapeManager.h"
+#include "ShapesManager.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "Engine.h"
-#include "MatchShapePiece.h"
-#include "MatchShapeSlot.h"
 #include "Rigidbody.h"
+#include "ShapePiece.h"
+#include "ShapeSlot.h"
 #include "ShapesNames.h"
 #include "SpriteRenderer.h"
 #include "Stage.h"
@@ -14,11 +14,11 @@
 
 namespace farm {
 
-void MatchShapeManager::OnCreate() {
+void ShapesManager::OnCreate() {
     PublishManager(instance, *this);
 }
 
-void MatchShapeManager::OnStart() {
+void ShapesManager::OnStart() {
     StartStage();
     _throwing = false;
     _round = 1;
@@ -26,13 +26,13 @@ void MatchShapeManager::OnStart() {
     _isGameOver = false;
 }
 
-void MatchShapeManager::Update() {
+void ShapesManager::Update() {
     if (_isGameOver) return;
-    CheckAFK();
+    WatchIdle();
     RoundLogic();
 }
 
-std::vector<int> MatchShapeManager::RandomOrder(int count) {
+std::vector<int> ShapesManager::RandomOrder(int count) {
     // Sorting by a random key drawn for each entry.
     std::vector<std::pair<float, int>> keyed;
     for (int i = 0; i < count; ++i) keyed.emplace_back(engine().random().Range(0.0f, 1.0f), i);
@@ -43,34 +43,34 @@ std::vector<int> MatchShapeManager::RandomOrder(int count) {
     return order;
 }
 
-void MatchShapeManager::Spawn() {
+void ShapesManager::Spawn() {
     _currPieces.clear();
-    if (!_msPiece || !_slotPoint || !_piecePoint || !_basketPoint) return;
-    const std::vector<int> shapes = RandomOrder(static_cast<int>(_slot.size()));
+    if (!pieceTemplate || !slotPoints || !piecePoints || !basket) return;
+    const std::vector<int> shapes = RandomOrder(static_cast<int>(slotTemplates.size()));
     const std::vector<int> places = RandomOrder(kPiecesPerRound);
     for (int i = 0; i < kPiecesPerRound && i < static_cast<int>(shapes.size()); ++i) {
-        const MatchShapeSlot* shape = _slot[shapes[i]].get();
-        Object* slotAt = _slotPoint->GetChild(i);
-        Object* pieceAt = _piecePoint->GetChild(places[i]);
-        Object* spot = _basketPoint->GetChild(i);
+        const ShapeSlot* shape = slotTemplates[shapes[i]].get();
+        Object* slotAt = slotPoints->GetChild(i);
+        Object* pieceAt = piecePoints->GetChild(places[i]);
+        Object* spot = basket->GetChild(i);
         if (!shape || !slotAt || !pieceAt || !spot) continue;
         Object& slot = engine().Instantiate(shape->object(), slotAt->position());
-        Object& piece = engine().Instantiate(_msPiece->object(), pieceAt->position());
-        auto* newPiece = piece.GetComponent<MatchShapePiece>();
-        newPiece->Init(*slot.GetComponent<MatchShapeSlot>(), *spot);
+        Object& piece = engine().Instantiate(pieceTemplate->object(), pieceAt->position());
+        auto* newPiece = piece.GetComponent<ShapePiece>();
+        newPiece->Init(*slot.GetComponent<ShapeSlot>(), *spot);
         _currPieces.emplace_back(newPiece);
     }
 }
 
-MatchShapePiece* MatchShapeManager::FirstUnplaced() const {
+ShapePiece* ShapesManager::FirstUnplaced() const {
     for (const auto& piece : _currPieces)
         if (piece && !piece->isPlaced()) return piece.get();
     return nullptr;
 }
 
-void MatchShapeManager::CheckAFK() {
+void ShapesManager::WatchIdle() {
     auto hint = [this](bool show) {
-        if (MatchShapePiece* piece = FirstUnplaced()) piece->GiveHint(show);
+        if (ShapePiece* piece = FirstUnplaced()) piece->GiveHint(show);
     };
     _idle.Watch(
         [&] {
@@ -83,14 +83,14 @@ void MatchShapeManager::CheckAFK() {
         });
 }
 
-void MatchShapeManager::WakeIfDozing() {
+void ShapesManager::WakeIfDozing() {
     // The rabbit dozed off with the hint; the child is back, and so is the rabbit (unless the
     // touch has already given it something else to do).
     RabbitManager* r = rabbit.get();
     if (r && r->_animator && r->_animator->IsInState(shapes::kRabbitDozingState)) r->PlaySleepWake();
 }
 
-void MatchShapeManager::RoundLogic() {
+void ShapesManager::RoundLogic() {
     const bool allPlaced = !_currPieces.empty() && FirstUnplaced() == nullptr;
     if (!allPlaced && !_throwing) return;
     if (!_throwing) {
@@ -103,16 +103,16 @@ void MatchShapeManager::RoundLogic() {
     if (CollectThrownFruit()) EndRound();
 }
 
-bool MatchShapeManager::CollectThrownFruit() {
-    if (!_basketPoint) return false;
-    for (int j = 0; j < _basketPoint->childCount(); ++j) {
-        Object& spot = *_basketPoint->GetChild(j);
+bool ShapesManager::CollectThrownFruit() {
+    if (!basket) return false;
+    for (int j = 0; j < basket->childCount(); ++j) {
+        Object& spot = *basket->GetChild(j);
         auto* fruit = spot.GetComponent<ThrowableFruit>();
         if (!fruit || !fruit->isThrowed) return false;
         if (auto* body = spot.GetComponent<Rigidbody>()) body->isKinematic = true;
         fruit->ResetPlace();
         spot.SetActive(false);
-        Object* cartSpot = _troliPoint ? _troliPoint->GetChild(j + kPiecesPerRound * (_round - 1)) : nullptr;
+        Object* cartSpot = cart ? cart->GetChild(j + kPiecesPerRound * (_round - 1)) : nullptr;
         auto* picture = cartSpot ? cartSpot->GetComponent<SpriteRenderer>() : nullptr;
         const auto* fruitPicture = spot.GetComponent<SpriteRenderer>();
         if (picture && fruitPicture) picture->sprite = fruitPicture->sprite;
@@ -120,7 +120,7 @@ bool MatchShapeManager::CollectThrownFruit() {
     return true;
 }
 
-void MatchShapeManager::EndRound() {
+void ShapesManager::EndRound() {
     for (const auto& piece : _currPieces)
         if (piece) piece->Destroy();
     _throwing = false;
@@ -134,16 +134,16 @@ void MatchShapeManager::EndRound() {
     if (RabbitManager* r = rabbit.get()) r->PlayCart(false);
 }
 
-Routine MatchShapeManager::DelayThrow() {
+Routine ShapesManager::DelayThrow() {
     co_await Wait{kThrowDelay};
     _throwing = true;
     _throwStartedAt = engine().time();
     if (RabbitManager* r = rabbit.get()) r->PlayThrow();
 }
 
-void MatchShapeManager::Win() {
+void ShapesManager::Win() {
     _isGameOver = true;
-    StartRoutine(PlayWin({.confetti = _confetti,
+    StartRoutine(PlayWin({.confetti = confetti,
                           .sound = win,
                           .cheer =
                               [this] {

@@ -1,4 +1,4 @@
-// MSBasketThrow: the rabbit's throw in the shape game, on the mascot. The throw animation
+// BasketThrower: the rabbit's throw in the shape game, on the mascot. The throw animation
 // calls ThrowBasket as it begins; from then on the basket's fruit are launched one after
 // another, each on a flight that comes down on its own spot in the cart, whatever the rabbit
 // is asked to do meanwhile (a round must never wait for a fruit that was not thrown).
@@ -11,7 +11,7 @@
 
 namespace farm {
 
-class MSBasketThrow : public ComponentOf<MSBasketThrow> {
+class BasketThrower : public ComponentOf<BasketThrower> {
 public:
     static constexpr double kWindUp = 0.3;    // the paw swings back before the first fruit goes
     static constexpr double kBetween = 0.2;   // one fruit after another

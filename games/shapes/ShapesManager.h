@@ -1,4 +1,4 @@
-// MatchShapeManager: the shape game. Each round it lays out three outlines, chosen at random
+// ShapesManager: the shape game. Each round it lays out three outlines, chosen at random
 // from the shapes it has, and their three pieces in shuffled places. Once the child has put
 // every piece in its outline the rabbit throws the basket's fruit into the cart; after three
 // rounds the cart is full and the game is won. An idle child is shown which piece goes where,
@@ -14,20 +14,20 @@
 
 namespace farm {
 
-class MatchShapePiece;
-class MatchShapeSlot;
+class ShapePiece;
+class ShapeSlot;
 
-class MatchShapeManager : public ComponentOf<MatchShapeManager> {
+class ShapesManager : public ComponentOf<ShapesManager> {
 public:
     static constexpr int kPiecesPerRound = 3;
     static constexpr int kRounds = 3;
     static constexpr double kThrowDelay = 1;
-    static inline Handle<MatchShapeManager> instance;
+    static inline Handle<ShapesManager> instance;
 
-    std::vector<Handle<MatchShapeSlot>> _slot;  // the slot templates, one per shape
-    Handle<MatchShapePiece> _msPiece;           // the piece template
-    Handle<Object> _slotPoint, _piecePoint, _basketPoint, _troliPoint;
-    Handle<Object> _confetti;
+    std::vector<Handle<ShapeSlot>> slotTemplates;  // one per shape
+    Handle<ShapePiece> pieceTemplate;
+    Handle<Object> slotPoints, piecePoints, basket, cart;
+    Handle<Object> confetti;
     AudioClip win;
     Handle<RabbitManager> rabbit;
 
@@ -40,18 +40,18 @@ public:
     double throwStartedAt() const { return _throwStartedAt; }
     bool isGameOver() const { return _isGameOver; }
     bool isShowingHint() const { return _idle.showing(); }
-    float afkTime() const { return _idle.idleSeconds(); }
-    const std::vector<Handle<MatchShapePiece>>& currPieces() const { return _currPieces; }
+    float idleTime() const { return _idle.idleSeconds(); }
+    const std::vector<Handle<ShapePiece>>& currPieces() const { return _currPieces; }
 
 private:
     void Spawn();
-    void CheckAFK();
+    void WatchIdle();
     void WakeIfDozing();
     void RoundLogic();
     // Takes the landed fruit into the cart; false while some fruit is still on its way.
     bool CollectThrownFruit();
     void EndRound();
-    MatchShapePiece* FirstUnplaced() const;
+    ShapePiece* FirstUnplaced() const;
     std::vector<int> RandomOrder(int count);
     Routine DelayThrow();
     void Win();
@@ -62,7 +62,7 @@ private:
     bool _throwPending = false;  // the delayed throw of this round has been started
     double _throwStartedAt = 0;
     bool _isGameOver = false;
-    std::vector<Handle<MatchShapePiece>> _currPieces;
+    std::vector<Handle<ShapePiece>> _currPieces;
 };
 
 }  // namespace farm

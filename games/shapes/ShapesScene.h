@@ -6,6 +6,6 @@
 
 namespace farm {
 
-void BuildMatchShape(Scene& scene);
+void BuildShapesScene(Scene& scene);
 
 }  // namespace farm

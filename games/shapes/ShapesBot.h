@@ -1,4 +1,4 @@
-// MatchShapeBot: plays the shape game as a child would, by presses, drags and releases alone:
+// ShapesBot: plays the shape game as a child would, by presses, drags and releases alone:
 // it picks up the next loose piece, carries it onto its own outline at a finger's pace and
 // lets go. When the game is won and the scene stays (an advert that could not be shown), it
 // presses back.
@@ -12,9 +12,9 @@
 
 namespace farm {
 
-class MatchShapePiece;
+class ShapePiece;
 
-class MatchShapeBot : public Bot {
+class ShapesBot : public Bot {
 public:
     static constexpr float kFingerSpeed = 12;  // world units per second while carrying a piece
     static constexpr double kPause = 0.3;      // a breath between one piece and the next
@@ -30,7 +30,7 @@ private:
 
     Finger _finger;
     Step _step = Step::Free;
-    Handle<MatchShapePiece> _piece;
+    Handle<ShapePiece> _piece;
     Vec2 _at;
     double _freeSince = -1, _progressAt = -1, _overAt = -1;
     int _placedSeen = 0;
@@ -38,6 +38,6 @@ private:
     std::string _trouble;
 };
 
-std::unique_ptr<Bot> MakeMatchShapeBot();
+std::unique_ptr<Bot> MakeShapesBot();
 
 }  // namespace farm

@@ -1,18 +1,18 @@
 // Rounds, the throw and the win: the basket's fruit fly into the cart row by row, the win
 // follows the third round, the idle hint and the dozing rabbit, and the bot that wins it all.
-#include "MatchShapeBot.h"
-#include "MatchShapeFixture.h"
-#include "MatchShapeInvariants.h"
 #include "Rigidbody.h"
+#include "ShapesBot.h"
+#include "ShapesFixture.h"
+#include "ShapesInvariants.h"
 
 namespace farm {
 namespace {
 
-using testing::MatchShapeFixture;
+using testing::ShapesFixture;
 
-class MatchShapeRoundTest : public MatchShapeFixture {};
+class ShapesManagerTest : public ShapesFixture {};
 
-TEST_F(MatchShapeRoundTest, TheCartFillsRowByRoundAndTheThirdRoundWinsWithoutAnotherRound) {
+TEST_F(ShapesManagerTest, TheCartFillsRowByRoundAndTheThirdRoundWinsWithoutAnotherRound) {
     const size_t start = engine().events().Mark();
     std::vector<std::string> cart(9);  // what each cart spot should show
     for (int round = 1; round <= 3; ++round) {
@@ -39,7 +39,7 @@ TEST_F(MatchShapeRoundTest, TheCartFillsRowByRoundAndTheThirdRoundWinsWithoutAno
     EXPECT_TRUE(game().rabbit->_animator->GetBool("isWin"));
     EXPECT_TRUE(game().isGameOver());
     EXPECT_TRUE(Pieces().empty()) << "no fourth round";
-    EXPECT_TRUE(game()._confetti->activeSelf());
+    EXPECT_TRUE(game().confetti->activeSelf());
     EXPECT_EQ(Count("sfx", "win", start), 1u);
     const double won = engine().time();
     ASSERT_TRUE(RunUntil([&] { return RabbitIn("Rabbit_Win"); }, 2)) << "the cheer ends in the win";
@@ -49,7 +49,7 @@ TEST_F(MatchShapeRoundTest, TheCartFillsRowByRoundAndTheThirdRoundWinsWithoutAno
 
 // Each round's fruit really fly: a spot that reported its landing last round does not count as
 // landed again before it is thrown, and a fruit put back home stays there.
-TEST_F(MatchShapeRoundTest, TheSecondRoundsFruitFlyTooAndRestInTheBasketUntilThrown) {
+TEST_F(ShapesManagerTest, TheSecondRoundsFruitFlyTooAndRestInTheBasketUntilThrown) {
     PlayRound();
     const size_t mark = engine().events().Mark();
     PlaceAll();
@@ -67,7 +67,7 @@ TEST_F(MatchShapeRoundTest, TheSecondRoundsFruitFlyTooAndRestInTheBasketUntilThr
     EXPECT_EQ(CartFilled(), 6);
 }
 
-TEST_F(MatchShapeRoundTest, AFruitInFlightFallsOnItsOwnSpotWhileFlying) {
+TEST_F(ShapesManagerTest, AFruitInFlightFallsOnItsOwnSpotWhileFlying) {
     PlaceAll();
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -83,7 +83,7 @@ TEST_F(MatchShapeRoundTest, AFruitInFlightFallsOnItsOwnSpotWhileFlying) {
             return !CartFruit(2).empty();
         },
         3));
-    const Vec2 spot = At(*game()._troliPoint->GetChild(2));
+    const Vec2 spot = At(*game().cart->GetChild(2));
     EXPECT_GT(highest, spot.y + 1) << "a real toss, high over the cart";
     EXPECT_EQ(BasketSpot(2).position(), BasketSpot(2).GetComponent<ThrowableFruit>()->initPos())
         << "home again";
@@ -92,7 +92,7 @@ TEST_F(MatchShapeRoundTest, AFruitInFlightFallsOnItsOwnSpotWhileFlying) {
 
 // The rabbit may be made to do something else while it throws (here: woken by a press, as it
 // dozed off earlier in the round); the fruit it began throwing still all go into the cart.
-TEST_F(MatchShapeRoundTest, TheThrowGoesOnWhenTheRabbitIsInterrupted) {
+TEST_F(ShapesManagerTest, TheThrowGoesOnWhenTheRabbitIsInterrupted) {
     Run(5.1);
     ASSERT_TRUE(RabbitIn("Rabbit_StartSleep"));
     PlaceAll();  // picking up a piece takes the rabbit out of its sleep, but it still counts as asleep
@@ -103,14 +103,14 @@ TEST_F(MatchShapeRoundTest, TheThrowGoesOnWhenTheRabbitIsInterrupted) {
     EXPECT_EQ(CartFilled(), 3);
 }
 
-TEST_F(MatchShapeRoundTest, AfterFiveIdleSecondsTheHintTravelsToTheOutlineAndTheRabbitDozes) {
+TEST_F(ShapesManagerTest, AfterFiveIdleSecondsTheHintTravelsToTheOutlineAndTheRabbitDozes) {
     auto hint = [&]() -> Object* { return engine().activeScene().FindObject("MSHint(Clone)"); };
-    ASSERT_TRUE(RunUntil([&] { return game().afkTime() >= 4.9f; }, 6));
+    ASSERT_TRUE(RunUntil([&] { return game().idleTime() >= 4.9f; }, 6));
     EXPECT_EQ(hint(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return hint() != nullptr; }, 0.2));
     EXPECT_TRUE(RabbitIn("Rabbit_StartSleep"));
-    MatchShapePiece& first = *Pieces().front();
-    EXPECT_EQ(first.currHint(), hint());
+    ShapePiece& first = *Pieces().front();
+    EXPECT_EQ(first.shownHint(), hint());
     EXPECT_LT((At(*hint()) - At(first.object())).Length(), 0.1f) << "from the first loose piece";
     Run(1.5 + kFrame);
     EXPECT_NEAR((At(*hint()) - SlotAt(first)).Length(), 0, 1e-3f) << "to its outline in 1.5 s";
@@ -120,9 +120,9 @@ TEST_F(MatchShapeRoundTest, AfterFiveIdleSecondsTheHintTravelsToTheOutlineAndThe
     // A tap on empty grass: the hint goes, the rabbit wakes, and the idle count starts again.
     _finger.Down(engine(), {0, -4.5f});
     Frame();
-    EXPECT_EQ(first.currHint(), nullptr);
+    EXPECT_EQ(first.shownHint(), nullptr);
     EXPECT_TRUE(RabbitIn("Rabbit_SleepWake"));
-    EXPECT_EQ(game().afkTime(), 0);
+    EXPECT_EQ(game().idleTime(), 0);
     _finger.Up(engine());
     Frame();
     Run(4.5);
@@ -130,22 +130,22 @@ TEST_F(MatchShapeRoundTest, AfterFiveIdleSecondsTheHintTravelsToTheOutlineAndThe
     ASSERT_TRUE(RunUntil([&] { return hint() != nullptr; }, 1));
 }
 
-TEST_F(MatchShapeRoundTest, TheHintGoesToTheFirstPieceStillLoose) {
-    MatchShapePiece& first = *Pieces().front();
+TEST_F(ShapesManagerTest, TheHintGoesToTheFirstPieceStillLoose) {
+    ShapePiece& first = *Pieces().front();
     Drag(first, SlotAt(first));
     ASSERT_TRUE(RunUntil([&] { return first.isPlaced(); }, 1));
     Run(5.1);
-    EXPECT_EQ(first.currHint(), nullptr);
-    EXPECT_NE(Pieces()[1]->currHint(), nullptr);
+    EXPECT_EQ(first.shownHint(), nullptr);
+    EXPECT_NE(Pieces()[1]->shownHint(), nullptr);
 }
 
-TEST_F(MatchShapeRoundTest, TheBotWinsByDraggingAloneAndThePromisesHoldAllAlong) {
-    std::unique_ptr<Bot> bot = MakeMatchShapeBot();
+TEST_F(ShapesManagerTest, TheBotWinsByDraggingAloneAndThePromisesHoldAllAlong) {
+    std::unique_ptr<Bot> bot = MakeShapesBot();
     const size_t mark = engine().events().Mark();
     std::string broken;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (broken.empty()) broken = CheckMatchShapeInvariants(engine());
+            if (broken.empty()) broken = CheckShapesInvariants(engine());
             bot->Act(engine());
             return sceneName() == "Menu";
         },

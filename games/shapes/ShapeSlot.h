@@ -1,4 +1,4 @@
-// MatchShapeSlot: one shape's outline, on each slot template and so on every slot copy. It
+// ShapeSlot: one shape's outline, on each slot template and so on every slot copy. It
 // holds the three pictures of its shape: the outline, the loose piece (also shown as a shadow
 // inside the outline by the slot's first child) and the fruit that goes into the basket.
 #pragma once
@@ -9,12 +9,12 @@
 
 namespace farm {
 
-class MatchShapeSlot : public ComponentOf<MatchShapeSlot> {
+class ShapeSlot : public ComponentOf<ShapeSlot> {
 public:
-    Sprite _slotImg;
-    Sprite _animationImg;
-    Sprite _pieceImg;
-    Handle<SpriteRenderer> _render;
+    Sprite outlineImage;
+    Sprite fruitImage;
+    Sprite pieceImage;
+    Handle<SpriteRenderer> picture;
 };
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MatchShapePiece: a loose shape of the shape game, on the piece template and every copy. The
+// ShapePiece: a loose shape of the shape game, on the piece template and every copy. The
 // child drags it; let go close enough to its own outline it slides into place, and then the
 // piece and its outline vanish while its fruit shows up in the basket. Let go anywhere else it
 // goes back to where it was picked up. It also shows the idle hint, a glove that travels from
@@ -13,9 +13,9 @@
 
 namespace farm {
 
-class MatchShapeSlot;
+class ShapeSlot;
 
-class MatchShapePiece : public ComponentOf<MatchShapePiece> {
+class ShapePiece : public ComponentOf<ShapePiece> {
 public:
     static constexpr float kDropDistance = 1.5f;  // at most this far from its outline, it fits
     static constexpr float kSlideSpeed = 10;      // units per second into the outline
@@ -23,12 +23,12 @@ public:
     static constexpr float kHeldScale = 1.12f;    // a held piece is lifted towards the child
     static constexpr int kHeldLift = 20;          // and drawn over everything else it passes
 
-    Handle<SpriteRenderer> _render;
-    Handle<Object> _hint;         // the hint glove's template, travelling from the piece to its outline
-    Handle<Object> _placedBurst;  // stars bursting out of the outline as the piece fits (may be absent)
+    Handle<SpriteRenderer> picture;
+    Handle<Object> hint;         // the hint glove's template, travelling from the piece to its outline
+    Handle<Object> placedBurst;  // stars bursting out of the outline as the piece fits (may be absent)
     AudioClip select, wrong, right;
 
-    void Init(MatchShapeSlot& slot, Object& basketPoint);
+    void Init(ShapeSlot& slot, Object& basketSpot);
     void Destroy();
     void GiveHint(bool show);
 
@@ -39,9 +39,9 @@ public:
     bool isPlaced() const { return _isPlaced; }
     bool isPlacing() const { return _isPlacing; }
     bool isDragging() const { return _isDragging; }
-    MatchShapeSlot* slot() const { return _slot.get(); }
-    Object* basketPoint() const { return _basketPoint.get(); }
-    Object* currHint() const { return _currHint.current(); }
+    ShapeSlot* slot() const { return _slot.get(); }
+    Object* basketSpot() const { return _basketSpot.get(); }
+    Object* shownHint() const { return _hintHand.current(); }
 
 private:
     void Slide();
@@ -51,9 +51,9 @@ private:
     bool _isPlaced = false;
     bool _isPlacing = false;
     FollowDrag _drag;  // the press offset and where the piece was picked up
-    Handle<MatchShapeSlot> _slot;
-    Handle<Object> _basketPoint;
-    HintHand _currHint;
+    Handle<ShapeSlot> _slot;
+    Handle<Object> _basketSpot;
+    HintHand _hintHand;
     bool _lifted = false;
 };
 

@@ -4,17 +4,17 @@
 // basket's and the cart's states). A rename that changes one of them fails here.
 #include <string>
 
-#include "MatchShapeFixture.h"
 #include "SceneStrings.h"
+#include "ShapesFixture.h"
 
 namespace farm {
 namespace {
 
 using testing::CollectSceneStrings;
-using testing::MatchShapeFixture;
 using testing::MissingNames;
 using testing::NameKind;
 using testing::PinnedName;
+using testing::ShapesFixture;
 
 const PinnedName kShapesNames[] = {
     {NameKind::Object, "MatchShapeManager"},
@@ -61,7 +61,7 @@ const PinnedName kShapesNames[] = {
     {NameKind::Operation, "ThrowBasket"},
 };
 
-class ShapesNamesTest : public MatchShapeFixture {};
+class ShapesNamesTest : public ShapesFixture {};
 
 TEST_F(ShapesNamesTest, TheBuiltSceneHasEveryName) {
     EXPECT_EQ(sceneName(), "MatchShape");
