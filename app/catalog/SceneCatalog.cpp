@@ -5,12 +5,12 @@
 #include "GaugesFamily.h"
 #include "HarvestFamily.h"
 #include "JuiceFamily.h"
-#include "MatchShapeFamily.h"
-#include "Mg10Family.h"
 #include "Mg5Family.h"
 #include "Mg6Family.h"
 #include "Mg9Family.h"
 #include "PickingFamily.h"
+#include "RoastingFamily.h"
+#include "ShapesFamily.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -26,9 +26,9 @@ SceneList MakeSceneCatalog() {
     AddCowsFamily(list);
     AddJuiceFamily(list);
     AddMg9Family(list);
-    AddMg10Family(list);
+    AddRoastingFamily(list);
     AddCatchFamily(list);
-    AddMatchShapeFamily(list);
+    AddShapesFamily(list);
     return list;
 }
 

@@ -17,15 +17,13 @@
 #include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
-#include "ClickKipas.h"
 #include "Collider.h"
 #include "CowWalker.h"
 #include "CowsManager.h"
 #include "DrumPad.h"
+#include "FanButton.h"
 #include "GlassHome.h"
 #include "JuiceBarManager.h"
-#include "MG10Manager.h"
-#include "MG10Scene.h"
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
@@ -38,13 +36,15 @@
 #include "MG6S2OvenManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
-#include "MatchShapeManager.h"
-#include "MatchShapePiece.h"
-#include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
 #include "PickableFruit.h"
 #include "PickingManager.h"
+#include "RoastingManager.h"
+#include "RoastingScene.h"
 #include "SceneParts.h"
+#include "ShapePiece.h"
+#include "ShapeSlot.h"
+#include "ShapesManager.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "TappableNote.h"
@@ -371,9 +371,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, HayFramingTest, ::testing::ValuesIn(kFramingSc
 
 // The shape game: every piece, its outline and the rabbit on screen from 4:3 to 21:9, and each
 // piece showing its own colour between its eyes.
-class MatchShapeFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+class ShapesFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
 
-TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
+TEST_P(ShapesFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
     const ScreenCase c = GetParam();
     Open("MatchShape", c.width, c.height);
     Run(1);
@@ -388,10 +388,10 @@ TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
         {"ms_circle", {{0, 0.06f}, {0xe8463a}}},    {"ms_square", {{0, 0.06f}, {0x4aa3e8}}},
         {"ms_triangle", {{0, -0.16f}, {0xffd23f}}}, {"ms_star", {{0, -0.06f}, {0x6cc04a}}},
         {"ms_heart", {{0, 0.14f}, {0xff7eb6}}},     {"ms_moon", {{-0.34f, -0.22f}, {0x9b5cc4}}}};
-    const auto& pieces = MatchShapeManager::instance->currPieces();
+    const auto& pieces = ShapesManager::instance->currPieces();
     ASSERT_EQ(pieces.size(), 3u);
     for (const auto& piece : pieces) {
-        const std::string sprite = piece->_render->sprite.name;
+        const std::string sprite = piece->picture->sprite.name;
         const Vec2 at = piece->object().position().xy();
         EXPECT_TRUE(onScreen(at, engine().SpriteSize(sprite))) << sprite;
         const Vec2 slot = piece->slot()->object().position().xy();
@@ -400,15 +400,14 @@ TEST_P(MatchShapeFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
         const auto& [face, colour] = faces.at(sprite);
         EXPECT_TRUE(ShowsAtWorld(colour, at + face)) << sprite;
     }
-    Object& rabbit = *MatchShapeManager::instance->rabbit->object().Find("Figure/Body");
+    Object& rabbit = *ShapesManager::instance->rabbit->object().Find("Figure/Body");
     EXPECT_TRUE(onScreen(rabbit.position().xy(), engine().SpriteSize("rabbit_idle")));
     const Palette belly{0xffe6bd};
     EXPECT_TRUE(ShowsAtWorld(belly, rabbit.position().xy() + Vec2{0, -0.9f})) << "the rabbit's belly";
     EXPECT_TRUE(ShowsAtWorld(kSky, {0, 4.8f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MatchShapeFramingTest, ::testing::ValuesIn(kFramingScreens),
-                         ScreenCaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, ShapesFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
 // The fruit picking and its two gauges, on every screen: each fruit, the mascot, the order
 // bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
@@ -602,11 +601,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest, ::testing::ValuesIn(kFraming
 TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInItsBubble) {
     Open("MiniGame10");
     Run(1);
-    MG10Manager& game = *MG10Manager::instance;
+    RoastingManager& game = *RoastingManager::instance;
     const std::string dish = game.task->sprite.name, key = dish.substr(0, dish.size() - 6);
     TapWorld(Find(key).position().xy());
     Run(1.2);
-    for (int i = 0; i < MG10Manager::kDoneTap; ++i) TapWorld(Find("Kipas").position().xy());
+    for (int i = 0; i < RoastingManager::kDoneTap; ++i) TapWorld(Find("Kipas").position().xy());
     Run(0.5);  // the fan stroke's hop has settled
     Shoot();
     // The done sprites' browns, by dish, at a spot of the food on the grill.

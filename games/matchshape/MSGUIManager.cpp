@@ -1,9 +1,0 @@
-#include "MSGUIManager.h"
-
-namespace farm {
-
-void MSGUIManager::OnCreate() {
-    instance = this;
-}
-
-}  // namespace farm
