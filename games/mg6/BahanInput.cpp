@@ -2,6 +2,7 @@
 
 #include "Animator.h"
 #include "MG6Manager.h"
+#include "MillNames.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 
@@ -21,7 +22,7 @@ void BahanInput::OnPointerDown() {
     manager->setTobeGrinded(_tobeGrinded);
     manager->hintPhase = MG6Manager::kPhaseCrank;
     PlaySfx(select);
-    if (Animator* hop = GetComponent<Animator>()) hop->Play("BahanPilih", 0);
+    if (Animator* hop = GetComponent<Animator>()) hop->Play(millnames::kGrainPicked, 0);
 }
 
 void BahanInput::GiveHint(bool show) {

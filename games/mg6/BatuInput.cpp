@@ -3,6 +3,7 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "MG6Manager.h"
+#include "MillNames.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 
@@ -13,7 +14,7 @@ void BatuInput::OnPointerDown() {
     isRemoved = true;
     // The empty place is not a target any more: a tap there reaches what lies behind it.
     if (Collider* area = GetComponent<Collider>()) area->enabled = false;
-    if (Animator* puff = GetComponent<Animator>()) puff->Play("BatuHilang", 0);
+    if (Animator* puff = GetComponent<Animator>()) puff->Play(millnames::kStoneGone, 0);
     if (!knock.empty()) PlaySfx(knock);
     if (MG6Manager* manager = MG6Manager::instance.get()) manager->GiveHintBatu();
 }

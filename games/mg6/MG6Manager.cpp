@@ -7,6 +7,7 @@
 #include "MG6Movement.h"
 #include "MG6RabbitManager.h"
 #include "Mg6Family.h"
+#include "MillNames.h"
 #include "Sfx.h"
 #include "Stage.h"
 
@@ -30,7 +31,7 @@ void MG6Manager::OnCreate() {
 }
 
 const OperationTable& MG6Manager::Operations() const {
-    static const OperationTable table = {Op("ChangePhase", &MG6Manager::ChangePhase)};
+    static const OperationTable table = {Op(millnames::kChangePhaseOp, &MG6Manager::ChangePhase)};
     return table;
 }
 
@@ -81,7 +82,7 @@ BahanInput* MG6Manager::OrderedGrain() const {
     const std::string& ordered = SpriteName(task);
     if (ordered.empty()) return nullptr;
     for (const Handle<BahanInput>& grain : BI)
-        if (grain && grain->grainName() + "flour" == ordered) return grain.get();
+        if (grain && grain->grainName() + millnames::kFlourSuffix == ordered) return grain.get();
     return nullptr;
 }
 
@@ -89,7 +90,7 @@ void MG6Manager::setTobeGrinded(const Sprite& sprite) {
     if (!isAllBatuRemoved()) return;
     if (SpriteRenderer* hopper = tobeGrinded.get()) {
         hopper->sprite = sprite;
-        if (Animator* fill = hopper->GetComponent<Animator>()) fill->Play("Isi", 0);
+        if (Animator* fill = hopper->GetComponent<Animator>()) fill->Play(millnames::kHopperFilling, 0);
     }
     if (BahanInput* ordered = OrderedGrain()) ordered->GiveHint(false);
 }
@@ -110,7 +111,7 @@ void MG6Manager::CheckTask() {
     // A turn that completes after the sixth flour, while the win is under way, counts no more.
     if (_isGameOver) return;
     const Sprite grain = getTobeGrinded();
-    const bool right = !grain.empty() && SpriteName(task) == grain.name + "flour";
+    const bool right = !grain.empty() && SpriteName(task) == grain.name + millnames::kFlourSuffix;
     if (SpriteRenderer* hopper = tobeGrinded.get()) hopper->sprite = {};
     if (right) {
         PlaySfx(benar);
@@ -132,7 +133,7 @@ void MG6Manager::PlayProduct(const char* state) {
 }
 
 Routine MG6Manager::PlayAnim() {
-    PlayProduct("Finish");
+    PlayProduct(millnames::kProductFinish);
     if (MG6RabbitManager* rabbit = RM.get()) rabbit->PlayHappy();
     co_await Wait{1.0};
     SetSprite(product, {});
@@ -148,7 +149,7 @@ Routine MG6Manager::PlayAnim() {
 }
 
 Routine MG6Manager::AnimSalah() {
-    PlayProduct("False");
+    PlayProduct(millnames::kProductFalse);
     if (MG6RabbitManager* rabbit = RM.get()) rabbit->PlaySad();
     co_await Wait{1.0};
     SetSprite(product, {});

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "MG6Manager.h"
+#include "MillNames.h"
 #include "Pointer.h"
 #include "Sfx.h"
 #include "VectorMath.h"
@@ -71,7 +72,7 @@ void MG6Movement::Update() {
     } else if (_isMoving) {
         if (!Crank(dt)) return;
     } else {
-        Play("Idle");
+        Play(millnames::kHandleStill);
     }
     if (!_isShowingHint) return;
     if (Object* hand = _currHint.get()) {
@@ -90,10 +91,10 @@ bool MG6Movement::Crank(float dt) {
     const Quat current = object().localRotation;
     const float c = AngleOf(current);
     char line[96];
-    std::snprintf(line, sizeof line, "(0.0, 0.0, %.1f),%.1f", c, targetAngle);
+    std::snprintf(line, sizeof line, millnames::kCrankLogFormat, c, targetAngle);
     engine().Log(line);
     if (c > 80 && c <= 90 + kAngleSlack && Wrap360(targetAngle) > 90 + kAngleSlack) return false;
-    Play(SameRotation(current, target) ? "Idle" : "Millhandle");
+    Play(SameRotation(current, target) ? millnames::kHandleStill : millnames::kHandleTurning);
     TurnTo(target, dt);
     if (object().localRotation.z <= kTurnDoneZ) {
         _isMoving = false;

@@ -4,6 +4,7 @@
 
 #include "Animator.h"
 #include "Component.h"
+#include "MillNames.h"
 
 namespace farm {
 
@@ -11,9 +12,9 @@ class MG6RabbitManager : public ComponentOf<MG6RabbitManager> {
 public:
     void OnStart() override { _animator = GetComponent<Animator>(); }
 
-    void PlayHappy() { Play("Rabbit6"); }
-    void PlaySad() { Play("Rabbit6Sad"); }
-    void PlayWin() { Play("Rabbit6Win"); }
+    void PlayHappy() { Play(millnames::kMillRabbitHappy); }
+    void PlaySad() { Play(millnames::kMillRabbitSad); }
+    void PlayWin() { Play(millnames::kMillRabbitWin); }
 
 private:
     void Play(const char* state) {

@@ -3,6 +3,7 @@
 #include "Collider.h"
 #include "MG6S2Drag.h"
 #include "MG6S2Manager.h"
+#include "MillNames.h"
 
 namespace farm {
 
@@ -13,9 +14,9 @@ void MG6S2AdonanManager::OnStart() {
 }
 
 const OperationTable& MG6S2AdonanManager::Operations() const {
-    static const OperationTable table = {Op("Next", &MG6S2AdonanManager::Next),
-                                         Op("Prev", &MG6S2AdonanManager::Prev),
-                                         Op("ChangeRound", &MG6S2AdonanManager::ChangeRound)};
+    static const OperationTable table = {Op(millnames::kNextOp, &MG6S2AdonanManager::Next),
+                                         Op(millnames::kPrevOp, &MG6S2AdonanManager::Prev),
+                                         Op(millnames::kChangeRoundOp, &MG6S2AdonanManager::ChangeRound)};
     return table;
 }
 
@@ -91,7 +92,7 @@ void MG6S2AdonanManager::OnPointerUp() {
 void MG6S2AdonanManager::ServeRoti() {
     if (Animator* anim = _anim.get()) {
         anim->enabled = true;
-        anim->Play("Done", 0);
+        anim->Play(millnames::kServedState, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "MillNames.h"
 #include "Pointer.h"
 #include "SpriteRenderer.h"
 
@@ -46,7 +47,7 @@ private:
     void SetPanel(bool shown);
 
     FollowDrag _drag;
-    DropByTrigger _oven{"Oven"};
+    DropByTrigger _oven{millnames::kOvenTag};
     Handle<SpriteRenderer> _sr;
     Handle<Animator> _anim;
     Vec2 _initPos;

@@ -2,6 +2,7 @@
 
 #include "MG6S2Drag.h"
 #include "MG6S2Manager.h"
+#include "MillNames.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -12,9 +13,9 @@ void MG6S2BahanManager::OnStart() {
 }
 
 const OperationTable& MG6S2BahanManager::Operations() const {
-    static const OperationTable table = {Op("PlaySFX", &MG6S2BahanManager::PlaySFX),
-                                         Op("BackAndDisable", &MG6S2BahanManager::BackAndDisable),
-                                         Op("ResetSprite", &MG6S2BahanManager::ResetSprite)};
+    static const OperationTable table = {Op(millnames::kPlaySfxOp, &MG6S2BahanManager::PlaySFX),
+                                         Op(millnames::kBackAndDisableOp, &MG6S2BahanManager::BackAndDisable),
+                                         Op(millnames::kResetSpriteOp, &MG6S2BahanManager::ResetSprite)};
     return table;
 }
 
@@ -45,7 +46,7 @@ void MG6S2BahanManager::OnPointerUp() {
     _isPouring = true;
     if (Animator* anim = _anim.get()) {
         anim->enabled = true;
-        anim->Play(object().tag == "Telur" ? "PecahTelur" : "Tuang", 0);
+        anim->Play(object().tag == millnames::kEggTag ? millnames::kCrackEggState : millnames::kPourState, 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "MillNames.h"
 #include "Pointer.h"
 #include "SpriteRenderer.h"
 
@@ -40,7 +41,7 @@ public:
 
 private:
     FollowDrag _drag;
-    DropByTrigger _bowl{"Cart"};  // its point: the bowl's first child, where it pours
+    DropByTrigger _bowl{millnames::kBowlTag};  // its point: the bowl's first child, where it pours
     Handle<Animator> _anim;
     Handle<SpriteRenderer> _sr;
     int _initOrder = 0;

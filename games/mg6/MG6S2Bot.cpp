@@ -62,7 +62,7 @@ public:
         if (step == MG6S2Manager::kStepDough && Enabled(dough->object())) {
             if (_shapedRound != stage->round && dough->panelAdonan && dough->panelAdonan->activeSelf()) {
                 _shapedRound = stage->round;
-                Tap(engine, dough->panelAdonan->Find("Next")->position().xy());
+                Tap(engine, dough->panelAdonan->Find(millnames::kNextObject)->position().xy());
                 return;
             }
             StartCarry(engine, dough->object().position().xy(), oven->object().position().xy());

@@ -1,8 +1,8 @@
 #include "MG6S2Manager.h"
 
+#include "CarryingRabbit.h"
 #include "Collider.h"
 #include "Engine.h"
-#include "CarryingRabbit.h"
 #include "MG6S2AdonanManager.h"
 #include "MG6S2BahanManager.h"
 #include "MG6S2MixerManager.h"

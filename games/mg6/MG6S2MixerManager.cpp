@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "MG6S2Drag.h"
 #include "MG6S2Manager.h"
+#include "MillNames.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -16,17 +17,18 @@ void MG6S2MixerManager::OnStart() {
 }
 
 const OperationTable& MG6S2MixerManager::Operations() const {
-    static const OperationTable table = {Op("BackAndDisable", &MG6S2MixerManager::BackAndDisable)};
+    static const OperationTable table = {
+        Op(millnames::kBackAndDisableOp, &MG6S2MixerManager::BackAndDisable)};
     return table;
 }
 
 bool MG6S2MixerManager::isMixing() const {
     const Animator* anim = _anim.get();
-    return anim && anim->GetBool("isMixing");
+    return anim && anim->GetBool(millnames::kMixingParam);
 }
 
 void MG6S2MixerManager::SetMixing(bool mixing) {
-    if (Animator* anim = _anim.get()) anim->SetBool("isMixing", mixing);
+    if (Animator* anim = _anim.get()) anim->SetBool(millnames::kMixingParam, mixing);
 }
 
 // The beaters are a picture of their own under the body: the mask applies to both.
@@ -46,14 +48,14 @@ void MG6S2MixerManager::OnPointerDown() {
 }
 
 void MG6S2MixerManager::OnTriggerEnter(Collider& other) {
-    if (!_drag.active() || other.tag() != "Cart") return;
+    if (!_drag.active() || other.tag() != millnames::kBowlTag) return;
     SetMixing(true);
     Masked(true);
     PlaySfx(sfx);
 }
 
 void MG6S2MixerManager::OnTriggerExit(Collider& other) {
-    if (!_drag.active() || other.tag() != "Cart") return;
+    if (!_drag.active() || other.tag() != millnames::kBowlTag) return;
     SetMixing(false);
     Masked(false);
     StopSfx();

@@ -2,13 +2,14 @@
 
 #include "Engine.h"
 #include "MG6S2Manager.h"
+#include "MillNames.h"
 #include "Sfx.h"
 
 namespace farm {
 
 int SortingLayer(const std::string& name) {
-    if (name == "Basket") return kLayerBasket;
-    if (name == "Hint") return kLayerHint;
+    if (name == millnames::kBasketLayer) return kLayerBasket;
+    if (name == millnames::kHintLayerName) return kLayerHint;
     return kLayerDefault;
 }
 
@@ -19,14 +20,15 @@ void MG6S2OvenManager::OnStart() {
 }
 
 const OperationTable& MG6S2OvenManager::Operations() const {
-    static const OperationTable table = {Op("StartTimer", &MG6S2OvenManager::StartTimer),
-                                         Op("ServeRoti", &MG6S2OvenManager::ServeRoti)};
+    static const OperationTable table = {Op(millnames::kStartTimerOp, &MG6S2OvenManager::StartTimer),
+                                         Op(millnames::kServeBreadOp, &MG6S2OvenManager::ServeRoti)};
     return table;
 }
 
 bool MG6S2OvenManager::isBusy() const {
     const Animator* anim = _anim.get();
-    return isBaking || (anim && anim->GetBool("isBaking")) || (anim && !anim->IsInState("OvenBuka"));
+    return isBaking || (anim && anim->GetBool(millnames::kBakingParam)) ||
+           (anim && !anim->IsInState(millnames::kOvenOpen));
 }
 
 void MG6S2OvenManager::SetDoorLayer(const char* layer) {
@@ -34,9 +36,9 @@ void MG6S2OvenManager::SetDoorLayer(const char* layer) {
 }
 
 void MG6S2OvenManager::Bake() {
-    SetDoorLayer("Basket");
+    SetDoorLayer(millnames::kBasketLayer);
     if (!door.empty()) PlaySfx(door);
-    if (Animator* anim = _anim.get()) anim->SetBool("isBaking", true);
+    if (Animator* anim = _anim.get()) anim->SetBool(millnames::kBakingParam, true);
     if (Collider* col = _col.get()) col->enabled = false;
 }
 
@@ -58,11 +60,11 @@ void MG6S2OvenManager::OnPointerUp() {
     if (!isDone) return;
     isDone = false;
     if (!door.empty()) PlaySfx(door);
-    if (Animator* anim = _anim.get()) anim->SetBool("isBaking", false);
+    if (Animator* anim = _anim.get()) anim->SetBool(millnames::kBakingParam, false);
 }
 
 void MG6S2OvenManager::ServeRoti() {
-    SetDoorLayer("Default");
+    SetDoorLayer(millnames::kDefaultLayer);
     if (MG6S2Manager* stage = MG6S2Manager::instance.get()) stage->UnbindRoti();
     if (Object* mask = bubbleMask.get()) mask->SetPosition(_maskInitPos);
     if (SpriteRenderer* check = _srCek.get()) check->enabled = false;

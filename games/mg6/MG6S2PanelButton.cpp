@@ -2,6 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
+#include "MillNames.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
 #include "Sfx.h"
@@ -24,7 +25,7 @@ void MG6S2PanelButton::OnPointerUp() {
     for (Collider* c : engine().physics().OverlapPoint(PointerWorldOf(CurrentFinger())))
         over = over || c == mine;
     if (!over) return;
-    engine().Record("ui", "click " + object().name);
+    engine().Record("ui", millnames::kPanelClickRecord + object().name);
     Invoke(onClick);
 }
 

@@ -5,11 +5,11 @@
 #include <tuple>
 
 #include "Animator.h"
+#include "CarryingRabbit.h"
+#include "CarryingRabbitBuilder.h"
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
-#include "CarryingRabbitBuilder.h"
-#include "CarryingRabbit.h"
 #include "MG6S2AdonanManager.h"
 #include "MG6S2BahanManager.h"
 #include "MG6S2Manager.h"
@@ -17,6 +17,7 @@
 #include "MG6S2MixerManager.h"
 #include "MG6S2OvenManager.h"
 #include "MG6S2PanelButton.h"
+#include "MillNames.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
@@ -25,6 +26,8 @@
 namespace farm {
 
 namespace {
+using namespace millnames;
+
 // Drawing order, back to front (all on the "Default" layer but the shut oven's door).
 constexpr int kCounter = -5, kOvenBody = 2, kGlow = 3, kBowl = 4, kMixer = 6, kBahan = 5, kDough = 8,
               kDoor = 9, kPanel = 9, kProgress = 12, kBubble = 20, kTask = 21;
@@ -62,10 +65,10 @@ struct Ingredient {
     const char* sfx;
     const char* tag;
 };
-constexpr Ingredient kIngredients[] = {{"Tepung", "mg6_flourbag", "mg6_flourbag_empty", "mg6_pour", ""},
-                                       {"Gula", "mg6_sugar", "mg6_sugar_empty", "mg6_pour", ""},
-                                       {"Telur", "mg6_egg", "mg6_eggshell", "mg6_egg", "Telur"},
-                                       {"Susu", "mg6_milk", "mg6_milk_empty", "mg6_milk", ""}};
+constexpr Ingredient kIngredients[] = {{kFlourObject, "mg6_flourbag", "mg6_flourbag_empty", "mg6_pour", ""},
+                                       {kSugarObject, "mg6_sugar", "mg6_sugar_empty", "mg6_pour", ""},
+                                       {kEggObject, "mg6_egg", "mg6_eggshell", "mg6_egg", kEggTag},
+                                       {kMilkObject, "mg6_milk", "mg6_milk_empty", "mg6_milk", ""}};
 constexpr const char* kShapes[] = {"round", "long", "braid"};
 
 std::shared_ptr<AnimationClip> Clip(float length, bool loop = false) {
@@ -84,11 +87,12 @@ std::shared_ptr<AnimationClip> Pouring() {
     constexpr float kTilt = 110;
     auto clip = Clip(1.6f);
     clip->Keys("", Channel::RotationZ, {{0, 0, Ease::Out}, {0.35f, kTilt}, {1.2f, kTilt}, {1.6f, 0}});
-    clip->Keys("Stream", Channel::Active,
+    clip->Keys(kStreamObject, Channel::Active,
                {{0, 0, Ease::Step}, {0.35f, 1, Ease::Step}, {1.2f, 0, Ease::Step}});
-    clip->Keys("Stream", Channel::ScaleY, {{0.35f, 0.2f, Ease::Out}, {0.55f, 1}, {1.0f, 1}, {1.2f, 0.3f}});
-    clip->Event(0.3f, "PlaySFX").Event(1.6f, "BackAndDisable");
-    clip->Rest("Crack", Channel::Active, 0).Rest("Yolk", Channel::Active, 0);
+    clip->Keys(kStreamObject, Channel::ScaleY,
+               {{0.35f, 0.2f, Ease::Out}, {0.55f, 1}, {1.0f, 1}, {1.2f, 0.3f}});
+    clip->Event(0.3f, kPlaySfxOp).Event(1.6f, kBackAndDisableOp);
+    clip->Rest(kCrackObject, Channel::Active, 0).Rest(kYolkObject, Channel::Active, 0);
     return clip;
 }
 
@@ -97,11 +101,12 @@ std::shared_ptr<AnimationClip> Cracking() {
     auto clip = Clip(1.4f);
     clip->Keys("", Channel::RotationZ, {{0, 0}, {0.15f, -18}, {0.3f, 8}, {0.45f, 0}});
     clip->Keys("", Channel::ScaleY, {{0.25f, 1}, {0.32f, 0.85f}, {0.45f, 1}});
-    clip->Keys("Crack", Channel::Active, {{0, 0, Ease::Step}, {0.3f, 1, Ease::Step}});
-    clip->Keys("Yolk", Channel::Active, {{0, 0, Ease::Step}, {0.5f, 1, Ease::Step}, {1.1f, 0, Ease::Step}});
-    clip->Keys("Yolk", Channel::PositionY, {{0.5f, -0.2f, Ease::In}, {1.05f, -1.7f}});
-    clip->Event(0.3f, "PlaySFX").Event(1.4f, "BackAndDisable");
-    clip->Rest("Stream", Channel::Active, 0);
+    clip->Keys(kCrackObject, Channel::Active, {{0, 0, Ease::Step}, {0.3f, 1, Ease::Step}});
+    clip->Keys(kYolkObject, Channel::Active,
+               {{0, 0, Ease::Step}, {0.5f, 1, Ease::Step}, {1.1f, 0, Ease::Step}});
+    clip->Keys(kYolkObject, Channel::PositionY, {{0.5f, -0.2f, Ease::In}, {1.05f, -1.7f}});
+    clip->Event(0.3f, kPlaySfxOp).Event(1.4f, kBackAndDisableOp);
+    clip->Rest(kStreamObject, Channel::Active, 0);
     return clip;
 }
 
@@ -109,9 +114,9 @@ std::shared_ptr<AnimationClip> Standing(float period) {
     auto clip = Clip(period, true);
     clip->Swing("", Channel::ScaleY, period, 1, 1.03f);
     clip->Rest("", Channel::RotationZ, 0)
-        .Rest("Stream", Channel::Active, 0)
-        .Rest("Crack", Channel::Active, 0);
-    clip->Rest("Yolk", Channel::Active, 0);
+        .Rest(kStreamObject, Channel::Active, 0)
+        .Rest(kCrackObject, Channel::Active, 0);
+    clip->Rest(kYolkObject, Channel::Active, 0);
     return clip;
 }
 
@@ -121,23 +126,23 @@ void BuildIngredients(Scene& scene, MG6S2Manager& manager) {
         Object& o = BuildPicture(scene, kind.name, kind.full, {kBahanXs[i], kBahanY}, kBahan);
         o.tag = kind.tag;
         Trigger(o, Collider::Box({1.5f, 2.0f}));
-        Object& stream = BuildPicture(scene, "Stream", "mg6_stream", {-0.75f, 1.18f}, kBahan - 1, &o);
+        Object& stream = BuildPicture(scene, kStreamObject, "mg6_stream", {-0.75f, 1.18f}, kBahan - 1, &o);
         stream.localRotation = Quat::Euler(0, 0, -110);
         stream.SetActive(false);
         // What falls into the bowl goes behind its front wall.
         stream.GetComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleOutsideMask;
-        if (std::string(kind.tag) == "Telur") {
-            BuildPicture(scene, "Crack", "mg6_egg_crack", {0, 0.1f}, kBahan + 1, &o).SetActive(false);
-            Object& yolk = BuildPicture(scene, "Yolk", "mg6_yolk", {0, -0.2f}, kBahan - 1, &o);
+        if (std::string(kind.tag) == kEggTag) {
+            BuildPicture(scene, kCrackObject, "mg6_egg_crack", {0, 0.1f}, kBahan + 1, &o).SetActive(false);
+            Object& yolk = BuildPicture(scene, kYolkObject, "mg6_yolk", {0, -0.2f}, kBahan - 1, &o);
             yolk.GetComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleOutsideMask;
             yolk.SetActive(false);
         }
         auto& animator = o.AddComponent<Animator>();
-        animator.AddState("BahanDiam", Standing(2.0f + 0.2f * static_cast<float>(i)));
-        animator.AddState("Tuang", Pouring());
-        animator.AddState("PecahTelur", Cracking());
-        for (const char* pour : {"Tuang", "PecahTelur"})
-            animator.AddTransition({pour, "BahanDiam", true, {}});
+        animator.AddState(kStandingState, Standing(2.0f + 0.2f * static_cast<float>(i)));
+        animator.AddState(kPourState, Pouring());
+        animator.AddState(kCrackEggState, Cracking());
+        for (const char* pour : {kPourState, kCrackEggState})
+            animator.AddTransition({pour, kStandingState, true, {}});
         auto& bahan = o.AddComponent<MG6S2BahanManager>();
         bahan.sfx = {kind.sfx};
         bahan.sprite = {{kind.full}, {kind.empty}};
@@ -149,18 +154,18 @@ void BuildIngredients(Scene& scene, MG6S2Manager& manager) {
 // ---- the bowl and the mixer -----------------------------------------------------------------
 
 void BuildBowl(Scene& scene, MG6S2Manager& manager) {
-    Object& bowl = BuildPicture(scene, "Mangkok", "mg6_bowl0", kBowlAt, kBowl);
-    bowl.tag = "Cart";
-    Object& pour = scene.CreateObject("TuangPoint", &bowl);
+    Object& bowl = BuildPicture(scene, kBowlObject, "mg6_bowl0", kBowlAt, kBowl);
+    bowl.tag = kBowlTag;
+    Object& pour = scene.CreateObject(kPourPointObject, &bowl);
     pour.localPosition = kPourOnBowl;
     bowl.AddComponent<Collider>(Collider::Box({3.8f, 3.4f}, {0, 0.8f}, true));
     bowl.AddComponent<MG6S2MangkokManager>();
-    Object& mask = scene.CreateObject("MangkokMask", &bowl);
+    Object& mask = scene.CreateObject(kBowlMaskObject, &bowl);
     mask.localPosition = kMaskOnBowl;
     mask.AddComponent<SpriteMask>("mg6_bowl_mask");
     manager.mangkok = bowl.GetComponent<SpriteRenderer>();
     for (int i = 0; i <= 6; ++i) manager.mangkokSprites.push_back({"mg6_bowl" + std::to_string(i)});
-    Object& point = scene.CreateObject("HintPoint");
+    Object& point = scene.CreateObject(kHintPointObject);
     point.localPosition = kBowlAt + Vec2{0.1f, 1.2f};
     manager.hintPoint = &point;
 }
@@ -185,24 +190,25 @@ Object& BuildMixHint(Scene& scene) {
     }
     clip->Key("Glove", Channel::PositionX, mixedAt + kHintRestSeconds, base.x + into.x, Ease::Step)
         .Key("Glove", Channel::PositionY, mixedAt + kHintRestSeconds, base.y + into.y, Ease::Step);
-    return BuildHintHand(scene, {.name = "HintAduk", .mode = HintMode::Point, .motion = clip});
+    return BuildHintHand(scene, {.name = kMixHintObject, .mode = HintMode::Point, .motion = clip});
 }
 
 void BuildMixer(Scene& scene, MG6S2Manager& manager) {
-    Object& mixer = BuildPicture(scene, "Mixer", "mg6_mixer", kMixerAt, kMixer);
-    BuildPicture(scene, "Beaters", "mg6_beaters", kBeatersOnMixer, kMixer - 1, &mixer);
+    Object& mixer = BuildPicture(scene, kMixerObject, "mg6_mixer", kMixerAt, kMixer);
+    BuildPicture(scene, kBeatersObject, "mg6_beaters", kBeatersOnMixer, kMixer - 1, &mixer);
     Trigger(mixer, Collider::Box({1.6f, 3.0f}, {0, -0.55f}));
     mixer.GetComponent<Collider>()->enabled = false;  // until the four pours are done
     auto still = Clip(1, true);
-    still->Rest("Beaters", Channel::ScaleX, 1).Rest("", Channel::RotationZ, 0);
+    still->Rest(kBeatersObject, Channel::ScaleX, 1).Rest("", Channel::RotationZ, 0);
     auto whirring = Clip(0.16f, true);
-    whirring->Swing("Beaters", Channel::ScaleX, 0.16f, 1, 0.55f).Swing("", Channel::RotationZ, 0.32f, -2, 2);
+    whirring->Swing(kBeatersObject, Channel::ScaleX, 0.16f, 1, 0.55f)
+        .Swing("", Channel::RotationZ, 0.32f, -2, 2);
     auto& animator = mixer.AddComponent<Animator>();
-    animator.AddState("MixerDiam", still);
-    animator.AddState("MixerPutar", whirring);
-    animator.SetBool("isMixing", false);
-    animator.AddTransition({"MixerDiam", "MixerPutar", false, {{"isMixing", true}}});
-    animator.AddTransition({"MixerPutar", "MixerDiam", false, {{"isMixing", false}}});
+    animator.AddState(kMixerStill, still);
+    animator.AddState(kMixerWhirring, whirring);
+    animator.SetBool(kMixingParam, false);
+    animator.AddTransition({kMixerStill, kMixerWhirring, false, {{kMixingParam, true}}});
+    animator.AddTransition({kMixerWhirring, kMixerStill, false, {{kMixingParam, false}}});
     auto& m = mixer.AddComponent<MG6S2MixerManager>();
     m.sfx = {"mg6_mix"};
     manager.mixer = &m;
@@ -222,21 +228,21 @@ std::shared_ptr<AnimationClip> Served(Vec2 from) {
     clip->Keys("", {Channel::ScaleX, Channel::ScaleY},
                {{0, 1, Ease::OutBack}, {0.6f, 1.4f}, {0.9f, 1.4f}, {1.5f, 0.2f}});
     clip->Keys("", Channel::RotationZ, {{0.3f, 0}, {0.6f, 12}, {0.9f, -12}, {1.2f, 0}});
-    clip->Event(1.6f, "ChangeRound");
+    clip->Event(1.6f, kChangeRoundOp);
     return clip;
 }
 
 void BuildDough(Scene& scene, MG6S2Manager& manager, Vec2 rotiWorld) {
-    Object& dough = BuildPicture(scene, "Adonan", "mg6_dough_round", kDoughAt, kDough);
+    Object& dough = BuildPicture(scene, kDoughObject, "mg6_dough_round", kDoughAt, kDough);
     dough.GetComponent<SpriteRenderer>()->enabled = false;
     Trigger(dough, Collider::Box({2.0f, 1.4f}));
     dough.GetComponent<Collider>()->enabled = false;
     auto rest = Clip(1, true);
     rest->Rest("", Channel::ScaleX, 1).Rest("", Channel::ScaleY, 1).Rest("", Channel::RotationZ, 0);
     auto& animator = dough.AddComponent<Animator>();
-    animator.AddState("AdonanDiam", rest);
-    animator.AddState("Done", Served(rotiWorld));
-    animator.AddTransition({"Done", "AdonanDiam", true, {}});
+    animator.AddState(kDoughStill, rest);
+    animator.AddState(kServedState, Served(rotiWorld));
+    animator.AddTransition({kServedState, kDoughStill, true, {}});
     animator.enabled = false;
     auto& adonan = dough.AddComponent<MG6S2AdonanManager>();
     for (const char* shape : kShapes) {
@@ -245,20 +251,20 @@ void BuildDough(Scene& scene, MG6S2Manager& manager, Vec2 rotiWorld) {
     }
     manager.adonan = &adonan;
 
-    Object& panel = scene.CreateObject("PanelAdonan");
+    Object& panel = scene.CreateObject(kShapePanelObject);
     for (const auto& [name, at, op] :
-         {std::tuple{"Prev", kPrevAt, "Prev"}, std::tuple{"Next", kNextAt, "Next"}}) {
+         {std::tuple{kPrevObject, kPrevAt, kPrevOp}, std::tuple{kNextObject, kNextAt, kNextOp}}) {
         Object& arrow = BuildPicture(scene, name, "mg6_arrow", at, kPanel, &panel);
-        if (std::string(name) == "Prev") arrow.localScale = {-1, 1, 1};
+        if (std::string(name) == kPrevObject) arrow.localScale = {-1, 1, 1};
         arrow.AddComponent<Collider>(Collider::Circle(0.68f));
         auto& button = arrow.AddComponent<MG6S2PanelButton>();
         button.onClick = {&dough, op, {}};
         button.click = {"click"};
     }
     auto nudge = Clip(1.2f, true);
-    nudge->Swing("Next", Channel::PositionX, 1.2f, kNextAt.x, kNextAt.x + 0.12f)
-        .Swing("Prev", Channel::PositionX, 1.2f, kPrevAt.x, kPrevAt.x - 0.12f);
-    panel.AddComponent<Animator>().AddState("PanelDiam", nudge);
+    nudge->Swing(kNextObject, Channel::PositionX, 1.2f, kNextAt.x, kNextAt.x + 0.12f)
+        .Swing(kPrevObject, Channel::PositionX, 1.2f, kPrevAt.x, kPrevAt.x - 0.12f);
+    panel.AddComponent<Animator>().AddState(kPanelNudge, nudge);
     panel.SetActive(false);
     adonan.panelAdonan = &panel;
 }
@@ -266,61 +272,61 @@ void BuildDough(Scene& scene, MG6S2Manager& manager, Vec2 rotiWorld) {
 // ---- the oven -------------------------------------------------------------------------------
 
 void RestOven(AnimationClip& clip, float door, bool glowing) {
-    clip.Rest("Hinge", Channel::ScaleY, door).Rest("Glow", Channel::Active, glowing ? 1.0f : 0.0f);
+    clip.Rest(kHingeObject, Channel::ScaleY, door).Rest(kGlowObject, Channel::Active, glowing ? 1.0f : 0.0f);
 }
 
 void AddOvenStates(Animator& animator) {
     auto open = Clip(1, true);
     RestOven(*open, kDoorOpen, false);
     auto closing = Clip(0.6f);
-    closing->Keys("Hinge", Channel::ScaleY, {{0, kDoorOpen, Ease::OutBack}, {0.5f, 1}});
-    closing->Event(0.6f, "StartTimer");
+    closing->Keys(kHingeObject, Channel::ScaleY, {{0, kDoorOpen, Ease::OutBack}, {0.5f, 1}});
+    closing->Event(0.6f, kStartTimerOp);
     RestOven(*closing, 1, false);
     auto baking = Clip(1.2f, true);
-    baking->Swing("Glow", Channel::ColorA, 1.2f, 0.6f, 1);
+    baking->Swing(kGlowObject, Channel::ColorA, 1.2f, 0.6f, 1);
     RestOven(*baking, 1, true);
     auto opening = Clip(0.6f);
-    opening->Keys("Hinge", Channel::ScaleY,
+    opening->Keys(kHingeObject, Channel::ScaleY,
                   {{0, 1, Ease::In}, {0.45f, kDoorOpen, Ease::OutBack}, {0.6f, kDoorOpen}});
-    opening->Event(0.6f, "ServeRoti");
+    opening->Event(0.6f, kServeBreadOp);
     RestOven(*opening, kDoorOpen, false);
-    animator.AddState("OvenBuka", open);
-    animator.AddState("OvenTutup", closing);
-    animator.AddState("OvenPanggang", baking);
-    animator.AddState("OvenMembuka", opening);
-    animator.SetBool("isBaking", false);
-    animator.AddTransition({"OvenBuka", "OvenTutup", false, {{"isBaking", true}}});
-    animator.AddTransition({"OvenTutup", "OvenPanggang", true, {}});
-    animator.AddTransition({"OvenPanggang", "OvenMembuka", false, {{"isBaking", false}}});
-    animator.AddTransition({"OvenMembuka", "OvenBuka", true, {}});
+    animator.AddState(kOvenOpen, open);
+    animator.AddState(kOvenClosing, closing);
+    animator.AddState(kOvenBaking, baking);
+    animator.AddState(kOvenOpening, opening);
+    animator.SetBool(kBakingParam, false);
+    animator.AddTransition({kOvenOpen, kOvenClosing, false, {{kBakingParam, true}}});
+    animator.AddTransition({kOvenClosing, kOvenBaking, true, {}});
+    animator.AddTransition({kOvenBaking, kOvenOpening, false, {{kBakingParam, false}}});
+    animator.AddTransition({kOvenOpening, kOvenOpen, true, {}});
 }
 
 Vec2 BuildOven(Scene& scene, MG6S2Manager& manager) {
-    Object& ovenObject = BuildPicture(scene, "Oven", "mg6_oven", kOvenAt, kOvenBody);
-    ovenObject.tag = "Oven";
+    Object& ovenObject = BuildPicture(scene, kOvenObject, "mg6_oven", kOvenAt, kOvenBody);
+    ovenObject.tag = kOvenTag;
     ovenObject.AddComponent<Collider>(Collider::Box({4.0f, 3.6f}, {0, 0.5f}, true));
-    BuildPicture(scene, "Glow", "mg6_oven_glow", kRotiOnOven, kGlow, &ovenObject).SetActive(false);
-    Object& roti = scene.CreateObject("RotiPoint", &ovenObject);
+    BuildPicture(scene, kGlowObject, "mg6_oven_glow", kRotiOnOven, kGlow, &ovenObject).SetActive(false);
+    Object& roti = scene.CreateObject(kBreadPointObject, &ovenObject);
     roti.localPosition = kRotiOnOven;
-    Object& hinge = scene.CreateObject("Hinge", &ovenObject);
+    Object& hinge = scene.CreateObject(kHingeObject, &ovenObject);
     hinge.localPosition = kHingeOnOven;
     hinge.localScale = {1, kDoorOpen, 1};
-    Object& door = BuildPicture(scene, "Pintu", "mg6_oven_door", {0, 1.0f}, kDoor, &hinge);
+    Object& door = BuildPicture(scene, kDoorObject, "mg6_oven_door", {0, 1.0f}, kDoor, &hinge);
 
-    Object& progress = scene.CreateObject("Progress", &ovenObject);
+    Object& progress = scene.CreateObject(kProgressObject, &ovenObject);
     progress.localPosition = kProgressOnOven;
     progress.localScale = {-1, 1, 1};
-    BuildPicture(scene, "Track", "mg6_progress_track", {}, kProgress, &progress);
-    Object& fill = BuildPicture(scene, "Fill", "mg6_progress_fill", {}, kProgress + 1, &progress);
+    BuildPicture(scene, kTrackObject, "mg6_progress_track", {}, kProgress, &progress);
+    Object& fill = BuildPicture(scene, kFillObject, "mg6_progress_fill", {}, kProgress + 1, &progress);
     fill.GetComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
-    Object& rail = scene.CreateObject("Rail", &progress);
+    Object& rail = scene.CreateObject(kRailObject, &progress);
     rail.localPosition = {kRailAt, 0, 0};
     rail.localScale = {kRailScale, 1, 1};
-    Object& mask = scene.CreateObject("BubbleMask", &rail);
+    Object& mask = scene.CreateObject(kBubbleMaskObject, &rail);
     mask.localPosition = {kMaskStart, 0, 0};
     mask.AddComponent<SpriteMask>("mg6_progress_mask").scope = &progress;
 
-    Object& check = BuildPicture(scene, "Cek", "mg6_check", kCheckOnOven, kProgress + 2, &ovenObject);
+    Object& check = BuildPicture(scene, kCheckObject, "mg6_check", kCheckOnOven, kProgress + 2, &ovenObject);
     check.GetComponent<SpriteRenderer>()->enabled = false;
 
     AddOvenStates(ovenObject.AddComponent<Animator>());
@@ -342,11 +348,11 @@ void OnHintLayer(Object& hint) {
 }
 
 void BuildBubble(Scene& scene, MG6S2Manager& manager) {
-    Object& bubble = BuildPicture(scene, "Bubble", "mg6_bubble", kBubbleAt, kBubble);
+    Object& bubble = BuildPicture(scene, kBubbleObject, "mg6_bubble", kBubbleAt, kBubble);
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
-    bubble.AddComponent<Animator>().AddState("BubbleIdle", pulse);
-    Object& task = BuildPicture(scene, "Task", "", kTaskInBubble, kTask, &bubble);
+    bubble.AddComponent<Animator>().AddState(kBubbleIdle, pulse);
+    Object& task = BuildPicture(scene, kTaskObject, "", kTaskInBubble, kTask, &bubble);
     task.localScale = {kTaskScale, kTaskScale, 1};
     manager.srTask = task.GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;
@@ -355,15 +361,15 @@ void BuildBubble(Scene& scene, MG6S2Manager& manager) {
 
 void BuildMiniGame6S2(Scene& scene) {
     BuildGameCamera(scene);
-    BuildPicture(scene, "Background", "mg6_kitchen_bg", {0, 0}, -10);
-    BuildPicture(scene, "Meja", "mg6_counter", {0, -4.6f}, kCounter);
+    BuildPicture(scene, millnames::kBackgroundObject, "mg6_kitchen_bg", {0, 0}, -10);
+    BuildPicture(scene, millnames::kTableObject, "mg6_counter", {0, -4.6f}, kCounter);
 
-    Object& managerObject = scene.CreateObject("MG6S2Manager");
+    Object& managerObject = scene.CreateObject(millnames::kBreadManagerObject);
     auto& manager = managerObject.AddComponent<MG6S2Manager>();
     manager.win = {"win"};
-    Object& drag = BuildHintHand(scene, {.name = "HintTarik", .mode = HintMode::Travel});
-    Object& tap =
-        BuildHintHand(scene, {.name = "HintKlik", .fingertip = {0.2f, 0.3f}, .mode = HintMode::Tap});
+    Object& drag = BuildHintHand(scene, {.name = millnames::kDragHintObject, .mode = HintMode::Travel});
+    Object& tap = BuildHintHand(
+        scene, {.name = millnames::kTapHintObject, .fingertip = {0.2f, 0.3f}, .mode = HintMode::Tap});
     OnHintLayer(drag);
     OnHintLayer(tap);
     manager._hint = &drag;

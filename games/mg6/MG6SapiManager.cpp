@@ -1,5 +1,6 @@
 #include "MG6SapiManager.h"
 
+#include "MillNames.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -14,7 +15,7 @@ void MG6SapiManager::OnPointerDown() {
 
 Routine MG6SapiManager::playAngwy() {
     _isAngwy = true;
-    if (Animator* anim = _anim.get()) anim->Play("Sapi6", 0);
+    if (Animator* anim = _anim.get()) anim->Play(millnames::kCowMoo, 0);
     PlaySfx(moo);
     co_await Wait{kReactSeconds};
     _isAngwy = false;

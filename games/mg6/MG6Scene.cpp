@@ -14,6 +14,7 @@
 #include "MG6RabbitManager.h"
 #include "MG6SapiManager.h"
 #include "MascotBuilder.h"
+#include "MillNames.h"
 #include "RabbitClip.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
@@ -21,6 +22,8 @@
 namespace farm {
 
 namespace {
+using namespace millnames;
+
 // Drawing order, back to front.
 constexpr int kTable = -5, kMill = 2, kHopperGrain = 3, kStone = 5, kHandle = 6, kCow = 4, kRabbit = 5,
               kProduct = 7, kGrain = 8, kBubble = 20, kTask = 21;
@@ -48,38 +51,40 @@ std::shared_ptr<AnimationClip> Clip(float length, bool loop = false) {
 }
 
 Object& BuildHandle(Scene& scene, MG6Manager& manager) {
-    Object& handle = scene.CreateObject("MillHandle");
+    Object& handle = scene.CreateObject(kHandleObject);
     handle.localPosition = kMG6HandlePivot;
     handle.localRotation = MG6Movement::kRestPose;
-    BuildPicture(scene, "Arm", "mg6_handle", {}, kHandle, &handle);
+    BuildPicture(scene, kArmObject, "mg6_handle", {}, kHandle, &handle);
     // The knob's grip spins in the hand while the handle turns.
-    BuildPicture(scene, "Knob", "mg6_knob", {0, -kMG6ArmLength}, kHandle + 1, &handle);
+    BuildPicture(scene, kKnobObject, "mg6_knob", {0, -kMG6ArmLength}, kHandle + 1, &handle);
     // The arm from the hub to the knob, in the handle's own (arm-down) frame.
     handle.AddComponent<Collider>(
         Collider::Box({1.5f, kMG6ArmLength + 1.1f}, {0, -kMG6ArmLength / 2 - 0.2f}));
 
     auto still = Clip(1, true);
-    still->Rest("Knob", Channel::RotationZ, 0)
-        .Rest("Knob", Channel::ScaleX, 1)
-        .Rest("Knob", Channel::ScaleY, 1);
+    still->Rest(kKnobObject, Channel::RotationZ, 0)
+        .Rest(kKnobObject, Channel::ScaleX, 1)
+        .Rest(kKnobObject, Channel::ScaleY, 1);
     auto turning = Clip(0.5f, true);
-    turning->Key("Knob", Channel::RotationZ, 0, 0, Ease::Linear).Key("Knob", Channel::RotationZ, 0.5f, -360);
-    turning->Swing("Knob", Channel::ScaleX, 0.25f, 1, 1.08f).Swing("Knob", Channel::ScaleY, 0.25f, 1, 1.08f);
+    turning->Key(kKnobObject, Channel::RotationZ, 0, 0, Ease::Linear)
+        .Key(kKnobObject, Channel::RotationZ, 0.5f, -360);
+    turning->Swing(kKnobObject, Channel::ScaleX, 0.25f, 1, 1.08f)
+        .Swing(kKnobObject, Channel::ScaleY, 0.25f, 1, 1.08f);
     auto& animator = handle.AddComponent<Animator>();
-    animator.AddState("Idle", still);
-    animator.AddState("Millhandle", turning);
+    animator.AddState(kHandleStill, still);
+    animator.AddState(kHandleTurning, turning);
 
     auto& movement = handle.AddComponent<MG6Movement>();
     movement.grind = {"mg6_grind"};
     movement.rotationRadius = kMG6ArmLength;
-    movement._hint = &BuildHintHand(scene, {.name = "HintPutar", .mode = HintMode::Point});
+    movement._hint = &BuildHintHand(scene, {.name = kCrankHintObject, .mode = HintMode::Point});
     manager.griller = &movement;
     return handle;
 }
 
 void BuildMill(Scene& scene, MG6Manager& manager) {
-    BuildPicture(scene, "Mill", "mg6_mill", kMillAt, kMill);
-    Object& hopper = BuildPicture(scene, "Hopper", "", kHopperAt, kHopperGrain);
+    BuildPicture(scene, kMillObject, "mg6_mill", kMillAt, kMill);
+    Object& hopper = BuildPicture(scene, kHopperObject, "", kHopperAt, kHopperGrain);
     hopper.localScale = {kHopperScale, kHopperScale, 1};
     auto fill = Clip(0.45f);
     fill->Keys("", Channel::PositionY,
@@ -88,29 +93,29 @@ void BuildMill(Scene& scene, MG6Manager& manager) {
     auto rest = Clip(1, true);
     rest->Rest("", Channel::PositionY, kHopperAt.y).Rest("", Channel::ScaleY, kHopperScale);
     auto& animator = hopper.AddComponent<Animator>();
-    animator.AddState("Diam", rest);
-    animator.AddState("Isi", fill);
-    animator.AddTransition({"Isi", "Diam", true, {}});
+    animator.AddState(kStillState, rest);
+    animator.AddState(kHopperFilling, fill);
+    animator.AddTransition({kHopperFilling, kStillState, true, {}});
     manager.tobeGrinded = hopper.GetComponent<SpriteRenderer>();
 }
 
 void BuildStones(Scene& scene, MG6Manager& manager) {
     for (size_t i = 0; i < std::size(kStones); ++i) {
-        Object& stone = BuildPicture(scene, "Batu" + std::to_string(i + 1), kStoneArt[i], kStones[i],
+        Object& stone = BuildPicture(scene, kStonePrefix + std::to_string(i + 1), kStoneArt[i], kStones[i],
                                      kStone + static_cast<int>(i));
         stone.AddComponent<Collider>(Collider::Box({1.5f, 1.25f}));
-        Object& puff = BuildPicture(scene, "Puff", "mg6_puff", {}, kStone + 4, &stone);
+        Object& puff = BuildPicture(scene, kPuffObject, "mg6_puff", {}, kStone + 4, &stone);
         puff.SetActive(false);
         auto sit = Clip(1.6f + 0.3f * static_cast<float>(i), true);
-        sit->Swing("", Channel::RotationZ, sit->length, -2, 2).Rest("Puff", Channel::Active, 0);
+        sit->Swing("", Channel::RotationZ, sit->length, -2, 2).Rest(kPuffObject, Channel::Active, 0);
         auto gone = Clip(0.5f);
-        gone->Keys("Puff", Channel::Active, {{0, 1, Ease::Step}, {0.5f, 0, Ease::Step}});
-        gone->Keys("Puff", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.4f, Ease::Out}, {0.5f, 1.4f}});
-        gone->Keys("Puff", Channel::ColorA, {{0, 1}, {0.5f, 0}});
+        gone->Keys(kPuffObject, Channel::Active, {{0, 1, Ease::Step}, {0.5f, 0, Ease::Step}});
+        gone->Keys(kPuffObject, {Channel::ScaleX, Channel::ScaleY}, {{0, 0.4f, Ease::Out}, {0.5f, 1.4f}});
+        gone->Keys(kPuffObject, Channel::ColorA, {{0, 1}, {0.5f, 0}});
         gone->Rest("", Channel::RotationZ, 0);
         auto& animator = stone.AddComponent<Animator>();
-        animator.AddState("BatuDiam", sit);
-        animator.AddState("BatuHilang", gone);
+        animator.AddState(kStoneStill, sit);
+        animator.AddState(kStoneGone, gone);
         auto& batu = stone.AddComponent<BatuInput>();
         batu.knock = {"mg6_knock"};
         manager.batus.emplace_back(&stone);
@@ -118,9 +123,9 @@ void BuildStones(Scene& scene, MG6Manager& manager) {
 }
 
 void BuildGrains(Scene& scene, MG6Manager& manager) {
-    BuildPicture(scene, "Meja", "mg6_table", kTableAt, kTable);
+    BuildPicture(scene, kTableObject, "mg6_table", kTableAt, kTable);
     Object& hint =
-        BuildHintHand(scene, {.name = "HintBahan", .fingertip = {0.1f, 0.2f}, .mode = HintMode::Tap});
+        BuildHintHand(scene, {.name = kGrainHintObject, .fingertip = {0.1f, 0.2f}, .mode = HintMode::Tap});
     for (size_t i = 0; i < std::size(kGrains); ++i) {
         const Vec2 at{kGrainXs[i], kGrainY};
         Object& grain = BuildPicture(scene, kGrains[i], kGrains[i], at, kGrain);
@@ -133,20 +138,20 @@ void BuildGrains(Scene& scene, MG6Manager& manager) {
         pick->Keys("", {Channel::ScaleX, Channel::ScaleY},
                    {{0, 1}, {0.18f, 1.12f}, {0.4f, 0.95f}, {0.45f, 1}});
         auto& animator = grain.AddComponent<Animator>();
-        animator.AddState("BahanDiam", idle);
-        animator.AddState("BahanPilih", pick);
-        animator.AddTransition({"BahanPilih", "BahanDiam", true, {}});
+        animator.AddState(kStandingState, idle);
+        animator.AddState(kGrainPicked, pick);
+        animator.AddTransition({kGrainPicked, kStandingState, true, {}});
         auto& bahan = grain.AddComponent<BahanInput>();
         bahan._hint = &hint;
         bahan._tobeGrinded = {kGrains[i]};
         bahan.select = {"mg6_select"};
         manager.BI.emplace_back(&bahan);
-        manager.spriteTasks.push_back({std::string(kGrains[i]) + "flour"});
+        manager.spriteTasks.push_back({std::string(kGrains[i]) + kFlourSuffix});
     }
 }
 
 void BuildProduct(Scene& scene, MG6Manager& manager) {
-    Object& product = BuildPicture(scene, "Product", "", kProductAt, kProduct);
+    Object& product = BuildPicture(scene, kProductObject, "", kProductAt, kProduct);
     auto rest = Clip(1, true);
     rest->Rest("", Channel::PositionY, kProductAt.y)
         .Rest("", Channel::ScaleX, 1)
@@ -173,20 +178,21 @@ void BuildProduct(Scene& scene, MG6Manager& manager) {
         .Rest("", Channel::ScaleY, 1);
     finish->Rest("", Channel::ColorR, 1).Rest("", Channel::ColorG, 1).Rest("", Channel::ColorB, 1);
     auto& animator = product.AddComponent<Animator>();
-    animator.AddState("Diam", rest);
-    animator.AddState("Finish", finish);
-    animator.AddState("False", wrong);
-    for (const char* state : {"Finish", "False"}) animator.AddTransition({state, "Diam", true, {}});
+    animator.AddState(kStillState, rest);
+    animator.AddState(kProductFinish, finish);
+    animator.AddState(kProductFalse, wrong);
+    for (const char* state : {kProductFinish, kProductFalse})
+        animator.AddTransition({state, kStillState, true, {}});
     manager.product = &product;
 }
 
 void BuildBubble(Scene& scene, MG6Manager& manager) {
-    Object& bubble = BuildPicture(scene, "Bubble", "mg6_bubble", kBubbleAt, kBubble);
+    Object& bubble = BuildPicture(scene, kBubbleObject, "mg6_bubble", kBubbleAt, kBubble);
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
-    bubble.AddComponent<Animator>().AddState("BubbleIdle", pulse);
+    bubble.AddComponent<Animator>().AddState(kBubbleIdle, pulse);
     manager.task =
-        BuildPicture(scene, "Task", "", kTaskInBubble, kTask, &bubble).GetComponent<SpriteRenderer>();
+        BuildPicture(scene, kTaskObject, "", kTaskInBubble, kTask, &bubble).GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;
     bubble.SetActive(false);  // the first order opens it
 }
@@ -195,20 +201,21 @@ void BuildRabbit(Scene& scene, MG6Manager& manager) {
     Object& rabbit = BuildRabbitFigure(scene, kRabbitFeet, kRabbit);
     rabbit.GetComponent<Collider>()->enabled = false;  // the rabbit only watches
     auto& animator = rabbit.AddComponent<Animator>();
-    animator.AddState("Rabbit6Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.AddState(kMillRabbitIdle, RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
     animator.AddState(
-        "Rabbit6", RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.2f, 0.95f).Build());
-    animator.AddState("Rabbit6Sad", RabbitClip(1.4f, false, "rabbit_sad").Droop(0, 1.4f).Build());
-    animator.AddState("Rabbit6Win",
+        kMillRabbitHappy,
+        RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.2f, 0.95f).Build());
+    animator.AddState(kMillRabbitSad, RabbitClip(1.4f, false, "rabbit_sad").Droop(0, 1.4f).Build());
+    animator.AddState(kMillRabbitWin,
                       RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
-    animator.SetDefaultState("Rabbit6Idle");
-    for (const char* reaction : {"Rabbit6", "Rabbit6Sad"})
-        animator.AddTransition({reaction, "Rabbit6Idle", true, {}});
+    animator.SetDefaultState(kMillRabbitIdle);
+    for (const char* reaction : {kMillRabbitHappy, kMillRabbitSad})
+        animator.AddTransition({reaction, kMillRabbitIdle, true, {}});
     manager.RM = &rabbit.AddComponent<MG6RabbitManager>();
 }
 
 void BuildCow(Scene& scene) {
-    Object& cow = BuildPicture(scene, "Sapi", "mg6_cow", kCowAt, kCow);
+    Object& cow = BuildPicture(scene, kCowObject, "mg6_cow", kCowAt, kCow);
     cow.AddComponent<Collider>(Collider::Box({2.8f, 2.4f}));
     auto chew = Clip(2.4f, true);
     chew->Swing("", Channel::RotationZ, 2.4f, 0, 1.5f).Rest("", Channel::PositionY, kCowAt.y);
@@ -220,23 +227,23 @@ void BuildCow(Scene& scene) {
     moo->Keys("", Channel::ScaleX, {{0, 1}, {0.4f, 1.08f}, {1.2f, 1}});
     moo->Keys("", Channel::ScaleY, {{0, 1}, {0.4f, 0.94f}, {1.2f, 1}});
     auto& animator = cow.AddComponent<Animator>();
-    animator.AddState("Sapi6Idle", chew);
-    animator.AddState("Sapi6", moo);
-    animator.AddTransition({"Sapi6", "Sapi6Idle", true, {}});
+    animator.AddState(kCowIdle, chew);
+    animator.AddState(kCowMoo, moo);
+    animator.AddTransition({kCowMoo, kCowIdle, true, {}});
     cow.AddComponent<MG6SapiManager>().moo = {"mg6_moo"};
 }
 }  // namespace
 
 void BuildMiniGame6(Scene& scene) {
     BuildGameCamera(scene);
-    BuildPicture(scene, "Background", "mg6_bg", {0, 0}, -10);
+    BuildPicture(scene, millnames::kBackgroundObject, "mg6_bg", {0, 0}, -10);
 
-    Object& managerObject = scene.CreateObject("MG6Manager");
+    Object& managerObject = scene.CreateObject(millnames::kMillManagerObject);
     auto& manager = managerObject.AddComponent<MG6Manager>();
     manager.benar = {"chime"};
     manager.salah = {"hmhm"};
-    manager._hintClick =
-        &BuildHintHand(scene, {.name = "HintBatu", .fingertip = {0.1f, 0.1f}, .mode = HintMode::Tap});
+    manager._hintClick = &BuildHintHand(
+        scene, {.name = millnames::kStoneHintObject, .fingertip = {0.1f, 0.1f}, .mode = HintMode::Tap});
 
     BuildMill(scene, manager);
     BuildHandle(scene, manager);
