@@ -6,10 +6,10 @@
 #include "Mg2Family.h"
 #include "Mg3Family.h"
 #include "Mg5Family.h"
-#include "Mg6Family.h"
 #include "Mg7Family.h"
 #include "Mg8Family.h"
 #include "Mg9Family.h"
+#include "MillFamily.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -20,7 +20,7 @@ SceneList MakeSceneCatalog() {
     AddMg2Family(list);
     AddMg3Family(list);
     AddMg5Family(list);
-    AddMg6Family(list);
+    AddMillFamily(list);
     AddMg7Family(list);
     AddMg8Family(list);
     AddMg9Family(list);
