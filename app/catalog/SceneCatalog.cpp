@@ -6,8 +6,8 @@
 #include "HarvestFamily.h"
 #include "JuiceFamily.h"
 #include "Mg5Family.h"
-#include "Mg6Family.h"
 #include "Mg9Family.h"
+#include "MillFamily.h"
 #include "PickingFamily.h"
 #include "RoastingFamily.h"
 #include "ShapesFamily.h"
@@ -22,7 +22,7 @@ SceneList MakeSceneCatalog() {
     AddPickingFamily(list);
     AddGaugesFamily(list);
     AddMg5Family(list);
-    AddMg6Family(list);
+    AddMillFamily(list);
     AddCowsFamily(list);
     AddJuiceFamily(list);
     AddMg9Family(list);

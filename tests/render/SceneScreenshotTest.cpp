@@ -17,26 +17,26 @@
 #include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
+#include "BakingIngredient.h"
+#include "BreadBakingManager.h"
 #include "Collider.h"
 #include "CowWalker.h"
 #include "CowsManager.h"
+#include "Dough.h"
 #include "DrumPad.h"
 #include "FanButton.h"
+#include "FlourMillManager.h"
 #include "GlassHome.h"
+#include "HandMixer.h"
 #include "JuiceBarManager.h"
 #include "MG5Manager.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
-#include "MG6Manager.h"
-#include "MG6Movement.h"
-#include "MG6S2AdonanManager.h"
-#include "MG6S2BahanManager.h"
-#include "MG6S2Manager.h"
-#include "MG6S2MixerManager.h"
-#include "MG6S2OvenManager.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "MillHandle.h"
 #include "OffscreenGlContext.h"
+#include "Oven.h"
 #include "PickableFruit.h"
 #include "PickingManager.h"
 #include "RoastingManager.h"
@@ -700,14 +700,14 @@ TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
     Run(1);
     Shoot();
     EXPECT_GT(DistinctColours(), 500u);
-    const MG6Manager& mill = *MG6Manager::instance;
-    for (const Handle<Object>& stone : mill.batus) {
+    const FlourMillManager& mill = *FlourMillManager::instance;
+    for (const Handle<Object>& stone : mill.stones) {
         const Vec2 at = stone->position().xy();
         EXPECT_TRUE(OnScreen(at, {0.75f, 0.62f})) << stone->name;
         EXPECT_TRUE(ClearOfHome(at, {0.75f, 0.62f})) << stone->name;
     }
     EXPECT_TRUE(ShowsAtWorld({0x9aa0a6, 0xa89886, 0xd4d8dc, 0xd8cbbb},
-                             mill.batus[1]->position().xy() + Vec2{0.1f, -0.1f}));
+                             mill.stones[1]->position().xy() + Vec2{0.1f, -0.1f}));
     const std::pair<const char*, Palette> grains[] = {
         {"mg6_wheat", {0xf2c14e, 0xc9962f}}, {"mg6_rice", {0x5aa0e0}}, {"mg6_corn", {0xffd23a, 0xfff09a}}};
     const std::pair<const char*, Vec2> spots[] = {
@@ -717,11 +717,11 @@ TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
         EXPECT_TRUE(OnScreen(at, {0.9f, 0.9f})) << grains[i].first;
         EXPECT_TRUE(ShowsAtWorld(grains[i].second, at + spots[i].second)) << grains[i].first;
     }
-    const Vec2 knob = mill.griller->object().position().xy() + Vec2{2.2f, 0};
+    const Vec2 knob = mill.millHandle->object().position().xy() + Vec2{2.2f, 0};
     EXPECT_TRUE(OnScreen(knob, {0.5f, 0.5f}));
     EXPECT_TRUE(ShowsAtWorld({0xe0503c}, knob + Vec2{0.1f, -0.2f})) << "the red knob at the end of the arm";
     // The whole circle the knob sweeps is on screen.
-    EXPECT_TRUE(OnScreen(mill.griller->object().position().xy(), {2.7f, 2.7f}));
+    EXPECT_TRUE(OnScreen(mill.millHandle->object().position().xy(), {2.7f, 2.7f}));
     const Vec2 cow = Find("Sapi").position().xy();
     EXPECT_TRUE(OnScreen(cow, {1.4f, 1.2f}));
     EXPECT_TRUE(ShowsAtWorld({0xffffff}, cow + Vec2{0.9f, 0.4f}));
@@ -736,15 +736,15 @@ TEST_P(MillFramingTest, TheStonesTheGrainsTheKnobAndTheCowAreOnScreen) {
 TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen) {
     Open("MiniGame6-2", GetParam().width, GetParam().height);
     Run(1);
-    MG6S2Manager& stage = *MG6S2Manager::instance;
-    for (int i = 0; i < MG6S2Manager::kStepDough; ++i) stage.NextStep();  // the dough and its panel out
+    BreadBakingManager& stage = *BreadBakingManager::instance;
+    for (int i = 0; i < BreadBakingManager::kStepDough; ++i) stage.NextStep();  // the dough and its panel out
     Run(0.2);
     Shoot();
     EXPECT_GT(DistinctColours(), 300u);
     const Palette kinds[] = {{0xfff3d6, 0xe9d7b4}, {0xeaf7ff, 0xffffff}, {0xf3d6b0}, {0x5aa0e0, 0xffffff}};
     const Vec2 spots[] = {{-0.35f, -0.1f}, {0, -0.55f}, {0, -0.2f}, {0.45f, -0.1f}};
-    for (size_t i = 0; i < stage.bahans.size(); ++i) {
-        const Object& o = stage.bahans[i]->object();
+    for (size_t i = 0; i < stage.ingredients.size(); ++i) {
+        const Object& o = stage.ingredients[i]->object();
         EXPECT_TRUE(OnScreen(o.position().xy(), {0.75f, 1.0f})) << o.name;
         EXPECT_TRUE(ShowsAtWorld(kinds[i], o.position().xy() + spots[i])) << o.name;
     }
@@ -752,17 +752,17 @@ TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen
     EXPECT_TRUE(OnScreen(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
     EXPECT_TRUE(ClearOfHome(mixer.position().xy() + Vec2{0, -0.55f}, {0.8f, 1.5f}));
     EXPECT_TRUE(ShowsAtWorld({0xe0503c}, mixer.position().xy() + Vec2{-0.4f, -0.3f})) << "the red mixer";
-    const Vec2 bowl = stage.mangkok->object().position().xy();
+    const Vec2 bowl = stage.bowl->object().position().xy();
     EXPECT_TRUE(OnScreen(bowl, {2.1f, 1.3f}));
     EXPECT_TRUE(ShowsAtWorld({0x5aa0e0}, bowl + Vec2{0, -0.95f})) << "the blue bowl";
     const Vec2 oven = stage.oven->object().position().xy() + Vec2{0, 0.5f};
     EXPECT_TRUE(OnScreen(oven, {2.2f, 2.1f}));
     EXPECT_TRUE(ShowsAtWorld({0xf7a7a0}, oven + Vec2{0, 1.65f})) << "the oven's pink top";
-    const Object& dough = stage.adonan->object();
+    const Object& dough = stage.dough->object();
     EXPECT_TRUE(OnScreen(dough.position().xy(), {1.0f, 0.7f}));
     EXPECT_TRUE(ShowsAtWorld({0xf6e3bd}, dough.position().xy() + Vec2{0.3f, -0.1f})) << "the raw dough";
     for (const char* arrow : {"Prev", "Next"}) {
-        const Vec2 at = stage.adonan->panelAdonan->Find(arrow)->position().xy();
+        const Vec2 at = stage.dough->shapePanel->Find(arrow)->position().xy();
         EXPECT_TRUE(OnScreen(at, {0.65f, 0.65f})) << arrow;
         EXPECT_TRUE(ShowsAtWorld({0x6cc04a}, at + Vec2{0, 0.45f})) << arrow;
     }
