@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "MG9Manager.h"
 #include "MG9RabbitManager.h"
+#include "WhackNames.h"
 
 namespace farm {
 
@@ -12,7 +13,7 @@ constexpr double kNoBunnySeconds = 6;
 constexpr double kStuckAfterWinSeconds = 10;  // the win leaves after 4 s; an advert closes 3 s later
 
 bool LooksUp(const Animator& anim) {
-    return anim.IsInState("Up") || (anim.IsInState("Jump") && anim.NormalizedTime() > 0.6f);
+    return anim.IsInState(kUpState) || (anim.IsInState(kJumpState) && anim.NormalizedTime() > 0.6f);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "MG9RabbitManager.h"
 #include "Stage.h"
+#include "WhackNames.h"
 
 namespace farm {
 
@@ -21,8 +22,8 @@ void MG9Manager::OnStart() {
 }
 
 const OperationTable& MG9Manager::Operations() const {
-    static const OperationTable table = {Op("AddScore", &MG9Manager::AddScore),
-                                         Op("ReducePoint", &MG9Manager::ReducePoint)};
+    static const OperationTable table = {Op(kAddScoreOp, &MG9Manager::AddScore),
+                                         Op(kReducePointOp, &MG9Manager::ReducePoint)};
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "MG9Manager.h"
 #include "Sfx.h"
+#include "WhackNames.h"
 
 namespace farm {
 
@@ -15,7 +16,7 @@ void MG9RabbitManager::OnStart() {
 void MG9RabbitManager::OnPointerDown() {
     if (_isWhacked) return;
     _isWhacked = true;
-    if (_anim) _anim->Play("Whack");
+    if (_anim) _anim->Play(kWhackState);
     PlaySfx(bonk);
     if (MG9Manager* manager = MG9Manager::instance.get()) manager->score += MG9Manager::kWhackPoints;
     StartRoutine(DelayDestroy());
@@ -23,14 +24,14 @@ void MG9RabbitManager::OnPointerDown() {
 
 void MG9RabbitManager::Update() {
     // One countdown is enough: any later one would end with the bunny it counts for.
-    if (_isLeaving || !_anim || !_anim->IsInState("Escape")) return;
+    if (_isLeaving || !_anim || !_anim->IsInState(kEscapeState)) return;
     _isLeaving = true;
     StartRoutine(DelayDestroy());
 }
 
 Routine MG9RabbitManager::StartJump() {
     co_await Wait{1.0};
-    if (_anim) _anim->Play("Jump");
+    if (_anim) _anim->Play(kJumpState);
     PlaySfx(hop);
 }
 

@@ -7,6 +7,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "WhackNames.h"
 
 namespace farm {
 
@@ -21,7 +22,7 @@ public:
     void OnPointerDown() override;
     void Update() override;
     // Out of its hole, looking about, and not yet whacked: the moment to tap it.
-    bool isUp() const { return !_isWhacked && _anim && _anim->IsInState("Up"); }
+    bool isUp() const { return !_isWhacked && _anim && _anim->IsInState(kUpState); }
 
 private:
     Routine StartJump();

@@ -16,6 +16,7 @@
 #include "ScoreBar.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
+#include "WhackNames.h"
 #include "WinConfetti.h"
 
 namespace farm {
@@ -37,19 +38,20 @@ std::shared_ptr<AnimationClip> Clip(float length) {
 
 // Pieces that only the whack shows start hidden in every other state.
 void HideWhackPieces(AnimationClip& clip) {
-    for (const char* piece : {"Stars", "Burst", "Hammer"}) clip.Key(piece, Channel::Active, 0, 0, Ease::Step);
+    for (const char* piece : {kBunnyStars, kBunnyBurst, kBunnyHammer})
+        clip.Key(piece, Channel::Active, 0, 0, Ease::Step);
 }
 
 void KeyBodyScale(AnimationClip& clip, std::initializer_list<std::tuple<float, float, float, Ease>> keys) {
     for (const auto& [t, sx, sy, ease] : keys)
-        clip.Key("Body", Channel::ScaleX, t, sx, ease).Key("Body", Channel::ScaleY, t, sy, ease);
+        clip.Key(kBunnyBody, Channel::ScaleX, t, sx, ease).Key(kBunnyBody, Channel::ScaleY, t, sy, ease);
 }
 
 void AddBunnyStates(Animator& anim, const std::string& colour) {
     const std::string sprite = "bunny_" + colour, dizzy = sprite + "_dizzy";
 
     auto hidden = Clip(1);
-    hidden->Key("", Channel::PositionY, 0, kDown, Ease::Step).SpriteAt("Body", 0, sprite);
+    hidden->Key("", Channel::PositionY, 0, kDown, Ease::Step).SpriteAt(kBunnyBody, 0, sprite);
     KeyBodyScale(*hidden, {{0, 1, 1, Ease::Step}});
     HideWhackPieces(*hidden);
 
@@ -57,7 +59,7 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     auto jump = Clip(0.35f);
     jump->Keys("", Channel::PositionY,
                {{0, kDown, Ease::Out}, {0.22f, kUp + 0.22f, Ease::InOut}, {0.35f, kUp}});
-    jump->SpriteAt("Body", 0, sprite);
+    jump->SpriteAt(kBunnyBody, 0, sprite);
     KeyBodyScale(
         *jump,
         {{0, 0.88f, 1.18f, Ease::InOut}, {0.24f, 1.08f, 0.9f, Ease::OutBack}, {0.35f, 1, 1, Ease::Step}});
@@ -66,36 +68,37 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     // Up for a while, looking about; then it escapes on its own.
     auto up = Clip(1.15f);
     up->Key("", Channel::PositionY, 0, kUp, Ease::Step);
-    up->Keys("Body", Channel::RotationZ,
+    up->Keys(kBunnyBody, Channel::RotationZ,
              {{0, 0, Ease::InOut}, {0.35f, 6, Ease::InOut}, {0.8f, -6, Ease::InOut}, {1.15f, 0}});
     KeyBodyScale(*up, {{0, 1, 1, Ease::InOut}, {0.55f, 1, 1.04f, Ease::InOut}, {1.15f, 1, 1, Ease::Step}});
 
     auto escape = Clip(0.35f);
     escape->Keys("", Channel::PositionY,
                  {{0, kUp, Ease::Out}, {0.1f, kUp + 0.15f, Ease::In}, {0.35f, kDown}});
-    escape->Key("Body", Channel::RotationZ, 0, 0, Ease::Step);
+    escape->Key(kBunnyBody, Channel::RotationZ, 0, 0, Ease::Step);
     KeyBodyScale(*escape,
                  {{0, 1, 1, Ease::Out}, {0.1f, 0.94f, 1.1f, Ease::InOut}, {0.35f, 1, 1, Ease::Step}});
 
     // Bonk: the toy hammer swings, a burst, a squash, dizzy stars; then down it goes.
     auto whack = Clip(0.85f);
     whack->Keys("", Channel::PositionY, {{0, kUp, Ease::Step}, {0.45f, kUp, Ease::In}, {0.85f, kDown}});
-    whack->SpriteAt("Body", 0, dizzy).Key("Body", Channel::RotationZ, 0, 0, Ease::Step);
+    whack->SpriteAt(kBunnyBody, 0, dizzy).Key(kBunnyBody, Channel::RotationZ, 0, 0, Ease::Step);
     KeyBodyScale(*whack, {{0, 1.3f, 0.62f, Ease::OutBack}, {0.28f, 1, 1, Ease::Step}});
-    whack->Key("Stars", Channel::Active, 0, 1, Ease::Step);
-    whack->Keys("Stars", Channel::RotationZ, {{0, 0, Ease::Linear}, {0.85f, 40}});
-    whack->Keys("Burst", Channel::Active, {{0, 1, Ease::Step}, {0.25f, 0, Ease::Step}});
-    whack->Keys("Burst", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
-    whack->Keys("Hammer", Channel::Active, {{0, 1, Ease::Step}, {0.32f, 0, Ease::Step}});
-    whack->Keys("Hammer", Channel::RotationZ, {{0, 45, Ease::In}, {0.1f, -15, Ease::OutBack}, {0.32f, 0}});
+    whack->Key(kBunnyStars, Channel::Active, 0, 1, Ease::Step);
+    whack->Keys(kBunnyStars, Channel::RotationZ, {{0, 0, Ease::Linear}, {0.85f, 40}});
+    whack->Keys(kBunnyBurst, Channel::Active, {{0, 1, Ease::Step}, {0.25f, 0, Ease::Step}});
+    whack->Keys(kBunnyBurst, {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
+    whack->Keys(kBunnyHammer, Channel::Active, {{0, 1, Ease::Step}, {0.32f, 0, Ease::Step}});
+    whack->Keys(kBunnyHammer, Channel::RotationZ,
+                {{0, 45, Ease::In}, {0.1f, -15, Ease::OutBack}, {0.32f, 0}});
 
-    anim.AddState("Hidden", hidden);
-    anim.AddState("Jump", jump);
-    anim.AddState("Up", up);
-    anim.AddState("Escape", escape);
-    anim.AddState("Whack", whack);
-    anim.AddTransition({"Jump", "Up", true, {}});
-    anim.AddTransition({"Up", "Escape", true, {}});
+    anim.AddState(kHiddenState, hidden);
+    anim.AddState(kJumpState, jump);
+    anim.AddState(kUpState, up);
+    anim.AddState(kEscapeState, escape);
+    anim.AddState(kWhackState, whack);
+    anim.AddTransition({kJumpState, kUpState, true, {}});
+    anim.AddTransition({kUpState, kEscapeState, true, {}});
 }
 
 MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, const std::string& colour,
@@ -106,8 +109,8 @@ MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, cons
     AddBunnyStates(bunny.AddComponent<Animator>(), colour);
     MG9RabbitManager& manager = bunny.AddComponent<MG9RabbitManager>();
     manager.index = index;
-    manager.bonk = {"bonk"};
-    manager.hop = {"hop"};
+    manager.bonk = {kBonkSound};
+    manager.hop = {kHopSound};
 
     // What rises out of the hole shows only above the lip; the burst and the hammer show anywhere.
     auto piece = [&](const char* pieceName, const std::string& sprite, Vec2 at, int order, bool masked,
@@ -118,11 +121,11 @@ MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, cons
         if (masked) r.maskInteraction = MaskInteraction::VisibleInsideMask;
         o.SetActive(shown);
     };
-    piece("Body", "bunny_" + colour, {0, 0}, kBunny, true, true);
-    piece("Stars", "dizzy_stars", {0, 1.25f}, kStars, true, false);
-    piece("Burst", "bonk_burst", {0, 1.0f}, kBurst, false, false);
-    piece("Hammer", "toy_hammer", {0.95f, 1.55f}, kHammer, false, false);
-    bunny.Find("Hammer")->localScale = {0.75f, 0.75f, 1};
+    piece(kBunnyBody, "bunny_" + colour, {0, 0}, kBunny, true, true);
+    piece(kBunnyStars, "dizzy_stars", {0, 1.25f}, kStars, true, false);
+    piece(kBunnyBurst, "bonk_burst", {0, 1.0f}, kBurst, false, false);
+    piece(kBunnyHammer, "toy_hammer", {0.95f, 1.55f}, kHammer, false, false);
+    bunny.Find(kBunnyHammer)->localScale = {0.75f, 0.75f, 1};
     return manager;
 }
 
@@ -130,10 +133,10 @@ void BuildHoles(Scene& scene, MG9Manager& manager) {
     for (size_t i = 0; i < std::size(kHoles); ++i) {
         const std::string n = " (" + std::to_string(i + 1) + ")";
         // The hole itself holds nothing but its bunny: the lip and the mask are objects of their own.
-        Object& hole = BuildPicture(scene, "Lubang" + n, "hole_back", kHoles[i], kHoleBack);
+        Object& hole = BuildPicture(scene, kHole + n, "hole_back", kHoles[i], kHoleBack);
         manager.Lubangs.emplace_back(&hole);
-        BuildPicture(scene, "LubangFront" + n, "hole_front", kHoles[i], kHoleFront);
-        Object& mask = scene.CreateObject("LubangMask" + n);
+        BuildPicture(scene, kHoleLip + n, "hole_front", kHoles[i], kHoleFront);
+        Object& mask = scene.CreateObject(kHoleMask + n);
         mask.localPosition = kHoles[i] + Vec2{0, kMaskAbove};
         // Only the bunny in this hole shows through this hole's mask, not one rising behind it.
         mask.AddComponent<SpriteMask>("hole_mask").scope = &hole;
@@ -145,19 +148,19 @@ void BuildMiniGame9(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "meadow_bg", {0, 0}, -10);
 
-    Object& managerObject = scene.CreateObject("MG9Manager");
+    Object& managerObject = scene.CreateObject(kWhackManagerObject);
     MG9Manager& manager = managerObject.AddComponent<MG9Manager>();
-    manager.Pink = &BuildBunnyTemplate(scene, "BunnyPink", "pink", 1);
-    manager.White = &BuildBunnyTemplate(scene, "BunnyWhite", "white", 2);
-    manager.Brown = &BuildBunnyTemplate(scene, "BunnyBrown", "brown", 3);
-    manager.win = {"win"};
+    manager.Pink = &BuildBunnyTemplate(scene, kPinkBunny, "pink", 1);
+    manager.White = &BuildBunnyTemplate(scene, kWhiteBunny, "white", 2);
+    manager.Brown = &BuildBunnyTemplate(scene, kBrownBunny, "brown", 3);
+    manager.win = {kWinSound};
     BuildHoles(scene, manager);
     manager.slider = &BuildGameScoreBar(scene, {});  // top centre
     Object& confetti = BuildWinConfetti(scene);
     AddMG9WinParty(scene, confetti);
     manager.confetti = &confetti;
     // The glove taps the bunny's face.
-    manager.hint = &BuildHintHand(scene, {.name = "MG9Hint", .fingertip = {0, 0.3f}, .mode = HintMode::Tap});
+    manager.hint = &BuildHintHand(scene, {.name = kWhackHint, .fingertip = {0, 0.3f}, .mode = HintMode::Tap});
 }
 
 }  // namespace farm

@@ -6,6 +6,7 @@
 
 #include "Animator.h"
 #include "SpriteRenderer.h"
+#include "WhackNames.h"
 
 namespace farm {
 
@@ -31,15 +32,15 @@ float Spread(int i, float salt) {
 
 std::shared_ptr<AnimationClip> HopClip() {
     auto clip = std::make_shared<AnimationClip>(kHopSeconds, true);
-    clip->Keys("Figure", Channel::PositionY,
+    clip->Keys(kCheerFigure, Channel::PositionY,
                {{0, 0, Ease::Out}, {0.35f, 0.9f, Ease::In}, {0.65f, 0}, {0.8f, 0}});
-    clip->Keys("Figure", Channel::ScaleY,
+    clip->Keys(kCheerFigure, Channel::ScaleY,
                {{0, 0.85f, Ease::Out}, {0.15f, 1.06f}, {0.6f, 1.0f}, {0.7f, 0.85f}});
-    clip->Keys("Figure", Channel::ScaleX,
+    clip->Keys(kCheerFigure, Channel::ScaleX,
                {{0, 1.12f, Ease::Out}, {0.15f, 0.96f}, {0.6f, 1.0f}, {0.7f, 1.12f}});
-    clip->Keys("Figure", Channel::RotationZ, {{0, -5}, {0.4f, 5}, {0.8f, -5}});
+    clip->Keys(kCheerFigure, Channel::RotationZ, {{0, -5}, {0.4f, 5}, {0.8f, -5}});
     for (int i = 0; i < 4; ++i) {
-        const std::string star = "Star" + std::to_string(i + 1);
+        const std::string star = kCheerStar + std::to_string(i + 1);
         const float shift = 0.2f * static_cast<float>(i);
         for (Channel c : {Channel::ScaleX, Channel::ScaleY})
             clip->Key(star, c, 0, i % 2 ? 1.0f : 0.3f)
@@ -51,25 +52,25 @@ std::shared_ptr<AnimationClip> HopClip() {
 
 // The rabbit with both paws up, hopping in place, with stars twinkling round it.
 void AddCheer(Scene& scene, Object& confetti) {
-    Object& cheer = scene.CreateObject("Cheer", &confetti);
+    Object& cheer = scene.CreateObject(kCheer, &confetti);
     cheer.localPosition = {0, -1.7f, 0};
-    Object& figure = scene.CreateObject("Figure", &cheer);
+    Object& figure = scene.CreateObject(kCheerFigure, &cheer);
     figure.AddComponent<SpriteRenderer>("rabbit_win", kMG9CheerOrder);
     const Vec2 stars[] = {{-1.7f, 1.2f}, {1.7f, 1.0f}, {-1.3f, -0.6f}, {1.4f, -0.5f}};
     for (int i = 0; i < 4; ++i) {
-        Object& star = scene.CreateObject("Star" + std::to_string(i + 1), &cheer);
+        Object& star = scene.CreateObject(kCheerStar + std::to_string(i + 1), &cheer);
         star.localPosition = stars[i];
         star.AddComponent<SpriteRenderer>("sparkle", kMG9CheerOrder + 1);
     }
-    cheer.AddComponent<Animator>().AddState("Cheer", HopClip());
+    cheer.AddComponent<Animator>().AddState(kCheer, HopClip());
 }
 
 // A pop of paper from one spot: the pieces fly out in a ring, slow down, then drop and fade.
 void AddBurst(Scene& scene, Object& confetti, int index, const BurstSpec& spec, AnimationClip& clip) {
-    Object& burst = scene.CreateObject("Burst" + std::to_string(index + 1), &confetti);
+    Object& burst = scene.CreateObject(kPaperBurst + std::to_string(index + 1), &confetti);
     burst.localPosition = spec.at;
     for (int i = 0; i < kMG9BurstPieces; ++i) {
-        const std::string name = "Pop" + std::to_string(i + 1);
+        const std::string name = kBurstPiece + std::to_string(i + 1);
         const std::string path = burst.name + "/" + name;
         Object& piece = scene.CreateObject(name, &burst);
         const float size = 0.4f + 0.25f * Spread(i, 0.3f + index);
@@ -99,10 +100,10 @@ void AddMG9WinParty(Scene& scene, Object& confetti) {
     AddCheer(scene, confetti);
     // The bursts play once, from one animator on a holder of their own (the confetti's animator
     // keys the rain's pieces).
-    Object& bursts = scene.CreateObject("Bursts", &confetti);
+    Object& bursts = scene.CreateObject(kBurstsHolder, &confetti);
     auto clip = std::make_shared<AnimationClip>(kPartySeconds, false);
     for (int i = 0; i < kMG9Bursts; ++i) AddBurst(scene, bursts, i, kBursts[i], *clip);
-    bursts.AddComponent<Animator>().AddState("Pop", clip);
+    bursts.AddComponent<Animator>().AddState(kPopState, clip);
 }
 
 }  // namespace farm

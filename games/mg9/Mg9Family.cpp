@@ -7,8 +7,8 @@
 namespace farm {
 
 void AddMg9Family(SceneList& list) {
-    list.Add(kMiniGame9, BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
-    list.SetProgressSign(kMiniGame9, "sfx bonk");  // quick reactions: a bunny whacked
+    list.Add(kWhackScene, BuildMiniGame9, MakeMG9Bot, CheckMG9Invariants);
+    list.SetProgressSign(kWhackScene, kWhackProgressSign);  // quick reactions: a bunny whacked
 }
 
 }  // namespace farm

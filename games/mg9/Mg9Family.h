@@ -2,10 +2,9 @@
 #pragma once
 
 #include "Scene.h"
+#include "WhackNames.h"
 
 namespace farm {
-
-inline constexpr const char* kMiniGame9 = "MiniGame9";
 
 // Adds the family's scenes to the build list, with their bots and invariants.
 void AddMg9Family(SceneList& list);
