@@ -9,8 +9,8 @@
 #include "Mg6Family.h"
 #include "Mg7Family.h"
 #include "Mg8Family.h"
-#include "Mg9Family.h"
 #include "ShellScenes.h"
+#include "WhackFamily.h"
 
 namespace farm {
 
@@ -23,7 +23,7 @@ SceneList MakeSceneCatalog() {
     AddMg6Family(list);
     AddMg7Family(list);
     AddMg8Family(list);
-    AddMg9Family(list);
+    AddWhackFamily(list);
     AddMg10Family(list);
     AddCatchFamily(list);
     AddMatchShapeFamily(list);

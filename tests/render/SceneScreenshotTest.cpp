@@ -40,16 +40,16 @@
 #include "MG8Manager.h"
 #include "MG8S2ClickArea.h"
 #include "MG8S2NoteManager.h"
-#include "MG9Manager.h"
-#include "MG9RabbitManager.h"
 #include "MatchShapeManager.h"
 #include "MatchShapePiece.h"
 #include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
+#include "PoppingBunny.h"
 #include "SceneParts.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
+#include "WhackManager.h"
 
 namespace farm {
 namespace {
@@ -211,28 +211,28 @@ TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimm
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
     Open("MiniGame9");
     auto bunniesUp = [&] {
-        std::vector<const MG9RabbitManager*> up;
-        for (const MG9RabbitManager* b : engine().FindAll<MG9RabbitManager>())
+        std::vector<const PoppingBunny*> up;
+        for (const PoppingBunny* b : engine().FindAll<PoppingBunny>())
             if (b->GetComponent<Animator>()->IsInState("Up")) up.push_back(b);
         return up;
     };
     ASSERT_TRUE(RunUntil([&] { return !bunniesUp().empty(); }, 10)) << "no bunny came up";
-    MG9Manager::instance->score = 50;  // the bar half full
+    WhackManager::instance->score = 50;  // the bar half full
     Frame();
     Shoot();
     EXPECT_GT(DistinctColours(), 500u);
 
-    const std::vector<const MG9RabbitManager*> up = bunniesUp();
+    const std::vector<const PoppingBunny*> up = bunniesUp();
     ASSERT_FALSE(up.empty());
     const Palette* colourOf[] = {nullptr, &kPinkBunny, &kWhiteBunny, &kBrownBunny};
-    for (const MG9RabbitManager* bunny : up) {
+    for (const PoppingBunny* bunny : up) {
         // On its cheek, right of its eyes and above its blush.
         const Vec2 body = bunny->object().Find("Body")->position().xy();
         EXPECT_TRUE(ShowsAtWorld(*colourOf[bunny->index], body + Vec2{0.45f, 0.1f}))
             << bunny->object().name << " index " << bunny->index;
     }
 
-    const Vec2 bar = *UiCanvas::ScreenPointOf(MG9Manager::instance->slider->object());
+    const Vec2 bar = *UiCanvas::ScreenPointOf(WhackManager::instance->slider->object());
     const float quarter = 1.55f * PixelsPerUnit();  // a quarter of the fill's length
     EXPECT_TRUE(Shows(kScoreFill, bar - Vec2{quarter, 0})) << "filled up to the middle";
     EXPECT_TRUE(Shows(kScoreTrack, bar + Vec2{quarter, 0})) << "empty beyond it";
@@ -285,7 +285,7 @@ TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
     Run(1);
     Shoot();
     const auto onScreen = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height; };
-    const std::vector<Handle<Object>>& holes = MG9Manager::instance->Lubangs;
+    const std::vector<Handle<Object>>& holes = WhackManager::instance->holes;
     ASSERT_EQ(holes.size(), 7u);
     for (const Handle<Object>& hole : holes) {
         const Vec2 at = hole->position().xy(), half = engine().SpriteSize("hole_back") / 2;
@@ -294,7 +294,7 @@ TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
             << hole->name;
         EXPECT_TRUE(ShowsAtWorld(kHoleInside, at)) << hole->name;
     }
-    const Vec2 bar = *UiCanvas::ScreenPointOf(MG9Manager::instance->slider->object());
+    const Vec2 bar = *UiCanvas::ScreenPointOf(WhackManager::instance->slider->object());
     const float halfBar = 3.2f * PixelsPerUnit();
     EXPECT_TRUE(onScreen(bar - Vec2{halfBar, 0}) && onScreen(bar + Vec2{halfBar, 0}));
     EXPECT_TRUE(Shows(kScoreTrack, bar));

@@ -1,8 +1,8 @@
-#include "MG9Bot.h"
+#include "WhackBot.h"
 
 #include "Engine.h"
-#include "MG9Manager.h"
-#include "MG9RabbitManager.h"
+#include "PoppingBunny.h"
+#include "WhackManager.h"
 #include "WhackNames.h"
 
 namespace farm {
@@ -17,12 +17,12 @@ bool LooksUp(const Animator& anim) {
 }
 }  // namespace
 
-void MG9Bot::Act(Engine& engine) {
+void WhackBot::Act(Engine& engine) {
     if (_finger.isDown()) {
         _finger.Up(engine);
         return;
     }
-    const MG9Manager* manager = MG9Manager::instance.get();
+    const WhackManager* manager = WhackManager::instance.get();
     if (!manager) {
         _trouble = "the whack-a-rabbit manager is missing";
         return;
@@ -32,10 +32,10 @@ void MG9Bot::Act(Engine& engine) {
     if (manager->isGameOver()) return WatchTheEnd(engine);
 
     std::map<const void*, double> stillUp;
-    const MG9RabbitManager* target = nullptr;
-    for (const MG9RabbitManager* bunny : engine.FindAll<MG9RabbitManager>()) {
+    const PoppingBunny* target = nullptr;
+    for (const PoppingBunny* bunny : engine.FindAll<PoppingBunny>()) {
         const auto* anim = bunny->GetComponent<Animator>();
-        if (bunny->_isWhacked || !anim || !LooksUp(*anim)) continue;
+        if (bunny->whacked || !anim || !LooksUp(*anim)) continue;
         auto seen = _seenUpAt.find(bunny);
         const double since = seen == _seenUpAt.end() ? now : seen->second;
         stillUp[bunny] = since;
@@ -48,7 +48,7 @@ void MG9Bot::Act(Engine& engine) {
     if (target) _finger.Down(engine, target->object().position().xy() + Vec2{0, 0.2f});
 }
 
-void MG9Bot::WatchTheEnd(Engine& engine) {
+void WhackBot::WatchTheEnd(Engine& engine) {
     if (_overAt < 0) _overAt = engine.time();
     if (_pressedBack || engine.time() - _overAt < kStuckAfterWinSeconds) return;
     // Won, and still here: the advert failed to show; a child would press back.
@@ -57,8 +57,8 @@ void MG9Bot::WatchTheEnd(Engine& engine) {
     _pressedBack = true;
 }
 
-std::unique_ptr<Bot> MakeMG9Bot() {
-    return std::make_unique<MG9Bot>();
+std::unique_ptr<Bot> MakeWhackBot() {
+    return std::make_unique<WhackBot>();
 }
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// Whack-a-rabbit, the mg9 family: one scene, "MiniGame9".
+// Whack-a-rabbit, the whack family: one scene, "MiniGame9".
 #pragma once
 
 #include "Scene.h"
@@ -7,6 +7,6 @@
 namespace farm {
 
 // Adds the family's scenes to the build list, with their bots and invariants.
-void AddMg9Family(SceneList& list);
+void AddWhackFamily(SceneList& list);
 
 }  // namespace farm

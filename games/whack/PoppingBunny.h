@@ -1,4 +1,4 @@
-// MG9RabbitManager: a bunny of the whack-a-rabbit game, on each colour's template and so on every
+// PoppingBunny: a bunny of the whack-a-rabbit game, on each colour's template and so on every
 // copy. It comes up a second after it enters its hole; a tap whacks it (once) for points, and a
 // bunny left alone goes back down by its own animation. Either way it is gone a second later,
 // and its colour is ready to come up again.
@@ -11,18 +11,18 @@
 
 namespace farm {
 
-class MG9RabbitManager : public ComponentOf<MG9RabbitManager> {
+class PoppingBunny : public ComponentOf<PoppingBunny> {
 public:
     int index = 0;  // 1 pink, 2 white, 3 brown
     AudioClip bonk;
     AudioClip hop;  // as it springs up out of its hole
-    bool _isWhacked = false;
+    bool whacked = false;
 
     void OnStart() override;
     void OnPointerDown() override;
     void Update() override;
     // Out of its hole, looking about, and not yet whacked: the moment to tap it.
-    bool isUp() const { return !_isWhacked && _anim && _anim->IsInState(kUpState); }
+    bool isUp() const { return !whacked && _anim && _anim->IsInState(kUpState); }
 
 private:
     Routine StartJump();

@@ -4,11 +4,11 @@
 
 #include "AppFixture.h"
 #include "GloveSight.h"
-#include "MG9Bot.h"
-#include "MG9Manager.h"
-#include "MG9RabbitManager.h"
-#include "MG9WinParty.h"
+#include "PoppingBunny.h"
 #include "SpriteRenderer.h"
+#include "WhackBot.h"
+#include "WhackManager.h"
+#include "WhackWinParty.h"
 
 namespace farm {
 namespace {
@@ -21,17 +21,17 @@ protected:
         StartApp("MiniGame9");
         Run(0.5);
     }
-    MG9Manager& game() { return *MG9Manager::instance; }
-    std::vector<MG9RabbitManager*> Bunnies() { return engine().FindAll<MG9RabbitManager>(); }
-    MG9RabbitManager* BunnyOfColour(int index) {
-        for (MG9RabbitManager* b : Bunnies())
+    WhackManager& game() { return *WhackManager::instance; }
+    std::vector<PoppingBunny*> Bunnies() { return engine().FindAll<PoppingBunny>(); }
+    PoppingBunny* BunnyOfColour(int index) {
+        for (PoppingBunny* b : Bunnies())
             if (b->index == index) return b;
         return nullptr;
     }
-    bool IsIn(const MG9RabbitManager& bunny, const char* state) {
+    bool IsIn(const PoppingBunny& bunny, const char* state) {
         return bunny.GetComponent<Animator>()->IsInState(state);
     }
-    Vec2 Body(const MG9RabbitManager& bunny) { return bunny.object().position().xy() + Vec2{0, 0.2f}; }
+    Vec2 Body(const PoppingBunny& bunny) { return bunny.object().position().xy() + Vec2{0, 0.2f}; }
     bool ProgressShown() { return game().slider->object().activeSelf(); }
 };
 
@@ -70,7 +70,7 @@ TEST_F(WhackTest, TheScoreDrainsAPointEveryTwoSecondsDownToFour) {
 
 TEST_F(WhackTest, TwoQuickTapsOnOneBunnyScoreOnce) {
     ASSERT_TRUE(RunUntil([&] { return BunnyOfColour(1) && IsIn(*BunnyOfColour(1), "Up"); }, 3));
-    MG9RabbitManager& pink = *BunnyOfColour(1);
+    PoppingBunny& pink = *BunnyOfColour(1);
     const int before = game().score;
     const size_t mark = engine().events().Mark();
     TapWorld(Body(pink));
@@ -85,7 +85,7 @@ TEST_F(WhackTest, EachColourHasOneBunnyAtATimeAndAllThreeComeUpTogether) {
     for (int frame = 0; frame < 20 * kFps; ++frame) {
         std::map<int, int> perColour;
         int up = 0;
-        for (MG9RabbitManager* b : Bunnies()) {
+        for (PoppingBunny* b : Bunnies()) {
             ++perColour[b->index];
             up += IsIn(*b, "Up");
             EXPECT_EQ(b->object().parent()->childCount(), 1) << "one bunny to a hole";
@@ -98,7 +98,7 @@ TEST_F(WhackTest, EachColourHasOneBunnyAtATimeAndAllThreeComeUpTogether) {
 }
 
 TEST_F(WhackTest, ABunnyLeftAloneEscapesAndItsColourComesBack) {
-    const Handle<MG9RabbitManager> pink = BunnyOfColour(1);
+    const Handle<PoppingBunny> pink = BunnyOfColour(1);
     ASSERT_TRUE(pink);
     ASSERT_TRUE(RunUntil([&] { return !pink; }, 5));
     const double jump = TimeOf("anim", "BunnyPink(Clone) Jump"),
@@ -112,12 +112,12 @@ TEST_F(WhackTest, ABunnyLeftAloneEscapesAndItsColourComesBack) {
 
 TEST_F(WhackTest, ABunnyTappedBeforeItJumpsIsWhackedAllTheSame) {
     ASSERT_TRUE(RunUntil([&] { return BunnyOfColour(3) && IsIn(*BunnyOfColour(3), "Hidden"); }, 6));
-    const Handle<MG9RabbitManager> brown = BunnyOfColour(3);
+    const Handle<PoppingBunny> brown = BunnyOfColour(3);
     const int before = game().score;
     TapWorld(Body(*brown));
     const double pressed = engine().time() - kFrame;
     EXPECT_EQ(game().score, before + 4);
-    EXPECT_TRUE(brown->_isWhacked);
+    EXPECT_TRUE(brown->whacked);
     ASSERT_TRUE(RunUntil([&] { return !brown; }, 2));
     EXPECT_NEAR(engine().time() - pressed, 1.0, 2 * kFrame);
     EXPECT_GE(Count("anim", "BunnyBrown(Clone) Jump"), 1u) << "it still jumps at its 1 s mark";
@@ -126,7 +126,7 @@ TEST_F(WhackTest, ABunnyTappedBeforeItJumpsIsWhackedAllTheSame) {
 TEST_F(WhackTest, AfterTheWinNothingComesUpAndTheGameLeavesForTheMenu) {
     ASSERT_TRUE(RunUntil([&] { return Bunnies().size() == 3 && IsIn(*BunnyOfColour(2), "Up"); }, 3));
     TapWorld(Body(*BunnyOfColour(2)));
-    const Handle<MG9RabbitManager> whacked = BunnyOfColour(2);
+    const Handle<PoppingBunny> whacked = BunnyOfColour(2);
     const size_t mark = engine().events().Mark();
     game().score = 101;
     Frame();
@@ -162,7 +162,7 @@ TEST_F(WhackTest, TheWinFillsTheEmptiedMeadowWithACheeringRabbitAndBurstsOfPaper
     std::vector<Object*> pieces;
     for (Object* burst : confetti->Find("Bursts")->children())
         for (Object* piece : burst->children()) pieces.push_back(piece);
-    EXPECT_EQ(pieces.size(), size_t(kMG9Bursts * kMG9BurstPieces));
+    EXPECT_EQ(pieces.size(), size_t(kWinPartyBursts * kWinPartyBurstPieces));
     size_t flying = 0;
     for (double t = 0; t < 1.0; t += kFrame) {
         Frame();
@@ -182,7 +182,7 @@ TEST_F(WhackTest, TheWinFillsTheEmptiedMeadowWithACheeringRabbitAndBurstsOfPaper
 }
 
 TEST_F(WhackTest, TheBotWinsByTapsAlone) {
-    std::unique_ptr<Bot> bot = MakeMG9Bot();
+    std::unique_ptr<Bot> bot = MakeWhackBot();
     const size_t mark = engine().events().Mark();
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -198,9 +198,9 @@ TEST_F(WhackTest, TheBotWinsByTapsAlone) {
 // An idle child is shown a glove tapping a bunny that is up, then the next one up as each goes
 // down; tapping where it taps whacks the bunny.
 TEST_F(WhackTest, AfterFiveIdleSecondsAGloveTapsEachBunnyThatComesUp) {
-    auto under = [&]() -> MG9RabbitManager* {
+    auto under = [&]() -> PoppingBunny* {
         const std::optional<Vec2> tip = testing::GloveTip(engine());
-        for (MG9RabbitManager* b : Bunnies())
+        for (PoppingBunny* b : Bunnies())
             if (tip && b->isUp() && (Body(*b) - *tip).Length() < 1) return b;
         return nullptr;
     };
@@ -211,11 +211,11 @@ TEST_F(WhackTest, AfterFiveIdleSecondsAGloveTapsEachBunnyThatComesUp) {
     ASSERT_TRUE(RunUntil([&] { return under() && &under()->object() != first.get(); }, 6))
         << "then on the next";
     for (int i = 0; i < 60 && !testing::GloveTip(engine()); ++i) Frame();
-    MG9RabbitManager* bunny = under();
+    PoppingBunny* bunny = under();
     ASSERT_TRUE(bunny);
     const size_t mark = engine().events().Mark();
     TapWorld(*testing::GloveTip(engine()));
-    EXPECT_TRUE(bunny->_isWhacked);
+    EXPECT_TRUE(bunny->whacked);
     EXPECT_EQ(Count("sfx", "bonk", mark), 1u);
     EXPECT_FALSE(testing::GloveTip(engine())) << "the tap takes it away";
 }

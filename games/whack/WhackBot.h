@@ -1,4 +1,4 @@
-// MG9Bot: whacks every bunny that is up, a moment after it shows, as a quick child would. When
+// WhackBot: whacks every bunny that is up, a moment after it shows, as a quick child would. When
 // the game is won and the scene stays (an advert that could not be shown), it presses back.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace farm {
 
-class MG9Bot : public Bot {
+class WhackBot : public Bot {
 public:
     void Act(Engine& engine) override;
     std::string Trouble() const override { return _trouble; }
@@ -25,6 +25,6 @@ private:
     std::string _trouble;
 };
 
-std::unique_ptr<Bot> MakeMG9Bot();
+std::unique_ptr<Bot> MakeWhackBot();
 
 }  // namespace farm

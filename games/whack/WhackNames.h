@@ -1,7 +1,7 @@
 // The names whack-a-rabbit shows the world: its scene, its objects and templates (looked up by
 // name and by the clips' paths), its bunnies' animator states, the operations scene bindings
 // call, and its sounds (seen in the trace). They keep their spelling through any rename of the
-// code; tests/mg9/WhackNamesTest.cpp holds them as literals.
+// code; tests/whack/WhackNamesTest.cpp holds them as literals.
 #pragma once
 
 namespace farm {

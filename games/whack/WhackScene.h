@@ -6,6 +6,6 @@
 
 namespace farm {
 
-void BuildMiniGame9(Scene& scene);
+void BuildWhackScene(Scene& scene);
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-// MG9Manager: the whack-a-rabbit game. One bunny of each colour at a time pops out of a random
+// WhackManager: the whack-a-rabbit game. One bunny of each colour at a time pops out of a random
 // free hole; whacks earn points, the points drain slowly, and the progress bar shows them. Past
 // 100 points the game is won: the bunnies still up vanish, confetti and the win tune, and back
 // to the menu (or an advert first). A child idle for 5 s is shown a glove tapping a bunny that
@@ -15,16 +15,16 @@
 
 namespace farm {
 
-class MG9RabbitManager;
+class PoppingBunny;
 
-class MG9Manager : public ComponentOf<MG9Manager> {
+class WhackManager : public ComponentOf<WhackManager> {
 public:
     static constexpr int kWhackPoints = 4;
     static constexpr int kWinAbove = 100;
-    static inline Handle<MG9Manager> instance;
+    static inline Handle<WhackManager> instance;
 
-    Handle<MG9RabbitManager> Pink, White, Brown;  // templates, index 1, 2 and 3
-    std::vector<Handle<Object>> Lubangs;          // free while they have no child
+    Handle<PoppingBunny> pink, white, brown;  // templates, index 1, 2 and 3
+    std::vector<Handle<Object>> holes;        // free while they have no child
     Handle<Slider> slider;
     Handle<Object> confetti;
     Handle<Object> hint;  // template: the tapping glove
@@ -44,7 +44,7 @@ public:
     bool isGameOver() const { return _isGameOver; }
 
 private:
-    void Spawn(const MG9RabbitManager& bunny);
+    void Spawn(const PoppingBunny& bunny);
     Routine ReducePointLoop();
     void Win();
     void KeepHintOnABunny();
@@ -53,8 +53,8 @@ private:
     bool _isGameOver = false;
     IdleWatch _idle;
     HintHand _hint;
-    bool _hinting = false;             // idle: a glove goes on each bunny up in turn
-    Handle<MG9RabbitManager> _hinted;  // the bunny the glove is on
+    bool _hinting = false;         // idle: a glove goes on each bunny up in turn
+    Handle<PoppingBunny> _hinted;  // the bunny the glove is on
 };
 
 }  // namespace farm

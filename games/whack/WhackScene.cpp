@@ -1,4 +1,4 @@
-#include "MG9Scene.h"
+#include "WhackScene.h"
 
 #include <initializer_list>
 #include <memory>
@@ -9,14 +9,14 @@
 #include "Collider.h"
 #include "GameCamera.h"
 #include "HintHand.h"
-#include "MG9Manager.h"
-#include "MG9RabbitManager.h"
-#include "MG9WinParty.h"
+#include "PoppingBunny.h"
 #include "SceneParts.h"
 #include "ScoreBar.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
+#include "WhackManager.h"
 #include "WhackNames.h"
+#include "WhackWinParty.h"
 #include "WinConfetti.h"
 
 namespace farm {
@@ -101,16 +101,16 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     anim.AddTransition({kUpState, kEscapeState, true, {}});
 }
 
-MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, const std::string& colour,
-                                     int index) {
+PoppingBunny& BuildBunnyTemplate(Scene& scene, const std::string& name, const std::string& colour,
+                                 int index) {
     Object& bunny = scene.CreateTemplate(name);
     bunny.localPosition = {0, kDown, 0};
     bunny.AddComponent<Collider>(Collider::Box({1.7f, 2.0f}, {0, 0.1f}));
     AddBunnyStates(bunny.AddComponent<Animator>(), colour);
-    MG9RabbitManager& manager = bunny.AddComponent<MG9RabbitManager>();
-    manager.index = index;
-    manager.bonk = {kBonkSound};
-    manager.hop = {kHopSound};
+    PoppingBunny& popping = bunny.AddComponent<PoppingBunny>();
+    popping.index = index;
+    popping.bonk = {kBonkSound};
+    popping.hop = {kHopSound};
 
     // What rises out of the hole shows only above the lip; the burst and the hammer show anywhere.
     auto piece = [&](const char* pieceName, const std::string& sprite, Vec2 at, int order, bool masked,
@@ -126,15 +126,15 @@ MG9RabbitManager& BuildBunnyTemplate(Scene& scene, const std::string& name, cons
     piece(kBunnyBurst, "bonk_burst", {0, 1.0f}, kBurst, false, false);
     piece(kBunnyHammer, "toy_hammer", {0.95f, 1.55f}, kHammer, false, false);
     bunny.Find(kBunnyHammer)->localScale = {0.75f, 0.75f, 1};
-    return manager;
+    return popping;
 }
 
-void BuildHoles(Scene& scene, MG9Manager& manager) {
+void BuildHoles(Scene& scene, WhackManager& manager) {
     for (size_t i = 0; i < std::size(kHoles); ++i) {
         const std::string n = " (" + std::to_string(i + 1) + ")";
         // The hole itself holds nothing but its bunny: the lip and the mask are objects of their own.
         Object& hole = BuildPicture(scene, kHole + n, "hole_back", kHoles[i], kHoleBack);
-        manager.Lubangs.emplace_back(&hole);
+        manager.holes.emplace_back(&hole);
         BuildPicture(scene, kHoleLip + n, "hole_front", kHoles[i], kHoleFront);
         Object& mask = scene.CreateObject(kHoleMask + n);
         mask.localPosition = kHoles[i] + Vec2{0, kMaskAbove};
@@ -144,20 +144,20 @@ void BuildHoles(Scene& scene, MG9Manager& manager) {
 }
 }  // namespace
 
-void BuildMiniGame9(Scene& scene) {
+void BuildWhackScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "meadow_bg", {0, 0}, -10);
 
     Object& managerObject = scene.CreateObject(kWhackManagerObject);
-    MG9Manager& manager = managerObject.AddComponent<MG9Manager>();
-    manager.Pink = &BuildBunnyTemplate(scene, kPinkBunny, "pink", 1);
-    manager.White = &BuildBunnyTemplate(scene, kWhiteBunny, "white", 2);
-    manager.Brown = &BuildBunnyTemplate(scene, kBrownBunny, "brown", 3);
+    WhackManager& manager = managerObject.AddComponent<WhackManager>();
+    manager.pink = &BuildBunnyTemplate(scene, kPinkBunny, "pink", 1);
+    manager.white = &BuildBunnyTemplate(scene, kWhiteBunny, "white", 2);
+    manager.brown = &BuildBunnyTemplate(scene, kBrownBunny, "brown", 3);
     manager.win = {kWinSound};
     BuildHoles(scene, manager);
     manager.slider = &BuildGameScoreBar(scene, {});  // top centre
     Object& confetti = BuildWinConfetti(scene);
-    AddMG9WinParty(scene, confetti);
+    AddWhackWinParty(scene, confetti);
     manager.confetti = &confetti;
     // The glove taps the bunny's face.
     manager.hint = &BuildHintHand(scene, {.name = kWhackHint, .fingertip = {0, 0.3f}, .mode = HintMode::Tap});

@@ -1,4 +1,4 @@
-#include "MG9WinParty.h"
+#include "WhackWinParty.h"
 
 #include <cmath>
 #include <memory>
@@ -22,7 +22,8 @@ struct BurstSpec {
     float delay;
 };
 // Left, right, then high in the middle: the pops walk across the meadow.
-constexpr BurstSpec kBursts[kMG9Bursts] = {{{-4.5f, 1.8f}, 0.0f}, {{4.5f, 1.8f}, 0.7f}, {{0, 3.0f}, 1.4f}};
+constexpr BurstSpec kBursts[kWinPartyBursts] = {
+    {{-4.5f, 1.8f}, 0.0f}, {{4.5f, 1.8f}, 0.7f}, {{0, 3.0f}, 1.4f}};
 
 // An even spread in [0, 1) that looks random: the fractions of multiples of the golden ratio.
 float Spread(int i, float salt) {
@@ -55,12 +56,12 @@ void AddCheer(Scene& scene, Object& confetti) {
     Object& cheer = scene.CreateObject(kCheer, &confetti);
     cheer.localPosition = {0, -1.7f, 0};
     Object& figure = scene.CreateObject(kCheerFigure, &cheer);
-    figure.AddComponent<SpriteRenderer>("rabbit_win", kMG9CheerOrder);
+    figure.AddComponent<SpriteRenderer>("rabbit_win", kWinPartyCheerOrder);
     const Vec2 stars[] = {{-1.7f, 1.2f}, {1.7f, 1.0f}, {-1.3f, -0.6f}, {1.4f, -0.5f}};
     for (int i = 0; i < 4; ++i) {
         Object& star = scene.CreateObject(kCheerStar + std::to_string(i + 1), &cheer);
         star.localPosition = stars[i];
-        star.AddComponent<SpriteRenderer>("sparkle", kMG9CheerOrder + 1);
+        star.AddComponent<SpriteRenderer>("sparkle", kWinPartyCheerOrder + 1);
     }
     cheer.AddComponent<Animator>().AddState(kCheer, HopClip());
 }
@@ -69,15 +70,15 @@ void AddCheer(Scene& scene, Object& confetti) {
 void AddBurst(Scene& scene, Object& confetti, int index, const BurstSpec& spec, AnimationClip& clip) {
     Object& burst = scene.CreateObject(kPaperBurst + std::to_string(index + 1), &confetti);
     burst.localPosition = spec.at;
-    for (int i = 0; i < kMG9BurstPieces; ++i) {
+    for (int i = 0; i < kWinPartyBurstPieces; ++i) {
         const std::string name = kBurstPiece + std::to_string(i + 1);
         const std::string path = burst.name + "/" + name;
         Object& piece = scene.CreateObject(name, &burst);
         const float size = 0.4f + 0.25f * Spread(i, 0.3f + index);
-        piece.AddComponent<SpriteRenderer>(kPaper[(i + index) % std::size(kPaper)], kMG9CheerOrder + 10)
+        piece.AddComponent<SpriteRenderer>(kPaper[(i + index) % std::size(kPaper)], kWinPartyCheerOrder + 10)
             .size = {size, size};
         const float angle =
-            6.2831853f * (static_cast<float>(i) + 0.5f * Spread(i, 1.7f + index)) / kMG9BurstPieces;
+            6.2831853f * (static_cast<float>(i) + 0.5f * Spread(i, 1.7f + index)) / kWinPartyBurstPieces;
         const float reach = 2.2f + 1.6f * Spread(i, 2.9f + index);
         const float x = reach * std::cos(angle), y = reach * std::sin(angle);
         const float t0 = spec.delay, fly = t0 + 0.45f, end = t0 + kBurstSeconds;
@@ -96,13 +97,13 @@ void AddBurst(Scene& scene, Object& confetti, int index, const BurstSpec& spec, 
 }
 }  // namespace
 
-void AddMG9WinParty(Scene& scene, Object& confetti) {
+void AddWhackWinParty(Scene& scene, Object& confetti) {
     AddCheer(scene, confetti);
     // The bursts play once, from one animator on a holder of their own (the confetti's animator
     // keys the rain's pieces).
     Object& bursts = scene.CreateObject(kBurstsHolder, &confetti);
     auto clip = std::make_shared<AnimationClip>(kPartySeconds, false);
-    for (int i = 0; i < kMG9Bursts; ++i) AddBurst(scene, bursts, i, kBursts[i], *clip);
+    for (int i = 0; i < kWinPartyBursts; ++i) AddBurst(scene, bursts, i, kBursts[i], *clip);
     bursts.AddComponent<Animator>().AddState(kPopState, clip);
 }
 

@@ -1,19 +1,19 @@
-#include "MG9Manager.h"
+#include "WhackManager.h"
 
 #include <algorithm>
 
 #include "Engine.h"
-#include "MG9RabbitManager.h"
+#include "PoppingBunny.h"
 #include "Stage.h"
 #include "WhackNames.h"
 
 namespace farm {
 
-void MG9Manager::OnCreate() {
+void WhackManager::OnCreate() {
     PublishManager(instance, *this);
 }
 
-void MG9Manager::OnStart() {
+void WhackManager::OnStart() {
     StartStage();
     _isPinkReady = _isWhiteReady = _isBrownReady = true;
     _isGameOver = false;
@@ -21,22 +21,22 @@ void MG9Manager::OnStart() {
     StartRoutine(ReducePointLoop());
 }
 
-const OperationTable& MG9Manager::Operations() const {
-    static const OperationTable table = {Op(kAddScoreOp, &MG9Manager::AddScore),
-                                         Op(kReducePointOp, &MG9Manager::ReducePoint)};
+const OperationTable& WhackManager::Operations() const {
+    static const OperationTable table = {Op(kAddScoreOp, &WhackManager::AddScore),
+                                         Op(kReducePointOp, &WhackManager::ReducePoint)};
     return table;
 }
 
-void MG9Manager::Update() {
+void WhackManager::Update() {
     if (_isGameOver) return;
-    auto spawnIfReady = [this](bool& ready, const Handle<MG9RabbitManager>& bunny) {
+    auto spawnIfReady = [this](bool& ready, const Handle<PoppingBunny>& bunny) {
         if (!ready) return;
         ready = false;
         if (bunny) Spawn(*bunny);
     };
-    spawnIfReady(_isPinkReady, Pink);
-    spawnIfReady(_isBrownReady, Brown);
-    spawnIfReady(_isWhiteReady, White);
+    spawnIfReady(_isPinkReady, pink);
+    spawnIfReady(_isBrownReady, brown);
+    spawnIfReady(_isWhiteReady, white);
     if (slider) slider->SetValue(static_cast<float>(score) / 100.0f);
     if (score > kWinAbove) return Win();
     _idle.Watch([this] { _hinting = true; },
@@ -48,12 +48,12 @@ void MG9Manager::Update() {
 }
 
 // A bunny is up only for a moment: the glove goes to the next one up as each goes down.
-void MG9Manager::KeepHintOnABunny() {
-    if (const MG9RabbitManager* bunny = _hinted.get(); bunny && bunny->isUp() && _hint.shown()) return;
+void WhackManager::KeepHintOnABunny() {
+    if (const PoppingBunny* bunny = _hinted.get(); bunny && bunny->isUp() && _hint.shown()) return;
     _hint.Hide();
     _hinted = nullptr;
     if (!hint) return;
-    for (MG9RabbitManager* bunny : engine().FindAll<MG9RabbitManager>()) {
+    for (PoppingBunny* bunny : engine().FindAll<PoppingBunny>()) {
         if (!bunny->isUp()) continue;
         _hint.Show(*hint, bunny->object());
         _hinted = bunny;
@@ -61,7 +61,7 @@ void MG9Manager::KeepHintOnABunny() {
     }
 }
 
-std::vector<int> MG9Manager::GenerateRandomList(int count) {
+std::vector<int> WhackManager::GenerateRandomList(int count) {
     std::vector<int> order;
     if (count <= 0) return order;
     std::vector<bool> taken(count, false);
@@ -74,16 +74,16 @@ std::vector<int> MG9Manager::GenerateRandomList(int count) {
     return order;
 }
 
-void MG9Manager::Spawn(const MG9RabbitManager& bunny) {
-    for (int i : GenerateRandomList(static_cast<int>(Lubangs.size()))) {
-        Object* hole = Lubangs[i].get();
+void WhackManager::Spawn(const PoppingBunny& bunny) {
+    for (int i : GenerateRandomList(static_cast<int>(holes.size()))) {
+        Object* hole = holes[i].get();
         if (!hole || hole->childCount() > 0) continue;
         engine().Instantiate(bunny.object(), hole);
         return;
     }
 }
 
-void MG9Manager::SetBunnyReady(int index) {
+void WhackManager::SetBunnyReady(int index) {
     if (index == 1)
         _isPinkReady = true;
     else if (index == 2)
@@ -92,20 +92,20 @@ void MG9Manager::SetBunnyReady(int index) {
         _isBrownReady = true;
 }
 
-void MG9Manager::ReducePoint() {
+void WhackManager::ReducePoint() {
     if (score > 4) score -= 5;
 }
 
-Routine MG9Manager::ReducePointLoop() {
+Routine WhackManager::ReducePointLoop() {
     while (!_isGameOver) {
         if (score > 4) score -= 1;
         co_await Wait{2.0};
     }
 }
 
-void MG9Manager::Win() {
-    for (MG9RabbitManager* bunny : engine().FindAll<MG9RabbitManager>())
-        if (!bunny->_isWhacked) engine().Destroy(bunny->object());
+void WhackManager::Win() {
+    for (PoppingBunny* bunny : engine().FindAll<PoppingBunny>())
+        if (!bunny->whacked) engine().Destroy(bunny->object());
     _isGameOver = true;
     _hinting = false;
     _hint.Hide();

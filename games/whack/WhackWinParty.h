@@ -8,11 +8,11 @@
 
 namespace farm {
 
-inline constexpr int kMG9CheerOrder = 45;   // over the holes and the hammer, under the paper
-inline constexpr int kMG9BurstPieces = 24;  // in each of the bursts
-inline constexpr int kMG9Bursts = 3;
+inline constexpr int kWinPartyCheerOrder = 45;   // over the holes and the hammer, under the paper
+inline constexpr int kWinPartyBurstPieces = 24;  // in each of the bursts
+inline constexpr int kWinPartyBursts = 3;
 
 // Adds the party to the (inactive) confetti object, whose switching on starts it.
-void AddMG9WinParty(Scene& scene, Object& confetti);
+void AddWhackWinParty(Scene& scene, Object& confetti);
 
 }  // namespace farm
