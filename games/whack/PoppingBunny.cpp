@@ -16,7 +16,7 @@ void PoppingBunny::OnStart() {
 void PoppingBunny::OnPointerDown() {
     if (whacked) return;
     whacked = true;
-    if (_anim) _anim->Play(kWhackState);
+    if (_anim) _anim->Play(whack::kWhackState);
     PlaySfx(bonk);
     if (WhackManager* manager = WhackManager::instance.get()) manager->score += WhackManager::kWhackPoints;
     StartRoutine(DelayDestroy());
@@ -24,14 +24,14 @@ void PoppingBunny::OnPointerDown() {
 
 void PoppingBunny::Update() {
     // One countdown is enough: any later one would end with the bunny it counts for.
-    if (_isLeaving || !_anim || !_anim->IsInState(kEscapeState)) return;
+    if (_isLeaving || !_anim || !_anim->IsInState(whack::kEscapeState)) return;
     _isLeaving = true;
     StartRoutine(DelayDestroy());
 }
 
 Routine PoppingBunny::StartJump() {
     co_await Wait{1.0};
-    if (_anim) _anim->Play(kJumpState);
+    if (_anim) _anim->Play(whack::kJumpState);
     PlaySfx(hop);
 }
 

@@ -22,7 +22,7 @@ public:
     void OnPointerDown() override;
     void Update() override;
     // Out of its hole, looking about, and not yet whacked: the moment to tap it.
-    bool isUp() const { return !whacked && _anim && _anim->IsInState(kUpState); }
+    bool isUp() const { return !whacked && _anim && _anim->IsInState(whack::kUpState); }
 
 private:
     Routine StartJump();

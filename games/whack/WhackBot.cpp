@@ -13,7 +13,8 @@ constexpr double kNoBunnySeconds = 6;
 constexpr double kStuckAfterWinSeconds = 10;  // the win leaves after 4 s; an advert closes 3 s later
 
 bool LooksUp(const Animator& anim) {
-    return anim.IsInState(kUpState) || (anim.IsInState(kJumpState) && anim.NormalizedTime() > 0.6f);
+    return anim.IsInState(whack::kUpState) ||
+           (anim.IsInState(whack::kJumpState) && anim.NormalizedTime() > 0.6f);
 }
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace farm {
 
 void AddWhackFamily(SceneList& list) {
     list.Add(kWhackScene, BuildWhackScene, MakeWhackBot, CheckWhackInvariants);
-    list.SetProgressSign(kWhackScene, kWhackProgressSign);  // quick reactions: a bunny whacked
+    list.SetProgressSign(kWhackScene, whack::kProgressSign);  // quick reactions: a bunny whacked
 }
 
 }  // namespace farm

@@ -22,8 +22,8 @@ void WhackManager::OnStart() {
 }
 
 const OperationTable& WhackManager::Operations() const {
-    static const OperationTable table = {Op(kAddScoreOp, &WhackManager::AddScore),
-                                         Op(kReducePointOp, &WhackManager::ReducePoint)};
+    static const OperationTable table = {Op(whack::kAddScoreOp, &WhackManager::AddScore),
+                                         Op(whack::kReducePointOp, &WhackManager::ReducePoint)};
     return table;
 }
 

@@ -9,8 +9,10 @@ namespace farm {
 // The scene.
 inline constexpr const char* kWhackScene = "MiniGame9";
 
+namespace whack {
+
 // Objects and templates.
-inline constexpr const char* kWhackManagerObject = "MG9Manager";
+inline constexpr const char* kManagerObject = "MG9Manager";
 inline constexpr const char* kPinkBunny = "BunnyPink";
 inline constexpr const char* kWhiteBunny = "BunnyWhite";
 inline constexpr const char* kBrownBunny = "BunnyBrown";
@@ -21,7 +23,7 @@ inline constexpr const char* kBunnyHammer = "Hammer";
 inline constexpr const char* kHole = "Lubang";  // "Lubang (1)" ... "Lubang (7)"
 inline constexpr const char* kHoleLip = "LubangFront";
 inline constexpr const char* kHoleMask = "LubangMask";
-inline constexpr const char* kWhackHint = "MG9Hint";
+inline constexpr const char* kHintObject = "MG9Hint";
 
 // The win's party on the confetti: its objects (the clips' paths) and its animator states.
 inline constexpr const char* kCheer = "Cheer";  // the object and its one state
@@ -47,6 +49,7 @@ inline constexpr const char* kReducePointOp = "ReducePoint";
 inline constexpr const char* kBonkSound = "bonk";
 inline constexpr const char* kHopSound = "hop";
 inline constexpr const char* kWinSound = "win";
-inline constexpr const char* kWhackProgressSign = "sfx bonk";
+inline constexpr const char* kProgressSign = "sfx bonk";
 
+}  // namespace whack
 }  // namespace farm

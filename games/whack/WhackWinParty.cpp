@@ -33,15 +33,15 @@ float Spread(int i, float salt) {
 
 std::shared_ptr<AnimationClip> HopClip() {
     auto clip = std::make_shared<AnimationClip>(kHopSeconds, true);
-    clip->Keys(kCheerFigure, Channel::PositionY,
+    clip->Keys(whack::kCheerFigure, Channel::PositionY,
                {{0, 0, Ease::Out}, {0.35f, 0.9f, Ease::In}, {0.65f, 0}, {0.8f, 0}});
-    clip->Keys(kCheerFigure, Channel::ScaleY,
+    clip->Keys(whack::kCheerFigure, Channel::ScaleY,
                {{0, 0.85f, Ease::Out}, {0.15f, 1.06f}, {0.6f, 1.0f}, {0.7f, 0.85f}});
-    clip->Keys(kCheerFigure, Channel::ScaleX,
+    clip->Keys(whack::kCheerFigure, Channel::ScaleX,
                {{0, 1.12f, Ease::Out}, {0.15f, 0.96f}, {0.6f, 1.0f}, {0.7f, 1.12f}});
-    clip->Keys(kCheerFigure, Channel::RotationZ, {{0, -5}, {0.4f, 5}, {0.8f, -5}});
+    clip->Keys(whack::kCheerFigure, Channel::RotationZ, {{0, -5}, {0.4f, 5}, {0.8f, -5}});
     for (int i = 0; i < 4; ++i) {
-        const std::string star = kCheerStar + std::to_string(i + 1);
+        const std::string star = whack::kCheerStar + std::to_string(i + 1);
         const float shift = 0.2f * static_cast<float>(i);
         for (Channel c : {Channel::ScaleX, Channel::ScaleY})
             clip->Key(star, c, 0, i % 2 ? 1.0f : 0.3f)
@@ -53,25 +53,25 @@ std::shared_ptr<AnimationClip> HopClip() {
 
 // The rabbit with both paws up, hopping in place, with stars twinkling round it.
 void AddCheer(Scene& scene, Object& confetti) {
-    Object& cheer = scene.CreateObject(kCheer, &confetti);
+    Object& cheer = scene.CreateObject(whack::kCheer, &confetti);
     cheer.localPosition = {0, -1.7f, 0};
-    Object& figure = scene.CreateObject(kCheerFigure, &cheer);
+    Object& figure = scene.CreateObject(whack::kCheerFigure, &cheer);
     figure.AddComponent<SpriteRenderer>("rabbit_win", kWinPartyCheerOrder);
     const Vec2 stars[] = {{-1.7f, 1.2f}, {1.7f, 1.0f}, {-1.3f, -0.6f}, {1.4f, -0.5f}};
     for (int i = 0; i < 4; ++i) {
-        Object& star = scene.CreateObject(kCheerStar + std::to_string(i + 1), &cheer);
+        Object& star = scene.CreateObject(whack::kCheerStar + std::to_string(i + 1), &cheer);
         star.localPosition = stars[i];
         star.AddComponent<SpriteRenderer>("sparkle", kWinPartyCheerOrder + 1);
     }
-    cheer.AddComponent<Animator>().AddState(kCheer, HopClip());
+    cheer.AddComponent<Animator>().AddState(whack::kCheer, HopClip());
 }
 
 // A pop of paper from one spot: the pieces fly out in a ring, slow down, then drop and fade.
 void AddBurst(Scene& scene, Object& confetti, int index, const BurstSpec& spec, AnimationClip& clip) {
-    Object& burst = scene.CreateObject(kPaperBurst + std::to_string(index + 1), &confetti);
+    Object& burst = scene.CreateObject(whack::kPaperBurst + std::to_string(index + 1), &confetti);
     burst.localPosition = spec.at;
     for (int i = 0; i < kWinPartyBurstPieces; ++i) {
-        const std::string name = kBurstPiece + std::to_string(i + 1);
+        const std::string name = whack::kBurstPiece + std::to_string(i + 1);
         const std::string path = burst.name + "/" + name;
         Object& piece = scene.CreateObject(name, &burst);
         const float size = 0.4f + 0.25f * Spread(i, 0.3f + index);
@@ -101,10 +101,10 @@ void AddWhackWinParty(Scene& scene, Object& confetti) {
     AddCheer(scene, confetti);
     // The bursts play once, from one animator on a holder of their own (the confetti's animator
     // keys the rain's pieces).
-    Object& bursts = scene.CreateObject(kBurstsHolder, &confetti);
+    Object& bursts = scene.CreateObject(whack::kBurstsHolder, &confetti);
     auto clip = std::make_shared<AnimationClip>(kPartySeconds, false);
     for (int i = 0; i < kWinPartyBursts; ++i) AddBurst(scene, bursts, i, kBursts[i], *clip);
-    bursts.AddComponent<Animator>().AddState(kPopState, clip);
+    bursts.AddComponent<Animator>().AddState(whack::kPopState, clip);
 }
 
 }  // namespace farm
