@@ -1,5 +1,6 @@
 #include "MG5ForkSwing.h"
 
+#include "HayNames.h"
 #include "MG5Movement.h"
 
 namespace farm {
@@ -9,7 +10,7 @@ void MG5ForkSwing::Update() {
     Animator* fork = animator.get();
     if (!movement || !fork) return;
     const bool walking = movement->isMoving() || movement->isStarting() || movement->isEnding();
-    fork->Play(walking ? "Dig" : "Rest");
+    fork->Play(walking ? hay::kForkDigState : hay::kForkRestState);
 }
 
 }  // namespace farm

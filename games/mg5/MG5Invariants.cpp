@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5Manager.h"
 #include "MG5Movement.h"
 #include "MG5S2Manager.h"
@@ -51,7 +52,7 @@ std::string CheckSpeed(const MG5Movement& rabbit) {
 
 std::string CheckMG5Invariants(const Engine& engine) {
     const MG5Manager* game = MG5Manager::instance.get();
-    if (!game || engine.activeScene().name() != kMiniGame5) return {};
+    if (!game || engine.activeScene().name() != kHayLanesScene) return {};
     const Object* rabbitObject = game->Rabbit.get();
     const MG5Movement* rabbit = rabbitObject ? rabbitObject->GetComponent<MG5Movement>() : nullptr;
     if (!rabbit || !rabbit->isStarted()) return {};
@@ -70,7 +71,7 @@ std::string CheckMG5Invariants(const Engine& engine) {
 
 std::string CheckMG5S2Invariants(const Engine& engine) {
     const MG5S2Manager* game = MG5S2Manager::instance.get();
-    if (!game || engine.activeScene().name() != kMiniGame5S2 || !game->isStarted()) return {};
+    if (!game || engine.activeScene().name() != kHayCartScene || !game->isStarted()) return {};
     const MG5S2RabbitManager* rabbit = game->rabbit.get();
     if (!rabbit) return "the run has no rabbit";
     if (rabbit->lane < -1 || rabbit->lane > 1) return "the rabbit left the three lanes";

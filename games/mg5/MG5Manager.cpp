@@ -3,6 +3,7 @@
 #include "UiCanvas.h"
 
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5Movement.h"
 #include "Mg5Family.h"
 #include "Sfx.h"
@@ -166,7 +167,7 @@ Routine MG5Manager::Win() {
                       if (Object* left = leftBtn.get()) left->SetActive(false);
                   }});
     co_await Wait{kWinSeconds};
-    LeaveStage(StageExit::NextStage, kMiniGame5S2);
+    LeaveStage(StageExit::NextStage, kHayCartScene);
 }
 
 }  // namespace farm

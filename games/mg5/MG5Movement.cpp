@@ -2,6 +2,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5Manager.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
@@ -23,9 +24,9 @@ void MG5Movement::OnStart() {
 }
 
 const OperationTable& MG5Movement::Operations() const {
-    static const OperationTable table = {Op("StartWalk", &MG5Movement::StartWalk),
-                                         Op("EndWalk", &MG5Movement::EndWalk),
-                                         Op("Destroy", &MG5Movement::Destroy)};
+    static const OperationTable table = {Op(hay::kStartWalkOp, &MG5Movement::StartWalk),
+                                         Op(hay::kEndWalkOp, &MG5Movement::EndWalk),
+                                         Op(hay::kDestroyOp, &MG5Movement::Destroy)};
     return table;
 }
 
@@ -48,18 +49,18 @@ void MG5Movement::Starting(bool isReverse, bool isLowered) {
 }
 
 void MG5Movement::StartWalk() {
-    engine().Log("Walk");
+    engine().Log(hay::kWalkLog);
     if (_isEnding || _isWinning) return;
-    engine().Log("Walk true");
+    engine().Log(hay::kWalkTrueLog);
     if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Walk();
     _isMoving = true;
     if (!_isPlayingSFX) StartRoutine(SFXWalk());
 }
 
 void MG5Movement::EndWalk() {
-    engine().Log("Stop");
+    engine().Log(hay::kStopLog);
     if (_isEnding || _isWinning) return;
-    engine().Log("Stop true");
+    engine().Log(hay::kStopTrueLog);
     _isMoving = false;
     SetVelocityX(0);
     if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Stop();
@@ -90,18 +91,18 @@ void MG5Movement::Destroy() {
 }
 
 void MG5Movement::OnTriggerEnter(Collider& other) {
-    if (other.tag() != "Destroyer") return;
+    if (other.tag() != hay::kDestroyerTag) return;
     _isMoving = false;
     _isEnding = true;
     if (MG5Manager* manager = MG5Manager::instance.get()) manager->ShowButton(false);
 }
 
 void MG5Movement::OnTriggerExit(Collider& other) {
-    if (other.tag() == "Destroyer") {
+    if (other.tag() == hay::kDestroyerTag) {
         _isEnding = false;
         SetVelocityX(0);
         if (MG5Manager* manager = MG5Manager::instance.get()) manager->ChangeLane();
-    } else if (other.tag() == "Starter") {
+    } else if (other.tag() == hay::kStarterTag) {
         _isStarting = false;
         SetVelocityX(0);
         if (RabbitManager* rabbit = anim.get()) rabbit->PlayMG5Stop();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5S2ObstacleManager.h"
 #include "MG5S2RabbitManager.h"
 #include "MG5S2SapiManager.h"
@@ -51,7 +52,7 @@ int MG5S2Manager::HintDirection() const {
     for (const auto& group : obstacles) {
         if (!group) continue;
         for (const auto& item : group->objects) {
-            if (!item || !item->activeInHierarchy() || item->tag != "Bale") continue;
+            if (!item || !item->activeInHierarchy() || item->tag != hay::kBaleTag) continue;
             const Vec3 bale = item->position();
             const float ahead = bale.x - at.x;
             const float lane = (bale.y - trackY) / MG5S2RabbitManager::kLaneHeight;

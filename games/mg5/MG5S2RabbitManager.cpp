@@ -5,6 +5,7 @@
 
 #include "Collider.h"
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5S2Manager.h"
 #include "ScreenDensity.h"
 #include "Sfx.h"
@@ -26,8 +27,8 @@ void MG5S2RabbitManager::OnStart() {
 }
 
 const OperationTable& MG5S2RabbitManager::Operations() const {
-    static const OperationTable table = {Op("AddBale", &MG5S2RabbitManager::AddBale),
-                                         Op("RemoveBale", &MG5S2RabbitManager::RemoveBale)};
+    static const OperationTable table = {Op(hay::kAddBaleOp, &MG5S2RabbitManager::AddBale),
+                                         Op(hay::kRemoveBaleOp, &MG5S2RabbitManager::RemoveBale)};
     return table;
 }
 
@@ -67,10 +68,10 @@ void MG5S2RabbitManager::Swipe() {
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Began) {
         startTouchPos = Upwards(touch.position);
-        engine().Log("Began");
+        engine().Log(hay::kBeganLog);
     }
     if (touch.phase == TouchPhase::Moved) {
-        engine().Log("Moved");
+        engine().Log(hay::kMovedLog);
         currTouchPos = Upwards(touch.position);
         if (!stopTouch && !isChangingLane) {
             const float d = currTouchPos.y - startTouchPos.y;
@@ -85,7 +86,7 @@ void MG5S2RabbitManager::Swipe() {
     }
     if (touch.phase == TouchPhase::Ended) {
         stopTouch = false;
-        engine().Log("Ended");
+        engine().Log(hay::kEndedLog);
     }
 }
 
@@ -124,34 +125,35 @@ void MG5S2RabbitManager::RefreshOrder() {
         if (auto* body = figure->object().GetComponentInChildren<SpriteRenderer>(true))
             body->sortingOrder = order;
     for (const auto& slot : bales)
-        if (SpriteRenderer* r = slot.get()) r->sortingOrder = order + (r->object().name == "3" ? 2 : 1);
+        if (SpriteRenderer* r = slot.get())
+            r->sortingOrder = order + (r->object().name == hay::kTopSlotObject ? 2 : 1);
 }
 
 void MG5S2RabbitManager::OnTriggerEnter(Collider& other) {
     const std::string& tag = other.tag();
     if (tag.empty()) return;
     if (const MG5S2Manager* game = MG5S2Manager::instance.get(); game && game->isGameOver) return;
-    if (tag == "Ender") {
+    if (tag == hay::kEnderTag) {
         const int delivered = FilledBales();
         for (const auto& slot : bales)
             if (SpriteRenderer* r = slot.get()) r->enabled = false;
         if (MG5S2Manager* game = MG5S2Manager::instance.get()) game->Refresh(delivered);
-    } else if (tag == "Bale") {
+    } else if (tag == hay::kBaleTag) {
         // Taken even when the cart is full: that bale is lost.
         other.object().SetActive(false);
         for (const auto& slot : bales)
             if (SpriteRenderer* r = slot.get(); r && !r->enabled) {
-                if (Animator* a = anim.get()) a->Play("Tambah" + r->object().name, 0);
+                if (Animator* a = anim.get()) a->Play(hay::kLoadBaleState + r->object().name, 0);
                 PlaySfx(pickup);
                 break;
             }
-    } else if (tag == "Sapi" || tag == "Batu") {
-        if (tag == "Sapi") other.object().SetActive(false);
-        PlaySfx(tag == "Sapi" ? sapi : hit);
+    } else if (tag == hay::kCowTag || tag == hay::kStoneTag) {
+        if (tag == hay::kCowTag) other.object().SetActive(false);
+        PlaySfx(tag == hay::kCowTag ? sapi : hit);
         StartRoutine(Hit());
         for (auto it = bales.rbegin(); it != bales.rend(); ++it)
             if (SpriteRenderer* r = it->get(); r && r->enabled) {
-                if (Animator* a = anim.get()) a->Play("Jatuh" + r->object().name, 0);
+                if (Animator* a = anim.get()) a->Play(hay::kDropBaleState + r->object().name, 0);
                 break;
             }
     }
@@ -161,17 +163,17 @@ Routine MG5S2RabbitManager::Hit() {
     isHit = true;
     RefreshOrder();
     Move(isChangingLane ? -direction : (lane < 0 ? 1 : -1));
-    if (SkeletonAnimation* figure = skeleton.get()) figure->SetAnimation(0, "hit", false);
+    if (SkeletonAnimation* figure = skeleton.get()) figure->SetAnimation(0, hay::kHitAnimation, false);
     if (Rigidbody* body = rb.get()) body->SetVelocity({-1, 0});
     co_await Wait{kKnockSeconds};
     if (Rigidbody* body = rb.get()) body->SetVelocity({0, 0});
     co_await Wait{kRecoverSeconds};
     isHit = false;
-    if (SkeletonAnimation* figure = skeleton.get()) figure->SetAnimation(0, "animation", true);
+    if (SkeletonAnimation* figure = skeleton.get()) figure->SetAnimation(0, hay::kRunAnimation, true);
 }
 
 void MG5S2RabbitManager::Win() {
-    if (Animator* a = anim.get()) a->Play("Win");
+    if (Animator* a = anim.get()) a->Play(hay::kCartWinState);
 }
 
 void MG5S2RabbitManager::Refresh() {

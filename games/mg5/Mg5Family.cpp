@@ -9,9 +9,9 @@
 namespace farm {
 
 void AddMg5Family(SceneList& list) {
-    list.Add(kMiniGame5, BuildMiniGame5, MakeMiniGame5Bot, CheckMG5Invariants);
-    list.Add(kMiniGame5S2, BuildMiniGame5S2, MakeMiniGame5S2Bot, CheckMG5S2Invariants);
-    list.SetProgressSign(kMiniGame5S2, "sfx mg5_swoosh");  // quick reactions: a lane changed
+    list.Add(kHayLanesScene, BuildMiniGame5, MakeMiniGame5Bot, CheckMG5Invariants);
+    list.Add(kHayCartScene, BuildMiniGame5S2, MakeMiniGame5S2Bot, CheckMG5S2Invariants);
+    list.SetProgressSign(kHayCartScene, hay::kCartProgressSign);  // quick reactions: a lane changed
 }
 
 }  // namespace farm

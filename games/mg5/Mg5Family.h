@@ -1,12 +1,10 @@
 // The hay-forking family, mg5: the hay lanes "MiniGame5", then the hay-cart run "MiniGame5-2".
 #pragma once
 
+#include "HayNames.h"
 #include "Scene.h"
 
 namespace farm {
-
-inline constexpr const char* kMiniGame5 = "MiniGame5";
-inline constexpr const char* kMiniGame5S2 = "MiniGame5-2";
 
 // Adds the family's scenes to the build list, with their bots and invariants.
 void AddMg5Family(SceneList& list);

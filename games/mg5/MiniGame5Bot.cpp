@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5Manager.h"
 #include "Mg5Family.h"
 #include "UiCanvas.h"
@@ -16,7 +17,7 @@ constexpr double kStuckSeconds = 15;
 class MiniGame5Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != kMiniGame5) return;
+        if (engine.activeScene().name() != kHayLanesScene) return;
         const MG5Manager* game = MG5Manager::instance.get();
         if (!game) {
             _trouble = "the hay lanes' manager is missing";

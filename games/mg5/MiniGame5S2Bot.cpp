@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "HayNames.h"
 #include "MG5S2Manager.h"
 #include "MG5S2RabbitManager.h"
 #include "MG5S2SapiManager.h"
@@ -34,7 +35,7 @@ int LaneOf(const Object& item, float lift) {
 class MiniGame5S2Bot : public Bot {
 public:
     void Act(Engine& engine) override {
-        if (engine.activeScene().name() != kMiniGame5S2) return;
+        if (engine.activeScene().name() != kHayCartScene) return;
         const MG5S2Manager* game = MG5S2Manager::instance.get();
         const MG5S2RabbitManager* rabbit = game ? game->rabbit.get() : nullptr;
         if (!rabbit) {
@@ -61,8 +62,8 @@ private:
         };
         for (const auto& o : engine.activeScene().objects()) {
             if (!o->activeInHierarchy()) continue;
-            if (o->tag == "Bale") note(out.bale, LaneOf(*o, 0.2f), o->position().x);
-            if (o->tag == "Batu") note(out.danger, LaneOf(*o, 0.35f), o->position().x);
+            if (o->tag == hay::kBaleTag) note(out.bale, LaneOf(*o, 0.2f), o->position().x);
+            if (o->tag == hay::kStoneTag) note(out.danger, LaneOf(*o, 0.35f), o->position().x);
         }
         for (const MG5S2SapiManager* cow : engine.FindAll<MG5S2SapiManager>())
             note(out.danger, cow->lane, cow->object().position().x);

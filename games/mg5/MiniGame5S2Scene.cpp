@@ -6,6 +6,7 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HayNames.h"
 #include "HintHand.h"
 #include "MG5S2CameraFollow.h"
 #include "MG5S2Manager.h"
@@ -41,10 +42,13 @@ struct Group {
 // Each alternative is a single item, not a set of them: a bale taken is switched off and only
 // its group's next draw switches it on again, so bales inside a set would never come back.
 constexpr Group kGroups[] = {
-    {6, {{"Bale", -1}, {"Bale", 0}, {"Bale", 1}}},  {11, {{"Batu", 1}, {"Batu", 0}, {"Batu", -1}}},
-    {16, {{"Bale", 1}, {"Bale", -1}, {"Bale", 0}}}, {21, {{"Batu", 0}, {"Batu", 1}, {"Batu", -1}}},
-    {31, {{"Bale", 0}, {"Bale", 1}, {"Bale", -1}}}, {36, {{"Batu", 1}, {"Batu", -1}, {"Batu", 0}}},
-    {40, {{"Bale", -1}, {"Bale", 0}, {"Bale", 1}}},
+    {6, {{hay::kBaleTag, -1}, {hay::kBaleTag, 0}, {hay::kBaleTag, 1}}},
+    {11, {{hay::kStoneTag, 1}, {hay::kStoneTag, 0}, {hay::kStoneTag, -1}}},
+    {16, {{hay::kBaleTag, 1}, {hay::kBaleTag, -1}, {hay::kBaleTag, 0}}},
+    {21, {{hay::kStoneTag, 0}, {hay::kStoneTag, 1}, {hay::kStoneTag, -1}}},
+    {31, {{hay::kBaleTag, 0}, {hay::kBaleTag, 1}, {hay::kBaleTag, -1}}},
+    {36, {{hay::kStoneTag, 1}, {hay::kStoneTag, -1}, {hay::kStoneTag, 0}}},
+    {40, {{hay::kBaleTag, -1}, {hay::kBaleTag, 0}, {hay::kBaleTag, 1}}},
 };
 constexpr float kCowX = 26;
 
@@ -57,8 +61,9 @@ std::shared_ptr<AnimationClip> Clip(float length, bool loop) {
 }
 
 Object& BuildItem(Scene& scene, Object& group, const Item& item, int index) {
-    const bool bale = std::string(item.tag) == "Bale";
-    Object& o = scene.CreateObject(std::string(bale ? "Bale" : "Stone") + std::to_string(index + 1), &group);
+    const bool bale = std::string(item.tag) == hay::kBaleTag;
+    Object& o = scene.CreateObject(
+        std::string(bale ? hay::kBaleObject : hay::kStoneObject) + std::to_string(index + 1), &group);
     o.tag = item.tag;
     o.localPosition = {0, MG5S2RabbitManager::kLaneHeight * item.lane + (bale ? -0.2f : -0.35f), 0};
     o.AddComponent<SpriteRenderer>(bale ? "mg5_bale" : "mg5_stone", 4 - item.lane);
@@ -68,53 +73,54 @@ Object& BuildItem(Scene& scene, Object& group, const Item& item, int index) {
 
 void BuildTrack(Scene& scene, Object& track, MG5S2Manager& manager) {
     for (size_t g = 0; g < std::size(kGroups); ++g) {
-        Object& group = scene.CreateObject("Group" + std::to_string(g + 1), &track);
+        Object& group = scene.CreateObject(hay::kGroupObject + std::to_string(g + 1), &track);
         group.localPosition = {kGroups[g].x, 0, 0};
         for (int i = 0; i < 3; ++i) BuildItem(scene, group, kGroups[g].items[i], i);
         manager.obstacles.emplace_back(&group.AddComponent<MG5S2ObstacleManager>());
     }
     // The cow stands 1 unit above its lane's line (its picture's centre), so its spot is lower.
-    Object& spot = scene.CreateObject("CowSpot", &track);
+    Object& spot = scene.CreateObject(hay::kCowSpotObject, &track);
     spot.localPosition = {kCowX, 0.3f - 1, 0};
-    Object& cow = scene.CreateObject("Sapi", &spot);
-    cow.tag = "Sapi";
+    Object& cow = scene.CreateObject(hay::kCowObject, &spot);
+    cow.tag = hay::kCowTag;
     cow.AddComponent<SpriteRenderer>("mg5_cow", 4);
     cow.AddComponent<Collider>(Collider::Box({1.8f, 0.6f}, {0, -0.8f}, true));
     auto sway = Clip(1.6f, true);
     sway->Swing("", Channel::ScaleY, 1.6f, 1, 1.03f);
-    cow.AddComponent<Animator>().AddState("Chew", sway);
+    cow.AddComponent<Animator>().AddState(hay::kChewState, sway);
     manager.sapi = &cow.AddComponent<MG5S2SapiManager>();
 
-    Object& ender = scene.CreateObject("Ender", &track);
-    ender.tag = "Ender";
+    Object& ender = scene.CreateObject(hay::kEnderObject, &track);
+    ender.tag = hay::kEnderTag;
     ender.localPosition = {kEnderX, 0, 0};
     ender.AddComponent<Collider>(Collider::Box({0.6f, 4.6f}, {}, true));
 }
 
 std::shared_ptr<const AnimationClip> RunClip() {
     auto run = Clip(0.4f, true);
-    run->SpriteAt("Body", 0, "rabbit_walk1").SpriteAt("Body", 0.2f, "rabbit_walk2");
-    run->Key("Body", Channel::PositionY, 0, 1.6f, Ease::Out)
-        .Key("Body", Channel::PositionY, 0.1f, 1.85f, Ease::In)
-        .Key("Body", Channel::PositionY, 0.2f, 1.6f, Ease::Out)
-        .Key("Body", Channel::PositionY, 0.3f, 1.85f, Ease::In)
-        .Key("Body", Channel::PositionY, 0.4f, 1.6f);
-    run->Key("Body", Channel::RotationZ, 0, 0, Ease::Step).Key("Body", Channel::ColorG, 0, 1, Ease::Step);
-    run->Key("Body", Channel::ColorB, 0, 1, Ease::Step);
+    run->SpriteAt(hay::kBodyObject, 0, "rabbit_walk1").SpriteAt(hay::kBodyObject, 0.2f, "rabbit_walk2");
+    run->Key(hay::kBodyObject, Channel::PositionY, 0, 1.6f, Ease::Out)
+        .Key(hay::kBodyObject, Channel::PositionY, 0.1f, 1.85f, Ease::In)
+        .Key(hay::kBodyObject, Channel::PositionY, 0.2f, 1.6f, Ease::Out)
+        .Key(hay::kBodyObject, Channel::PositionY, 0.3f, 1.85f, Ease::In)
+        .Key(hay::kBodyObject, Channel::PositionY, 0.4f, 1.6f);
+    run->Key(hay::kBodyObject, Channel::RotationZ, 0, 0, Ease::Step)
+        .Key(hay::kBodyObject, Channel::ColorG, 0, 1, Ease::Step);
+    run->Key(hay::kBodyObject, Channel::ColorB, 0, 1, Ease::Step);
     return run;
 }
 
 std::shared_ptr<const AnimationClip> HitClip() {
     auto hurt = Clip(1.0f, false);
-    hurt->SpriteAt("Body", 0, "rabbit_hurt");
-    hurt->Key("Body", Channel::PositionY, 0, 1.6f, Ease::Step);
-    hurt->Key("Body", Channel::RotationZ, 0, 0, Ease::Out)
-        .Key("Body", Channel::RotationZ, 0.1f, -14, Ease::InOut)
-        .Key("Body", Channel::RotationZ, 0.25f, 10, Ease::InOut)
-        .Key("Body", Channel::RotationZ, 0.45f, -5, Ease::InOut)
-        .Key("Body", Channel::RotationZ, 0.7f, 0);
+    hurt->SpriteAt(hay::kBodyObject, 0, "rabbit_hurt");
+    hurt->Key(hay::kBodyObject, Channel::PositionY, 0, 1.6f, Ease::Step);
+    hurt->Key(hay::kBodyObject, Channel::RotationZ, 0, 0, Ease::Out)
+        .Key(hay::kBodyObject, Channel::RotationZ, 0.1f, -14, Ease::InOut)
+        .Key(hay::kBodyObject, Channel::RotationZ, 0.25f, 10, Ease::InOut)
+        .Key(hay::kBodyObject, Channel::RotationZ, 0.45f, -5, Ease::InOut)
+        .Key(hay::kBodyObject, Channel::RotationZ, 0.7f, 0);
     for (Channel c : {Channel::ColorG, Channel::ColorB})
-        hurt->Key("Body", c, 0, 0.6f, Ease::InOut).Key("Body", c, 0.5f, 1);
+        hurt->Key(hay::kBodyObject, c, 0, 0.6f, Ease::InOut).Key(hay::kBodyObject, c, 0.5f, 1);
     return hurt;
 }
 
@@ -122,71 +128,72 @@ std::shared_ptr<const AnimationClip> HitClip() {
 void AddLoadStates(Animator& anim, const std::vector<std::string>& slots) {
     auto rest = [&](AnimationClip& clip) {
         for (const std::string& slot : slots)
-            for (Channel c : {Channel::ScaleX, Channel::ScaleY}) clip.Rest("Load/" + slot, c, kSlotScale);
-        clip.Rest("Falling", Channel::Active, 0);
-        clip.Rest("Runner", Channel::PositionY, kFigureAt.y);
-        clip.Rest("Sparkle", Channel::Active, 0);
+            for (Channel c : {Channel::ScaleX, Channel::ScaleY})
+                clip.Rest(std::string(hay::kLoadObject) + "/" + slot, c, kSlotScale);
+        clip.Rest(hay::kFallingObject, Channel::Active, 0);
+        clip.Rest(hay::kRunnerObject, Channel::PositionY, kFigureAt.y);
+        clip.Rest(hay::kSparkleObject, Channel::Active, 0);
     };
     auto run = Clip(1, true);
     rest(*run);
-    anim.AddState("Run", run);
+    anim.AddState(hay::kRunState, run);
     for (size_t i = 0; i < slots.size(); ++i) {
-        const std::string path = "Load/" + slots[i];
+        const std::string path = std::string(hay::kLoadObject) + "/" + slots[i];
         auto add = Clip(0.4f, false);
-        add->Event(0, "AddBale", static_cast<int>(i));
+        add->Event(0, hay::kAddBaleOp, static_cast<int>(i));
         for (Channel c : {Channel::ScaleX, Channel::ScaleY})
             add->Key(path, c, 0, 0.15f, Ease::OutBack).Key(path, c, 0.3f, kSlotScale);
         rest(*add);
-        anim.AddState("Tambah" + slots[i], add);
+        anim.AddState(hay::kLoadBaleState + slots[i], add);
 
         // The slot empties at once; a loose bale tumbles off the back in its place.
         auto fall = Clip(0.7f, false);
-        fall->Event(0, "RemoveBale", static_cast<int>(i));
-        fall->Key("Falling", Channel::Active, 0, 1, Ease::Step)
-            .Key("Falling", Channel::Active, 0.7f, 0, Ease::Step);
-        fall->Key("Falling", Channel::PositionX, 0, kSlots[i].x, Ease::Linear)
-            .Key("Falling", Channel::PositionX, 0.7f, kSlots[i].x - 1.6f);
-        fall->Key("Falling", Channel::PositionY, 0, kSlots[i].y, Ease::Out)
-            .Key("Falling", Channel::PositionY, 0.2f, kSlots[i].y + 0.5f, Ease::In)
-            .Key("Falling", Channel::PositionY, 0.55f, kGround + 0.3f);
-        fall->Key("Falling", Channel::RotationZ, 0, 0, Ease::Linear)
-            .Key("Falling", Channel::RotationZ, 0.55f, 120);
-        fall->Key("Falling", Channel::ColorA, 0, 1, Ease::Step)
-            .Key("Falling", Channel::ColorA, 0.5f, 1, Ease::In)
-            .Key("Falling", Channel::ColorA, 0.7f, 0);
+        fall->Event(0, hay::kRemoveBaleOp, static_cast<int>(i));
+        fall->Key(hay::kFallingObject, Channel::Active, 0, 1, Ease::Step)
+            .Key(hay::kFallingObject, Channel::Active, 0.7f, 0, Ease::Step);
+        fall->Key(hay::kFallingObject, Channel::PositionX, 0, kSlots[i].x, Ease::Linear)
+            .Key(hay::kFallingObject, Channel::PositionX, 0.7f, kSlots[i].x - 1.6f);
+        fall->Key(hay::kFallingObject, Channel::PositionY, 0, kSlots[i].y, Ease::Out)
+            .Key(hay::kFallingObject, Channel::PositionY, 0.2f, kSlots[i].y + 0.5f, Ease::In)
+            .Key(hay::kFallingObject, Channel::PositionY, 0.55f, kGround + 0.3f);
+        fall->Key(hay::kFallingObject, Channel::RotationZ, 0, 0, Ease::Linear)
+            .Key(hay::kFallingObject, Channel::RotationZ, 0.55f, 120);
+        fall->Key(hay::kFallingObject, Channel::ColorA, 0, 1, Ease::Step)
+            .Key(hay::kFallingObject, Channel::ColorA, 0.5f, 1, Ease::In)
+            .Key(hay::kFallingObject, Channel::ColorA, 0.7f, 0);
         rest(*fall);
-        anim.AddState("Jatuh" + slots[i], fall);
-        anim.AddTransition({"Tambah" + slots[i], "Run", true, {}});
-        anim.AddTransition({"Jatuh" + slots[i], "Run", true, {}});
+        anim.AddState(hay::kDropBaleState + slots[i], fall);
+        anim.AddTransition({hay::kLoadBaleState + slots[i], hay::kRunState, true, {}});
+        anim.AddTransition({hay::kDropBaleState + slots[i], hay::kRunState, true, {}});
     }
     auto win = Clip(0.8f, true);
-    win->Key("Runner", Channel::PositionY, 0, kFigureAt.y, Ease::Out)
-        .Key("Runner", Channel::PositionY, 0.35f, kFigureAt.y + 0.9f, Ease::In)
-        .Key("Runner", Channel::PositionY, 0.7f, kFigureAt.y, Ease::OutBack);
-    win->Key("Sparkle", Channel::Active, 0, 1, Ease::Step);
+    win->Key(hay::kRunnerObject, Channel::PositionY, 0, kFigureAt.y, Ease::Out)
+        .Key(hay::kRunnerObject, Channel::PositionY, 0.35f, kFigureAt.y + 0.9f, Ease::In)
+        .Key(hay::kRunnerObject, Channel::PositionY, 0.7f, kFigureAt.y, Ease::OutBack);
+    win->Key(hay::kSparkleObject, Channel::Active, 0, 1, Ease::Step);
     for (Channel c : {Channel::ScaleX, Channel::ScaleY})
-        win->Key("Sparkle", c, 0, 0.5f, Ease::OutBack)
-            .Key("Sparkle", c, 0.4f, 1.0f)
-            .Key("Sparkle", c, 0.8f, 0.5f);
-    anim.AddState("Win", win);
-    anim.SetDefaultState("Run");
+        win->Key(hay::kSparkleObject, c, 0, 0.5f, Ease::OutBack)
+            .Key(hay::kSparkleObject, c, 0.4f, 1.0f)
+            .Key(hay::kSparkleObject, c, 0.8f, 0.5f);
+    anim.AddState(hay::kCartWinState, win);
+    anim.SetDefaultState(hay::kRunState);
 }
 
 MG5S2RabbitManager& BuildRunner(Scene& scene, Object& track) {
-    Object& rabbit = scene.CreateObject("Rabbit", &track);
+    Object& rabbit = scene.CreateObject(hay::kRabbitObject, &track);
     rabbit.localPosition = {kStartX, 0, 0};
     rabbit.AddComponent<SpriteRenderer>("mg5_cart", 4);
 
-    Object& runner = scene.CreateObject("Runner", &rabbit);
+    Object& runner = scene.CreateObject(hay::kRunnerObject, &rabbit);
     runner.localPosition = kFigureAt;
     runner.localScale = {-kFigureScale, kFigureScale, 1};  // the walking pictures face left
-    BuildPicture(scene, "Body", "rabbit_walk1", {0, 1.6f}, 4, &runner);
+    BuildPicture(scene, hay::kBodyObject, "rabbit_walk1", {0, 1.6f}, 4, &runner);
     auto& skeleton = runner.AddComponent<SkeletonAnimation>();
-    skeleton.AddAnimation("animation", RunClip());
-    skeleton.AddAnimation("hit", HitClip());
-    skeleton.SetAnimation(0, "animation", true);
+    skeleton.AddAnimation(hay::kRunAnimation, RunClip());
+    skeleton.AddAnimation(hay::kHitAnimation, HitClip());
+    skeleton.SetAnimation(0, hay::kRunAnimation, true);
 
-    Object& load = scene.CreateObject("Load", &rabbit);
+    Object& load = scene.CreateObject(hay::kLoadObject, &rabbit);
     auto& manager = rabbit.AddComponent<MG5S2RabbitManager>();
     std::vector<std::string> names;
     for (int i = 0; i < 3; ++i) {
@@ -197,10 +204,10 @@ MG5S2RabbitManager& BuildRunner(Scene& scene, Object& track) {
         r->enabled = false;
         manager.bales.emplace_back(r);
     }
-    BuildPicture(scene, "Falling", "mg5_bale", kSlots[0], 7, &rabbit).localScale = {kSlotScale, kSlotScale,
-                                                                                    1};
-    rabbit.Find("Falling")->SetActive(false);
-    BuildPicture(scene, "Sparkle", "sparkle", {kFigureAt.x, 3.0f}, 8, &rabbit).SetActive(false);
+    BuildPicture(scene, hay::kFallingObject, "mg5_bale", kSlots[0], 7, &rabbit).localScale = {kSlotScale,
+                                                                                              kSlotScale, 1};
+    rabbit.Find(hay::kFallingObject)->SetActive(false);
+    BuildPicture(scene, hay::kSparkleObject, "sparkle", {kFigureAt.x, 3.0f}, 8, &rabbit).SetActive(false);
 
     AddLoadStates(rabbit.AddComponent<Animator>(), names);
     rabbit.AddComponent<Collider>(Collider::Box({1.0f, 0.6f}, {kFigureAt.x, kGround + 0.3f}, true));
@@ -208,10 +215,10 @@ MG5S2RabbitManager& BuildRunner(Scene& scene, Object& track) {
     body.gravityScale = 0;
     manager.skeleton = &skeleton;
     manager.rb = &body;
-    manager.sapi = {"mg5_moo"};
-    manager.hit = {"mg5_bump"};
-    manager.pickup = {"mg5_load"};
-    manager.swipe = {"mg5_swoosh"};
+    manager.sapi = {hay::kMooSound};
+    manager.hit = {hay::kBumpSound};
+    manager.pickup = {hay::kLoadSound};
+    manager.swipe = {hay::kSwooshSound};
     manager.RefreshOrder();
     return manager;
 }
@@ -227,7 +234,7 @@ Object& BuildSwipeHint(Scene& scene, int dir) {
     swipe->Key("Glove", Channel::PositionY, 0, from, Ease::InOut)
         .Key("Glove", Channel::PositionY, kHintTravelSeconds, to, Ease::Step)
         .Key("Glove", Channel::PositionY, kHintTravelSeconds + kHintRestSeconds, to, Ease::Step);
-    return BuildHintHand(scene, {.name = dir > 0 ? "SwipeHintUp" : "SwipeHintDown",
+    return BuildHintHand(scene, {.name = dir > 0 ? hay::kSwipeHintUpObject : hay::kSwipeHintDownObject,
                                  .fingertip = tip,
                                  .mode = HintMode::Point,
                                  .motion = swipe});
@@ -236,9 +243,11 @@ Object& BuildSwipeHint(Scene& scene, int dir) {
 void BuildTasks(Scene& scene, Object& camera, MG5S2Manager& manager) {
     for (int i = 0; i < MG5S2Manager::kOrder; ++i) {
         const Vec2 at{(i - 4) * 1.0f, 4.55f};
-        BuildPicture(scene, "TaskSlot" + std::to_string(i + 1), "mg5_task_slot", at, kTaskBack, &camera)
+        BuildPicture(scene, hay::kTaskSlotObject + std::to_string(i + 1), "mg5_task_slot", at, kTaskBack,
+                     &camera)
             .localPosition.z = 10;
-        Object& icon = BuildPicture(scene, "Task" + std::to_string(i + 1), "mg5_task", at, kTask, &camera);
+        Object& icon =
+            BuildPicture(scene, hay::kTaskObject + std::to_string(i + 1), "mg5_task", at, kTask, &camera);
         icon.localPosition.z = 10;
         manager.tasks.emplace_back(icon.GetComponent<SpriteRenderer>());
     }
@@ -248,19 +257,19 @@ void BuildTasks(Scene& scene, Object& camera, MG5S2Manager& manager) {
 void BuildMiniGame5S2(Scene& scene) {
     Object& camera = BuildGameCamera(scene);
     for (int i = 0; i < 3; ++i)
-        BuildPicture(scene, "Meadow" + std::to_string(i + 1), "mg5_track_bg", {i * kTileWidth, 0},
+        BuildPicture(scene, hay::kMeadowObject + std::to_string(i + 1), "mg5_track_bg", {i * kTileWidth, 0},
                      kBackground);
-    BuildPicture(scene, "Barn", "mg5_barn", {kBarnX, kTrackY + 2.2f}, kBarn);
+    BuildPicture(scene, hay::kBarnObject, "mg5_barn", {kBarnX, kTrackY + 2.2f}, kBarn);
 
-    Object& managerObject = scene.CreateObject("MG5S2Manager");
+    Object& managerObject = scene.CreateObject(hay::kCartManagerObject);
     MG5S2Manager& manager = managerObject.AddComponent<MG5S2Manager>();
-    Object& track = scene.CreateObject("Track");
+    Object& track = scene.CreateObject(hay::kTrackObject);
     track.localPosition = {0, kTrackY, 0};
     MG5S2RabbitManager& rabbit = BuildRunner(scene, track);
     manager.rabbit = &rabbit;
     BuildTrack(scene, track, manager);
-    manager.win = {"win"};
-    manager.delivered = {"chime"};
+    manager.win = {hay::kWinSound};
+    manager.delivered = {hay::kDeliveredSound};
     BuildTasks(scene, camera, manager);
 
     Object& confetti = BuildWinConfetti(scene);

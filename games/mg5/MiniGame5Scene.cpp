@@ -6,6 +6,7 @@
 #include "Animator.h"
 #include "Collider.h"
 #include "GameCamera.h"
+#include "HayNames.h"
 #include "MG5ForkSwing.h"
 #include "MG5HoldButton.h"
 #include "MG5Manager.h"
@@ -53,29 +54,29 @@ std::shared_ptr<AnimationClip> Clip(float length, bool loop) {
 Object& BuildLaneTemplate(Scene& scene, const std::string& name, bool towardsRight) {
     const float side = towardsRight ? -1.0f : 1.0f;
     Object& lane = scene.CreateTemplate(name);
-    scene.CreateTemplate("StartPoint", &lane).localPosition = {side * kStartX, 0, 0};
+    scene.CreateTemplate(hay::kStartPointObject, &lane).localPosition = {side * kStartX, 0, 0};
 
-    Object& hay = scene.CreateTemplate("Hay", &lane);
+    Object& hay = scene.CreateTemplate(hay::kHayObject, &lane);
     for (int i = 0; i < kTufts; ++i) {
-        Object& tuft = scene.CreateTemplate("Tuft" + std::to_string(i + 1), &hay);
+        Object& tuft = scene.CreateTemplate(hay::kTuftObject + std::to_string(i + 1), &hay);
         tuft.localPosition = {side * (kHayFirstX - kHayStep * i), 0.22f + 0.06f * ((i * 7) % 3 - 1), 0};
         tuft.localScale = {i % 2 ? -1.0f : 1.0f, 1, 1};
         tuft.AddComponent<SpriteRenderer>(i % 3 == 1 ? "mg5_hay_b" : "mg5_hay", kHay);
     }
 
-    Object& areas = scene.CreateTemplate("Areas", &lane);
-    Object& starter = scene.CreateTemplate("Starter", &areas);
-    starter.tag = "Starter";
+    Object& areas = scene.CreateTemplate(hay::kAreasObject, &lane);
+    Object& starter = scene.CreateTemplate(hay::kStarterObject, &areas);
+    starter.tag = hay::kStarterTag;
     starter.localPosition = {side * kStartX, 0.4f, 0};
     starter.AddComponent<Collider>(Collider::Box(kStarterSize, {}, true));
-    Object& destroyer = scene.CreateTemplate("Destroyer", &areas);
-    destroyer.tag = "Destroyer";
+    Object& destroyer = scene.CreateTemplate(hay::kDestroyerObject, &areas);
+    destroyer.tag = hay::kDestroyerTag;
     destroyer.localPosition = {side * kEndX, 0.4f, 0};
     destroyer.AddComponent<Collider>(Collider::Box(kDestroyerSize, {}, true));
 
-    Object& guide = scene.CreateTemplate("Guide", &lane);
+    Object& guide = scene.CreateTemplate(hay::kGuideObject, &lane);
     for (int i = 0; i < 3; ++i) {
-        Object& arrow = scene.CreateTemplate("Arrow" + std::to_string(i + 1), &guide);
+        Object& arrow = scene.CreateTemplate(hay::kArrowObject + std::to_string(i + 1), &guide);
         arrow.localPosition = {side * (2.8f - 2.8f * i), 0.25f, 0};
         arrow.localScale = {side, 1, 1};
         auto& r = arrow.AddComponent<SpriteRenderer>("mg5_arrow", kGuide);
@@ -83,23 +84,24 @@ Object& BuildLaneTemplate(Scene& scene, const std::string& name, bool towardsRig
     }
     auto glow = Clip(1.2f, true);
     glow->Swing("", Channel::ColorA, 1.2f, 1, 0.45f);
-    guide.AddComponent<Animator>().AddState("Glow", glow);
+    guide.AddComponent<Animator>().AddState(hay::kGlowState, glow);
     guide.SetActive(false);
     return lane;
 }
 
 Object& BuildField(Scene& scene, int index) {
-    Object& field = scene.CreateObject("Field" + std::to_string(index + 1));
+    Object& field = scene.CreateObject(hay::kFieldObject + std::to_string(index + 1));
     field.localPosition = {kFieldXs[index], kFieldY, 0};
-    BuildPicture(scene, "Ground", "mg5_field_bg", {0, -kFieldY}, kBackground, &field);
-    Object& lanes = scene.CreateObject("Lanes", &field);
+    BuildPicture(scene, hay::kGroundObject, "mg5_field_bg", {0, -kFieldY}, kBackground, &field);
+    Object& lanes = scene.CreateObject(hay::kLanesObject, &field);
     for (int i = 0; i < 3; ++i)
-        scene.CreateObject("LaneSlot" + std::to_string(i + 1), &lanes).localPosition = {0, kLaneYs[i], 0};
+        scene.CreateObject(hay::kLaneSlotObject + std::to_string(i + 1), &lanes).localPosition = {
+            0, kLaneYs[i], 0};
     if (index == 1) {
         // The middle field's lanes pass behind sunflowers at both ends: the rabbit is drawn lowered.
         for (float x : {-7.2f, 7.2f})
             for (int row = 0; row < 3; ++row)
-                BuildPicture(scene, "Sunflower", "mg5_sunflower",
+                BuildPicture(scene, hay::kSunflowerObject, "mg5_sunflower",
                              {x + (row - 1) * 0.25f, kLaneYs[row] + 0.7f}, kSunflower, &field);
     }
     field.SetActive(false);
@@ -127,17 +129,17 @@ std::shared_ptr<const AnimationClip> ForkRest() {
 // feet, a body the code moves, and the mask that hides the hay already forked behind it.
 MG5Movement& BuildRabbit(Scene& scene) {
     Object& rabbit = BuildMascot(scene, {kStartX, kFieldY + kLaneYs[0], 0},
-                                 {.slotNames = {}, .sortingOrder = kRabbitBody, .name = "Rabbit"});
+                                 {.slotNames = {}, .sortingOrder = kRabbitBody, .name = hay::kRabbitObject});
     rabbit.localScale = {kRabbitScale, kRabbitScale, 1};
     rabbit.AddComponent<SpriteRenderer>("mg5_hay_bits", 6);
 
-    Object& fork = scene.CreateObject("Fork", &rabbit);
+    Object& fork = scene.CreateObject(hay::kForkObject, &rabbit);
     fork.localPosition = {-1.05f, 1.2f, 0};
     fork.AddComponent<SpriteRenderer>("mg5_fork", 7);
-    BuildPicture(scene, "ForkHay", "mg5_fork_hay", {-0.35f, -0.75f}, 7, &fork);
+    BuildPicture(scene, hay::kForkHayObject, "mg5_fork_hay", {-0.35f, -0.75f}, 7, &fork);
     Animator& forkAnim = fork.AddComponent<Animator>();
-    forkAnim.AddState("Rest", ForkRest());
-    forkAnim.AddState("Dig", ForkDig());
+    forkAnim.AddState(hay::kForkRestState, ForkRest());
+    forkAnim.AddState(hay::kForkDigState, ForkDig());
     // Child 0 must be the fork: the mascot's own parts go after it.
     for (const char* part : {"Figure", "Sparkles", "Sleeper"})
         if (Object* o = rabbit.Find(part)) {
@@ -145,7 +147,7 @@ MG5Movement& BuildRabbit(Scene& scene) {
             o->SetParent(&rabbit, false);
         }
 
-    Object& trail = scene.CreateObject("Trail", &rabbit);
+    Object& trail = scene.CreateObject(hay::kTrailObject, &rabbit);
     trail.localPosition = {(kTrailFront + kTrailLength / 2) / kRabbitScale, kTrailY / kRabbitScale, 0};
     trail.AddComponent<SpriteMask>("mg5_mask").size = {kTrailLength / kRabbitScale,
                                                        kTrailHeight / kRabbitScale};
@@ -161,7 +163,7 @@ MG5Movement& BuildRabbit(Scene& scene) {
     movement.anim = rabbit.GetComponent<RabbitManager>();
     movement.rb = &body;
     movement.box = &box;
-    movement.nyerok = {"mg5_fork"};
+    movement.nyerok = {hay::kForkSound};
     auto& swing = fork.AddComponent<MG5ForkSwing>();
     swing.rabbit = &movement;
     swing.animator = &forkAnim;
@@ -169,13 +171,15 @@ MG5Movement& BuildRabbit(Scene& scene) {
 }
 
 Object& BuildWalkButton(Scene& scene, Object& canvas, Object& rabbit, bool right) {
-    Object& slot = scene.CreateObject(right ? "RightBtnSlot" : "LeftBtnSlot", &canvas);
+    Object& slot =
+        scene.CreateObject(right ? hay::kRightButtonSlotObject : hay::kLeftButtonSlotObject, &canvas);
     slot.AddComponent<UiAnchor>(Vec2{right ? 1.0f : 0.0f, 0},
                                 Vec2{right ? -kButtonInset.x : kButtonInset.x, kButtonInset.y});
-    slot.AddComponent<Animator>().AddState("Idle", BreathingClip(right ? 1.7f : 1.8f, 0.06f));
-    Object& button = scene.CreateObject(right ? "RightBtn" : "LeftBtn", &slot);
+    slot.AddComponent<Animator>().AddState(hay::kButtonIdleState, BreathingClip(right ? 1.7f : 1.8f, 0.06f));
+    Object& button = scene.CreateObject(right ? hay::kRightButtonObject : hay::kLeftButtonObject, &slot);
     button.AddComponent<UiImage>(right ? "mg5_btn_right" : "mg5_btn_left", kButtonSize);
-    button.AddComponent<MG5HoldButton>(Binding{&rabbit, "StartWalk", {}}, Binding{&rabbit, "EndWalk", {}});
+    button.AddComponent<MG5HoldButton>(Binding{&rabbit, hay::kStartWalkOp, {}},
+                                       Binding{&rabbit, hay::kEndWalkOp, {}});
     button.SetActive(false);
     return button;
 }
@@ -186,34 +190,35 @@ Object& BuildWalkButton(Scene& scene, Object& canvas, Object& rabbit, bool right
 constexpr float kHintPress = 0.35f, kHintHeld = 1.6f, kHintLetGo = 0.35f, kHintCycle = 2.6f;
 
 Object& BuildHintTemplate(Scene& scene) {
-    Object& hint = scene.CreateTemplate("Hint");
-    Object& hand = scene.CreateTemplate("Hand", &hint);
+    Object& hint = scene.CreateTemplate(hay::kHintTemplate);
+    Object& hand = scene.CreateTemplate(hay::kHandObject, &hint);
     hand.localPosition = {0.45f, -0.85f, 0};
     hand.AddComponent<UiImage>("hint_hand", Vec2{1.6f, 2.0f}).raycastTarget = false;
     constexpr float letGoAt = kHintPress + kHintHeld, upAt = letGoAt + kHintLetGo;
     auto press = Clip(kHintCycle, true);
-    press->Key("Hand", Channel::PositionY, 0, -0.45f, Ease::InOut)
-        .Key("Hand", Channel::PositionY, kHintPress, -0.85f, Ease::InOut)
-        .Key("Hand", Channel::PositionY, letGoAt, -0.85f, Ease::InOut)
-        .Key("Hand", Channel::PositionY, upAt, -0.45f)
-        .Key("Hand", Channel::PositionY, kHintCycle, -0.45f);
+    press->Key(hay::kHandObject, Channel::PositionY, 0, -0.45f, Ease::InOut)
+        .Key(hay::kHandObject, Channel::PositionY, kHintPress, -0.85f, Ease::InOut)
+        .Key(hay::kHandObject, Channel::PositionY, letGoAt, -0.85f, Ease::InOut)
+        .Key(hay::kHandObject, Channel::PositionY, upAt, -0.45f)
+        .Key(hay::kHandObject, Channel::PositionY, kHintCycle, -0.45f);
     for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        press->Key("Hand", axis, 0, 1)
-            .Key("Hand", axis, kHintPress, 0.9f)
-            .Key("Hand", axis, letGoAt, 0.9f)
-            .Key("Hand", axis, upAt, 1)
-            .Key("Hand", axis, kHintCycle, 1);
-    hint.AddComponent<Animator>().AddState("Press", press);
+        press->Key(hay::kHandObject, axis, 0, 1)
+            .Key(hay::kHandObject, axis, kHintPress, 0.9f)
+            .Key(hay::kHandObject, axis, letGoAt, 0.9f)
+            .Key(hay::kHandObject, axis, upAt, 1)
+            .Key(hay::kHandObject, axis, kHintCycle, 1);
+    hint.AddComponent<Animator>().AddState(hay::kHintPressState, press);
     return hint;
 }
 
 void BuildMarkers(Scene& scene, Object& camera, MG5Manager& manager) {
     for (int i = 0; i < 9; ++i) {
         const Vec2 at{(i - 4) * kMarkerStep, kMarkerY};
-        BuildPicture(scene, "MarkerDone" + std::to_string(i + 1), "mg5_marker_done", at, kMarkerBack, &camera)
+        BuildPicture(scene, hay::kMarkerDoneObject + std::to_string(i + 1), "mg5_marker_done", at,
+                     kMarkerBack, &camera)
             .localPosition.z = 10;
-        Object& marker =
-            BuildPicture(scene, "Marker" + std::to_string(i + 1), "mg5_marker", at, kMarker, &camera);
+        Object& marker = BuildPicture(scene, hay::kMarkerObject + std::to_string(i + 1), "mg5_marker", at,
+                                      kMarker, &camera);
         marker.localPosition.z = 10;
         manager.targetPoints.emplace_back(&marker);
     }
@@ -221,17 +226,17 @@ void BuildMarkers(Scene& scene, Object& camera, MG5Manager& manager) {
 
 // The bales stacked round the spot where the rabbit cheers, popping up when shown.
 Object& BuildBales(Scene& scene, Object& field) {
-    Object& bales = scene.CreateObject("Bales", &field);
+    Object& bales = scene.CreateObject(hay::kBalesObject, &field);
     const Vec2 spots[] = {{-3.2f, 0.2f}, {-2.0f, -0.1f}, {-2.6f, 1.0f},
                           {2.2f, 0.0f},  {3.4f, 0.2f},   {2.8f, 1.1f}};
     auto pop = Clip(0.5f, false);
     for (int i = 0; i < 6; ++i) {
-        const std::string name = "Bale" + std::to_string(i + 1);
+        const std::string name = hay::kBaleObject + std::to_string(i + 1);
         BuildPicture(scene, name, "mg5_bale", spots[i], kBales + (spots[i].y < 0.5f ? 1 : 0), &bales);
         for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
             pop->Key(name, axis, 0, 0.2f, Ease::OutBack).Key(name, axis, 0.3f + 0.03f * i, 1);
     }
-    bales.AddComponent<Animator>().AddState("Pop", pop);
+    bales.AddComponent<Animator>().AddState(hay::kBalesPopState, pop);
     bales.SetActive(false);
     return bales;
 }
@@ -242,20 +247,20 @@ void BuildMiniGame5(Scene& scene) {
     // The rabbit first: its start runs before the manager's, which begins the first lane.
     MG5Movement& rabbit = BuildRabbit(scene);
 
-    Object& managerObject = scene.CreateObject("MG5Manager");
+    Object& managerObject = scene.CreateObject(hay::kLanesManagerObject);
     MG5Manager& manager = managerObject.AddComponent<MG5Manager>();
     for (int i = 0; i < 3; ++i) manager.fields.emplace_back(&BuildField(scene, i));
-    manager.lane1 = &BuildLaneTemplate(scene, "HayLane", false);
-    manager.lane2 = &BuildLaneTemplate(scene, "HayLaneBack", true);
+    manager.lane1 = &BuildLaneTemplate(scene, hay::kLaneTemplate, false);
+    manager.lane2 = &BuildLaneTemplate(scene, hay::kBackLaneTemplate, true);
     manager.Rabbit = &rabbit.object();
     manager.MG5camera = &camera;
     manager.bales = &BuildBales(scene, *manager.fields[2]);
-    manager.endLane = {"mg5_lane"};
-    manager.win = {"win"};
+    manager.endLane = {hay::kLaneDoneSound};
+    manager.win = {hay::kWinSound};
     manager.hint = &BuildHintTemplate(scene);
     BuildMarkers(scene, camera, manager);
 
-    Object& canvas = BuildCanvas(scene, "HUD", 0);
+    Object& canvas = BuildCanvas(scene, hay::kHudObject, 0);
     manager.leftBtn = &BuildWalkButton(scene, canvas, rabbit.object(), false);
     manager.rightBtn = &BuildWalkButton(scene, canvas, rabbit.object(), true);
 }
