@@ -1,11 +1,11 @@
 #include "SceneCatalog.h"
 
 #include "CatchFamily.h"
+#include "HayFamily.h"
 #include "MatchShapeFamily.h"
 #include "Mg10Family.h"
 #include "Mg2Family.h"
 #include "Mg3Family.h"
-#include "Mg5Family.h"
 #include "Mg6Family.h"
 #include "Mg7Family.h"
 #include "Mg8Family.h"
@@ -19,7 +19,7 @@ SceneList MakeSceneCatalog() {
     AddShellScenes(list);
     AddMg2Family(list);
     AddMg3Family(list);
-    AddMg5Family(list);
+    AddHayFamily(list);
     AddMg6Family(list);
     AddMg7Family(list);
     AddMg8Family(list);

@@ -17,15 +17,15 @@
 #include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
+#include "CartRabbit.h"
 #include "ClickKipas.h"
 #include "Collider.h"
+#include "HayCartManager.h"
+#include "HayLanesManager.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
 #include "MG3BuahController.h"
 #include "MG3Manager.h"
-#include "MG5Manager.h"
-#include "MG5S2Manager.h"
-#include "MG5S2RabbitManager.h"
 #include "MG6Manager.h"
 #include "MG6Movement.h"
 #include "MG6S2AdonanManager.h"
@@ -324,12 +324,12 @@ TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
     Run(1);
     Shoot();
     EXPECT_GT(DistinctColours(), 300u);
-    MG5Manager& game = *MG5Manager::instance;
-    Object* button = game.leftBtn.get();
+    HayLanesManager& game = *HayLanesManager::instance;
+    Object* button = game.leftButton.get();
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the rabbit waits at its button";
     const Vec2 centre = *UiCanvas::ScreenPointOf(*button);
     EXPECT_TRUE(Shows(kWalkButton, centre + Vec2{0, -0.75f * PixelsPerUnit()})) << "the button's rim";
-    for (const auto& marker : game.targetPoints)
+    for (const auto& marker : game.markers)
         EXPECT_TRUE(ShowsAtWorld(kBadge, marker->position().xy() + Vec2{0, 0.3f})) << marker->name;
     // Every lane's hay, from its first tuft to its last, and the whole walk of the rabbit.
     Object* lanes = game.fields[0]->GetChild(1);
@@ -340,7 +340,7 @@ TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
         EXPECT_TRUE(ShowsAtWorld(kHay, hay->GetChild(6)->position().xy() + Vec2{0, 0.08f})) << slot->name;
         EXPECT_TRUE(OnScreen(slot->GetChild(0)->GetChild(0)->position().xy())) << "the lane's start";
     }
-    const Vec2 feet = game.Rabbit->position().xy();
+    const Vec2 feet = game.rabbit->position().xy();
     EXPECT_TRUE(OnScreen(feet) && OnScreen(feet + Vec2{0, 2.4f}));
 }
 
@@ -350,14 +350,14 @@ TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
     Run(1);
     Shoot();
     EXPECT_GT(DistinctColours(), 300u);
-    MG5S2Manager& game = *MG5S2Manager::instance;
+    HayCartManager& game = *HayCartManager::instance;
     for (const auto& icon : game.tasks)
         EXPECT_TRUE(ShowsAtWorld(kBadge, icon->object().position().xy() + Vec2{0, 0.3f}))
             << icon->object().name;
     const Object& rabbit = game.rabbit->object();
     const Vec2 at = rabbit.position().xy();
     EXPECT_TRUE(ShowsAtWorld(kCart, at + Vec2{0, -0.15f})) << "the cart's bed";
-    const float laneHeight = MG5S2RabbitManager::kLaneHeight;
+    const float laneHeight = CartRabbit::kLaneHeight;
     for (int lane = -1; lane <= 1; ++lane) {
         const Vec2 road = at + Vec2{-1.6f, laneHeight * (lane - rabbit.localPosition.y / laneHeight) - 0.2f};
         EXPECT_TRUE(ShowsAtWorld(kRoad, road)) << "lane " << lane;
