@@ -4,7 +4,7 @@
 
 #include "AppSession.h"
 #include "GameManager.h"
-#include "MG9Manager.h"
+#include "WhackManager.h"
 
 namespace farm {
 namespace {
@@ -27,10 +27,10 @@ void BM_WhackWinWithConfetti(benchmark::State& state) {
     AppSession session(Headless());
     session.Start("MiniGame9");
     session.RunFor(2);
-    MG9Manager::instance->score = 101;
+    WhackManager::instance->score = 101;
     session.RunFor(1.5);
     // The win sequence would leave for the menu after 3 s; keep it on the confetti.
-    MG9Manager::instance->StopAllRoutines();
+    WhackManager::instance->StopAllRoutines();
     FrameAndDraw(state, session);
 }
 BENCHMARK(BM_WhackWinWithConfetti);

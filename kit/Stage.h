@@ -11,8 +11,8 @@
 // a tool) runs without one.
 //
 // How a game uses it:
-//     void MG9Manager::OnCreate() { PublishManager(instance, *this); }
-//     void MG9Manager::OnStart() { StartStage(); ... }
+//     void WhackManager::OnCreate() { PublishManager(instance, *this); }
+//     void WhackManager::OnStart() { StartStage(); ... }
 //     // the win, as a routine of the manager:
 //     StartRoutine(PlayWin({.lead = 1.0, .confetti = confetti, .sound = win,
 //                           .exit = StageExit::BackToSelectMenu}));

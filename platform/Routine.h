@@ -1,6 +1,6 @@
 // Routine: a timed routine, written as a C++20 coroutine owned by a component.
 //
-//     Routine MG9Manager::Win() {
+//     Routine WhackManager::Win() {
 //         ...
 //         co_await Wait(1.0);   // resumes in the first frame in which 1 s has run out
 //         co_await NextFrame(); // resumes in the next frame

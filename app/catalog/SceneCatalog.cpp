@@ -4,14 +4,14 @@
 #include "CowsFamily.h"
 #include "GaugesFamily.h"
 #include "HarvestFamily.h"
+#include "HayFamily.h"
 #include "JuiceFamily.h"
-#include "Mg5Family.h"
-#include "Mg9Family.h"
 #include "MillFamily.h"
 #include "PickingFamily.h"
 #include "RoastingFamily.h"
 #include "ShapesFamily.h"
 #include "ShellScenes.h"
+#include "WhackFamily.h"
 
 namespace farm {
 
@@ -21,11 +21,11 @@ SceneList MakeSceneCatalog() {
     AddHarvestFamily(list);
     AddPickingFamily(list);
     AddGaugesFamily(list);
-    AddMg5Family(list);
+    AddHayFamily(list);
     AddMillFamily(list);
     AddCowsFamily(list);
     AddJuiceFamily(list);
-    AddMg9Family(list);
+    AddWhackFamily(list);
     AddRoastingFamily(list);
     AddCatchFamily(list);
     AddShapesFamily(list);

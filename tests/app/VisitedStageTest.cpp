@@ -9,10 +9,10 @@
 #include "AppSession.h"
 #include "Camera.h"
 #include "Engine.h"
-#include "Mg9Family.h"
 #include "ShellScenes.h"
 #include "Stage.h"
 #include "TourRunner.h"
+#include "WhackFamily.h"
 
 namespace farm {
 namespace {
@@ -61,7 +61,7 @@ TEST(VisitedStageTest, TheTourPlaysAStageWithoutAWinForItsSecondsAndCountsTheVis
     SceneList scenes;
     AddShellScenes(scenes);
     scenes.AddVisit("MiniGame3-2", BuildEndless, TappingBot::Make, 20);
-    AddMg9Family(scenes);
+    AddWhackFamily(scenes);
     int status = -1;
     const std::string out = Tour(std::move(scenes), status);
     EXPECT_EQ(status, 0) << out;

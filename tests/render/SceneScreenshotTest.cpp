@@ -19,6 +19,7 @@
 #include "AtlasPages.h"
 #include "BakingIngredient.h"
 #include "BreadBakingManager.h"
+#include "CartRabbit.h"
 #include "Collider.h"
 #include "CowWalker.h"
 #include "CowsManager.h"
@@ -28,17 +29,15 @@
 #include "FlourMillManager.h"
 #include "GlassHome.h"
 #include "HandMixer.h"
+#include "HayCartManager.h"
+#include "HayLanesManager.h"
 #include "JuiceBarManager.h"
-#include "MG5Manager.h"
-#include "MG5S2Manager.h"
-#include "MG5S2RabbitManager.h"
-#include "MG9Manager.h"
-#include "MG9RabbitManager.h"
 #include "MillHandle.h"
 #include "OffscreenGlContext.h"
 #include "Oven.h"
 #include "PickableFruit.h"
 #include "PickingManager.h"
+#include "PoppingBunny.h"
 #include "RoastingManager.h"
 #include "RoastingScene.h"
 #include "SceneParts.h"
@@ -50,6 +49,7 @@
 #include "TappableNote.h"
 #include "ThrowingRabbit.h"
 #include "VectorMath.h"
+#include "WhackManager.h"
 
 namespace farm {
 namespace {
@@ -211,28 +211,28 @@ TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimm
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
     Open("MiniGame9");
     auto bunniesUp = [&] {
-        std::vector<const MG9RabbitManager*> up;
-        for (const MG9RabbitManager* b : engine().FindAll<MG9RabbitManager>())
+        std::vector<const PoppingBunny*> up;
+        for (const PoppingBunny* b : engine().FindAll<PoppingBunny>())
             if (b->GetComponent<Animator>()->IsInState("Up")) up.push_back(b);
         return up;
     };
     ASSERT_TRUE(RunUntil([&] { return !bunniesUp().empty(); }, 10)) << "no bunny came up";
-    MG9Manager::instance->score = 50;  // the bar half full
+    WhackManager::instance->score = 50;  // the bar half full
     Frame();
     Shoot();
     EXPECT_GT(DistinctColours(), 500u);
 
-    const std::vector<const MG9RabbitManager*> up = bunniesUp();
+    const std::vector<const PoppingBunny*> up = bunniesUp();
     ASSERT_FALSE(up.empty());
     const Palette* colourOf[] = {nullptr, &kPinkBunny, &kWhiteBunny, &kBrownBunny};
-    for (const MG9RabbitManager* bunny : up) {
+    for (const PoppingBunny* bunny : up) {
         // On its cheek, right of its eyes and above its blush.
         const Vec2 body = bunny->object().Find("Body")->position().xy();
         EXPECT_TRUE(ShowsAtWorld(*colourOf[bunny->index], body + Vec2{0.45f, 0.1f}))
             << bunny->object().name << " index " << bunny->index;
     }
 
-    const Vec2 bar = *UiCanvas::ScreenPointOf(MG9Manager::instance->slider->object());
+    const Vec2 bar = *UiCanvas::ScreenPointOf(WhackManager::instance->slider->object());
     const float quarter = 1.55f * PixelsPerUnit();  // a quarter of the fill's length
     EXPECT_TRUE(Shows(kScoreFill, bar - Vec2{quarter, 0})) << "filled up to the middle";
     EXPECT_TRUE(Shows(kScoreTrack, bar + Vec2{quarter, 0})) << "empty beyond it";
@@ -285,7 +285,7 @@ TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
     Run(1);
     Shoot();
     const auto onScreen = [&](Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= c.width && p.y <= c.height; };
-    const std::vector<Handle<Object>>& holes = MG9Manager::instance->Lubangs;
+    const std::vector<Handle<Object>>& holes = WhackManager::instance->holes;
     ASSERT_EQ(holes.size(), 7u);
     for (const Handle<Object>& hole : holes) {
         const Vec2 at = hole->position().xy(), half = engine().SpriteSize("hole_back") / 2;
@@ -294,7 +294,7 @@ TEST_P(FramingTest, EveryHoleAndTheScoreBarAreOnScreen) {
             << hole->name;
         EXPECT_TRUE(ShowsAtWorld(kHoleInside, at)) << hole->name;
     }
-    const Vec2 bar = *UiCanvas::ScreenPointOf(MG9Manager::instance->slider->object());
+    const Vec2 bar = *UiCanvas::ScreenPointOf(WhackManager::instance->slider->object());
     const float halfBar = 3.2f * PixelsPerUnit();
     EXPECT_TRUE(onScreen(bar - Vec2{halfBar, 0}) && onScreen(bar + Vec2{halfBar, 0}));
     EXPECT_TRUE(Shows(kScoreTrack, bar));
@@ -324,12 +324,12 @@ TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
     Run(1);
     Shoot();
     EXPECT_GT(DistinctColours(), 300u);
-    MG5Manager& game = *MG5Manager::instance;
-    Object* button = game.leftBtn.get();
+    HayLanesManager& game = *HayLanesManager::instance;
+    Object* button = game.leftButton.get();
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the rabbit waits at its button";
     const Vec2 centre = *UiCanvas::ScreenPointOf(*button);
     EXPECT_TRUE(Shows(kWalkButton, centre + Vec2{0, -0.75f * PixelsPerUnit()})) << "the button's rim";
-    for (const auto& marker : game.targetPoints)
+    for (const auto& marker : game.markers)
         EXPECT_TRUE(ShowsAtWorld(kBadge, marker->position().xy() + Vec2{0, 0.3f})) << marker->name;
     // Every lane's hay, from its first tuft to its last, and the whole walk of the rabbit.
     Object* lanes = game.fields[0]->GetChild(1);
@@ -340,7 +340,7 @@ TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
         EXPECT_TRUE(ShowsAtWorld(kHay, hay->GetChild(6)->position().xy() + Vec2{0, 0.08f})) << slot->name;
         EXPECT_TRUE(OnScreen(slot->GetChild(0)->GetChild(0)->position().xy())) << "the lane's start";
     }
-    const Vec2 feet = game.Rabbit->position().xy();
+    const Vec2 feet = game.rabbit->position().xy();
     EXPECT_TRUE(OnScreen(feet) && OnScreen(feet + Vec2{0, 2.4f}));
 }
 
@@ -350,14 +350,14 @@ TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
     Run(1);
     Shoot();
     EXPECT_GT(DistinctColours(), 300u);
-    MG5S2Manager& game = *MG5S2Manager::instance;
+    HayCartManager& game = *HayCartManager::instance;
     for (const auto& icon : game.tasks)
         EXPECT_TRUE(ShowsAtWorld(kBadge, icon->object().position().xy() + Vec2{0, 0.3f}))
             << icon->object().name;
     const Object& rabbit = game.rabbit->object();
     const Vec2 at = rabbit.position().xy();
     EXPECT_TRUE(ShowsAtWorld(kCart, at + Vec2{0, -0.15f})) << "the cart's bed";
-    const float laneHeight = MG5S2RabbitManager::kLaneHeight;
+    const float laneHeight = CartRabbit::kLaneHeight;
     for (int lane = -1; lane <= 1; ++lane) {
         const Vec2 road = at + Vec2{-1.6f, laneHeight * (lane - rabbit.localPosition.y / laneHeight) - 0.2f};
         EXPECT_TRUE(ShowsAtWorld(kRoad, road)) << "lane " << lane;
