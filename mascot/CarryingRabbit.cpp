@@ -78,8 +78,8 @@ void CarryingRabbit::SkeletonSleepWake() {
     RabbitSleep::WakeUp(_skeleton.get());
 }
 
-void CarryingRabbit::HoldFruit(Object& buah) {
-    if (Object* hold = fruitHold.get()) buah.SetParent(hold);
+void CarryingRabbit::HoldFruit(Object& fruit) {
+    if (Object* hold = fruitHold.get()) fruit.SetParent(hold);
 }
 
 void CarryingRabbit::PutFruitDown() {

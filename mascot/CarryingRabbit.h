@@ -49,7 +49,7 @@ public:
     void SkeletonStartSleep();
     void SkeletonSleepIdle();
     void SkeletonSleepWake();
-    void HoldFruit(Object& buah);
+    void HoldFruit(Object& fruit);
     void PutFruitDown();
     void ChangeRound();
 

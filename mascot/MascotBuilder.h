@@ -22,7 +22,7 @@
 namespace farm {
 
 struct MascotOptions {
-    // The object names a game passes to PlayHappy, PlayHappyDrop and PlayHappyDropMG3 (its
+    // The object names a game passes to PlayHappy, PlayHappyDrop and PlayHappyDropLeaning (its
     // basket slots): each gets its own "Rabbit_Happy<name>", "Rabbit_HappyDrop<name>" and
     // "Rabbit_HappyDropMG3<name>" state, leaning towards the slot's side in list order.
     std::vector<std::string> slotNames = {"fruit1", "fruit2", "fruit3"};

@@ -19,15 +19,15 @@ const OperationTable& RabbitManager::Operations() const {
         Op("PlaySad", &RabbitManager::PlaySad),
         playHappy,
         Op("PlayHappyDrop", &RabbitManager::PlayHappyDrop),
-        Op("PlayHappyDropMG3", &RabbitManager::PlayHappyDropMG3),
-        Op("PlayHoping", &RabbitManager::PlayHoping),
+        Op("PlayHappyDropMG3", &RabbitManager::PlayHappyDropLeaning),
+        Op("PlayHoping", &RabbitManager::PlayHopping),
         Op("PlayThrow", &RabbitManager::PlayThrow),
         Op("PlayMove", &RabbitManager::PlayMove),
         Op("PlayDamage", &RabbitManager::PlayDamage),
-        Op("PlayMG5Walk", &RabbitManager::PlayMG5Walk),
-        Op("PlayMG5Idle", &RabbitManager::PlayMG5Idle),
-        Op("PlayMG5Stop", &RabbitManager::PlayMG5Stop),
-        Op("PlayMG8Happy", &RabbitManager::PlayMG8Happy),
+        Op("PlayMG5Walk", &RabbitManager::PlayStartForking),
+        Op("PlayMG5Idle", &RabbitManager::PlayForkingIdle),
+        Op("PlayMG5Stop", &RabbitManager::PlayStopForking),
+        Op("PlayMG8Happy", &RabbitManager::PlayJuiceHappy),
         Op("PlayStartSleep", &RabbitManager::PlayStartSleep),
         Op("SkeletonStartSleep", &RabbitManager::SkeletonStartSleep),
         Op("SkeletonSleepIdle", &RabbitManager::SkeletonSleepIdle),
@@ -76,11 +76,11 @@ void RabbitManager::PlayHappyDrop(const std::string& name) {
     PlayState("Rabbit_HappyDrop" + name);
 }
 
-void RabbitManager::PlayHappyDropMG3(const std::string& name) {
+void RabbitManager::PlayHappyDropLeaning(const std::string& name) {
     PlayState("Rabbit_HappyDropMG3" + name);
 }
 
-void RabbitManager::PlayHoping() {
+void RabbitManager::PlayHopping() {
     PlayState("Rabbit_Hoping");
     PlaySfx(_hop);
 }
@@ -97,19 +97,19 @@ void RabbitManager::PlayDamage() {
     PlayState("Rabbit_Damaged");
 }
 
-void RabbitManager::PlayMG5Walk() {
+void RabbitManager::PlayStartForking() {
     PlayState("Rabbit_MG5StartForking");
 }
 
-void RabbitManager::PlayMG5Idle() {
+void RabbitManager::PlayForkingIdle() {
     PlayState("Rabbit_MG5Idle");
 }
 
-void RabbitManager::PlayMG5Stop() {
+void RabbitManager::PlayStopForking() {
     PlayState("Rabbit_MG5StopForking");
 }
 
-void RabbitManager::PlayMG8Happy() {
+void RabbitManager::PlayJuiceHappy() {
     PlayState("Rabbit_MG8Happy");
 }
 

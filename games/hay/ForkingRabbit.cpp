@@ -20,7 +20,7 @@ void ForkingRabbit::OnStart() {
     // Runs before the manager's start (the rabbit is built first): run after it, this would undo
     // the first lane's walk out of the start area.
     _isMoving = _isEnding = _isStarting = _isReverse = _isWinning = _isPlayingSFX = false;
-    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayMG5Idle();
+    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayForkingIdle();
 }
 
 const OperationTable& ForkingRabbit::Operations() const {
@@ -43,7 +43,7 @@ void ForkingRabbit::SetVelocityX(float x) {
 void ForkingRabbit::Starting(bool isReverse, bool isLowered) {
     _isStarting = true;
     _isReverse = isReverse;
-    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayMG5Walk();
+    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayStartForking();
     ChangeLayer(isLowered);
     if (!_isPlayingSFX) StartRoutine(SFXWalk());
 }
@@ -52,7 +52,7 @@ void ForkingRabbit::StartWalk() {
     engine().Log(hay::kWalkLog);
     if (_isEnding || _isWinning) return;
     engine().Log(hay::kWalkTrueLog);
-    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayMG5Walk();
+    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayStartForking();
     _isMoving = true;
     if (!_isPlayingSFX) StartRoutine(SFXWalk());
 }
@@ -63,7 +63,7 @@ void ForkingRabbit::EndWalk() {
     engine().Log(hay::kStopTrueLog);
     _isMoving = false;
     SetVelocityX(0);
-    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayMG5Stop();
+    if (RabbitManager* rabbit = mascot.get()) rabbit->PlayStopForking();
     StopSfx();
 }
 
@@ -105,7 +105,7 @@ void ForkingRabbit::OnTriggerExit(Collider& other) {
     } else if (other.tag() == hay::kStarterTag) {
         _isStarting = false;
         SetVelocityX(0);
-        if (RabbitManager* rabbit = mascot.get()) rabbit->PlayMG5Stop();
+        if (RabbitManager* rabbit = mascot.get()) rabbit->PlayStopForking();
         if (HayLanesManager* manager = HayLanesManager::instance.get()) manager->ShowButton(true);
     }
 }

@@ -98,7 +98,7 @@ void PickingManager::HarvestToBasket(const Sprite& picked) {
     auto slot = std::find_if(basketPoints.begin(), basketPoints.end(), IsFree);
     if (slot == basketPoints.end()) return WrongPick(picking::kNoFreeSlotLog + picked.name);
     PictureOf(*slot)->sprite = picked;
-    if (mascot) mascot->PlayHappyDropMG3((*slot)->name);
+    if (mascot) mascot->PlayHappyDropLeaning((*slot)->name);
 
     if (std::any_of(basketPoints.begin(), basketPoints.end(), IsFree)) return;
     if (_round >= kRounds) return Win();

@@ -67,7 +67,7 @@ void ShapePiece::OnPointerDown() {
     _isDragging = true;
     Lift(true);
     PlaySfx(select);
-    if (RabbitManager* rabbit = Rabbit()) rabbit->PlayHoping();
+    if (RabbitManager* rabbit = Rabbit()) rabbit->PlayHopping();
 }
 
 void ShapePiece::OnPointerUp() {

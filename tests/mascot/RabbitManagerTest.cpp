@@ -70,7 +70,7 @@ TEST_F(RabbitManagerTest, PressingTheAwakeMascotDoesNothing) {
 
 TEST_F(RabbitManagerTest, ASecondSleepWithoutAWakeLeavesTheSkeletonAsItWas) {
     FallAsleep();
-    rabbit().PlayHoping();  // a game moves the mascot out of its sleep without waking it
+    rabbit().PlayHopping();  // a game moves the mascot out of its sleep without waking it
     Run(0.5);
     const size_t mark = events().Mark();
     rabbit().PlayStartSleep();
@@ -143,15 +143,15 @@ TEST_F(RabbitManagerTest, EveryOperationPlaysItsState) {
         {[](RabbitManager& r) { r.PlaySad(); }, "Rabbit_Sad", "Rabbit_Idle"},
         {[](RabbitManager& r) { r.PlayHappy(); }, "Rabbit_Happy", "Rabbit_Idle"},
         {[](RabbitManager& r) { r.PlayHappyDrop("fruit3"); }, "Rabbit_HappyDropfruit3", "Rabbit_Idle"},
-        {[](RabbitManager& r) { r.PlayHappyDropMG3("fruit1"); }, "Rabbit_HappyDropMG3fruit1", "Rabbit_Idle"},
-        {[](RabbitManager& r) { r.PlayHoping(); }, "Rabbit_Hoping", "Rabbit_Hoping"},
+        {[](RabbitManager& r) { r.PlayHappyDropLeaning("fruit1"); }, "Rabbit_HappyDropMG3fruit1", "Rabbit_Idle"},
+        {[](RabbitManager& r) { r.PlayHopping(); }, "Rabbit_Hoping", "Rabbit_Hoping"},
         {[](RabbitManager& r) { r.PlayThrow(); }, "Rabbit_Throw", "Rabbit_Idle"},
         {[](RabbitManager& r) { r.PlayMove(); }, "Rabbit_Move", "Rabbit_Move"},
         {[](RabbitManager& r) { r.PlayDamage(); }, "Rabbit_Damaged", "Rabbit_Idle"},
-        {[](RabbitManager& r) { r.PlayMG5Walk(); }, "Rabbit_MG5StartForking", "Rabbit_MG5StartForking"},
-        {[](RabbitManager& r) { r.PlayMG5Idle(); }, "Rabbit_MG5Idle", "Rabbit_MG5Idle"},
-        {[](RabbitManager& r) { r.PlayMG5Stop(); }, "Rabbit_MG5StopForking", "Rabbit_MG5Idle"},
-        {[](RabbitManager& r) { r.PlayMG8Happy(); }, "Rabbit_MG8Happy", "Rabbit_Idle"},
+        {[](RabbitManager& r) { r.PlayStartForking(); }, "Rabbit_MG5StartForking", "Rabbit_MG5StartForking"},
+        {[](RabbitManager& r) { r.PlayForkingIdle(); }, "Rabbit_MG5Idle", "Rabbit_MG5Idle"},
+        {[](RabbitManager& r) { r.PlayStopForking(); }, "Rabbit_MG5StopForking", "Rabbit_MG5Idle"},
+        {[](RabbitManager& r) { r.PlayJuiceHappy(); }, "Rabbit_MG8Happy", "Rabbit_Idle"},
         {[](RabbitManager& r) { r.PlayIdle(); }, "Rabbit_Idle", "Rabbit_Idle"},
     };
     for (const Case& c : cases) {

@@ -37,7 +37,7 @@ TEST_F(RabbitSoundsTest, ItSnoresWhileAsleepAndYawnsWhenATouchWakesIt) {
 
 TEST_F(RabbitSoundsTest, TheExcitedHoppingStartsWithAHop) {
     const size_t mark = events().Mark();
-    engine().FindAll<RabbitManager>().front()->PlayHoping();
+    engine().FindAll<RabbitManager>().front()->PlayHopping();
     EXPECT_EQ(Heard("hop", mark), 1u);
 }
 
