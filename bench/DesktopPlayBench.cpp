@@ -1,6 +1,9 @@
 // The desktop game at play, in its real window, for a fixed time in each of: the title and the
 // menu left alone, a finger dragging in the tuber field, the catch game played by its bot, and
-// the hay-cart run, whose scrolling redraws the whole window every frame.
+// the hay-cart run, whose scrolling redraws the whole window every frame; every scene of the
+// build list left alone (BM_PlayLeftAlone/<scene>, measured from 10 s after it opened: what a
+// machine pays for a game a child walked away from); and, as the floor, a bare SDL window with
+// an OpenGL ES context drawing one quad a frame (BM_PlayBareWindow).
 // What a parent's machine pays for it: the process's CPU time per second of play (1.0 is one
 // whole core, the GL driver's threads included), the frames that reached the screen, the
 // pixels filled per frame, and the peak resident memory of the scene.
@@ -28,6 +31,7 @@
 #include "PeakResident.h"
 #include "PlantedTuber.h"
 #include "Scene.h"
+#include "SceneCatalog.h"
 
 namespace farm {
 namespace {
@@ -164,6 +168,24 @@ void BM_PlayCatchByBot(benchmark::State& state) {
 void BM_PlayCartRunByBot(benchmark::State& state) {
     PlayScene(state, "MiniGame5-2", BotPlays("MiniGame5-2"));
 }
+// Each scene loaded in the real window and left alone, measured from 10 s after it opened.
+constexpr double kLeftAloneFor = 10;
+void PlayLeftAlone(benchmark::State& state, const std::string& scene) {
+    PlayScene(state, scene == "Title" ? "" : scene, nullptr, kLeftAloneFor);
+}
+const bool kLeftAloneRegistered = [] {
+    const SceneList list = MakeSceneCatalog();
+    for (int i = 0; i < list.size(); ++i) {
+        const std::string scene = list.at(i).name;
+        if (scene == "Menu") continue;  // BM_PlayMenuIdle
+        benchmark::RegisterBenchmark(("BM_PlayLeftAlone/" + scene).c_str(), PlayLeftAlone, scene)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
+
 BENCHMARK(BM_PlayTitleIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayMenuIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayDragInTheField)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
