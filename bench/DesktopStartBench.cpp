@@ -13,9 +13,13 @@
 
 #include "DesktopRunner.h"
 #include "PeakResident.h"
+#include "StartTimeline.h"
 
 namespace farm {
 namespace {
+
+// Enough frames for the title's art to have come in after the first picture.
+constexpr long kFrames = 30;
 
 void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -23,13 +27,19 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         DesktopApp app;
-        if (RunDesktop(RunnerOptions{}, app, 1) != 0) {
+        if (RunDesktop(RunnerOptions{}, app, kFrames) != 0) {
             state.SkipWithError("no window could be opened");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(app.firstFrameShownAt() - start).count());
     }
     state.counters["peak_resident_MB"] = PeakResidentMb();
+    // The breakdown: each step's own milliseconds, in the order of the start.
+    double last = 0;
+    for (const auto& [step, at] : StartTimeline::Steps()) {
+        state.counters["ms " + step] = (at - last) * 1000;
+        last = at;
+    }
 }
 // One start per process: a second one would find the driver loaded and its shaders compiled.
 BENCHMARK(BM_DesktopStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

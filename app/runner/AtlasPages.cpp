@@ -24,8 +24,10 @@ void AtlasPages::Fetch(int page) {
 
 // The header is enough: the rows follow while the upload takes them.
 bool AtlasPages::Await(int page) {
+    if (!_readers[page]) return true;
+    if (!_wait) return _readers[page]->Ready();
     std::string ignored;
-    if (_readers[page]) _readers[page]->WaitForHeader(ignored);
+    _readers[page]->WaitForHeader(ignored);
     return true;
 }
 

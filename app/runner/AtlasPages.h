@@ -23,6 +23,10 @@ public:
 
     // Gives a renderer the index with these pages.
     ArtLoader Loader();
+    // Whether a frame waits for the pages it draws (true, the default: a screenshot or a
+    // benchmark draws what it asked for). A window does not: its first frame is shown at once,
+    // without the art still on its way, and the art follows a frame or two later.
+    void SetWaitForPages(bool wait) { _wait = wait; }
 
     void Fetch(int page) override;
     bool Await(int page) override;
@@ -36,6 +40,7 @@ private:
     const Atlas& _index;
     std::vector<std::unique_ptr<PngBandReader>> _readers;
     size_t _peakWaitingBytes = 0;
+    bool _wait = true;
 };
 
 }  // namespace farm

@@ -9,6 +9,7 @@
 #include "DesktopApp.h"
 #include "SoundBank.h"
 #include "SpawnUrlOpener.h"
+#include "StartTimeline.h"
 
 namespace farm {
 
@@ -19,10 +20,12 @@ int RunDesktop(const RunnerOptions& options) {
 
 int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
                std::function<void(Engine&)> beforeFrame) {
+    StartTimeline::Begin();
     const std::string assets = AssetsDirectory();
     SoundBank sounds(SdlAudioOutput::kSampleRate);
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
         std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
+    StartTimeline::Mark("sounds made");
 
     // Every visit plays a little differently.
     AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
@@ -38,6 +41,8 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
         return 1;
     }
     AtlasPages pages(assets, session.atlas());
+    pages.SetWaitForPages(false);  // the first picture shows at once; its art follows
+    StartTimeline::Mark("session and art index");
 
     DesktopOptions desktop;
     desktop.window = {options.width, options.height, options.fullscreen};

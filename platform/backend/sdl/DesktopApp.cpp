@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Engine.h"
+#include "StartTimeline.h"
 
 namespace farm {
 
@@ -14,6 +15,7 @@ int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
     }
     FollowDrawableSize(engine);
     engine.Start(0);
+    StartTimeline::Mark("title built");
     Loop(engine, options);
     Close(engine);
     return 0;
@@ -23,13 +25,16 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     SdlInputBridge::PrepareHints();
     std::string error;
     _window = SdlWindow::Open(options.window, error);
+    StartTimeline::Mark("window and GL context");
     if (_window) _renderer = GlRenderer::Create(error);
+    StartTimeline::Mark("renderer");
     if (!_renderer) {
         std::fprintf(stderr, "farm: %s\n", error.c_str());
         return false;
     }
     if (options.loadArt) options.loadArt(*_renderer);
     _audio = std::make_unique<SdlAudioOutput>(options.clips);
+    StartTimeline::Mark("audio device");
     _input = std::make_unique<SdlInputBridge>(engine.input(), *_window);
     _pacer = std::make_unique<FramePacer>();
     _backBuffer = std::make_unique<BackBufferMemory>(_window->handle());
@@ -58,7 +63,14 @@ void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
         }
         _drawTotals.pixelsFilled += _renderer->lastFrame().pixelsFilled;
         _drawTotals.pixelsRedrawn += static_cast<double>(_renderer->lastFrame().pixelsRedrawn);
-        if (_framesShown++ == 0) _firstFrameShownAt = std::chrono::steady_clock::now();
+        if (_framesShown++ == 0) {
+            _firstFrameShownAt = std::chrono::steady_clock::now();
+            StartTimeline::Mark("first frame shown");
+        }
+        if (!_wholePictureShown && _renderer->lastFrame().pendingSprites == 0) {
+            _wholePictureShown = true;
+            StartTimeline::Mark("its art in");
+        }
         _pacer->EndFrame();
     }
 }

@@ -77,6 +77,7 @@ private:
     SdlWindow::PixelSize _screen;
     ScreenDensity _density;
     std::chrono::steady_clock::time_point _firstFrameShownAt;
+    bool _wholePictureShown = false;  // a frame with all its art was shown
     bool _paused = false;
     bool _closed = false;
     long _framesShown = 0;
