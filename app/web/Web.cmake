@@ -83,6 +83,8 @@ endforeach()
 target_link_options(farm PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
+  # The small allocator: the game allocates little once a scene is built.
+  -sMALLOC=emmalloc
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status,_farm_web_clock
   -sEXPORTED_RUNTIME_METHODS=ccall,abort
