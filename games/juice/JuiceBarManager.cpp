@@ -209,8 +209,12 @@ void JuiceBarManager::ShowHint() {
     Object* hint = _hint.ShowUnder(*dragHint, object());
     hint->localPosition = kHintStart;
     const Vec3 target = dispenser->position() - Vec3{0, kHintBelow, 0};
-    if (auto* motion = hint->GetComponent<HintHandMotion>())
+    // It goes two thirds of the dispenser's distance from the manager each second.
+    const float speed = 2 * (dispenser->position() - object().position()).xy().Length() / 3;
+    if (auto* motion = hint->GetComponent<HintHandMotion>(); motion && speed > 0) {
         motion->travel = (target - (object().position() + kHintStart)).xy();
+        motion->travelSeconds = motion->travel.Length() / speed;
+    }
 }
 
 }  // namespace farm

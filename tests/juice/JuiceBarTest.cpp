@@ -220,6 +220,22 @@ TEST_F(JuiceBarTest, ThePhaseOneHintCarriesTheGlassFromItsHomeToTheRightDispense
     Frame();
 }
 
+// The glove goes at a speed of two thirds of the way from the manager to the dispenser each
+// second: a near dispenser is shown slowly, a far one quickly, neither in a fixed time.
+TEST_F(JuiceBarTest, ThePhaseOneGloveTravelsAtASpeedSetByTheDispensersDistance) {
+    ASSERT_TRUE(RunUntil([&] { return game().isShowingHint(); }, 5));
+    Object& hint = *game().currentHint();
+    const double shown = engine().time();
+    const Vec3 start = hint.position();
+    const Vec3 target = Right().object().position() - Vec3{0, 4, 0};
+    const float d = (Right().object().position() - game().object().position()).xy().Length();
+    const float way = (target - start).xy().Length();
+    const double expected = way / (2 * d / 3);
+    ASSERT_TRUE(RunUntil([&] { return SamePosition(hint.position(), target); }, 3));
+    EXPECT_NEAR(engine().time() - shown, expected, 2 * kFrame)
+        << way << " units at " << 2 * d / 3 << " a second";
+}
+
 TEST_F(JuiceBarTest, ThePhaseTwoHintTapsTheDispenserHoldingTheGlassEvenAWrongOne) {
     JuiceDispenser& wrong = Wrong();
     CarryTo(GlassPlace(wrong));
