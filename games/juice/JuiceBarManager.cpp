@@ -153,9 +153,21 @@ Routine JuiceBarManager::ServeRightJuice(std::string pos) {
     if (Object* b = bubble.get()) b->SetActive(false);
     PlayState(animRabbit, juice::kRabbitHappyState);
     co_await Wait{kHappySeconds};
+    ShowServedGlass();
     if (Object* b = bubble.get()) b->SetActive(true);
     GiveHint(false);
     SwitchRound();
+}
+
+// The round's glass takes its place in the row on the counter, where it stays.
+void JuiceBarManager::ShowServedGlass() {
+    const SpriteRenderer* picture = orderPicture.get();
+    if (!picture || round < 1 || round > static_cast<int>(servedGlasses.size())) return;
+    SpriteRenderer* glass = servedGlasses[static_cast<size_t>(round - 1)].get();
+    if (!glass) return;
+    glass->sprite = picture->sprite;
+    glass->object().SetActive(true);
+    PlayState(glass->object().GetComponent<Animator>(), "Pop");
 }
 
 void JuiceBarManager::SwitchRound() {

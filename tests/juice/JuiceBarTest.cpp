@@ -181,7 +181,13 @@ TEST_F(JuiceBarTest, TheDispensersKeepTheirPlacesForSixOrdersWhichMayRepeat) {
 }
 
 TEST_F(JuiceBarTest, TheSixthRightGlassWinsAndNoHintShowsAfterwards) {
-    for (int round = 1; round <= 6; ++round) ServeRight();
+    std::vector<std::string> orders;
+    for (int round = 1; round <= 6; ++round) {
+        orders.push_back(order());
+        ServeRight();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(game().servedGlasses.at(i)->object().activeSelf(), i < round) << "glass " << i + 1;
+    }
     EXPECT_TRUE(game().isGameOver());
     EXPECT_TRUE(game().confetti->activeSelf());
     EXPECT_FALSE(game().bubble->activeSelf());
@@ -191,6 +197,11 @@ TEST_F(JuiceBarTest, TheSixthRightGlassWinsAndNoHintShowsAfterwards) {
     EXPECT_TRUE(engine().FindAll<JuiceDispenser>().empty()) << "the dispensers vanish";
     const double won = engine().time();
     Run(2.5);
+    for (int i = 0; i < 6; ++i) {  // what the child made stays in view through the win
+        const SpriteRenderer& glass = *game().servedGlasses.at(i);
+        EXPECT_TRUE(glass.object().activeInHierarchy() && glass.enabled) << "glass " << i + 1;
+        EXPECT_EQ(glass.sprite.name, orders[i]) << "glass " << i + 1;
+    }
     EXPECT_FALSE(game().isShowingHint());
     EXPECT_EQ(game().currentHint(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
