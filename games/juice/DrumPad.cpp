@@ -52,6 +52,19 @@ void DrumPad::Celebrate(const Object& note) {
     if (const auto* manager = note.GetComponent<TappableNote>()) PlaySfx(manager->tone);
     Restart(padAnim, juice::kHitState);
     Restart(cheer, juice::kCheerState);
+    if (++_taken % kNotesPerParty != 0) return;
+    if (Object* paper = confetti.get()) {
+        paper->SetActive(false);  // a burst still falling starts over
+        paper->SetActive(true);
+    }
+    PlaySfx(hooray);
+    _confettiUntil = engine().time() + kConfettiSeconds;
+}
+
+void DrumPad::Update() {
+    if (_confettiUntil < 0 || engine().time() < _confettiUntil) return;
+    _confettiUntil = -1;
+    if (Object* paper = confetti.get()) paper->SetActive(false);
 }
 
 }  // namespace farm

@@ -153,9 +153,21 @@ Routine JuiceBarManager::ServeRightJuice(std::string pos) {
     if (Object* b = bubble.get()) b->SetActive(false);
     PlayState(animRabbit, juice::kRabbitHappyState);
     co_await Wait{kHappySeconds};
+    ShowServedGlass();
     if (Object* b = bubble.get()) b->SetActive(true);
     GiveHint(false);
     SwitchRound();
+}
+
+// The round's glass takes its place in the row on the counter, where it stays.
+void JuiceBarManager::ShowServedGlass() {
+    const SpriteRenderer* picture = orderPicture.get();
+    if (!picture || round < 1 || round > static_cast<int>(servedGlasses.size())) return;
+    SpriteRenderer* glass = servedGlasses[static_cast<size_t>(round - 1)].get();
+    if (!glass) return;
+    glass->sprite = picture->sprite;
+    glass->object().SetActive(true);
+    PlayState(glass->object().GetComponent<Animator>(), "Pop");
 }
 
 void JuiceBarManager::SwitchRound() {
@@ -209,8 +221,12 @@ void JuiceBarManager::ShowHint() {
     Object* hint = _hint.ShowUnder(*dragHint, object());
     hint->localPosition = kHintStart;
     const Vec3 target = dispenser->position() - Vec3{0, kHintBelow, 0};
-    if (auto* motion = hint->GetComponent<HintHandMotion>())
+    // It goes two thirds of the dispenser's distance from the manager each second.
+    const float speed = 2 * (dispenser->position() - object().position()).xy().Length() / 3;
+    if (auto* motion = hint->GetComponent<HintHandMotion>(); motion && speed > 0) {
         motion->travel = (target - (object().position() + kHintStart)).xy();
+        motion->travelSeconds = motion->travel.Length() / speed;
+    }
 }
 
 }  // namespace farm

@@ -38,6 +38,7 @@ public:
     Handle<SpriteRenderer> orderPicture;
     std::vector<Handle<Object>> dispenserTemplates;
     Handle<Object> bubble;
+    std::vector<Handle<SpriteRenderer>> servedGlasses;  // the row on the counter, one per round
     AudioClip winSound, rightSound, wrongSound;
     int round = 1;
     std::vector<Handle<Object>> dispensers;  // the dispenser copies, in place order
@@ -52,6 +53,7 @@ public:
     void ChangePhase(int phase);
     void CompareJuice(const std::string& poured, const std::string& pos);
     void SwitchRound();
+    void ShowServedGlass();
     void GiveHint(bool show);
 
     bool isGameOver() const { return _isGameOver; }

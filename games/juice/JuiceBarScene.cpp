@@ -22,13 +22,18 @@ namespace farm {
 namespace {
 // Sorting: coaster, dispensers, their stream and glass, the served glass, the rabbit, the
 // bubble, the carried glass; the kit's confetti and hints go over everything.
-constexpr int kCoaster = 1, kDispenser = 5, kStream = 6, kGlass = 7, kServed = 15, kRabbit = 10, kBubble = 20,
-              kCarried = 30;
+constexpr int kStand = 0, kCoaster = 1, kDispenser = 5, kStream = 6, kGlass = 7, kServed = 15, kRabbit = 10,
+              kBubble = 20, kCarried = 30;
 
 constexpr float kGlassBelow = JuiceBarManager::kHintBelow;  // the glass place under each dispenser
 constexpr Vec2 kRabbitAt{-5.9f, -3.3f};
 constexpr Vec2 kBubbleAt{-5.7f, 1.2f};
 constexpr Vec2 kServedTo{-4.75f, -3.3f};  // beside the rabbit's paw
+// The served glasses line up on the counter, one a round; they stay through the win.
+constexpr float kServedRowX = 0.6f, kServedRowGap = 1.2f, kServedRowY = -4.05f, kServedRowScale = 0.7f;
+constexpr Vec2 kServedRowMiddle{kServedRowX + 2.5f * kServedRowGap, kServedRowY};
+// The stand the dispensers rest on: a plank under their wooden bases, on posts from the counter.
+constexpr float kStandTopY = 0.56f;
 // The stream runs from the tap's mouth into the glass.
 constexpr Vec2 kStreamAt{0, -2.55f};
 
@@ -251,18 +256,25 @@ std::shared_ptr<AnimationClip> Serve(int place, Vec2 from) {
         if (other != place) clip->Key(ServedName(other), Channel::Active, 0, 0, Ease::Step);
     clip->Key(path, Channel::Active, 0, 1, Ease::Step).Key(path, Channel::Active, 2.85f, 0, Ease::Step);
     clip->Key(path, Channel::PositionX, 0, from.x, Ease::InOut)
-        .Key(path, Channel::PositionX, 0.8f, kServedTo.x);
+        .Key(path, Channel::PositionX, 0.8f, kServedTo.x, Ease::InOut)
+        .Key(path, Channel::PositionX, 2.55f, kServedTo.x, Ease::In)
+        .Key(path, Channel::PositionX, 2.85f, kServedRowMiddle.x);
     clip->Key(path, Channel::PositionY, 0, from.y, Ease::Out)
         .Key(path, Channel::PositionY, 0.4f, from.y + 1.4f, Ease::In)
         .Key(path, Channel::PositionY, 0.8f, kServedTo.y, Ease::OutBack)
         .Key(path, Channel::PositionY, 1.9f, kServedTo.y, Ease::InOut)
-        .Key(path, Channel::PositionY, 2.3f, kServedTo.y + 0.6f);
-    clip->Key(path, Channel::RotationZ, 1.9f, 0, Ease::InOut).Key(path, Channel::RotationZ, 2.3f, 30);
+        .Key(path, Channel::PositionY, 2.2f, kServedTo.y + 0.6f, Ease::InOut)
+        .Key(path, Channel::PositionY, 2.55f, kServedTo.y, Ease::In)
+        .Key(path, Channel::PositionY, 2.85f, kServedRowMiddle.y);
+    // A sip, and the glass goes off to the row of served glasses on the counter.
+    clip->Key(path, Channel::RotationZ, 1.9f, 0, Ease::InOut)
+        .Key(path, Channel::RotationZ, 2.2f, 30, Ease::InOut)
+        .Key(path, Channel::RotationZ, 2.55f, 0);
     KeyScale(*clip, path, 0, 1, 1);
     KeyScale(*clip, path, 0.8f, 0.9f, 0.9f, Ease::OutBack);
     KeyScale(*clip, path, 1.0f, 0.85f, 0.85f, Ease::InOut);
-    KeyScale(*clip, path, 2.3f, 0.85f, 0.85f, Ease::In);
-    KeyScale(*clip, path, 2.85f, 0.1f, 0.1f);
+    KeyScale(*clip, path, 2.55f, 0.85f, 0.85f, Ease::In);
+    KeyScale(*clip, path, 2.85f, kServedRowScale, kServedRowScale);
     return clip;
 }
 
@@ -330,6 +342,36 @@ GlassHome& BuildGlassHome(Scene& scene) {
     return manager;
 }
 
+// Each served glass pops into its place in the row.
+std::shared_ptr<AnimationClip> ServedPop() {
+    auto clip = Clip(0.4f);
+    KeyScale(*clip, "", 0, 0.3f * kServedRowScale, 0.3f * kServedRowScale, Ease::OutBack);
+    KeyScale(*clip, "", 0.25f, 1.1f * kServedRowScale, 1.1f * kServedRowScale, Ease::InOut);
+    KeyScale(*clip, "", 0.4f, kServedRowScale, kServedRowScale);
+    return clip;
+}
+
+void BuildServedRow(Scene& scene, JuiceBarManager& manager) {
+    Object& row = scene.CreateObject("ServedRow");
+    for (int i = 0; i < JuiceBarManager::kRounds; ++i) {
+        Object& glass =
+            BuildPicture(scene, "ServedGlass" + std::to_string(i + 1), "",
+                         {kServedRowX + kServedRowGap * static_cast<float>(i), kServedRowY}, kServed, &row);
+        glass.localScale = {kServedRowScale, kServedRowScale, 1};
+        Animator& anim = glass.AddComponent<Animator>();
+        anim.AddState(juice::kIdleState, Clip(1, true));
+        anim.AddState("Pop", ServedPop());
+        anim.AddTransition({"Pop", juice::kIdleState, true, {}});
+        glass.SetActive(false);
+        manager.servedGlasses.emplace_back(glass.GetComponent<SpriteRenderer>());
+    }
+}
+
+void BuildStand(Scene& scene) {
+    const float left = JuiceBarLayout::kDispenserX[0], right = JuiceBarLayout::kDispenserX[2];
+    BuildPicture(scene, "Stand", "mg8_stand", {(left + right) / 2, kStandTopY - 1.75f}, kStand);
+}
+
 Object& BuildPlaces(Scene& scene) {
     Object& places = scene.CreateObject(juice::kPlacesObject);
     for (int i = 0; i < 3; ++i) {
@@ -343,6 +385,7 @@ Object& BuildPlaces(Scene& scene) {
 void BuildJuiceBarScene(Scene& scene) {
     BuildGameCamera(scene);
     BuildPicture(scene, "Background", "mg8_bg", {0, 0}, -10);
+    BuildStand(scene);
 
     Object& managerObject = scene.CreateObject(juice::kManagerObject);
     managerObject.localPosition = Vec3(JuiceBarLayout::kGlassHome) - JuiceBarManager::kHintStart;
@@ -358,6 +401,7 @@ void BuildJuiceBarScene(Scene& scene) {
     manager.bubble = &BuildBubble(scene, task);
     manager.orderPicture = task->GetComponent<SpriteRenderer>();
     manager.servingDisplay = &BuildServingDisplay(scene);
+    BuildServedRow(scene, manager);
     // The glass's way is worked out per dispenser when the hint is shown.
     manager.dragHint = &BuildHintHand(scene, {.name = juice::kDragHintObject, .mode = HintMode::Travel});
     manager.tapHint = &BuildHintHand(scene, {.name = juice::kTapHintObject, .mode = HintMode::Tap});

@@ -7,7 +7,7 @@
 namespace farm {
 
 namespace {
-constexpr double kNoNoteSeconds = 8;  // notes cross the pad every 2 s
+constexpr double kNoNoteSeconds = 8;  // a note crosses the pad every 2.7 s
 constexpr float kOnThePad = 0.5f;     // tap once the note is this close to the pad's middle
 }  // namespace
 

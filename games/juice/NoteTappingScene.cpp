@@ -15,6 +15,7 @@
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "TappableNote.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -156,6 +157,8 @@ void BuildNoteTappingScene(Scene& scene) {
     DrumPad& area = BuildClickArea(scene);
     BuildNotes(scene);
     area.cheer = &BuildRabbit(scene);
+    area.confetti = &BuildWinConfetti(scene);
+    area.hooray = {"mg8_cheer"};
     // The glove rides on its note as it scrolls, pressing it as the kit's tap does.
     scene.CreateObject(juice::kPadHintObject).AddComponent<PadHint>().hint = &BuildHintHand(
         scene, {.name = juice::kNoteHintObject, .mode = HintMode::Point, .motion = HintTapClip()});

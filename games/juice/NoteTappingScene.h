@@ -12,7 +12,10 @@ struct NoteTappingLayout {
     static constexpr Vec2 kPadAt{0, -3.3f};
     static constexpr Vec2 kPadSize{2.8f, 1.8f};  // the click area's trigger
     static constexpr float kNoteRadius = 0.7f;
-    static constexpr float kSpacing = 3;
+    // A note is on the pad over 1.8 + 2 x 0.7 = 3.2 units of its way: notes 4 apart leave a gap
+    // between one leaving and the next coming on, so the pad holds one note at a time.
+    static constexpr float kSpacing = 4;
+    static_assert(kSpacing > kPadSize.y + 2 * kNoteRadius);
     static constexpr int kNotes = 8;
     static constexpr float kBps = 0.5f;
 };

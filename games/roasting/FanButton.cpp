@@ -28,6 +28,11 @@ void FanButton::OnPointerDown() {
     // Fanning takes many taps, and the glove shows them over and over: it keeps tapping while
     // the child taps along (the manager takes it away once the dish is served).
     fanningAlong = isShowingHint();
+    if (pressFrame != engine().frameCount()) {
+        pressFrame = engine().frameCount();
+        pressesThatFrame = 0;
+    }
+    ++pressesThatFrame;
     if (RoastingManager* manager = RoastingManager::instance.get()) manager->FanTap();
 }
 

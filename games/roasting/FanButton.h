@@ -2,6 +2,7 @@
 // and how many times it has been fanned. A tap on the fan is one fan stroke for the manager.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Animator.h"
@@ -19,6 +20,10 @@ public:
     int counter = 0;
     // Pressed while its glove was tapping it: the child fans along, and the glove stays.
     bool fanningAlong = false;
+    // The presses that landed on the fan in the frame `pressFrame`: a press that frame beyond
+    // them landed elsewhere.
+    uint64_t pressFrame = 0;
+    int pressesThatFrame = 0;
     Handle<SpriteRenderer> sprite;  // the blowing fan
     std::vector<Sprite> grillPictures;
     Handle<Animator> swing;

@@ -245,10 +245,19 @@ void RoastingManager::ShowHint(bool show) {
     }
 }
 
+// A finger came down this frame somewhere other than on the fan (the fan counts its own presses).
+bool RoastingManager::PressedBesideTheFan(const FanButton& fan) const {
+    int presses = 0;
+    for (const PointerEdge& edge : engine().input().PointerEdges())
+        if (edge.down) ++presses;
+    const int onTheFan = fan.pressFrame == engine().frameCount() ? fan.pressesThatFrame : 0;
+    return presses > onTheFan;
+}
+
 void RoastingManager::WatchIdle() {
     FanButton* fan = fanButton.get();
     const bool held = engine().input().AnyHeld();
-    if (fan && !held) fan->fanningAlong = false;
+    if (fan && (!held || PressedBesideTheFan(*fan))) fan->fanningAlong = false;
     if (_idle.showing() && fan && fan->isShowingHint() && !fan->onGrilled) {
         ShowHint(false);  // served: nothing left to fan
         return;

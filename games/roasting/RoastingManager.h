@@ -67,6 +67,7 @@ private:
     Routine ServeRight();
     Routine Round();
     void WatchIdle();
+    bool PressedBesideTheFan(const FanButton& fan) const;
     void ShowHint(bool show);
     void HideEveryHint();
     // A game action: the idle count starts again and no hint is on show.

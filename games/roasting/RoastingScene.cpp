@@ -38,6 +38,7 @@ constexpr Vec2 kWindAt{2.95f, 0.55f};
 constexpr Vec2 kTrayAt{0, -4.55f};
 constexpr float kSkewerY = -3.25f, kSkewerGap = 1.9f;
 constexpr Vec2 kShelfAt{4.3f, 3.55f};
+constexpr Vec2 kShelfStandAt{0, -1.83f};  // its top under the plank, its feet in the grass
 constexpr float kDisplayGap = 1.35f, kDisplayScale = 0.44f, kDisplayDegrees = 10;
 constexpr Vec2 kSkewerTouch{1.6f, 2.9f};
 constexpr Vec2 kFanTouch{2.3f, 3.0f};
@@ -259,6 +260,8 @@ void BuildTray(Scene& scene, Object& game, RoastingManager& manager, Object& hin
 void BuildFinishedDishes(Scene& scene, RoastingManager& manager) {
     Object& shelf = BuildPicture(scene, roasting::kShelfObject, "roast_shelf", kShelfAt, kShelf);
     manager.finishedDishes = &shelf;
+    // The shelf stands on its own posts in the grass behind the patio.
+    BuildPicture(scene, "Stand", "roast_shelf_stand", kShelfStandAt, kShelf - 1, &shelf);
     for (size_t i = 0; i < kKeys.size(); ++i) {
         SpriteRenderer& dish =
             Picture(scene, roasting::kDisplayPrefix + kKeys[i], kKeys[i] + roasting::kDoneStage, DisplayAt(i),

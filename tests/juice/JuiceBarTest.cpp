@@ -181,7 +181,13 @@ TEST_F(JuiceBarTest, TheDispensersKeepTheirPlacesForSixOrdersWhichMayRepeat) {
 }
 
 TEST_F(JuiceBarTest, TheSixthRightGlassWinsAndNoHintShowsAfterwards) {
-    for (int round = 1; round <= 6; ++round) ServeRight();
+    std::vector<std::string> orders;
+    for (int round = 1; round <= 6; ++round) {
+        orders.push_back(order());
+        ServeRight();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(game().servedGlasses.at(i)->object().activeSelf(), i < round) << "glass " << i + 1;
+    }
     EXPECT_TRUE(game().isGameOver());
     EXPECT_TRUE(game().confetti->activeSelf());
     EXPECT_FALSE(game().bubble->activeSelf());
@@ -191,6 +197,11 @@ TEST_F(JuiceBarTest, TheSixthRightGlassWinsAndNoHintShowsAfterwards) {
     EXPECT_TRUE(engine().FindAll<JuiceDispenser>().empty()) << "the dispensers vanish";
     const double won = engine().time();
     Run(2.5);
+    for (int i = 0; i < 6; ++i) {  // what the child made stays in view through the win
+        const SpriteRenderer& glass = *game().servedGlasses.at(i);
+        EXPECT_TRUE(glass.object().activeInHierarchy() && glass.enabled) << "glass " << i + 1;
+        EXPECT_EQ(glass.sprite.name, orders[i]) << "glass " << i + 1;
+    }
     EXPECT_FALSE(game().isShowingHint());
     EXPECT_EQ(game().currentHint(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
@@ -218,6 +229,22 @@ TEST_F(JuiceBarTest, ThePhaseOneHintCarriesTheGlassFromItsHomeToTheRightDispense
     EXPECT_FALSE(game().isShowingHint());
     _finger.Up(engine());
     Frame();
+}
+
+// The glove goes at a speed of two thirds of the way from the manager to the dispenser each
+// second: a near dispenser is shown slowly, a far one quickly, neither in a fixed time.
+TEST_F(JuiceBarTest, ThePhaseOneGloveTravelsAtASpeedSetByTheDispensersDistance) {
+    ASSERT_TRUE(RunUntil([&] { return game().isShowingHint(); }, 5));
+    Object& hint = *game().currentHint();
+    const double shown = engine().time();
+    const Vec3 start = hint.position();
+    const Vec3 target = Right().object().position() - Vec3{0, 4, 0};
+    const float d = (Right().object().position() - game().object().position()).xy().Length();
+    const float way = (target - start).xy().Length();
+    const double expected = way / (2 * d / 3);
+    ASSERT_TRUE(RunUntil([&] { return SamePosition(hint.position(), target); }, 3));
+    EXPECT_NEAR(engine().time() - shown, expected, 2 * kFrame)
+        << way << " units at " << 2 * d / 3 << " a second";
 }
 
 TEST_F(JuiceBarTest, ThePhaseTwoHintTapsTheDispenserHoldingTheGlassEvenAWrongOne) {

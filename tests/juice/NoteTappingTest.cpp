@@ -1,7 +1,8 @@
 // The note stage through taps on the real scene: the scrolling, notes taken on the pad and
-// taps that only log, two notes on the pad at once, the column coming round again, the bot,
-// and the back key as the only way out.
+// taps that only log, one note on the pad at a time (and two, set there by hand), the column coming round
+// again, the bot, and the back key as the only way out.
 #include <algorithm>
+#include <cmath>
 
 #include "AppFixture.h"
 #include "DrumPad.h"
@@ -119,12 +120,29 @@ TEST_F(NoteTappingTest, ANoteScrolledOffThePadSinceThePhysicsLastLookedIsNotTake
     EXPECT_EQ(Count("anim", "ClickArea Press", mark), 1u) << "the pad still answers the tap";
 }
 
-TEST_F(NoteTappingTest, WhenTheFirstOfTwoNotesOnThePadLeavesThePadForgetsBoth) {
-    ASSERT_TRUE(RunUntil([&] { return Clickable() == 2; }, 6)) << "notes 3 apart overlap the pad together";
-    TappableNote& second = *Highest(true);
-    ASSERT_TRUE(second.isClickable);
+// The notes come onto the pad one at a time; should two be on it at once (here the column is
+// held still and a note set onto the pad by hand), the first one leaving makes the pad forget
+// both, while the second can still be taken by a tap on itself.
+TEST_F(NoteTappingTest, NotesComeOneAtATimeAndWhenTheFirstOfTwoLeavesThePadForgetsBoth) {
+    for (double t = 0; t < 12; t += kFrame) {
+        ASSERT_LE(Clickable(), 1) << "at " << engine().time() << " s";
+        Frame();
+    }
+    ASSERT_TRUE(RunUntil([&] { return area().clickable.get() != nullptr; }, 3));
+    column().isPlaying = false;
+    TappableNote& first = *Lowest(true);
+    TappableNote* next = nullptr;  // the note coming after it
+    for (TappableNote* n : Notes())
+        if (At(*n).y > At(first).y && (!next || At(*n).y < At(*next).y)) next = n;
+    ASSERT_TRUE(next);
+    TappableNote& second = *next;
+    second.object().localPosition.y = first.object().localPosition.y - 0.5f;  // just come on
+    Run(0.1);
+    ASSERT_EQ(Clickable(), 2);
     ASSERT_EQ(area().clickable.get(), &second.object()) << "the one that came in last";
-    ASSERT_TRUE(RunUntil([&] { return Clickable() == 1; }, 1));
+    first.object().localPosition.y += 3;  // off the pad
+    Run(0.1);
+    ASSERT_FALSE(first.isClickable);
     ASSERT_TRUE(second.isClickable) << "the second is still on the pad";
     EXPECT_EQ(area().clickable.get(), nullptr);
 
@@ -134,6 +152,59 @@ TEST_F(NoteTappingTest, WhenTheFirstOfTwoNotesOnThePadLeavesThePadForgetsBoth) {
     EXPECT_EQ(Count("log", "Click", mark), 1u);
     TapWorld(At(second));
     EXPECT_FALSE(second.object().activeSelf()) << "but the note itself can still be taken";
+}
+
+// A child who lets a note pass and then only ever taps the drum takes every note that follows:
+// the note that leaves must not make the pad forget the next one.
+TEST_F(NoteTappingTest, AfterAMissedNoteTheDrumAloneTakesEveryNoteThatFollows) {
+    ASSERT_TRUE(RunUntil([&] { return area().clickable.get() != nullptr; }, 4));
+    Object* missed = area().clickable.get();
+    ASSERT_TRUE(RunUntil([&] { return !missed->GetComponent<TappableNote>()->isClickable; }, 4))
+        << "the first note passes untapped";
+    const size_t mark = engine().events().Mark();
+    int taps = 0;
+    for (double t = 0; t < 12; t += kFrame) {
+        TappableNote* note = Lowest(true);
+        if (note && note->object().activeSelf() && std::abs(At(*note).y - Pad().y) < 0.3f) {
+            TapWorld(PadBeside());
+            ++taps;
+            EXPECT_FALSE(note->object().activeSelf()) << "tap " << taps << " on the drum took no note";
+        }
+        Frame();
+    }
+    EXPECT_GE(taps, 5);
+    EXPECT_EQ(Count("anim", "ClickArea Hit", mark), static_cast<size_t>(taps));
+    EXPECT_EQ(Count("anim", "ClickArea Press", mark), 0u) << "no tap fell on an empty pad";
+}
+
+// The stage has no end, but every fifth note taken, by the pad or on the note, is a little party:
+// confetti for a moment and the rabbit's cheer.
+TEST_F(NoteTappingTest, EveryFifthNoteTakenBringsConfettiAndACheer) {
+    Object* confetti = area().confetti.get();
+    ASSERT_TRUE(confetti);
+    EXPECT_FALSE(confetti->activeSelf());
+    const size_t mark = engine().events().Mark();
+    for (int taken = 1; taken <= 10; ++taken) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                TappableNote* n = Lowest(true);
+                return n && n->object().activeSelf() && std::abs(At(*n).y - Pad().y) < 0.3f;
+            },
+            4));
+        TappableNote& note = *Lowest(true);
+        TapWorld(taken % 2 ? At(note) : PadBeside());
+        ASSERT_FALSE(note.object().activeSelf()) << "note " << taken;
+        const bool party = taken % 5 == 0;
+        EXPECT_EQ(confetti->activeSelf(), party) << "after note " << taken;
+        EXPECT_EQ(Count("sfx", "mg8_cheer", mark), static_cast<size_t>(taken / 5)) << "after note " << taken;
+        if (party) {
+            Run(1);
+            EXPECT_TRUE(confetti->activeSelf()) << "a moment of it";
+            Run(2);
+            EXPECT_FALSE(confetti->activeSelf()) << "and it stops";
+        }
+    }
+    EXPECT_EQ(sceneName(), "MiniGame8-2") << "no end";
 }
 
 TEST_F(NoteTappingTest, TheColumnComesRoundAgainWithTakenNotesShownOnceMore) {
@@ -158,7 +229,7 @@ TEST_F(NoteTappingTest, TheBotTakesNotesOnThePadAndTheBackKeyLeaves) {
     }
     EXPECT_EQ(bot->Trouble(), "");
     const size_t taken = Count("anim", "ClickArea Hit", mark);
-    EXPECT_GE(taken, 8u) << "a note every 2 s";
+    EXPECT_GE(taken, 7u) << "a note every 2.7 s";
     EXPECT_EQ(Count("log", "Note", mark) + Count("log", "Click", mark), taken) << "every tap took a note";
     EXPECT_GE(Count("log", "Click", mark), 3u) << "some by the pad";
     EXPECT_EQ(sceneName(), "MiniGame8-2") << "the stage has no end of its own";

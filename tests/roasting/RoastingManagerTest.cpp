@@ -263,6 +263,36 @@ TEST_F(RoastingManagerTest, TheFansGloveStaysWhileTheChildFansAlongAndGoesWithTh
     EXPECT_FALSE(fan().isShowingHint()) << "a touch elsewhere";
 }
 
+// A touch that does not land on the fan takes its glove away, even in the very frame after a
+// fan stroke's release, or with a second finger while the first still rests on the fan.
+TEST_F(RoastingManagerTest, AnyTouchBesideTheFanTakesItsGloveAwayRightAfterAFanStroke) {
+    const Vec2 fanAt = Find("Kipas").position().xy();
+    Pick(Ordered());
+    ASSERT_TRUE(RunUntil([&] { return fan().isShowingHint(); }, 7));
+    Fan();
+    ASSERT_TRUE(fan().isShowingHint()) << "fanning along";
+
+    Fan();
+    _finger.Down(engine(), kNothingThere);  // in the frame after the stroke's release
+    Frame();
+    EXPECT_FALSE(fan().isShowingHint()) << "the sky was touched";
+    EXPECT_FALSE(game().isShowingHint());
+    _finger.Up(engine());
+    Frame();
+
+    ASSERT_TRUE(RunUntil([&] { return fan().isShowingHint(); }, 7)) << "idle again";
+    Finger second(1);
+    _finger.Down(engine(), fanAt);
+    Frame();
+    ASSERT_TRUE(fan().isShowingHint()) << "fanning along";
+    second.Down(engine(), kNothingThere);
+    Frame();
+    EXPECT_FALSE(fan().isShowingHint()) << "a second finger on the sky";
+    second.Up(engine());
+    _finger.Up(engine());
+    Frame();
+}
+
 TEST_F(RoastingManagerTest, HoldingAFingerDoesNotDelayTheHintButATouchHidesIt) {
     const std::string key = Ordered();
     const double idleSince = engine().time() - game().idleTime();
