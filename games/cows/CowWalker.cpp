@@ -65,9 +65,9 @@ void CowWalker::CheckPos() {
     if (_isReturning) return;
     const float x = object().position().x;
     if (!(isOnLeft ? x >= 0 : x <= 0)) return;
-    PlaySfx(grumble);
+    PlaySfx(hungryMoo);
     BeginReturn();
-    if (Animator* a = anim.get()) a->Play(cows::kCowAngryState);
+    if (Animator* a = anim.get()) a->Play(cows::kCowHungryState);
 }
 
 void CowWalker::ForceReturn() {

@@ -1,6 +1,7 @@
 // CowWalker: one cow of the cow-feeding game. It walks in from its end of the lane,
 // then wanders towards the middle in short walks and pauses. A bale that lands on it is eaten
-// and counts; a cow that reaches the middle unfed grumbles. Either way, and at the win, it
+// and counts; a cow that reaches the middle unfed moos
+// for its hay and ambles off, content all the same. Either way, and at the win, it
 // turns round and walks out at double speed, and its lane gets a new cow.
 #pragma once
 
@@ -22,7 +23,7 @@ public:
     Handle<Rigidbody> rb;
     Handle<Animator> anim;
     AudioClip eat;
-    AudioClip grumble;
+    AudioClip hungryMoo;
 
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;

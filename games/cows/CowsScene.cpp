@@ -101,23 +101,24 @@ void AddCowStates(Animator& anim) {
         .Key(cows::kJoyObject, Channel::PositionY, 1.4f, 1.7f);
     RestCow(*eat, "mg7_cow_head_munch");
 
-    // Cross at having waited: a pout and a huff, the head shaking no.
-    auto angry = Clip(1.5f, false);
-    angry->Key(cows::kHeadObject, Channel::RotationZ, 0, 0)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.15f, 8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.3f, -8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.45f, 8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.6f, -8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.75f, 0);
-    angry->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
-        .Key(cows::kHeadObject, Channel::PositionY, 0.2f, kHeadAt.y + 0.08f)
+    // Hungry at having waited: the head lifts for a long "moo?", swings a little, and settles
+    // with a contented nod; the cow then ambles off, as easy as ever.
+    auto hungry = Clip(1.5f, false);
+    hungry->Key(cows::kHeadObject, Channel::RotationZ, 0, 0, Ease::Out)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.25f, -16)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.9f, -12)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.15f, 4)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.5f, 0);
+    hungry->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.25f, kHeadAt.y + 0.15f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.9f, kHeadAt.y + 0.12f)
         .Key(cows::kHeadObject, Channel::PositionY, 1.5f, kHeadAt.y);
-    RestCow(*angry, "mg7_cow_head_grumpy");
+    RestCow(*hungry, "mg7_cow_head");
 
     anim.AddState(cows::kCowIdleState, idle);
     anim.AddState(cows::kCowWalkState, walk);
     anim.AddState(cows::kCowEatState, eat);
-    anim.AddState(cows::kCowAngryState, angry);
+    anim.AddState(cows::kCowHungryState, hungry);
     anim.SetDefaultState(cows::kCowIdleState);
 }
 
@@ -135,7 +136,7 @@ Object& BuildCowTemplate(Scene& scene) {
     cow.AddComponent<Collider>(Collider::Box(kCowTrigger, {0, kBackY}, true));
     auto& walker = cow.AddComponent<CowWalker>();
     walker.eat = {"mg7_munch"};
-    walker.grumble = {"mg7_moo"};
+    walker.hungryMoo = {"mg7_moo"};
     return cow;
 }
 
