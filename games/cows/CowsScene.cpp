@@ -8,6 +8,7 @@
 #include "CowWalker.h"
 #include "CowsManager.h"
 #include "CowsNames.h"
+#include "FeedingHint.h"
 #include "FlyingBale.h"
 #include "GameCamera.h"
 #include "HintHand.h"
@@ -45,6 +46,9 @@ constexpr Vec2 kHeadAt{-1.3f, 0.45f};
 
 constexpr float kRabbitScale = 0.8f;
 constexpr float kRabbitFeetY = -5.1f;
+// Where the hint's fingertip takes the rabbit, from its feet: on its chest, within its tap area.
+constexpr Vec2 kHintFingertip{0, 2.1f};
+constexpr float kRabbitBodyAbove = 1.6f;  // the rabbit's pose picture's centre above its feet
 
 constexpr float kBoardY = 4.45f, kSlotPitch = 1.3f;
 
@@ -190,20 +194,27 @@ Object& BuildBaleTemplate(Scene& scene) {
     return bale;
 }
 
-// The idle finger: a glove pointing at the rabbit's middle, beating as it sweeps to and fro
-// beside it, never further out than 7 units either way.
+// The idle hint: a glove whose fingertip presses on the rabbit's chest (high enough for all of
+// the glove to stay above the bottom of the screen), and the bale it shows flying once it lets
+// go. The glove presses and springs about its fingertip.
 Object& BuildFingerTemplate(Scene& scene) {
-    auto beat = Clip(0.8f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        beat->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.4f, 0.85f).Key("Glove", axis, 0.8f, 1);
-    return BuildHintHand(scene, {.name = cows::kFingerTemplate,
-                                 .fingertip = {0, 1.3f},
-                                 .mode = HintMode::Sweep,
-                                 .reach = ThrowingRabbit::kHintReach,
-                                 .speed = ThrowingRabbit::kHintSpeed,
-                                 .left = -ThrowingRabbit::kHintLimit,
-                                 .right = ThrowingRabbit::kHintLimit,
-                                 .motion = beat});
+    Object& hint = scene.CreateTemplate(cows::kFingerTemplate);
+    Object& glove = scene.CreateTemplate("Glove", &hint);
+    glove.localPosition = kHintFingertip;
+    BuildPicture(scene, "Hand", "hint_hand", kFingertipToCentre, kHintOrder, &glove);
+    Object& bale = BuildPicture(scene, "HintBale", "mg7_bale", {0, 0}, kBaleOrder, &hint);
+    bale.SetActive(false);
+    // A see-through rabbit rides under the glove from the take to the let-go: this is carried.
+    Object& carried = BuildPicture(scene, "HintRabbit", "rabbit_happy", {0, kRabbitBodyAbove * kRabbitScale},
+                                   kHintOrder - 1, &hint);
+    carried.localScale = {kRabbitScale, kRabbitScale, 1};
+    carried.GetComponent<SpriteRenderer>()->color.a = 0.55f;
+    carried.SetActive(false);
+    auto& feed = hint.AddComponent<FeedingHint>();
+    feed.glove = &glove;
+    feed.ghostBale = &bale;
+    feed.ghostRabbit = &carried;
+    return hint;
 }
 
 ThrowingRabbit& BuildRabbit(Scene& scene) {
