@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CowWalker.h"
 #include "Engine.h"
 #include "FlyingBale.h"
 #include "ThrowingRabbit.h"
@@ -15,6 +16,13 @@ namespace {
 float Smooth(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
+}
+}  // namespace
+
+namespace {
+bool CanBeFed(const Object* cow) {
+    const auto* walker = cow ? cow->GetComponent<CowWalker>() : nullptr;
+    return walker && !walker->isReturning();
 }
 }  // namespace
 
@@ -32,10 +40,12 @@ void FeedingHint::Begin() {
     const Vec3 at = thrower ? thrower->object().position() : object().position();
     _from = at.x;
     const ThrowingRabbit::HintAim aim =
-        thrower ? thrower->AimForHint() : ThrowingRabbit::HintAim{at.x, 0, false};
+        thrower ? thrower->AimForHint() : ThrowingRabbit::HintAim{at.x, 0, false, false, {}};
     _to = aim.rabbitX;
     _lane = aim.lane;
     _turnedThere = aim.turned;
+    _cow = aim.target;
+    _aimedAtCow = aim.cow;
     object().SetPosition({_from, at.y, at.z});
     if (Object* g = glove.get()) g->localScale = {1, 1, 1};
     if (Object* b = ghostBale.get()) b->SetActive(false);
@@ -56,6 +66,7 @@ void FeedingHint::Update() {
         return;
     }
     Vec3 at = object().position();
+    if (since < letGo && _aimedAtCow && !CanBeFed(_cow.get())) return Begin();
     if (since < letGo) {
         const float carried = Smooth(static_cast<float>((since - kTakeSeconds) / (letGo - kTakeSeconds)));
         at.x = Lerp(_from, _to, carried);

@@ -5,7 +5,8 @@
 // over. Where it carries the rabbit is asked afresh for each showing, from the rabbit's own
 // aim (ThrowingRabbit::HintSpot): under the cow that will still be there when a bale thrown
 // after the showing comes down. With no such cow, it carries the rabbit a few steps the way it
-// faces and lets go there.
+// faces and lets go there. A cow that turns to leave before the glove lets go is no longer
+// shown fed: the glove goes back to the rabbit and picks again.
 #pragma once
 
 #include "Component.h"
@@ -47,6 +48,8 @@ private:
     double _began = 0;
     float _from = 0, _to = 0;
     int _lane = 0;
+    Handle<Object> _cow;  // the cow it shows fed
+    bool _aimedAtCow = false;
     bool _turnedThere = false;
     Vec3 _baleFrom;
 };

@@ -128,12 +128,12 @@ ThrowingRabbit::HintAim ThrowingRabbit::AimForHint() const {
     HintAim best;
     const CowsManager* game = CowsManager::instance.get();
     for (int lane = 1; game && lane <= CowsManager::kLanes && !best.cow; ++lane) {
-        const Object* cowObject = game->CowOf(lane);
+        Object* cowObject = game->CowOf(lane);
         const auto* cow = cowObject ? cowObject->GetComponent<CowWalker>() : nullptr;
         const auto* area = cowObject ? cowObject->GetComponent<Collider>() : nullptr;
         if (!cow || !area || !area->enabled) continue;
         // The carry's length depends on the spot, the spot on when the bale lands: twice over.
-        HintAim aim{x, lane, true, false};
+        HintAim aim{x, lane, true, false, cowObject};
         float there = 0;
         bool fit = true;
         for (int pass = 0; pass < 2 && fit; ++pass) {

@@ -62,6 +62,7 @@ public:
         int lane = 0;
         bool cow = false;
         bool turned = false;
+        Handle<Object> target;  // the cow shown fed
     };
     HintAim AimForHint() const;
 
