@@ -189,7 +189,7 @@ void ThrowingRabbit::Win() {
     _isMoving = false;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
     KeepWithinBounds();
-    // A finger frozen mid-sweep would point at nothing through the whole win.
+    // A glove frozen mid-carry would point at nothing through the whole win.
     HideHint();
     if (Animator* a = anim.get()) a->Play(cows::kRabbitWinState);
 }
