@@ -1,5 +1,7 @@
 #include "CowWalker.h"
 
+#include <algorithm>
+
 #include "Collider.h"
 #include "CowsManager.h"
 #include "CowsNames.h"
@@ -44,6 +46,7 @@ Routine CowWalker::StartDelay() {
         headRenderer->sortingOrder = body->sortingOrder;
 
     Move(Inwards(), moveSpeed, cows::kCowWalkState);
+    Plan(true, kEntrySeconds);
     co_await Wait{kEntrySeconds};
     Move(0, 0, cows::kCowIdleState);
     StartRoutine(WalkWithInterval());
@@ -54,9 +57,12 @@ Routine CowWalker::WalkWithInterval() {
     while (!_isReturning) {
         const float walk = random.Range(kWalkMin, kWalkMax);
         Move(Inwards(), moveSpeed, cows::kCowWalkState);
+        Plan(true, walk);
         co_await Wait{walk};
         Move(0, 0, cows::kCowIdleState);
-        co_await Wait{random.Range(kPauseMin, kPauseMax)};
+        const float pause = random.Range(kPauseMin, kPauseMax);
+        Plan(false, pause);
+        co_await Wait{pause};
         CheckPos();
     }
 }
@@ -65,9 +71,9 @@ void CowWalker::CheckPos() {
     if (_isReturning) return;
     const float x = object().position().x;
     if (!(isOnLeft ? x >= 0 : x <= 0)) return;
-    PlaySfx(grumble);
+    PlaySfx(hungryMoo);
     BeginReturn();
-    if (Animator* a = anim.get()) a->Play(cows::kCowAngryState);
+    if (Animator* a = anim.get()) a->Play(cows::kCowHungryState);
 }
 
 void CowWalker::ForceReturn() {
@@ -76,7 +82,31 @@ void CowWalker::ForceReturn() {
     Move(0, 0, cows::kCowIdleState);
 }
 
+void CowWalker::Plan(bool walking, double seconds) {
+    _walking = walking;
+    _phaseEnds = engine().time() + seconds;
+}
+
+bool CowWalker::Foresee(double time, float& x) const {
+    x = object().position().x;
+    if (_isReturning || _phaseEnds < 0) return false;
+    const float speed = moveSpeed * Inwards();
+    bool walking = _walking;
+    double now = engine().time(), ends = _phaseEnds;
+    while (now < time) {
+        const double until = std::min(ends, time);
+        if (walking) x += speed * static_cast<float>(until - now);
+        now = until;
+        if (now >= time) break;
+        if (!walking && (isOnLeft ? x >= 0 : x <= 0)) return false;  // it leaves at this check
+        walking = !walking;
+        ends = now + (walking ? (kWalkMin + kWalkMax) / 2 : (kPauseMin + kPauseMax) / 2);
+    }
+    return true;
+}
+
 void CowWalker::BeginReturn() {
+    _phaseEnds = -1;
     StopAllRoutines();
     StartRoutine(Returning());
 }
@@ -100,6 +130,7 @@ void CowWalker::OnTriggerEnter(Collider& other) {
     engine().Destroy(bale);
     if (_isReturning) return;
     StopAllRoutines();
+    _phaseEnds = -1;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
     if (Animator* a = anim.get()) a->Play(cows::kCowEatState);
     PlaySfx(eat);

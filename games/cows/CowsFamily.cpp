@@ -1,7 +1,5 @@
 #include "CowsFamily.h"
 
-#include <string>
-
 #include "CowsBot.h"
 #include "CowsInvariants.h"
 #include "CowsScene.h"
@@ -9,10 +7,9 @@
 namespace farm {
 
 void AddCowsFamily(SceneList& list) {
+    // No quick reactions: the idle glove shows a throw at a cow that will still be there when
+    // the bale comes down, so a child who copies it feeds the cows.
     list.Add(kCowsScene, BuildCowsScene, MakeCowsBot, CheckCowsInvariants);
-    // Quick reactions: a bale thrown to a cow that wanders on; a cow fed is the sign.
-    list.SetProgressSign(kCowsScene,
-                         std::string("anim ") + cows::kCowTemplate + "(Clone) " + cows::kCowEatState);
 }
 
 }  // namespace farm

@@ -61,6 +61,10 @@ void CowsManager::SpawnCow(int lane) {
     Object& cow = engine().Instantiate(*prototype, spawnPoint);
     *slot = &cow;
     if (auto* renderer = cow.GetComponent<SpriteRenderer>()) renderer->sortingOrder = kLaneOrder[lane - 1];
+    // All of it at its lane's depth, the twinkle over an eating cow too: a nearer lane's cow
+    // covers the whole of a farther one, and no part of a cow comes over the rabbit.
+    for (SpriteRenderer* part : cow.GetComponentsInChildren<SpriteRenderer>(true))
+        part->sortingOrder = kLaneOrder[lane - 1];
     const float scale = kLaneScale[lane - 1];
     cow.localScale = {scale, scale, scale};
     if (auto* manager = cow.GetComponent<CowWalker>()) {

@@ -33,7 +33,7 @@ inline constexpr const char* kBaleTag = "Bale";
 inline constexpr const char* kCowIdleState = "SapiMG7_Idle";
 inline constexpr const char* kCowWalkState = "SapiMG7_Walk";
 inline constexpr const char* kCowEatState = "SapiMG7_Eat";
-inline constexpr const char* kCowAngryState = "SapiMG7_Angry";  // played with the grumble
+inline constexpr const char* kCowHungryState = "SapiMG7_Hungry";  // a hungry moo, then off it ambles
 
 // A progress marker's states: open, and cleared with a little pop.
 inline constexpr const char* kMarkerOpenState = "MarkerMG7_Open";

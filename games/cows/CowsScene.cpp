@@ -8,6 +8,7 @@
 #include "CowWalker.h"
 #include "CowsManager.h"
 #include "CowsNames.h"
+#include "FeedingHint.h"
 #include "FlyingBale.h"
 #include "GameCamera.h"
 #include "HintHand.h"
@@ -45,6 +46,9 @@ constexpr Vec2 kHeadAt{-1.3f, 0.45f};
 
 constexpr float kRabbitScale = 0.8f;
 constexpr float kRabbitFeetY = -5.1f;
+// Where the hint's fingertip takes the rabbit, from its feet: on its chest, within its tap area.
+constexpr Vec2 kHintFingertip{0, 2.1f};
+constexpr float kRabbitBodyAbove = 1.6f;  // the rabbit's pose picture's centre above its feet
 
 constexpr float kBoardY = 4.45f, kSlotPitch = 1.3f;
 
@@ -101,23 +105,24 @@ void AddCowStates(Animator& anim) {
         .Key(cows::kJoyObject, Channel::PositionY, 1.4f, 1.7f);
     RestCow(*eat, "mg7_cow_head_munch");
 
-    // Cross at having waited: a pout and a huff, the head shaking no.
-    auto angry = Clip(1.5f, false);
-    angry->Key(cows::kHeadObject, Channel::RotationZ, 0, 0)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.15f, 8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.3f, -8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.45f, 8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.6f, -8)
-        .Key(cows::kHeadObject, Channel::RotationZ, 0.75f, 0);
-    angry->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
-        .Key(cows::kHeadObject, Channel::PositionY, 0.2f, kHeadAt.y + 0.08f)
+    // Hungry at having waited: the head lifts for a long "moo?", swings a little, and settles
+    // with a contented nod; the cow then ambles off, as easy as ever.
+    auto hungry = Clip(1.5f, false);
+    hungry->Key(cows::kHeadObject, Channel::RotationZ, 0, 0, Ease::Out)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.25f, -16)
+        .Key(cows::kHeadObject, Channel::RotationZ, 0.9f, -12)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.15f, 4)
+        .Key(cows::kHeadObject, Channel::RotationZ, 1.5f, 0);
+    hungry->Key(cows::kHeadObject, Channel::PositionY, 0, kHeadAt.y, Ease::Out)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.25f, kHeadAt.y + 0.15f)
+        .Key(cows::kHeadObject, Channel::PositionY, 0.9f, kHeadAt.y + 0.12f)
         .Key(cows::kHeadObject, Channel::PositionY, 1.5f, kHeadAt.y);
-    RestCow(*angry, "mg7_cow_head_grumpy");
+    RestCow(*hungry, "mg7_cow_head");
 
     anim.AddState(cows::kCowIdleState, idle);
     anim.AddState(cows::kCowWalkState, walk);
     anim.AddState(cows::kCowEatState, eat);
-    anim.AddState(cows::kCowAngryState, angry);
+    anim.AddState(cows::kCowHungryState, hungry);
     anim.SetDefaultState(cows::kCowIdleState);
 }
 
@@ -135,7 +140,7 @@ Object& BuildCowTemplate(Scene& scene) {
     cow.AddComponent<Collider>(Collider::Box(kCowTrigger, {0, kBackY}, true));
     auto& walker = cow.AddComponent<CowWalker>();
     walker.eat = {"mg7_munch"};
-    walker.grumble = {"mg7_moo"};
+    walker.hungryMoo = {"mg7_moo"};
     return cow;
 }
 
@@ -189,20 +194,27 @@ Object& BuildBaleTemplate(Scene& scene) {
     return bale;
 }
 
-// The idle finger: a glove pointing at the rabbit's middle, beating as it sweeps to and fro
-// beside it, never further out than 7 units either way.
+// The idle hint: a glove whose fingertip presses on the rabbit's chest (high enough for all of
+// the glove to stay above the bottom of the screen), and the bale it shows flying once it lets
+// go. The glove presses and springs about its fingertip.
 Object& BuildFingerTemplate(Scene& scene) {
-    auto beat = Clip(0.8f, true);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        beat->Key("Glove", axis, 0, 1).Key("Glove", axis, 0.4f, 0.85f).Key("Glove", axis, 0.8f, 1);
-    return BuildHintHand(scene, {.name = cows::kFingerTemplate,
-                                 .fingertip = {0, 1.3f},
-                                 .mode = HintMode::Sweep,
-                                 .reach = ThrowingRabbit::kHintReach,
-                                 .speed = ThrowingRabbit::kHintSpeed,
-                                 .left = -ThrowingRabbit::kHintLimit,
-                                 .right = ThrowingRabbit::kHintLimit,
-                                 .motion = beat});
+    Object& hint = scene.CreateTemplate(cows::kFingerTemplate);
+    Object& glove = scene.CreateTemplate("Glove", &hint);
+    glove.localPosition = kHintFingertip;
+    BuildPicture(scene, "Hand", "hint_hand", kFingertipToCentre, kHintOrder, &glove);
+    Object& bale = BuildPicture(scene, "HintBale", "mg7_bale", {0, 0}, kBaleOrder, &hint);
+    bale.SetActive(false);
+    // A see-through rabbit rides under the glove from the take to the let-go: this is carried.
+    Object& carried = BuildPicture(scene, "HintRabbit", "rabbit_happy", {0, kRabbitBodyAbove * kRabbitScale},
+                                   kHintOrder - 1, &hint);
+    carried.localScale = {kRabbitScale, kRabbitScale, 1};
+    carried.GetComponent<SpriteRenderer>()->color.a = 0.55f;
+    carried.SetActive(false);
+    auto& feed = hint.AddComponent<FeedingHint>();
+    feed.glove = &glove;
+    feed.ghostBale = &bale;
+    feed.ghostRabbit = &carried;
+    return hint;
 }
 
 ThrowingRabbit& BuildRabbit(Scene& scene) {

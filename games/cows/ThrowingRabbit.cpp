@@ -1,11 +1,16 @@
 #include "ThrowingRabbit.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "Collider.h"
+#include "CowWalker.h"
+#include "CowsManager.h"
 #include "CowsNames.h"
 #include "Engine.h"
+#include "FeedingHint.h"
 #include "FlyingBale.h"
 #include "PhysicsWorld.h"
 #include "Pointer.h"
@@ -47,7 +52,7 @@ bool ThrowingRabbit::isTurned() const {
 void ThrowingRabbit::Update() {
     if (_isWinning) return;
     CheckIdle();
-    // The hint sweeps by itself (the kit's sweep), beside the rabbit wherever it stands.
+    // The hint plays by itself (FeedingHint), from the rabbit wherever it stands.
     if (_isMoving) Drag();
 }
 
@@ -103,6 +108,50 @@ int ThrowingRabbit::AimedLane() const {
     return 0;
 }
 
+namespace {
+// Where the rabbit stands for a bale to come down on x, and which way it then faces: the side
+// that keeps it clear of the band about the middle where it keeps whatever facing it had.
+bool SpotFor(float x, float& rabbitX, bool& turned) {
+    const float fromRight = x + ThrowingRabbit::kBaleOffset, fromLeft = x - ThrowingRabbit::kBaleOffset;
+    const float clear = ThrowingRabbit::kTurnAbove + 0.2f;
+    const bool right = fromRight > clear && fromRight <= ThrowingRabbit::kRightBound;
+    const bool left = fromLeft < -clear && fromLeft >= ThrowingRabbit::kLeftBound;
+    if (!right && !left) return false;
+    turned = right;
+    rabbitX = right ? fromRight : fromLeft;
+    return true;
+}
+}  // namespace
+
+ThrowingRabbit::HintAim ThrowingRabbit::AimForHint() const {
+    const float x = object().position().x;
+    HintAim best;
+    const CowsManager* game = CowsManager::instance.get();
+    for (int lane = 1; game && lane <= CowsManager::kLanes && !best.cow; ++lane) {
+        Object* cowObject = game->CowOf(lane);
+        const auto* cow = cowObject ? cowObject->GetComponent<CowWalker>() : nullptr;
+        const auto* area = cowObject ? cowObject->GetComponent<Collider>() : nullptr;
+        if (!cow || !area || !area->enabled) continue;
+        // The carry's length depends on the spot, the spot on when the bale lands: twice over.
+        HintAim aim{x, lane, true, false, cowObject};
+        float there = 0;
+        bool fit = true;
+        for (int pass = 0; pass < 2 && fit; ++pass) {
+            const double lands =
+                engine().time() + FeedingHint::UntilLetGo(aim.rabbitX - x) + kHintThrowSeconds;
+            fit = cow->Foresee(lands, there) && SpotFor(there, aim.rabbitX, aim.turned);
+        }
+        // The nearest lane is the surest throw: a nearer cow above the rabbit takes the bale.
+        if (fit) best = aim;
+    }
+    if (best.cow) return best;
+    const float step = isTurned() ? -kHintStep : kHintStep;
+    best.rabbitX = std::clamp(x + step, kLeftBound, kRightBound);
+    if (std::fabs(best.rabbitX - x) < 1) best.rabbitX = std::clamp(x - step, kLeftBound, kRightBound);
+    best.turned = best.rabbitX > kTurnAbove ? true : best.rabbitX < -kTurnAbove ? false : isTurned();
+    return best;
+}
+
 Routine ThrowingRabbit::ThrowBale() {
     const int lane = AimedLane();
     if (Animator* a = anim.get()) a->Play(cows::kRabbitThrowState);
@@ -122,7 +171,9 @@ Routine ThrowingRabbit::ThrowBale() {
 void ThrowingRabbit::CheckIdle() {
     _idle.Watch(
         [this] {
-            if (const Object* hint = finger.get()) _hintHand.Show(*hint, object());
+            const Object* hint = finger.get();
+            Object* shown = hint ? _hintHand.Show(*hint, object()) : nullptr;
+            if (auto* feed = shown ? shown->GetComponent<FeedingHint>() : nullptr) feed->rabbit = this;
         },
         [this] { _hintHand.Hide(); });
 }
@@ -138,7 +189,7 @@ void ThrowingRabbit::Win() {
     _isMoving = false;
     if (Rigidbody* body = rb.get()) body->SetVelocity({});
     KeepWithinBounds();
-    // A finger frozen mid-sweep would point at nothing through the whole win.
+    // A glove frozen mid-carry would point at nothing through the whole win.
     HideHint();
     if (Animator* a = anim.get()) a->Play(cows::kRabbitWinState);
 }

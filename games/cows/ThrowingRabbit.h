@@ -1,7 +1,7 @@
 // ThrowingRabbit: the rabbit of the cow-feeding game. The child drags it left and right along the
 // bottom of the screen; letting go throws a bale up into the lane of the first cow standing
-// above it (lane 1's path when there is none). While the child stays idle a finger sweeps to
-// and fro beside the rabbit to show that it can be moved.
+// above it (lane 1's path when there is none). While the child stays idle a glove shows a whole
+// feed (FeedingHint): it takes the rabbit, carries it under a cow, lets go, and a bale flies.
 #pragma once
 
 #include "Animator.h"
@@ -23,10 +23,14 @@ public:
     static constexpr float kCastReach = 100;  // past the top of any screen
     static constexpr double kThrowSeconds = 0.7;
     static constexpr float kBaleOffset = 1.5f;
-    static constexpr float kHintReach = 4, kHintLimit = 7, kHintSpeed = 3;
+    // The hint's carry with no cow to show: this far the way the rabbit faces.
+    static constexpr float kHintStep = 3;
+    // From the hint's let-go to its bale coming down, as a child who copies it would throw:
+    // a moment to take the rabbit and let go, the throw, the flight.
+    static constexpr double kHintThrowSeconds = 0.6 + kThrowSeconds + 1.0;
 
     Handle<Object> bale;
-    Handle<Object> finger;  // the idle hint's template: a glove that sweeps beside the rabbit
+    Handle<Object> finger;  // the idle hint's template: a glove that shows a feed (FeedingHint)
     Handle<Rigidbody> rb;
     Handle<Animator> anim;
     AudioClip pick;  // the rabbit is picked up
@@ -49,6 +53,18 @@ public:
     Object* currentHint() const { return _hintHand.current(); }
     // The lane a throw from here would go to: that of the nearest cow above, else 0.
     int AimedLane() const;
+
+    // Where the hint carries the rabbit: the spot from which a bale thrown after the showing
+    // comes down on a cow that is still there then, nearest lane first, and the way the rabbit
+    // faces first; without one (`cow` false), a few steps the way it faces.
+    struct HintAim {
+        float rabbitX = 0;
+        int lane = 0;
+        bool cow = false;
+        bool turned = false;
+        Handle<Object> target;  // the cow shown fed
+    };
+    HintAim AimForHint() const;
 
 private:
     Routine ThrowBale();

@@ -31,6 +31,7 @@ void CowGaugeManager::Update() {
     if (!bar) return;
     if (gauges::TapWentDown(engine().input())) {
         ++_taps;
+        _lastValue = bar->value();
         engine().Log(Decimal(bar->value()));
         bar->SetValue(0);
     }

@@ -18,9 +18,11 @@ public:
     void Update() override;
 
     int taps() const { return _taps; }
+    float lastValue() const { return _lastValue; }  // where the last tap stopped it
 
 private:
     int _taps = 0;
+    float _lastValue = 0;
 };
 
 }  // namespace farm

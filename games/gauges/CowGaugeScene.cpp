@@ -5,8 +5,10 @@
 #include "Animator.h"
 #include "CowGaugeManager.h"
 #include "CowTapAnswer.h"
+#include "FruitGaugeManager.h"
 #include "GameCamera.h"
 #include "GaugeBar.h"
+#include "GaugeCheer.h"
 #include "GaugeHint.h"
 #include "GaugesNames.h"
 #include "HintHand.h"
@@ -75,20 +77,24 @@ void BuildCowGaugeScene(Scene& scene) {
     Animator& cow = BuildCow(scene);
 
     Object& canvas = BuildCanvas(scene, gauges::kCanvasObject, 0);
-    Slider& slider = BuildGaugeBar(scene, canvas, {gauges::kCowGaugeObject, "mg3_gauge_grass", false});
+    Slider& slider = BuildGaugeBar(scene, canvas, {gauges::kCowGaugeObject, "mg3_gauge_grass", true});
     auto& gauge = slider.object().AddComponent<CowGaugeManager>();
 
     auto& answer = scene.CreateObject(gauges::kTapAnswerObject).AddComponent<CowTapAnswer>();
     answer.gauge = &gauge;
     answer.cow = &cow;
     answer.moo = AudioClip{"mg3_moo"};
+    answer.cheer = &BuildGaugeCheer(scene, {5.6f, -2.4f, 0});
 
-    // Any tap is answered: the glove taps the cow whenever the child has been idle.
+    // Any tap is answered; the glove taps the cow while the grass is in the band, the right
+    // moment for a moo.
     auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<GaugeHint>();
     hint.hint =
         &BuildHintHand(scene, {.name = gauges::kCowHintGlove, .fingertip = {0, 1.0f}, .mode = HintMode::Tap});
     hint.target = &cow.object();
     hint.slider = &slider;
+    hint.bandLow = FruitGaugeManager::kBandLow;
+    hint.bandHigh = FruitGaugeManager::kBandHigh;
 }
 
 }  // namespace farm

@@ -1,5 +1,6 @@
 #include "CowTapAnswer.h"
 
+#include "FruitGaugeManager.h"
 #include "GaugesNames.h"
 #include "Sfx.h"
 
@@ -11,6 +12,7 @@ void CowTapAnswer::Update() {
     _tapsAnswered = bar->taps();
     if (Animator* anim = cow.get()) anim->Play(gauges::kMooState, 0);
     PlaySfx(moo);
+    if (GaugeCheer* c = cheer.get(); c && FruitGaugeManager::InBand(bar->lastValue())) c->GoodTap();
 }
 
 }  // namespace farm

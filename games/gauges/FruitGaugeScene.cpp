@@ -8,6 +8,7 @@
 #include "FruitTapAnswer.h"
 #include "GameCamera.h"
 #include "GaugeBar.h"
+#include "GaugeCheer.h"
 #include "GaugeHint.h"
 #include "GaugesNames.h"
 #include "HintHand.h"
@@ -115,6 +116,7 @@ void BuildFruitGaugeScene(Scene& scene) {
     answer.judge = &friendAnimator;
     answer.nice = AudioClip{"chime"};
     answer.nope = AudioClip{"hmhm"};
+    answer.cheer = &BuildGaugeCheer(scene, {5.6f, -2.4f, 0});
 
     auto& hint = scene.CreateObject(gauges::kHintObject).AddComponent<GaugeHint>();
     hint.hint = &BuildHintHand(scene, {.name = gauges::kFruitHintGlove, .mode = HintMode::Tap});

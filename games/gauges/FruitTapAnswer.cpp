@@ -13,6 +13,7 @@ void FruitTapAnswer::Update() {
     if (Animator* anim = judge.get())
         anim->Play(bar->lastNice() ? gauges::kNiceState : gauges::kNopeState, 0);
     PlaySfx(bar->lastNice() ? nice : nope);
+    if (GaugeCheer* c = cheer.get(); c && bar->lastNice()) c->GoodTap();
 }
 
 }  // namespace farm

@@ -7,6 +7,7 @@
 #include "Assets.h"
 #include "Component.h"
 #include "FruitGaugeManager.h"
+#include "GaugeCheer.h"
 
 namespace farm {
 
@@ -15,6 +16,7 @@ public:
     Handle<FruitGaugeManager> gauge;
     Handle<Animator> judge;  // states "Nice" and "Nope"
     AudioClip nice, nope;
+    Handle<GaugeCheer> cheer;  // told of every tap in the band
 
     void Update() override;
 

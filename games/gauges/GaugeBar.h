@@ -1,5 +1,5 @@
 // The look the two timing gauges share: a wooden bar across the lower screen whose fill grows
-// to the right, with a knob riding the fill's tip, and on the fruit gauge the band where a tap
+// to the right, with a knob riding the fill's tip, and the band where a tap
 // is right, drawn over the fill so that it stays visible.
 #pragma once
 

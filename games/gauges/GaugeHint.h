@@ -1,6 +1,6 @@
 // GaugeHint: the idle hint of both timing gauges. After 5 s without a tap, a glove taps
 // what answers the tap (the fruit friend, the cow) while the gauge is where a tap counts: in
-// the band for the fruit gauge, anywhere for the cow's. Out of the band it waits, hidden,
+// the band, the right moment for a "Nice" or a moo. Out of the band it waits, hidden,
 // so that the tap it shows is always one that is answered well.
 #pragma once
 

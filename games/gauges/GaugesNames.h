@@ -37,5 +37,11 @@ inline constexpr const char* kCowHintGlove = "MG7S2Hint";
 inline constexpr const char* kChewState = "Chew";
 inline constexpr const char* kMooState = "Moo";
 
+// The rabbit standing by both gauges, who cheers every fifth good tap.
+inline constexpr const char* kRabbitObject = "Rabbit";
+inline constexpr const char* kRabbitIdleState = "RabbitGauge_Idle";
+inline constexpr const char* kRabbitCheerState = "RabbitGauge_Cheer";
+inline constexpr const char* kCheerObject = "Cheer";
+
 }  // namespace gauges
 }  // namespace farm

@@ -51,5 +51,16 @@ TEST(FollowHintsTest, OneGameAskedForIsPlayedWithItsLaterStages) {
     EXPECT_EQ(run.output.find("MiniGame3"), std::string::npos) << "nothing else" << run.output;
 }
 
+// Cow feeding asks for no quick reactions: its glove carries the rabbit under a cow that will
+// still be there when the bale comes down, so a player copying it wins, whatever the cows do.
+TEST(FollowHintsTest, CowFeedingIsWonByCopyingTheGloveAlone) {
+    for (const char* seed : {"1", "2", "3"}) {
+        const auto run = RunFarm(std::string("--headless --follow-hints --scene MiniGame7 --seed ") + seed);
+        EXPECT_EQ(run.status, 0) << "seed " << seed << "\n" << run.output;
+        EXPECT_NE(run.output.find("won MiniGame7 in"), std::string::npos) << "seed " << seed << "\n"
+                                                                          << run.output;
+    }
+}
+
 }  // namespace
 }  // namespace farm

@@ -1,4 +1,4 @@
-// The cows of the cow-feeding game: how a new one enters its lane, that it grumbles only when
+// The cows of the cow-feeding game: how a new one enters its lane, that it moos for its hay only when
 // it finds itself past the middle at the end of a pause, how it leaves, and that its lane gets
 // the next cow at the next physics step, and a bale on a leaving cow counts for nothing.
 #include <cmath>
@@ -54,7 +54,7 @@ TEST_F(CowTest, EveryLaneHasACowWalkingInFromOneOfItsEnds) {
     for (int lane = 1; lane <= 3; ++lane) EXPECT_EQ(game().lanes[lane - 1]->name, std::to_string(lane));
 }
 
-TEST_F(CowTest, ACowPastTheMiddleGrumblesOnlyAtTheEndOfAPauseAndLeaves) {
+TEST_F(CowTest, ACowPastTheMiddleMoosOnlyAtTheEndOfAPauseAndLeaves) {
     for (int lane = 2; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     CowWalker& cow = *CowIn(1);
     Animator& anim = *cow.GetComponent<Animator>();
@@ -79,12 +79,12 @@ TEST_F(CowTest, ACowPastTheMiddleGrumblesOnlyAtTheEndOfAPauseAndLeaves) {
     EXPECT_GE(paused, 1.0 - 1e-6);
     EXPECT_LE(paused, 2.0 + 2 * kFrame);
     EXPECT_TRUE(cow.isReturning());
-    EXPECT_TRUE(anim.IsInState("SapiMG7_Angry")) << "cross, for the child to see";
+    EXPECT_TRUE(anim.IsInState("SapiMG7_Hungry")) << "a hungry moo, for the child to see";
     EXPECT_FALSE(cow.GetComponent<Collider>()->enabled) << "no bale can land on a leaving cow";
 
     // It stands 1.5 s, then turns round and walks out at double speed for 4 s.
     const bool fromLeft = cow.isOnLeft;
-    const double grumbled = engine().time();
+    const double mooed = engine().time();
     Run(1.5 - 2 * kFrame);
     EXPECT_FLOAT_EQ(cow.GetComponent<Rigidbody>()->velocity().x, 0.0f);
     Run(4 * kFrame);
@@ -92,7 +92,7 @@ TEST_F(CowTest, ACowPastTheMiddleGrumblesOnlyAtTheEndOfAPauseAndLeaves) {
     EXPECT_EQ(FacesPlusX(cow.object()), !fromLeft) << "facing outwards";
     const Handle<Object> leaving = &cow.object();
     ASSERT_TRUE(RunUntil([&] { return !leaving; }, 5));
-    EXPECT_NEAR(engine().time() - grumbled, 5.5, 2 * kFrame);
+    EXPECT_NEAR(engine().time() - mooed, 5.5, 2 * kFrame);
     EXPECT_EQ(Count("sfx", "mg7_moo", mark), 1u) << "once";
 
     // The lane's next cow comes with the next physics step (0.02 s), at an end of the lane.

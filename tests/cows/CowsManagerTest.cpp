@@ -1,6 +1,8 @@
 // The cow-feeding game as a whole: six fed cows clear the six markers in order and win it;
 // nothing counts after that, every cow leaves and none comes, the rabbit stops listening, and
-// the game goes back to the menu. And the bot wins it by the finger alone.
+// the game goes back to the menu. The bot wins it by the finger alone, and all along each cow
+// is drawn wholly at its lane's depth, behind the rabbit.
+#include <algorithm>
 #include <set>
 
 #include "CowFeedingFixture.h"
@@ -109,6 +111,39 @@ TEST_F(CowGameTest, TheBotWinsByTheFingerAlone) {
         << bot->Trouble();
     EXPECT_EQ(Count("sfx", "mg7_munch", mark), 6u);
     EXPECT_EQ(Count("sfx", "win", mark), 1u);
+}
+
+// Every picture of a cow (body, head, the twinkle over a cow that eats) is drawn at its lane's
+// depth, so that a nearer lane's cow covers all of a farther one, and every cow behind all of
+// the rabbit: watched through a whole game the bot wins.
+TEST_F(CowGameTest, EachCowStaysAtItsLanesDepthBehindTheRabbit) {
+    std::unique_ptr<Bot> bot = MakeCowsBot();
+    int frontOfCows = 1 << 30;
+    for (SpriteRenderer* r : rabbit().object().GetComponentsInChildren<SpriteRenderer>(true))
+        frontOfCows = std::min(frontOfCows, r->sortingOrder);
+    int eatingSeen = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (sceneName() == "Menu") return true;
+            bot->Act(engine());
+            for (int lane = 1; lane <= CowsManager::kLanes; ++lane) {
+                const Object* cow = game().CowOf(lane);
+                if (!cow) continue;
+                const int depth = CowsManager::kLaneOrder[lane - 1];
+                eatingSeen += cow->GetComponent<Animator>()->IsInState("SapiMG7_Eat");
+                for (SpriteRenderer* r : cow->GetComponentsInChildren<SpriteRenderer>(true)) {
+                    EXPECT_EQ(r->sortingOrder, depth) << r->object().name << " of lane " << lane << "'s cow";
+                    EXPECT_LT(r->sortingOrder, frontOfCows) << "over the rabbit";
+                    if (r->sortingOrder != depth || r->sortingOrder >= frontOfCows) return true;
+                }
+            }
+            return false;
+        },
+        180));
+    EXPECT_EQ(sceneName(), "Menu");
+    EXPECT_GT(eatingSeen, 0);
+    for (int lane = 1; lane < CowsManager::kLanes; ++lane)
+        EXPECT_GT(CowsManager::kLaneOrder[lane - 1], CowsManager::kLaneOrder[lane]) << "nearer in front";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ const PinnedName kCowsNames[] = {
     {NameKind::State, "SapiMG7_Idle"},
     {NameKind::State, "SapiMG7_Walk"},
     {NameKind::State, "SapiMG7_Eat"},
-    {NameKind::State, "SapiMG7_Angry"},
+    {NameKind::State, "SapiMG7_Hungry"},  // was "SapiMG7_Angry", a state of our own: a cow
+                                          // left unfed moos for its hay, it is not cross
     {NameKind::State, "MarkerMG7_Open"},
     {NameKind::State, "MarkerMG7_Done"},
     {NameKind::State, "RabbitMG7_Idle"},

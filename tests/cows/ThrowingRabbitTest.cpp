@@ -1,10 +1,13 @@
 // The rabbit of the cow-feeding game through the real finger: where a release sends the bale
 // (the lane of the nearest cow above, lane 1's path when there is none), how far the rabbit can
-// be dragged, which way it faces and so from which side the bale leaves, and the idle finger.
+// be dragged, which way it faces and so from which side the bale leaves, and the idle glove that shows a
+// feed.
 #include <algorithm>
 #include <string>
 
 #include "CowFeedingFixture.h"
+#include "DrawList.h"
+#include "GloveSight.h"
 #include "VectorMath.h"
 
 namespace farm {
@@ -184,49 +187,86 @@ TEST_F(CowFeedingFixture, ARabbitFlungPastTheEdgeInAStalledFrameIsPutBackOnTheLi
     EXPECT_GE(Count("sfx", "pop"), 2u) << "the rabbit can be picked up again";
 }
 
-struct SweepCase {
-    float rabbitX;
-    float lowest, highest;
+struct HintCase {
+    float dragFrom, rabbitX;
+    float letGoAt;  // with no cow in reach: a few steps the way the rabbit faces
 };
 
-class FingerSweepTest : public CowFeedingFixture, public ::testing::WithParamInterface<SweepCase> {};
+class FeedingHintTest : public CowFeedingFixture, public ::testing::WithParamInterface<HintCase> {
+protected:
+    bool OnScreen(Vec2 world) {
+        const Vec2 p = engine().WorldToScreen(world);
+        return p.x >= 0 && p.y >= 0 && p.x <= engine().screenWidth() && p.y <= engine().screenHeight();
+    }
+    size_t BalesDrawn() {
+        size_t drawn = 0;
+        for (const DrawPass& pass : engine().BuildDrawList().passes)
+            for (const DrawItem& item : pass.items) drawn += item.sprite == "mg7_bale";
+        return drawn;
+    }
+};
 
-TEST_P(FingerSweepTest, AfterFiveIdleSecondsAFingerSweepsBesideTheRabbit) {
+// After five idle seconds the glove takes the rabbit where it stands (pressing on its tap area),
+// carries it, lets go (springing back) and a bale flies from there; all of the glove stays on
+// screen all along, and with no cow to feed its first carry goes the way the rabbit faces.
+TEST_P(FeedingHintTest, TheGloveTakesTheRabbitCarriesItLetsGoAndABaleFlies) {
     for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
-    const float x = GetParam().rabbitX;
-    DragRabbitTo(x > 0 ? x - 2 : x + 2);
-    DragRabbitTo(x);
+    const HintCase c = GetParam();
+    DragRabbitTo(c.dragFrom);
+    DragRabbitTo(c.rabbitX);
     ReleaseRabbit();
     const double idleFrom = engine().time() - kFrame;
-    ASSERT_TRUE(RunUntil([&] { return rabbit().currentHint() != nullptr; }, 6));
-    EXPECT_NEAR(engine().time() - idleFrom, 5.0, 2 * kFrame);
-    const Object& hint = *rabbit().currentHint();
-    EXPECT_TRUE(SamePosition(hint.position(), RabbitAt())) << "it appears on the rabbit";
+    ASSERT_TRUE(RunUntil([&] { return testing::GloveTip(engine()).has_value(); }, 6));
+    EXPECT_NEAR(engine().time() - idleFrom, 5.0, 2 * kFrame) << "five seconds after the release";
 
-    float lowest = hint.position().x, highest = lowest;
-    for (int i = 0; i < 8 * kFps; ++i) {
+    const Vec2 start = *testing::GloveTip(engine());
+    const auto* area = rabbit().GetComponent<Collider>();
+    const Vec2 scale = rabbit().object().localScale.xy();
+    EXPECT_NEAR(start.x, RabbitAt().x, 1e-3f);
+    EXPECT_GT(start.y, RabbitAt().y + 0.3f * area->size.y * scale.y);
+    EXPECT_LT(start.y, RabbitAt().y + area->size.y * scale.y) << "on the rabbit, where a finger takes it";
+    const float restSize = testing::GloveSize(engine());
+
+    Vec2 tip = start, last = start;
+    float firstWay = 0, smallest = restSize;
+    bool letGo = false, baleFlew = false;
+    for (int i = 0; i < 4 * kFps; ++i) {
         Frame();
-        lowest = std::min(lowest, hint.position().x);
-        highest = std::max(highest, hint.position().x);
-        ASSERT_FLOAT_EQ(hint.position().y, RabbitAt().y);
+        const std::optional<Vec2> seen = testing::GloveTip(engine());
+        ASSERT_TRUE(seen.has_value()) << "the glove stays until the child moves";
+        tip = *seen;
+        // The whole glove: the picture lies right of and below its fingertip.
+        ASSERT_TRUE(OnScreen(tip + Vec2{-0.4f, 0.2f}) && OnScreen(tip + Vec2{1.3f, -1.9f})) << "at " << tip.x;
+        if (firstWay == 0 && std::fabs(tip.x - start.x) > 0.05f) firstWay = tip.x - start.x;
+        const float size = testing::GloveSize(engine());
+        smallest = std::min(smallest, size);
+        if (!letGo && size >= restSize - 1e-3f && std::fabs(tip.x - start.x) > 1) letGo = true;
+        if (letGo) baleFlew = baleFlew || BalesDrawn() > 0;
+        if (std::fabs(tip.x - last.x) > 1) break;  // back to the rabbit for the next showing
+        last = tip;
     }
-    // Four units each way, turning at x = -7 and 7 within the step that reaches them.
-    const float step = ThrowingRabbit::kHintSpeed * kFrame + 2e-3f;
-    EXPECT_NEAR(lowest, GetParam().lowest, step);
-    EXPECT_NEAR(highest, GetParam().highest, step);
+    EXPECT_LT(smallest, 0.9f * restSize) << "it presses to take the rabbit";
+    EXPECT_TRUE(letGo) << "and springs back to let go";
+    EXPECT_TRUE(baleFlew) << "a bale flies after it lets go";
+    EXPECT_GT(firstWay * (c.letGoAt - c.rabbitX), 0) << "the way the rabbit faces";
+    EXPECT_NEAR(last.x, c.letGoAt, 1e-2f) << "where it let go";
+    EXPECT_NEAR(tip.x, RabbitAt().x, 1e-3f) << "then back to the rabbit";
+    EXPECT_TRUE(Bales().empty()) << "the hint throws nothing itself";
 
     TapWorld({-1, 3});
-    EXPECT_EQ(rabbit().currentHint(), nullptr) << "any touch takes it away";
+    EXPECT_FALSE(testing::GloveTip(engine()).has_value()) << "any touch takes it away";
     Run(4.5);
-    EXPECT_EQ(rabbit().currentHint(), nullptr);
+    EXPECT_FALSE(testing::GloveTip(engine()).has_value());
     Run(0.6);
-    EXPECT_NE(rabbit().currentHint(), nullptr) << "and it comes back after five more idle seconds";
+    EXPECT_TRUE(testing::GloveTip(engine()).has_value()) << "and it comes back after five more idle seconds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rabbit, FingerSweepTest,
-                         ::testing::Values(SweepCase{5, 1, 7}, SweepCase{-1, -5, 3}, SweepCase{-7, -7, -3}),
+INSTANTIATE_TEST_SUITE_P(Rabbit, FeedingHintTest,
+                         ::testing::Values(HintCase{3, 5, 2}, HintCase{-5, -7, -4}, HintCase{-3, -1, 2},
+                                           HintCase{2, 0, -3}),
                          [](const auto& info) {
-                             return "At" + std::to_string(static_cast<int>(info.param.rabbitX + 10));
+                             return "From" + std::to_string(static_cast<int>(info.param.dragFrom + 10)) +
+                                    "To" + std::to_string(static_cast<int>(info.param.rabbitX + 10));
                          });
 
 }  // namespace

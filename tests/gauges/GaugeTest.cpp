@@ -4,6 +4,7 @@
 
 #include "CowGaugeManager.h"
 #include "FruitGaugeManager.h"
+#include "GaugeCheer.h"
 #include "GloveSight.h"
 #include "SceneFixture.h"
 
@@ -187,6 +188,42 @@ TEST_F(GaugeTest, AnIdleChildIsShownATapOnlyWhileItWouldBeNice) {
     OpenGauge("MiniGame7-2");
     Frames(5 * 60 + 10);
     EXPECT_TRUE(testing::GloveTip(engine())) << "the cow's glove, whatever the gauge reads";
+}
+
+// Neither gauge has a goal, but every fifth good tap (a "Nice"; a moo with the grass in the
+// band) brings a burst of confetti and the rabbit's cheer; taps outside the band count for
+// nothing, the burst ends by itself, and the stage goes on, counting on towards the next one.
+TEST_F(GaugeTest, EveryFifthGoodTapBringsConfettiAndTheRabbitsCheer) {
+    for (const char* scene : {"MiniGame3-2", "MiniGame7-2"}) {
+        SCOPED_TRACE(scene);
+        OpenGauge(scene);
+        Object* confetti = The<GaugeCheer>().confetti.get();
+        ASSERT_NE(confetti, nullptr);
+        EXPECT_EQ(confetti->name, "Confetti");
+        const Animator& rabbit = *engine().activeScene().FindObject("Rabbit")->GetComponent<Animator>();
+        EXPECT_TRUE(rabbit.IsInState("RabbitGauge_Idle"));
+        const size_t mark = events().Mark();
+        for (int burst = 1; burst <= 2; ++burst) {
+            for (int good = 1; good <= 5; ++good) {
+                TapAt(0.1f);  // too soon
+                TapAt(0.9f);  // too late
+                EXPECT_FALSE(confetti->activeSelf())
+                    << "burst " << burst << ", after " << good - 1 << " good";
+                TapAt(good % 2 ? 0.26f : 0.76f);
+            }
+            Frames(1);
+            EXPECT_TRUE(confetti->activeSelf()) << "burst " << burst;
+            EXPECT_TRUE(rabbit.IsInState("RabbitGauge_Cheer")) << "burst " << burst;
+            EXPECT_EQ(events().Count("sfx", "gauge_cheer", mark), static_cast<size_t>(burst));
+            Run(3.3);
+            EXPECT_FALSE(confetti->activeSelf()) << "a burst, not a win";
+            EXPECT_TRUE(rabbit.IsInState("RabbitGauge_Idle"));
+        }
+        EXPECT_EQ(engine().activeScene().name(), scene) << "the stage has no end";
+        const float before = Bar().value();
+        Frames(1);
+        EXPECT_GT(Bar().value(), before) << "the gauge runs on";
+    }
 }
 
 }  // namespace

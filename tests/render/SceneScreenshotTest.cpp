@@ -488,7 +488,7 @@ TEST_P(MG3FramingTest, TheCowGaugeShowsItsWholeBarAndTheCow) {
     Find("CowGauge").GetComponent<Slider>()->SetValue(0.3f);
     Shoot();
     CheckGauge("CowGauge", kMG3GrassFill, 0.3f);
-    EXPECT_EQ(engine().activeScene().FindObject("Band"), nullptr) << "no band: nothing is judged";
+    EXPECT_NE(engine().activeScene().FindObject("Band"), nullptr) << "the band: the right moment for a moo";
     const Vec2 cow = Find("Cow").Find("Body")->position().xy();
     EXPECT_TRUE(OnScreen(cow, {2.3f, 2.0f}));
     EXPECT_TRUE(ShowsAtWorld(kMG3CowWhite, cow + Vec2{0, -0.9f})) << "its white belly";
