@@ -128,6 +128,7 @@ void Engine::SwapScene(int buildIndex) {
         throw;
     }
     _building = nullptr;
+    _sceneLoadedAt = _time;
     Record("scene", entry.name);
     // The roots are taken first: an object that survives loads leaves the list as it is created.
     std::vector<Handle<Object>> roots;

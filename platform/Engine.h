@@ -69,6 +69,8 @@ public:
     const Scene* persistentScene() const { return _persistent.get(); }
     const SceneList& sceneList() const { return _scenes; }
     void DontDestroyOnLoad(Object& object);
+    // The game time at which the active scene was loaded.
+    double sceneLoadedAt() const { return _sceneLoadedAt; }
     // Wall time the last scene load took to build and bring its objects to life.
     double lastBuildSeconds() const { return _lastBuildSeconds; }
     void Quit() { _quitRequested = true; }
@@ -235,6 +237,7 @@ private:
     double _tickClock = 0;  // display time not yet played as ticks
     FrameProfile _profile;
     double _lastBuildSeconds = 0;
+    double _sceneLoadedAt = 0;
     uint64_t _frame = 0;
     bool _quitRequested = false;
     int _screenWidth, _screenHeight;
