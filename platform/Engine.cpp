@@ -490,8 +490,17 @@ void Engine::DestroyPending() {
 // ---- screen -------------------------------------------------------------------------------
 
 void Engine::SetScreenSize(int width, int height) {
-    _screenWidth = std::max(width, 1);
-    _screenHeight = std::max(height, 1);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == _screenWidth && height == _screenHeight) return;
+    _screenWidth = width;
+    _screenHeight = height;
+    // The frame drawn next already frames the new shape, whether or not a tick comes first.
+    std::vector<Handle<Component>> live;
+    for (Component* c : _components)
+        if (c && c->_created && c->object().activeInHierarchy()) live.emplace_back(c);
+    for (const auto& h : live)
+        if (Component* c = h.get()) c->OnScreenResized();
 }
 
 Camera* Engine::mainCamera() const {
