@@ -303,7 +303,8 @@ int Engine::TicksFor(double elapsed) {
     const int ticks = std::min(static_cast<int>((_tickClock + kEarly) / kTickSeconds), most);
     _tickClock -= ticks * kTickSeconds;
     // What the cap leaves out is dropped: the game slows instead of catching up later.
-    if (_tickClock + kEarly >= kTickSeconds) _tickClock = std::fmod(_tickClock + kEarly, kTickSeconds) - kEarly;
+    if (_tickClock + kEarly >= kTickSeconds)
+        _tickClock = std::fmod(_tickClock + kEarly, kTickSeconds) - kEarly;
     return ticks;
 }
 

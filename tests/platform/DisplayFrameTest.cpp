@@ -53,10 +53,19 @@ TEST(DisplayFrameTest, EveryRateRunsSixtyTicksASecondAndASlowDisplaySlowsTheGame
     const struct {
         double hz;
         int ticksInTwoSeconds;
-    } cases[] = {{60, 120},  {30, 120},  {144, 120}, {165, 120}, {240, 120}, {1000, 120},
-                 {20, 120},  {15, 120},  {59.94, 120},
+    } cases[] = {{60, 120},
+                 {30, 120},
+                 {144, 120},
+                 {165, 120},
+                 {240, 120},
+                 {1000, 120},
+                 {20, 120},
+                 {15, 120},
+                 {59.94, 120},
                  // Below 15 a second a frame's four ticks are all it gets: the game slows.
-                 {10, 80},   {5, 40},    {1, 8}};
+                 {10, 80},
+                 {5, 40},
+                 {1, 8}};
     for (const auto& c : cases) {
         Display d;
         const double before = d.engine.time();
@@ -81,7 +90,8 @@ TEST(DisplayFrameTest, ASleepingTabletWakesToAFewTicksNotAJump) {
     EXPECT_NEAR(d.engine.time() - before, 4 * Engine::kTickSeconds, 1e-9);
     // Nothing of the long frame is owed to the frames after it.
     EXPECT_EQ(d.engine.DisplayFrame(Engine::kTickSeconds), 1);
-    for (double nonsense : {-1.0, 0.0, std::nan("")}) EXPECT_EQ(d.engine.DisplayFrame(nonsense), 0) << nonsense;
+    for (double nonsense : {-1.0, 0.0, std::nan("")})
+        EXPECT_EQ(d.engine.DisplayFrame(nonsense), 0) << nonsense;
 }
 
 // A tap that went down and up between two frames of a slow display: down in the frame's first

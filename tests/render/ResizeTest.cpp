@@ -89,7 +89,8 @@ TEST_P(ResizeTest, TheFrameAfterAResizeIsTheSceneAsOpenedOnThatScreen) {
     for (int y = 0; y < resized.height; ++y)
         for (int x = 0; x < resized.width; ++x) {
             const uint8_t *a = resized.At(x, y), *b = opened.At(x, y);
-            const bool same = std::abs(a[0] - b[0]) < 4 && std::abs(a[1] - b[1]) < 4 && std::abs(a[2] - b[2]) < 4;
+            const bool same =
+                std::abs(a[0] - b[0]) < 4 && std::abs(a[1] - b[1]) < 4 && std::abs(a[2] - b[2]) < 4;
             if (same) continue;
             ++differing;
             edgeDiffering += x < 2 || x >= resized.width - 2 || y < 2 || y >= resized.height - 2;
