@@ -8,6 +8,8 @@
 //   OnPointerDown / OnPointerDrag / OnPointerUp  the primary pointer over the object's collider
 //   OnTriggerEnter / OnTriggerExit  another collider entering or leaving a trigger
 //   OnDestroy  at the end of the frame in which the object was destroyed
+//   OnScreenResized  at once when the screen changes size (before the next frame is drawn,
+//              tick or no tick), for what frames the scene: cameras, screen anchors
 //
 // Components are copied when a template is copied; derive through ComponentOf<T> so the copy
 // is made by T's copy constructor, and keep references to scene things in Handle<> fields.
@@ -62,6 +64,7 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnDestroy() {}
+    virtual void OnScreenResized() {}
 
     // The operations scenes may bind on this type; none by default.
     virtual const OperationTable& Operations() const;

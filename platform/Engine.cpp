@@ -1,6 +1,8 @@
-// The frame, in this order:
+// The game advances in ticks of 1/60 s. A display frame (DisplayFrame) runs as many ticks as
+// the time since the last one holds, a few at most, then draws once (step 9). A tick, in this
+// order:
 //
-//   1. input: the platform's queued events become this frame's input state;
+//   1. input: the platform's queued events become this tick's input state;
 //   2. physics: zero or more fixed steps of 0.02 s, each: FixedUpdate hooks, the world step,
 //      then trigger entered / left hooks;
 //   3. pointer: press on the topmost UI element or collider under the primary pointer, drag to
@@ -10,15 +12,17 @@
 //   5. per-frame hooks (Update), in creation order;
 //   6. routines whose wait has run out;
 //   7. animators advance; their events call named operations;
-//   8. end of frame: pending destructions, then a pending scene load;
-//   9. render.
+//   8. end of tick: pending destructions, then a pending scene load;
+//   9. render, once per display frame, the state of its last tick.
 //
-// Frame time is clamped to EngineConfig::maxDeltaTime.
+// A tick's time is clamped to EngineConfig::maxDeltaTime. The components' "every frame" is
+// every tick.
 #include "Engine.h"
 
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 #include "Animator.h"
@@ -124,6 +128,7 @@ void Engine::SwapScene(int buildIndex) {
         throw;
     }
     _building = nullptr;
+    _sceneLoadedAt = _time;
     Record("scene", entry.name);
     // The roots are taken first: an object that survives loads leaves the list as it is created.
     std::vector<Handle<Object>> roots;
@@ -287,7 +292,41 @@ void Engine::DeactivateComponents(Object& root) {
 
 // ---- the frame ----------------------------------------------------------------------------
 
-void Engine::Frame(double dt) {
+int Engine::TicksFor(double elapsed) {
+    // A tick may run this much before its time is all there: a display at the tick rate whose
+    // frames come a little early or late (or only rounded so) still runs one tick a frame, not
+    // none and then two. Over many frames the ticks keep exactly to the time.
+    constexpr double kEarly = kTickSeconds / 4;
+    const int most = std::max(_config.maxTicksPerDisplayFrame, 1);
+    if (!(elapsed > 0)) elapsed = 0;  // a clock that went back, or no clock at all
+    _tickClock += std::min(elapsed, (most + 1) * kTickSeconds);
+    const int ticks = std::min(static_cast<int>((_tickClock + kEarly) / kTickSeconds), most);
+    _tickClock -= ticks * kTickSeconds;
+    // What the cap leaves out is dropped: the game slows instead of catching up later.
+    if (_tickClock + kEarly >= kTickSeconds)
+        _tickClock = std::fmod(_tickClock + kEarly, kTickSeconds) - kEarly;
+    return ticks;
+}
+
+int Engine::DisplayFrame(double elapsed, const std::function<void()>& beforeTick) {
+    const int ticks = TicksFor(elapsed);
+    for (int i = 0; i < ticks; ++i) {
+        if (beforeTick) beforeTick();
+        Tick(kTickSeconds);
+    }
+    Render();
+    return ticks;
+}
+
+void Engine::Render() {
+    const auto started = std::chrono::steady_clock::now();
+    if (_renderer) _renderer->Draw(BuildDrawList());
+    _profile.Add(FramePhase::Render,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    _profile.EndFrame();
+}
+
+void Engine::Tick(double dt) {
     _deltaTime = std::clamp(dt, 0.0, _config.maxDeltaTime);
     _time += _deltaTime;
     ++_frame;
@@ -316,9 +355,6 @@ void Engine::Frame(double dt) {
     timed(FramePhase::Animators);
     EndFrame();
     timed(FramePhase::EndOfFrame);
-    if (_renderer) _renderer->Draw(BuildDrawList());
-    timed(FramePhase::Render);
-    _profile.EndFrame();
 }
 
 void Engine::RunPhysics() {
@@ -455,8 +491,17 @@ void Engine::DestroyPending() {
 // ---- screen -------------------------------------------------------------------------------
 
 void Engine::SetScreenSize(int width, int height) {
-    _screenWidth = std::max(width, 1);
-    _screenHeight = std::max(height, 1);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == _screenWidth && height == _screenHeight) return;
+    _screenWidth = width;
+    _screenHeight = height;
+    // The frame drawn next already frames the new shape, whether or not a tick comes first.
+    std::vector<Handle<Component>> live;
+    for (Component* c : _components)
+        if (c && c->_created && c->object().activeInHierarchy()) live.emplace_back(c);
+    for (const auto& h : live)
+        if (Component* c = h.get()) c->OnScreenResized();
 }
 
 Camera* Engine::mainCamera() const {

@@ -1,8 +1,9 @@
 // Engine: the frame loop, the scene flow and the services every component reaches.
 //
 // One engine runs at a time (Engine::Current()); the desktop, web and headless entry points
-// each make one, feed it input and call Frame(dt). The order of a frame is written down at
-// the top of Engine.cpp.
+// each make one, feed it input and call DisplayFrame(elapsed) once per frame the display
+// shows: the game itself advances in fixed ticks of 1/60 s whatever the display's rate. The
+// order of a tick is written down at the top of Engine.cpp.
 #pragma once
 
 #include <algorithm>
@@ -39,12 +40,17 @@ class Renderer;
 struct EngineConfig {
     uint64_t seed = 1;
     int screenWidth = 1280, screenHeight = 720;
-    double maxDeltaTime = 1.0 / 3;  // a phone waking from sleep must not jump the games forward
+    double maxDeltaTime = 1.0 / 3;  // the longest single step Frame(dt) takes
+    // A display frame runs at most this many ticks: a phone waking from sleep, or a display
+    // slower than 15 frames a second, slows the games down rather than jumping them forward.
+    int maxTicksPerDisplayFrame = 4;
 };
 
 class Engine {
 public:
     static constexpr double kFixedDeltaTime = 0.02;
+    // The game's own step: every per-frame rule of the games runs once a tick.
+    static constexpr double kTickSeconds = 1.0 / 60;
 
     explicit Engine(SceneList scenes, EngineConfig config = {});
     ~Engine();
@@ -63,6 +69,8 @@ public:
     const Scene* persistentScene() const { return _persistent.get(); }
     const SceneList& sceneList() const { return _scenes; }
     void DontDestroyOnLoad(Object& object);
+    // The game time at which the active scene was loaded.
+    double sceneLoadedAt() const { return _sceneLoadedAt; }
     // Wall time the last scene load took to build and bring its objects to life.
     double lastBuildSeconds() const { return _lastBuildSeconds; }
     void Quit() { _quitRequested = true; }
@@ -116,8 +124,25 @@ public:
     }
     size_t LiveObjectCount() const;
 
-    // The frame.
-    void Frame(double deltaTime);
+    // One frame of the display, `elapsed` seconds after the last: runs the ticks the time holds
+    // (none at all on a display faster than the ticks, at most maxTicksPerDisplayFrame), each
+    // after `beforeTick` (the bots, who act as often as the game steps), then draws the state of
+    // the last tick. Input pushed since the last tick reaches the first tick of the frame; in a
+    // frame without a tick it waits, queued, for the next. Returns the number of ticks run.
+    int DisplayFrame(double elapsed, const std::function<void()>& beforeTick = {});
+    // The clock of DisplayFrame for callers that run the ticks themselves (the tour watches the
+    // game between ticks): how many ticks this display frame runs.
+    int TicksFor(double elapsed);
+    // One tick of the game (input, physics, pointer, hooks, routines, animators, end of tick),
+    // without drawing; `deltaTime` is clamped to maxDeltaTime.
+    void Tick(double deltaTime = kTickSeconds);
+    // Draws the state of the last tick (when a renderer is set).
+    void Render();
+    // A tick of `deltaTime` and its drawing: the tests' step (Frame(1.0 / 60) is one tick).
+    void Frame(double deltaTime) {
+        Tick(deltaTime);
+        Render();
+    }
     double time() const { return _time; }
     double deltaTime() const { return _deltaTime; }
     uint64_t frameCount() const { return _frame; }
@@ -209,8 +234,10 @@ private:
     int _pendingLoadDelay = 0;
     std::map<int, Handle<Object>> _pressed;  // by finger: what its press found
     double _time = 0, _deltaTime = 0, _physicsTime = 0;
+    double _tickClock = 0;  // display time not yet played as ticks
     FrameProfile _profile;
     double _lastBuildSeconds = 0;
+    double _sceneLoadedAt = 0;
     uint64_t _frame = 0;
     bool _quitRequested = false;
     int _screenWidth, _screenHeight;

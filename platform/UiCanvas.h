@@ -54,6 +54,7 @@ public:
     UiAnchor(Vec2 _anchor, Vec2 _offset) : anchor(_anchor), offset(_offset) {}
     void OnCreate() override { Place(); }
     void Update() override { Place(); }
+    void OnScreenResized() override { Place(); }
 
 private:
     void Place();

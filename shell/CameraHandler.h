@@ -1,7 +1,8 @@
 // CameraHandler: sizes a scene's orthographic camera so that a design extent (UnitsSize world
 // units) is always fully visible along one screen axis, whatever the device's aspect ratio,
 // and offers the visible area and its nine anchor points in world units. The framing is
-// worked out once, when the camera's object is created.
+// worked out when the camera's object is created and again, at once, whenever the screen
+// changes shape (a window resized, a page made wider, a phone turned).
 //
 // With a design width as well, the axis is chosen by the screen: the whole design rectangle
 // (designWidth x UnitsSize) stays in sight, its height kept on screens wider than it and its
@@ -29,6 +30,7 @@ public:
     Handle<Camera> camera;
 
     void OnCreate() override;
+    void OnScreenResized() override { ComputeResolution(); }
 
     float Width() const { return _width; }
     float Height() const { return _height; }

@@ -124,8 +124,17 @@ void GameManager::ReturnToMenu() {
         e.StopSceneRoutines();
         SelectLevel(kMenuScene);
     } else if (index == 1) {
+        // Back during the cut-in to a game takes the tap on the game back: the transition is
+        // abandoned and the menu opens again. (Loading the title here would let the abandoned
+        // game load over it a moment later, and the next back quit the app from that game.)
+        if (GameManager* gm = instance.get(); gm && gm->_changingScene) {
+            gm->StopAllRoutines();
+            gm->_changingScene = false;
+            gm->CutOut();
+            return;
+        }
         e.LoadScene(0);
-    } else {
+    } else if (e.time() - e.sceneLoadedAt() >= kTitleBackGraceSeconds - 1e-9) {
         e.Quit();
     }
 }

@@ -16,6 +16,9 @@ namespace farm {
 class GameManager : public ComponentOf<GameManager> {
 public:
     static inline Handle<GameManager> instance;
+    // The title ignores the back key this long after it opens: the second of two quick presses
+    // in the menu (a child's double tap on the back button) must not quit the app.
+    static constexpr double kTitleBackGraceSeconds = 0.5;
 
     Handle<AudioSource> bgm;
     Handle<AudioSource> sfx;

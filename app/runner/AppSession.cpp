@@ -60,3 +60,12 @@ void AppSession::RunFor(double seconds) {
 }
 
 }  // namespace farm
+
+namespace farm {
+
+void AppSession::PlayFor(double seconds, const std::function<void()>& beforeTick) {
+    const double until = _engine->time() + seconds - Engine::kTickSeconds / 2;
+    while (_engine->time() < until && !_engine->QuitRequested()) DisplayFrame(beforeTick);
+}
+
+}  // namespace farm

@@ -4,6 +4,7 @@
 // theirs can reach a component that is gone.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,14 +31,23 @@ public:
 
     // Opens the title; with a scene name, goes straight on to that scene after the first frame.
     void Start(const std::string& scene = {});
+    // One tick of the options' frame time (the tests step the game so).
     void Frame() { _engine->Frame(_frameSeconds); }
     void RunFor(double seconds);
+    // One frame of the display the options simulate (--fps): the ticks its time holds, each
+    // after `beforeTick` (the bots), then the drawing.
+    void DisplayFrame(const std::function<void()>& beforeTick = {}) {
+        _engine->DisplayFrame(_frameSeconds, beforeTick);
+    }
+    // Display frames until the game's clock has run this many seconds on from now.
+    void PlayFor(double seconds, const std::function<void()>& beforeTick = {});
 
     Engine& engine() { return *_engine; }
     AppSettings& settings() { return _settings; }
     AdvertService& adverts() { return *_adverts; }
     // The art index beside the binary; empty when the art was not built.
     const Atlas& atlas() const { return _atlas; }
+    // The time of one simulated display frame (1 / --fps).
     double frameSeconds() const { return _frameSeconds; }
 
 private:

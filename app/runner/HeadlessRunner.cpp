@@ -27,10 +27,11 @@ constexpr double kAutoplayLimitSeconds = 600, kMenuLingerSeconds = 1;
 int TakeScreenshot(AppSession& session, const RunnerOptions& options) {
     Engine& engine = session.engine();
     BotPilot pilot(MenuGames(engine.sceneList()), true);
-    while (engine.time() + session.frameSeconds() / 2 < options.screenshotAt && !engine.QuitRequested()) {
+    const auto bots = [&] {
         if (options.autoplay) pilot.Act(engine);
-        session.Frame();
-    }
+    };
+    while (engine.time() + Engine::kTickSeconds / 2 < options.screenshotAt && !engine.QuitRequested())
+        session.DisplayFrame(bots);
     if (session.atlas().empty()) {
         // A damaged index has said what is wrong with it already.
         if (session.atlas().error().rfind("cannot read", 0) == 0)
@@ -57,8 +58,7 @@ void RunAutoplay(AppSession& session, const RunnerOptions& options) {
     bool playedAGame =
         false;  // a game scene was on the screen: from the title or the menu, the bots choose one
     while (engine.time() < until && !engine.QuitRequested()) {
-        pilot.Act(engine);
-        session.Frame();
+        session.DisplayFrame([&] { pilot.Act(engine); });
         if (options.seconds) continue;
         playedAGame = playedAGame || engine.activeScene().buildIndex() > kMenuIndex;
         if (backInMenuAt < 0 && playedAGame && engine.activeScene().buildIndex() == kMenuIndex)
@@ -97,12 +97,14 @@ int RunHeadless(const RunnerOptions& options) {
             [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
     if (options.tour) {
         // The long frame is the one a tablet woken from sleep gives the game, and like that one
-        // it is clamped: said once, so that nobody believes the games sat through all of it.
-        if (const double clamp = EngineConfig{}.maxDeltaTime; options.stallSeconds > clamp)
+        // it runs a few ticks only: said once, so that nobody believes the games sat through all
+        // of it.
+        const int most = EngineConfig{}.maxTicksPerDisplayFrame;
+        if (options.stallSeconds > most * Engine::kTickSeconds)
             std::printf(
-                "tour: a stall of %g s is one frame, which the engine shortens to %.3f s, as it does "
-                "every long frame\n",
-                options.stallSeconds, clamp);
+                "tour: a stall of %g s is one display frame, of which the engine plays %d ticks (%.3f s), "
+                "as it does every long frame\n",
+                options.stallSeconds, most, most * Engine::kTickSeconds);
         const TourPlan plan{.laps = options.laps,
                             .stallSeconds = options.stallSeconds,
                             .restingFinger = options.restingFinger,
@@ -113,12 +115,12 @@ int RunHeadless(const RunnerOptions& options) {
 
     // The title runs first, unseen, so that the app manager exists; then straight to the scene.
     session.Start(options.scene);
-    if (!options.scene.empty()) session.Frame();
+    if (!options.scene.empty()) engine.Frame(Engine::kTickSeconds);
     if (!options.screenshot.empty()) return TakeScreenshot(session, options);
     if (options.autoplay)
         RunAutoplay(session, options);
     else
-        session.RunFor(options.seconds.value_or(10.0));
+        session.PlayFor(options.seconds.value_or(10.0));
     std::fflush(stdout);
     return 0;
 }

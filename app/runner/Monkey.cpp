@@ -105,12 +105,14 @@ int RunMonkey(const RunnerOptions& options) {
     long frames = 0;
     for (int index = 0; index < scenes.size(); ++index) {
         engine.LoadScene(index);
-        session.Frame();
+        engine.Frame(Engine::kTickSeconds);
         const double until = engine.time() + *options.monkeySeconds;
         while (engine.time() < until) {
             // The title's back key would end the app; the monkey plays on from the title.
-            engine.Frame(monkey.Act(engine));
             ++frames;
+            // A display frame without a tick changes nothing (the scene just loaded may not
+            // have started yet): there is nothing new to check.
+            if (engine.DisplayFrame(monkey.Act(engine)) == 0) continue;
             std::string broken = CheckCommonInvariants(engine);
             const SceneEntry& entry = scenes.at(engine.activeScene().buildIndex());
             if (broken.empty() && entry.checkInvariants) broken = entry.checkInvariants(engine);

@@ -1,7 +1,8 @@
 // Monkey: a child banging on the screen with both hands. Random taps, drags, swipes, up to
 // five fingers at once, back-key presses, pauses and very long frames (a tablet put to sleep
-// mid-game), over every scene of the build list in turn. After every frame it checks what
-// must hold in every scene, and each scene's own promises; the first broken one ends the run.
+// mid-game), over every scene of the build list in turn. After every display frame that ran a
+// tick it checks what must hold in every scene, and each scene's own promises; the first broken
+// one ends the run.
 #pragma once
 
 #include <string>

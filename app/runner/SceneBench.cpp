@@ -33,7 +33,7 @@ SceneFigures Measure(const RunnerOptions& options, int index, double seconds) {
     Engine& engine = session.engine();
     engine.Start(0);
     engine.LoadScene(index);
-    engine.Frame(1.0 / options.fps);
+    engine.Frame(Engine::kTickSeconds);
     SceneFigures f;
     f.name = engine.sceneList().at(index).name;
     f.buildMs = engine.lastBuildSeconds() * 1000;
@@ -43,10 +43,13 @@ SceneFigures Measure(const RunnerOptions& options, int index, double seconds) {
     std::vector<double> times;
     engine.ResetProfile();  // the build's frame is counted in buildMs
     const double until = engine.time() + seconds;
+    // Display frames at --fps, the bot acting before each tick as in the tour: what one frame
+    // of that display costs.
     while (engine.time() < until && engine.activeScene().buildIndex() == index) {
-        if (bot) bot->Act(engine);
         const double before = ThreadCpuSeconds();
-        engine.Frame(1.0 / options.fps);
+        engine.DisplayFrame(1.0 / options.fps, [&] {
+            if (bot) bot->Act(engine);
+        });
         times.push_back((ThreadCpuSeconds() - before) * 1e6);
     }
     f.profile = engine.profile();

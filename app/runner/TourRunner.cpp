@@ -163,24 +163,29 @@ void TourRunner::WatchForFailedAdvert() {
     _eventsSeen = engine.events().Mark();
 }
 
+// One frame of the simulated display. The bots act before every tick, and the tour watches the
+// game after every tick, so that what they see and do is the same at any display rate.
 void TourRunner::Step() {
     Engine& engine = _session.engine();
-    _pilot.Act(engine);
-    if (_pilot.visit() != _visit) {
-        _visit = _pilot.visit();
-        EnteredScene();
-        if (_done) return;
-    }
+    double elapsed = _session.frameSeconds();
     if (_plan.stallSeconds > 0 && !_stalled && InGame() && engine.time() - _enteredAt >= _plan.stallAfter) {
         _stalled = true;
-        engine.Frame(_plan.stallSeconds);
-    } else {
-        _session.Frame();
+        elapsed = _plan.stallSeconds;
     }
-    WatchForFailedAdvert();
-    CheckVisitOver();
-    if (!CheckQuickGameOver()) CheckTimeLimit();
-    if (engine.QuitRequested()) _done = true;
+    for (int ticks = engine.TicksFor(elapsed); ticks > 0 && !_done; --ticks) {
+        _pilot.Act(engine);
+        if (_pilot.visit() != _visit) {
+            _visit = _pilot.visit();
+            EnteredScene();
+            if (_done) break;
+        }
+        engine.Tick();
+        WatchForFailedAdvert();
+        CheckVisitOver();
+        if (!CheckQuickGameOver()) CheckTimeLimit();
+        if (engine.QuitRequested()) _done = true;
+    }
+    engine.Render();
 }
 
 int TourRunner::Run() {

@@ -22,8 +22,8 @@ namespace farm {
 
 struct TourPlan {
     int laps = 1;  // times round every game; more than one lap reaches the advert timer
-    // With a value, one frame that long in the middle of each game: a tablet put to sleep
-    // mid-game and woken later.
+    // With a value, one display frame that long in the middle of each game: a tablet put to
+    // sleep mid-game and woken later.
     double stallSeconds = 0;
     double stallAfter = 8;  // seconds into the game
     // A palm resting on the tablet: a finger held all along near the middle of the top edge,

@@ -106,7 +106,7 @@ void WebApp::Frame() {
     } else if (_clockHeld) {
         elapsed = 0;
     }
-    _engine->Frame(elapsed);
+    _engine->DisplayFrame(elapsed);
     _lastFrameTime = now;
     // The page keeps its loading picture until a frame is drawn whole.
     const bool whole = _renderer->lastFrame().pendingSprites == 0;

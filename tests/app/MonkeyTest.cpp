@@ -19,8 +19,8 @@ TEST(MonkeyTest, ARandomSessionOverEverySceneKeepsEveryPromise) {
     EXPECT_NE(run.output.find("every invariant held"), std::string::npos) << run.output;
 }
 
-// The monkey plays at the frame rate asked for: a slow phone's 20 fps takes other physics steps
-// and other frame times than 60 fps, and its faults are found only there.
+// The monkey plays at the display rate asked for: on a slow phone's 20 fps its fingers move
+// every third tick, on a 144 Hz tablet between ticks, and some faults are found only there.
 TEST(MonkeyTest, PlaysAtTheFrameRateAskedFor) {
     for (const int fps : {20, 60, 144}) {
         const auto run = testing::RunFarm("--headless --monkey 20 --seed 3 --fps " + std::to_string(fps));
@@ -31,7 +31,7 @@ TEST(MonkeyTest, PlaysAtTheFrameRateAskedFor) {
                               &seconds, &frames),
                   2)
             << run.output;
-        // A few frames are a slept tablet's, clamped to a third of a second.
+        // A few frames are a slept tablet's, which play four ticks.
         EXPECT_NEAR(frames / seconds, fps, fps * 0.15) << run.output;
     }
 }

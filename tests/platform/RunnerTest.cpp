@@ -76,14 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"--headless --tour --follow-hints --scene Menu", "--scene"},
         Refusal{"--follow-hints", "--headless"}, Refusal{"--headless --follow-hints --scene Menu", "Menu"}));
 
-TEST(RunnerTest, AStallLongerThanTheFrameClampSaysWhatTheClampMakesOfIt) {
+TEST(RunnerTest, AStallLongerThanTheTickCapSaysWhatTheCapMakesOfIt) {
     const auto r = RunFarm("--headless --tour --seed 1 --stall 10");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("tour: a stall of 10 s is one frame, which the engine shortens to 0.333 s"),
+    EXPECT_NE(r.output.find("tour: a stall of 10 s is one display frame, of which the engine plays 4 ticks "
+                            "(0.067 s)"),
               std::string::npos)
         << r.output;
-    const auto _short = RunFarm("--headless --tour --seed 1 --stall 0.25");
-    EXPECT_EQ(_short.output.find("shortens"), std::string::npos) << _short.output;
+    const auto _short = RunFarm("--headless --tour --seed 1 --stall 0.05");
+    EXPECT_EQ(_short.output.find("ticks"), std::string::npos) << _short.output;
 }
 
 TEST(RunnerTest, TenTracedSecondsStartAtTheTitle) {

@@ -39,11 +39,17 @@ protected:
         return scenes;
     }
 
-    int Run(long frames) {
+    // Each display frame one tick (unless `measured`: the frames' own times), so that what
+    // each frame saw is what one tick saw.
+    int Run(long frames, bool measured = false) {
         Engine engine(Scenes());
         DesktopOptions options;
         options.maxFrames = frames;
-        return _app.Run(engine, options);
+        options.frameSeconds = measured ? 0 : Engine::kTickSeconds;
+        options.beforeFrame = [this](Engine& e) { _ticksBefore.push_back(e.frameCount()); };
+        const int status = _app.Run(engine, options);
+        _ticksBefore.push_back(engine.frameCount());
+        return status;
     }
 
     // What each frame saw, and what it does next.
@@ -98,6 +104,7 @@ protected:
 
     DesktopApp _app;
     std::vector<Seen> _seen;
+    std::vector<uint64_t> _ticksBefore;  // ticks run before each display frame, and at the end
     std::function<void(int frame, Engine&)> _act;
 };
 
@@ -193,8 +200,8 @@ TEST_F(DesktopAppTest, EngineQuitAndWindowCloseEndTheLoopCleanly) {
 }
 
 TEST_F(DesktopAppTest, MinimisedWindowPausesAndTheTimeAwayIsNotGameTime) {
-    _act = [](int frame, Engine&) {
-        if (frame != 2) return;
+    _act = [](int tick, Engine&) {
+        if (tick != 2) return;
         Push(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
         // Comes back a while later, from outside the loop.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
@@ -208,9 +215,14 @@ TEST_F(DesktopAppTest, MinimisedWindowPausesAndTheTimeAwayIsNotGameTime) {
             },
             nullptr);
     };
-    EXPECT_EQ(Run(4), 0);
-    ASSERT_EQ(_seen.size(), 4u);
-    EXPECT_LE(_seen[2].deltaTime, FramePacer::kCappedFrameSeconds + 1e-9);
+    EXPECT_EQ(Run(6, true), 0);
+    ASSERT_EQ(_ticksBefore.size(), 7u);
+    // The display frame after the one that saw the second tick follows the pause: 300 ms away
+    // would be the most ticks a frame runs, the time of one frame is one tick at most.
+    size_t paused = 0;
+    while (paused + 1 < _ticksBefore.size() && _ticksBefore[paused + 1] < 2) ++paused;
+    ASSERT_LT(paused + 2, _ticksBefore.size());
+    EXPECT_LE(_ticksBefore[paused + 2] - _ticksBefore[paused + 1], 1u);
 }
 
 TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {

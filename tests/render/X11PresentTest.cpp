@@ -167,6 +167,7 @@ protected:
         options.window = window;
         options.loadArt = [](GlRenderer& renderer) { RenderFixture::LoadTestArt(renderer); };
         options.maxFrames = 28;
+        options.frameSeconds = Engine::kTickSeconds;  // one tick a frame: both runs show the same moments
         int frame = 0;
         options.beforeFrame = [&](Engine&) {
             ++frame;

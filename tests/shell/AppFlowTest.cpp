@@ -72,18 +72,65 @@ TEST_F(AppFlowTest, BackKeyDuringATransitionInAGameStartsItAfresh) {
     EXPECT_EQ(Count("scene", "Menu", mark), 1u);
 }
 
-TEST_F(AppFlowTest, MenuBackKeyLeavesATransitionIntoAGameRunning) {
+// The child taps a game and changes their mind: back during the cut-in reopens the menu, and
+// neither the game nor the title comes after it.
+TEST_F(AppFlowTest, MenuBackKeyDuringTheCutInToAGameCancelsItAndStaysInTheMenu) {
     StartApp("Menu");
     Run(1.5);
     const size_t mark = engine().events().Mark();
     TapUi("Play MiniGame9");
-    const double clicked = TimeOf("ui", "click Play MiniGame9", mark);
-    Run(0.25);
+    Run(0.3);
+    const size_t back = engine().events().Mark();
     PressBack();
-    EXPECT_EQ(sceneName(), "Title") << "the title is loaded at once";
-    ASSERT_TRUE(RunUntil([&] { return sceneName() == "MiniGame9"; }, 1));
-    EXPECT_DOUBLE_EQ(TimeOf("scene", "MiniGame9", mark), clicked + 1.0);
+    Run(2);
+    EXPECT_EQ(sceneName(), "Menu");
+    EXPECT_EQ(Count("scene", "MiniGame9", mark), 0u) << "the abandoned game does not load";
+    EXPECT_EQ(Count("scene", "Title", mark), 0u);
+    EXPECT_EQ(Count("anim", "GameManager CutOut", back), 1u) << "the overlay opens on the menu again";
+    EXPECT_FALSE(engine().QuitRequested());
+
+    // The menu is the menu again: its buttons lead into games, its back key to the title.
+    TapUi("Play MiniGame9");
+    EXPECT_TRUE(RunUntil([&] { return sceneName() == "MiniGame9"; }, 1.5));
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 1.5));
+    Run(1);
+    PressBack();
+    EXPECT_EQ(sceneName(), "Title");
 }
+
+// Two quick presses of back in the menu: the first opens the title, which lets the second go
+// by; once the title has been up half a second, back leaves the app as before.
+struct TitleBackCase {
+    double after;  // seconds after the title opened
+    bool quits;
+};
+
+class TitleBackTest : public AppFixture, public ::testing::WithParamInterface<TitleBackCase> {};
+
+TEST_P(TitleBackTest, TheTitleIgnoresTheBackKeyForItsFirstHalfSecond) {
+    const TitleBackCase c = GetParam();
+    StartApp("Menu");
+    Run(1);
+    PressBack();
+    ASSERT_EQ(sceneName(), "Title");
+    Run(c.after);
+    PressBack();
+    EXPECT_EQ(engine().QuitRequested(), c.quits);
+    EXPECT_EQ(sceneName(), "Title");
+    if (c.quits) return;
+    Run(0.5);
+    PressBack();
+    EXPECT_TRUE(engine().QuitRequested()) << "a later back quits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, TitleBackTest,
+                         ::testing::Values(TitleBackCase{0.0, false}, TitleBackCase{0.2, false},
+                                           TitleBackCase{0.45, false}, TitleBackCase{0.5, true},
+                                           TitleBackCase{2.0, true}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.after * 1000)) + "ms";
+                         });
 
 TEST_F(AppFlowTest, TheTitleClosesItsOwnOverlayAndLoadsTheMenuHalfASecondLater) {
     StartApp();

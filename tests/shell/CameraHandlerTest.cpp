@@ -1,5 +1,6 @@
 // Screen framing: the design extent stays fully visible along the constrained axis on every
-// aspect ratio, and the nine anchors sit on the visible area's edges.
+// aspect ratio, also after the screen changes shape, and the nine anchors sit on the visible
+// area's edges.
 #include <gtest/gtest.h>
 
 #include "CameraHandler.h"
@@ -49,10 +50,17 @@ TEST_P(CameraHandlerTest, FitsTheDesignExtent) {
     EXPECT_NEAR(handler->TopCenter().y, 2 + h / 2, 1e-4f);
     EXPECT_EQ(handler->MiddleRight().z, 0);
 
-    // The framing is worked out once: a later resize does not reframe.
+    // The screen turned: the framing follows at once, before any frame, anchors and all.
     engine.SetScreenSize(f.height, f.width);
-    engine.Frame(1.0 / 60);
-    EXPECT_NEAR(handler->camera->orthographicSize, f.expectedSize, 1e-4f);
+    const float turned = static_cast<float>(f.height) / static_cast<float>(f.width);
+    const bool landscape = f.constraint == Constraint::Landscape;
+    const float turnedWidth = landscape ? f.unitsSize : f.unitsSize * turned;
+    const float turnedHeight = landscape ? f.unitsSize / turned : f.unitsSize;
+    EXPECT_NEAR(handler->Width(), turnedWidth, 1e-3f);
+    EXPECT_NEAR(handler->Height(), turnedHeight, 1e-3f);
+    EXPECT_NEAR(handler->camera->orthographicSize, turnedHeight / 2, 1e-3f);
+    EXPECT_NEAR(handler->TopRight().x, 1 + turnedWidth / 2, 1e-3f);
+    EXPECT_NEAR(handler->BottomLeft().y, 2 - turnedHeight / 2, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -227,7 +227,7 @@ describe('the game on a phone', () => {
     await page.goto('about:blank');
     const game = new GamePage(page);
     await game.load(site.url);
-    await sleep(500);
+    await sleep(1000);  // the title lets a back go by in its first half second
     await page.goBack();
     await page.waitForURL('about:blank');
     await page.close();

@@ -55,7 +55,8 @@ void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
         FollowDrawableSize(engine);
         if (options.beforeFrame) options.beforeFrame(engine);
         _renderer->SetBackBufferAge(_backBuffer->Age());
-        engine.Frame(_pacer->BeginFrame());
+        const double elapsed = _pacer->BeginFrame();
+        engine.DisplayFrame(options.frameSeconds > 0 ? options.frameSeconds : elapsed);
         // A frame that shows what the last one did is not presented: the window keeps its picture.
         if (_renderer->lastFrame().presented) {
             _backBuffer->Present(_renderer->lastRegion(), _screen.width, _screen.height);

@@ -30,8 +30,11 @@ struct DesktopOptions {
     SdlAudioOutput::ClipLookup clips;
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
     long maxFrames = 0;
-    // Before every engine frame, to play from outside (benchmarks); it may ask the engine to quit.
+    // Before every display frame, to play from outside (benchmarks); it may ask the engine to quit.
     std::function<void(Engine&)> beforeFrame;
+    // With a value, every display frame counts this many seconds instead of the time it took:
+    // a display of an exact rate, for tests that look at the game tick by tick.
+    double frameSeconds = 0;
 };
 
 // What the loop drew, for benchmarks: frames that reached the screen and the pixels filled.
