@@ -12,9 +12,10 @@ inline constexpr const char* kFruitTag = "Fruit";            // what the catch z
 inline constexpr const char* kDurianPicture = "durian";      // the fruit that hurts
 inline constexpr const char* kFruitTemplateObject = "Buah";  // its copies are "Buah(Clone)"
 inline constexpr const char* kFruitParentObject = "Fruits";
-inline constexpr const char* kOrchardObject = "Orchard";  // carries the dropper and its area
-inline constexpr const char* kBasketObject = "Basket";    // carries the catch zone and the manager
-inline constexpr const char* kCatchBoardObject = "CatchBoard";
+inline constexpr const char* kOrchardObject = "Orchard";        // carries the dropper and its area
+inline constexpr const char* kBasketObject = "Basket";          // carries the catch zone and the manager
+inline constexpr const char* kCatchBoardObject = "CatchBoard";  // the last catches, in the basket
+inline constexpr const char* kBounceTemplateObject = "DurianBounce";  // a durian flying off the rabbit
 inline constexpr const char* kScoreBarObject = "PointSlider";
 inline constexpr const char* kHintObject = "Hint";
 
