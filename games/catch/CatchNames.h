@@ -25,6 +25,9 @@ inline constexpr const char* kBasketCheerState = "Cheer";  // played on every ca
 // The mascot's run settles into its idle.
 inline constexpr const char* kRabbitMoveState = "Rabbit_Move";
 inline constexpr const char* kRabbitIdleState = "Rabbit_Idle";
+// The mascot's joy at a catch and at the win, held with the basket in its paws.
+inline constexpr const char* kRabbitHappyState = "Rabbit_Happy";
+inline constexpr const char* kRabbitWinState = "Rabbit_Win";
 
 // The win writes one line as it starts and one as it leaves.
 inline constexpr const char* kWinStartLog = "awal";

@@ -13,6 +13,7 @@
 #include "GameCamera.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
+#include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "ScoreBar.h"
@@ -149,7 +150,14 @@ CatchingRabbit& BuildRabbit(Scene& scene, Object& hint) {
     body.gravityScale = 0;  // it runs along the ground, pulled only by the finger
 
     // The run ends with the step the rabbit is in when the finger stops pulling.
-    rabbit.GetComponent<Animator>()->AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
+    auto& animator = *rabbit.GetComponent<Animator>();
+    animator.AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
+    // Its paws hold the basket, so its joy hops with the basket held, not with paws waving.
+    animator.AddState(
+        kRabbitHappyState,
+        RabbitClip(1.0f, false, "rabbit_glad").Hop(0, 1.0f, 0.7f).Sparkle(0.25f, 0.95f).Build());
+    animator.AddState(kRabbitWinState,
+                      RabbitClip(1.0f, true, "rabbit_glad").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
 
     auto& catcher = rabbit.AddComponent<CatchingRabbit>();
     catcher.rb = &body;
