@@ -115,7 +115,10 @@ void AddStates(Animator& animator, const MascotOptions& options) {
     animator.AddState(
         "Rabbit_Move",
         RabbitClip(0.5f, true, "rabbit_walk1").PoseAt(0.25f, "rabbit_walk2").Bob(0, 0.5f, 2, 0.15f).Build());
-    animator.AddState("Rabbit_Damaged", RabbitClip(0.8f, false, "rabbit_hurt").Flinch(0, 0.8f).Build());
+    // A durian on the head: a wince and a wobble, then a grin (never a picture of pain).
+    animator.AddState(
+        "Rabbit_Damaged",
+        RabbitClip(0.8f, false, "rabbit_wince").Wince(0, 0.8f).PoseAt(0.55f, "rabbit_happy").Build());
     animator.AddState(
         "Rabbit_MG5StartForking",
         RabbitClip(0.6f, true, "rabbit_walk1").PoseAt(0.3f, "rabbit_walk2").Bob(0, 0.6f, 2, 0.12f).Build());

@@ -148,20 +148,19 @@ RabbitClip& RabbitClip::Crouch(float start, float duration, float depth) {
     return *this;
 }
 
-RabbitClip& RabbitClip::Flinch(float start, float duration) {
+RabbitClip& RabbitClip::Wince(float start, float duration) {
     auto at = [&](float u) { return start + u * duration; };
-    for (Channel tint : {Channel::ColorG, Channel::ColorB})
-        _clip->Key("Figure/Body", tint, at(0), 1)
-            .Key("Figure/Body", tint, at(0.15f), 0.45f)
-            .Key("Figure/Body", tint, at(0.6f), 1);
     _clip->Key("Figure", Channel::RotationZ, at(0), 0)
-        .Key("Figure", Channel::RotationZ, at(0.1f), -9)
-        .Key("Figure", Channel::RotationZ, at(0.25f), 8)
-        .Key("Figure", Channel::RotationZ, at(0.4f), -5)
+        .Key("Figure", Channel::RotationZ, at(0.12f), -6)
+        .Key("Figure", Channel::RotationZ, at(0.28f), 5)
+        .Key("Figure", Channel::RotationZ, at(0.44f), -3)
         .Key("Figure", Channel::RotationZ, at(0.6f), 0);
     _clip->Key("Figure", Channel::ScaleY, at(0), 1)
-        .Key("Figure", Channel::ScaleY, at(0.1f), 0.88f)
-        .Key("Figure", Channel::ScaleY, at(0.5f), 1, Ease::OutBack);
+        .Key("Figure", Channel::ScaleY, at(0.1f), 0.92f)
+        .Key("Figure", Channel::ScaleY, at(0.45f), 1, Ease::OutBack);
+    _clip->Key("Figure", Channel::ScaleX, at(0), 1)
+        .Key("Figure", Channel::ScaleX, at(0.1f), 1.05f)
+        .Key("Figure", Channel::ScaleX, at(0.45f), 1, Ease::OutBack);
     return *this;
 }
 

@@ -36,8 +36,8 @@ public:
     RabbitClip& Bob(float start, float duration, int steps, float height);
     // Bends the knees and comes back up (putting something down).
     RabbitClip& Crouch(float start, float duration, float depth);
-    // A red flash and a shake: the hurt reaction.
-    RabbitClip& Flinch(float start, float duration);
+    // A squeeze and a short wobble, no more: a bump winced at and laughed off.
+    RabbitClip& Wince(float start, float duration);
     // Walks from one offset to another in `steps` steps, facing the way it goes, and turns
     // back to the child at the end.
     RabbitClip& Walk(float start, float duration, int steps, float fromX, float toX);

@@ -16,7 +16,7 @@ namespace farm {
 
 namespace {
 constexpr float kGrip = 1.5f;          // where the finger holds the rabbit, above its feet
-constexpr float kBasketBottom = 3.4f;  // fruit below this (over the feet) is past catching
+constexpr float kBasketBottom = 0.6f;  // fruit below this (behind the basket) is past catching
 // A durian between these heights over the rabbit's feet is coming down: never be under it.
 // Higher up it still hangs where it appeared, and the rabbit may run beneath it.
 constexpr float kBelowFeet = -0.6f, kHanging = 7.3f;

@@ -1,7 +1,8 @@
-// CatchManager: the catch game's manager. Its object carries the catch zone, a trigger area
-// that rides above the rabbit's head: a fruit that falls through it is caught. It keeps the
-// score (5 a fruit, slowly draining, 5 off for a durian), shows the last three catches,
-// offers the idle hint and plays the win at 100 points.
+// CatchManager: the catch game's manager. Its object is the basket in the rabbit's paws and
+// carries the catch zone, a trigger area just above the basket's opening: a fruit that falls
+// through it is caught. It keeps the score (5 a fruit, slowly draining, 5 off for a durian),
+// shows the last three catches in the basket, offers the idle hint and plays the win at 100
+// points.
 #pragma once
 
 #include <vector>

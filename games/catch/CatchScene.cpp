@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Animator.h"
+#include "BouncedDurian.h"
 #include "CatchManager.h"
 #include "CatchNames.h"
 #include "CatchingRabbit.h"
@@ -12,6 +13,7 @@
 #include "GameCamera.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
+#include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "ScoreBar.h"
@@ -39,22 +41,29 @@ constexpr float kGroundY = kViewHeight / 2 - 8.7f;
 
 // The pointer presses the collider drawn on top, and the rabbit's tap area sits on an object
 // without a picture of its own (order 0). Everything else that has a collider is therefore
-// drawn below order 0, so that a press on the rabbit always reaches the rabbit.
+// drawn below order 0 (the basket's catch zone counts as order -2, whatever its pictures),
+// so that a press on the rabbit always reaches the rabbit.
 constexpr int kOrchardOrder = -100;
 constexpr int kFruitOrder = -3;
 constexpr int kBasketOrder = -2;
 constexpr int kRabbitOrder = 5;
-constexpr int kBoardOrder = 10;
+constexpr int kBasketBackOrder = kRabbitOrder + 1;  // the basket is held in front of the rabbit
+constexpr int kCaughtOrder = kRabbitOrder + 2;
+constexpr int kBasketFrontOrder = kRabbitOrder + 3;
 constexpr int kHintOrder = 60;
 
-// The rabbit's trigger reaches from its feet to the basket's rim; the catch zone is the inside
-// of the basket, so a fruit that reaches the basket always touches the rabbit: a durian hurts
-// before it could be caught.
-constexpr float kRabbitHeight = 4.4f;
+// The rabbit holds the basket in its paws, in front of its tummy. Its trigger covers it from
+// its feet to its ear tips, and the catch zone is just above the basket's opening, inside that
+// reach: whatever falls into the basket has passed the rabbit's head, so a durian bounces off
+// before it could be caught. A fruit is caught as it leaves the zone downwards, once it is
+// out of sight behind the basket.
+constexpr float kRabbitHeight = 3.2f;
 constexpr Vec2 kRabbitSize{2.2f, kRabbitHeight};
-constexpr float kBasketY = 3.9f;  // the basket picture's centre above the rabbit's feet
-constexpr Vec2 kZoneSize{1.8f, 0.9f};
-constexpr Vec2 kZoneOffset{0, kRabbitHeight - kBasketY - kZoneSize.y / 2};
+constexpr float kBasketY = 0.62f;  // the basket picture's centre above the rabbit's feet
+constexpr Vec2 kZoneSize{1.8f, 0.3f};
+constexpr Vec2 kZoneOffset{0, 0.63f};  // from the basket's centre: 1.1 to 1.4 above the feet
+// The last three catches in the basket, peeking over the front rim.
+constexpr float kCaughtX = 0.55f, kCaughtY = 0.4f, kCaughtScale = 0.62f;
 
 const std::array<const char*, 9> kFruitPictures = {"apple",      "banana", "grape",      "mango", "durian",
                                                    "mangosteen", "orange", "strawberry", "pear"};
@@ -122,6 +131,14 @@ std::shared_ptr<const AnimationClip> CheerClip() {
     return clip;
 }
 
+// A durian that bounced off the rabbit: a picture that flies off and fades (BouncedDurian).
+Object& BuildBounceTemplate(Scene& scene) {
+    Object& bounce = scene.CreateTemplate(kBounceTemplateObject);
+    bounce.AddComponent<SpriteRenderer>(kDurianPicture, kFruitOrder);
+    bounce.AddComponent<BouncedDurian>();
+    return bounce;
+}
+
 CatchingRabbit& BuildRabbit(Scene& scene, Object& hint) {
     Object& rabbit =
         BuildMascot(scene, {kViewCentre.x, kGroundY, 0}, {.slotNames = {}, .sortingOrder = kRabbitOrder});
@@ -133,23 +150,35 @@ CatchingRabbit& BuildRabbit(Scene& scene, Object& hint) {
     body.gravityScale = 0;  // it runs along the ground, pulled only by the finger
 
     // The run ends with the step the rabbit is in when the finger stops pulling.
-    rabbit.GetComponent<Animator>()->AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
+    auto& animator = *rabbit.GetComponent<Animator>();
+    animator.AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
+    // Its paws hold the basket, so its joy hops with the basket held, not with paws waving.
+    animator.AddState(
+        kRabbitHappyState,
+        RabbitClip(1.0f, false, "rabbit_glad").Hop(0, 1.0f, 0.7f).Sparkle(0.25f, 0.95f).Build());
+    animator.AddState(kRabbitWinState,
+                      RabbitClip(1.0f, true, "rabbit_glad").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
 
     auto& catcher = rabbit.AddComponent<CatchingRabbit>();
     catcher.rb = &body;
     catcher.mascot = rabbit.GetComponent<RabbitManager>();
     catcher.hintMarker = &hint;
-    catcher.hurtSound = AudioClip{"ouch"};
+    catcher.bounceTemplate = &BuildBounceTemplate(scene);
+    catcher.hurtSound = AudioClip{"oops"};
     return catcher;
 }
 
-// The basket rides on the rabbit's figure, so it hops and sways with it; its inside is the
-// catch zone, and the game's manager lives on it.
+// The basket rides in the rabbit's paws, so it hops and sways with it: its back, the last three
+// catches and its front with the paws, in that order in front of the rabbit. Its object carries
+// the catch zone and the game's manager.
 CatchManager& BuildBasket(Scene& scene, CatchingRabbit& rabbit) {
-    Object& basket = BuildPicture(scene, kBasketObject, "catch_basket", {0, kBasketY}, kBasketOrder,
-                                  rabbit.object().Find("Figure"));
+    Object& basket =
+        BuildPicture(scene, kBasketObject, "", {0, kBasketY}, kBasketOrder, rabbit.object().Find("Figure"));
     basket.AddComponent<Collider>(Collider::Box(kZoneSize, kZoneOffset, true));
-    BuildPicture(scene, "Star", "sparkle", {0, 0.2f}, kRabbitOrder + 3, &basket).SetActive(false);
+    BuildPicture(scene, "Back", "catch_basket_back", {}, kBasketBackOrder, &basket);
+    Object& caught = scene.CreateObject(kCatchBoardObject, &basket);
+    BuildPicture(scene, "Front", "catch_basket", {}, kBasketFrontOrder, &basket);
+    BuildPicture(scene, "Star", "sparkle", {0, 0.2f}, kBasketFrontOrder + 1, &basket).SetActive(false);
     auto& cheer = basket.AddComponent<Animator>();
     cheer.AddState(kBasketRestState, std::make_shared<AnimationClip>(0, false));
     cheer.AddState(kBasketCheerState, CheerClip());
@@ -159,19 +188,14 @@ CatchManager& BuildBasket(Scene& scene, CatchingRabbit& rabbit) {
     game.cheer = &cheer;
     game.catchSound = AudioClip{"catch"};
     game.win = AudioClip{"win"};
-    return game;
-}
-
-// The board of the last three catches, on the grass below the rabbit's path.
-void BuildCatchBoard(Scene& scene, CatchManager& game) {
-    Object& board = BuildPicture(scene, kCatchBoardObject, "catch_frame", {-5.3f, -4.3f}, kBoardOrder);
-    board.localScale = {0.8f, 0.8f, 1};
     for (int i = 0; i < 3; ++i) {
-        Object& slot = BuildPicture(scene, "Slot" + std::to_string(i), "", {-1.3f + 1.3f * i, 0},
-                                    kBoardOrder + 1, &board);
-        slot.localScale = {0.8f, 0.8f, 1};
+        Object& slot = BuildPicture(scene, "Slot" + std::to_string(i), "",
+                                    {kCaughtX * static_cast<float>(i - 1), kCaughtY}, kCaughtOrder, &caught);
+        slot.localScale = {kCaughtScale, kCaughtScale, 1};
+        slot.localRotation = Quat::Euler(0, 0, 12.0f - 12.0f * static_cast<float>(i));
         game.catchSlots.emplace_back(slot.GetComponent<SpriteRenderer>());
     }
+    return game;
 }
 
 // The score bar along the bottom of the screen, filling towards the star.
@@ -191,7 +215,6 @@ void BuildCatchScene(Scene& scene) {
 
     CatchingRabbit& rabbit = BuildRabbit(scene, BuildHintTemplate(scene));
     CatchManager& game = BuildBasket(scene, rabbit);
-    BuildCatchBoard(scene, game);
     game.confetti = &BuildWinConfetti(scene, kViewCentre);
 
     Object& canvas = scene.CreateObject("Canvas");

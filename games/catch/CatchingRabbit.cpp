@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BouncedDurian.h"
 #include "CatchManager.h"
 #include "CatchNames.h"
 #include "Collider.h"
@@ -92,6 +93,14 @@ void CatchingRabbit::FaceTowards(float pointerX) {
 void CatchingRabbit::OnTriggerEnter(Collider& other) {
     Object& thing = other.object();
     if (!IsDurian(thing)) return;
+    // The durian itself is gone at once (it can no longer be caught); its picture bounces off
+    // the rabbit's head, away from the middle, among the fruit so that the win clears it too.
+    if (const Object* bounce = bounceTemplate.get()) {
+        Object& flying = engine().Instantiate(*bounce, thing.parent());
+        flying.SetPosition(thing.position());
+        if (auto* away = flying.GetComponent<BouncedDurian>())
+            away->away = thing.position().x < object().position().x ? -1.0f : 1.0f;
+    }
     engine().Destroy(thing);
     StartRoutine(Hurt());
     PlaySfx(hurtSound);

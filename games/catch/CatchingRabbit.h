@@ -1,7 +1,8 @@
 // CatchingRabbit: the rabbit of the catch game. The child holds it and slides the finger; the
 // rabbit runs after the finger along the ground, within the play area. A durian that lands on
-// it hurts it for a moment, and while the child stays idle a marker swings across the rabbit
-// to show that it can be moved.
+// it bounces off its head with a soft "oops" (the rabbit winces and stands still a moment, and
+// the game takes points), and while the child stays idle a marker swings across the rabbit to
+// show that it can be moved.
 #pragma once
 
 #include "Assets.h"
@@ -25,7 +26,8 @@ public:
     Handle<Rigidbody> rb;
     Handle<RabbitManager> mascot;
     bool isHurting = false;
-    Handle<Object> hintMarker;  // the marker's template: it swings across the rabbit by itself
+    Handle<Object> hintMarker;      // the marker's template: it swings across the rabbit by itself
+    Handle<Object> bounceTemplate;  // the durian's picture flying off the rabbit's head
     AudioClip hurtSound;
 
     bool isMoving() const { return _isMoving; }

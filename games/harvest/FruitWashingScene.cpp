@@ -37,9 +37,10 @@ constexpr Vec3 kMaskAt{0, -0.1f};     // the tub's front wall
 constexpr Vec2 kSpoutOnTap{0.55f, -0.35f};
 constexpr float kFall = 1.05f;  // from the spout down to the water
 constexpr Vec3 kTapAt{kCartAt.x - 1.6f - kSpoutOnTap.x, kCartAt.y + kPoolHeight + kFall - kSpoutOnTap.y};
-constexpr float kOffStage = -6;      // how far left the rabbit walks to fetch the next fruit
-constexpr float kFruitScale = 1.4f;  // the fruit art is small for a child's finger
-constexpr int kFruitOrder = 3;       // as DirtyFruit draws a resting fruit
+constexpr Vec2 kTapGloveOffWheel{0.66f, -0.44f};  // beside the wheel, inside its tap area
+constexpr float kOffStage = -6;                   // how far left the rabbit walks to fetch the next fruit
+constexpr float kFruitScale = 1.4f;               // the fruit art is small for a child's finger
+constexpr int kFruitOrder = 3;                    // as DirtyFruit draws a resting fruit
 
 constexpr Vec2 HoldRelative(Vec2 world) {
     return {world.x - kRabbitFeet.x, world.y - kRabbitFeet.y};
@@ -325,7 +326,10 @@ void BuildFruitWashingScene(Scene& scene) {
     Object& rabbit = BuildRabbit(scene);
 
     Object& swipeHint = BuildHintHand(scene, {.name = kSwipeHintObject, .motion = HintSwipe()});
-    Object& tapHint = BuildHintHand(scene, {.name = kTapHintObject, .mode = HintMode::Tap});
+    // The tap's glove points at the wheel from beside it, below and to the right, away from the
+    // post, so that the wheel it means stays in sight; its press leans in towards the wheel.
+    Object& tapHint =
+        BuildHintHand(scene, {.name = kTapHintObject, .fingertip = kTapGloveOffWheel, .mode = HintMode::Tap});
     Object* cartBody = nullptr;
     BuildCart(scene, swipeHint, cartBody);
     Object& water = BuildWater(scene, *cartBody);

@@ -165,8 +165,10 @@ void TuberFieldManager::Win() {
 void TuberFieldManager::DelayedMenu() {
     _isGameOver = true;
     if (bubble) bubble->SetActive(false);
-    // No party yet: the washing stage comes next, and it ends the game.
-    StartRoutine(PlayWin({.cheer =
+    // A short party before the washing stage, which ends the game: in the hand-over's own 2 s.
+    StartRoutine(PlayWin({.confetti = confetti,
+                          .sound = win,
+                          .cheer =
                               [this] {
                                   if (mascot) mascot->PlayWin();
                               },

@@ -1,7 +1,8 @@
 // TuberFieldManager: the tuber harvest. It shows an order in the bubble, plants the ordered tuber,
 // the worm and two other kinds in random spots, fills the basket with right tubers, shows
 // the hint on the ordered tuber after a while without input, and after three full baskets
-// moves on to the washing stage.
+// celebrates a moment (confetti, the win tune, the full basket in sight) and moves on to the
+// washing stage.
 #pragma once
 
 #include <vector>
@@ -26,7 +27,8 @@ public:
     Handle<Object> worm;                     // the worm template
     Handle<Object> bubble;
     Handle<RabbitManager> mascot;
-    AudioClip rightSound, wrongSound;
+    Handle<Object> confetti;
+    AudioClip rightSound, wrongSound, win;
 
     void OnCreate() override;
     void OnStart() override;

@@ -14,6 +14,7 @@
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
 #include "TuberFieldManager.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -211,6 +212,8 @@ void BuildTuberFieldScene(Scene& scene) {
     manager.worm = &BuildWormTemplate(scene);
     manager.rightSound = AudioClip{"chime"};
     manager.wrongSound = AudioClip{"hmhm"};
+    manager.confetti = &BuildWinConfetti(scene);
+    manager.win = AudioClip{"win"};
 }
 
 }  // namespace farm

@@ -84,7 +84,18 @@ void PickableFruit::Fly() {
 void PickableFruit::GiveHint(bool show) {
     isShowingHint = show;
     if (!show) return _hintHand.Hide();
-    if (hint) _hintHand.Show(*hint, object());
+    if (!hint) return;
+    Object* glove = _hintHand.Show(*hint, object());
+    if (!glove) return;
+    // The glove drags a picture of this fruit from its stalk into the basket, at the glove's
+    // pace: a finger that goes the same way picks the fruit on the way (the basket is farther
+    // than a pick's pull from every spot) and the fruit goes where the glove said.
+    if (auto* motion = glove->GetComponent<HintHandMotion>(); motion && hintGoal) {
+        motion->travel = hintGoal->position().xy() - object().position().xy();
+        motion->travelSeconds = motion->travel.Length() / kHintSpeed;
+    }
+    if (Object* carried = glove->Find(picking::kHintFruitObject))
+        if (auto* picture = carried->GetComponent<SpriteRenderer>()) picture->sprite = Picture();
 }
 
 void PickableFruit::OnDestroy() {

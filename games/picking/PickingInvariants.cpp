@@ -29,7 +29,7 @@ std::string CheckOrdersCanBeFilled(const PickingManager& game) {
         if (fruit && !fruit->Picture().empty()) ++hanging[fruit->Picture().name];
     for (const auto& [kind, count] : open)
         if (hanging[kind] < count) return "an open order of " + kind + " has no fruit of its kind left";
-    if (game.isGameOver) return {};  // the win takes the basket away
+    if (game.isGameOver) return {};  // a fruit still in flight at the win is judged wrong
     int inBasket = 0;
     for (const auto& slot : game.basketPoints)
         if (const SpriteRenderer* picture = PictureOf(slot); picture && !picture->sprite.empty()) ++inBasket;

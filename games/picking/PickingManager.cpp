@@ -138,8 +138,8 @@ void PickingManager::HideHint() {
 }
 
 void PickingManager::Win() {
-    for (const auto& slot : basketPoints)
-        if (slot) engine().Destroy(*slot);
+    // The win shows what the child picked: the full basket stays, the emptied bubble goes.
+    if (Object* orders = bubble.get()) orders->SetActive(false);
     isGameOver = true;
     StartRoutine(PlayWin({.confetti = confetti,
                           .sound = win,

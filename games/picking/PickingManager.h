@@ -1,7 +1,8 @@
 // PickingManager: the fruit picking. The order bubble shows a fruit in each of its slots; twelve
 // fruits hang on the plants, at least one of each ordered kind among them. A picked fruit that
 // an open order shows moves from the order into the basket; any other is lost and saddens the
-// mascot. A full basket brings a new set of orders and fruits; the second full basket wins.
+// mascot. A full basket brings a new set of orders and fruits; the second full basket wins,
+// and stays in view, full, through the confetti while the empty bubble goes.
 // After a while without input the mascot dozes off and a fruit of the first open order is
 // pointed at.
 #pragma once
@@ -29,6 +30,7 @@ public:
     std::vector<Handle<Object>> fruitSpots;    // where the fruits hang; a fruit is the first child
     std::vector<Handle<Object>> fruitKinds;    // one template per fruit kind
     Handle<Object> confetti;
+    Handle<Object> bubble;  // the order bubble, empty once the last order is filled
     Handle<RabbitManager> mascot;
     AudioClip win, rightSound, wrongSound;
     bool isShowingHint = false;

@@ -12,6 +12,7 @@ namespace picking {
 // Objects and templates.
 inline constexpr const char* kManagerObject = "MG3Manager";
 inline constexpr const char* kHintObject = "MG3Hint";
+inline constexpr const char* kHintFruitObject = "Carried";  // the fruit's picture the glove drags
 inline constexpr const char* kBubbleObject = "Bubble";
 inline constexpr const char* kBasketObject = "Basket";
 // The basket's slots; the mascot has a "Rabbit_HappyDropMG3<slot>" state for each.

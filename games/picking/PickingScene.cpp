@@ -36,7 +36,8 @@ const char* const* const kSlotNames = picking::kBasketSlots;
 // Sorting: plants behind their fruit, the bubble and basket over the patch (the hint and the
 // confetti come over everything, at the kit's orders).
 constexpr int kPlantOrder = 2, kFruitOrder = 8, kBasketOrder = 12, kBubbleOrder = 20;
-constexpr float kFruitRadius = 0.7f;  // 1.4 units across: easy to take with a small finger
+constexpr float kFruitRadius = 0.7f;
+constexpr const char* kBasketOpeningObject = "Opening";  // 1.4 units across: easy to take with a small finger
 
 // Every state of a fruit puts back what the other moves.
 void RestFruit(AnimationClip& clip) {
@@ -61,7 +62,7 @@ std::shared_ptr<const AnimationClip> FruitWobble() {
     return clip;
 }
 
-Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, int index) {
+Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, Object& goal, int index) {
     Object& fruit = scene.CreateTemplate(picking::kFruitTemplatePrefix +
                                          kind.substr(4));  // "Buah_tomato" for "mg3_tomato"
     fruit.AddComponent<SpriteRenderer>(kind, kFruitOrder);
@@ -72,28 +73,29 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
     auto& controller = fruit.AddComponent<PickableFruit>();
     controller.animator = &animator;
     controller.hint = &hint;
+    controller.hintGoal = &goal;
     controller.grab = AudioClip{"mg3_grab"};
     controller.pick = AudioClip{"mg3_snap"};
     return fruit;
 }
 
-// The hint: the glove's fingertip starts on the fruit and slides off it down and to the right,
-// as a picking finger does, at 2 units a second; it rests a moment and starts again. Its way
-// is longer than a pick's pull (PickableFruit::kPickDistance): a finger that goes as far
-// as the glove picks the fruit.
-constexpr Vec2 kHintTravel{1.38f, -2.0f};
-constexpr float kHintSpeed = 2;
+// The hint: the glove's fingertip takes the ordered fruit by its stalk and drags a faint
+// picture of it into the basket at 2 units a second (the fruit sets the way as it shows the
+// glove); it rests a moment and starts again.
+constexpr float kCarriedAlpha = 0.75f;
 
 Object& BuildHintMarker(Scene& scene) {
-    return BuildHintHand(scene, {.name = picking::kHintObject,
-                                 .fingertip = {0, 0},
-                                 .mode = HintMode::Travel,
-                                 .travel = kHintTravel,
-                                 .travelSeconds = kHintTravel.Length() / kHintSpeed});
+    Object& hint =
+        BuildHintHand(scene, {.name = picking::kHintObject, .fingertip = {0, 0}, .mode = HintMode::Travel});
+    Object& carried = scene.CreateTemplate(picking::kHintFruitObject, &hint);
+    auto& picture = carried.AddComponent<SpriteRenderer>("", kHintOrder - 1);
+    picture.color.a = kCarriedAlpha;
+    return hint;
 }
 
 void BuildBubble(Scene& scene, PickingManager& manager, int slots) {
     Object& bubble = BuildPicture(scene, picking::kBubbleObject, "mg3_order_bubble", kBubbleAt, kBubbleOrder);
+    manager.bubble = &bubble;
     if (slots == 2) bubble.GetComponent<SpriteRenderer>()->size = {3.8f, 2.6f};  // art sized for three
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.5f;
@@ -106,7 +108,7 @@ void BuildBubble(Scene& scene, PickingManager& manager, int slots) {
     }
 }
 
-void BuildBasket(Scene& scene, PickingManager& manager, int slots) {
+Object& BuildBasket(Scene& scene, PickingManager& manager, int slots) {
     Object& basket = BuildPicture(scene, picking::kBasketObject, "mg3_basket", kBasketAt, kBasketOrder);
     for (int i = 0; i < slots; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.35f;
@@ -115,6 +117,10 @@ void BuildBasket(Scene& scene, PickingManager& manager, int slots) {
         slot.localRotation = Quat::Euler(0, 0, 10.0f - 10.0f * static_cast<float>(i));
         manager.basketPoints.emplace_back(&slot);
     }
+    // Where the hint's glove drags a fruit: into the middle of the basket, among the others.
+    Object& opening = scene.CreateObject(kBasketOpeningObject, &basket);
+    opening.localPosition = {0, 0.55f};
+    return opening;
 }
 
 void BuildPlants(Scene& scene, PickingManager& manager) {
@@ -147,11 +153,11 @@ void BuildPickingSceneWith(Scene& scene, const PickingSceneOptions& options) {
     auto& manager = managerObject.AddComponent<PickingManager>();
     manager.mascot = mascot.GetComponent<RabbitManager>();
     BuildBubble(scene, manager, slots);
-    BuildBasket(scene, manager, slots);
+    Object& opening = BuildBasket(scene, manager, slots);
     BuildPlants(scene, manager);
     int index = 0;
     for (const char* kind : kKinds)
-        manager.fruitKinds.emplace_back(&BuildFruitTemplate(scene, kind, hint, index++));
+        manager.fruitKinds.emplace_back(&BuildFruitTemplate(scene, kind, hint, opening, index++));
     manager.confetti = &BuildWinConfetti(scene);
     manager.win = AudioClip{"win"};
     manager.rightSound = AudioClip{"chime"};

@@ -22,7 +22,7 @@ namespace farm::testing {
 class CatchFixture : public SceneFixture {
 protected:
     static constexpr float kGrip = 1.5f;       // where a finger holds the rabbit, above its feet
-    static constexpr float kBasketRim = 4.4f;  // the top of the basket above the rabbit's feet
+    static constexpr float kBasketRim = 1.4f;  // the top of the catch zone above the rabbit's feet
 
     static void BuildBareScene(Scene& scene) {
         Object& camera = scene.CreateObject("Main Camera");
@@ -57,7 +57,7 @@ protected:
     int Score() { return static_cast<int>(std::lround(game().scoreBar->value() * 100)); }
     const std::string& Slot(int i) { return game().catchSlots.at(i)->sprite.name; }
     size_t Catches(size_t since = 0) { return events().Count("sfx", "catch", since); }
-    size_t Hits(size_t since = 0) { return events().Count("sfx", "ouch", since); }
+    size_t Hits(size_t since = 0) { return events().Count("sfx", "oops", since); }
 
     std::vector<Object*> FruitInTheAir() {
         std::vector<Object*> out;

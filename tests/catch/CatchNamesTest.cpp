@@ -9,11 +9,12 @@ namespace farm::testing {
 namespace {
 
 const PinnedName kCatch[] = {
-    {NameKind::Object, "Orchard"},    {NameKind::Object, "Buah"},       {NameKind::Object, "Fruits"},
-    {NameKind::Object, "Basket"},     {NameKind::Object, "CatchBoard"}, {NameKind::Object, "PointSlider"},
-    {NameKind::Object, "Hint"},       {NameKind::Tag, "Fruit"},         {NameKind::State, "Goyang"},
-    {NameKind::State, "Rest"},        {NameKind::State, "Cheer"},       {NameKind::State, "Rabbit_Move"},
-    {NameKind::State, "Rabbit_Idle"},
+    {NameKind::Object, "Orchard"},    {NameKind::Object, "Buah"},         {NameKind::Object, "Fruits"},
+    {NameKind::Object, "Basket"},     {NameKind::Object, "CatchBoard"},   {NameKind::Object, "PointSlider"},
+    {NameKind::Object, "Hint"},       {NameKind::Tag, "Fruit"},           {NameKind::State, "Goyang"},
+    {NameKind::State, "Rest"},        {NameKind::State, "Cheer"},         {NameKind::State, "Rabbit_Move"},
+    {NameKind::State, "Rabbit_Idle"}, {NameKind::Object, "DurianBounce"}, {NameKind::State, "Rabbit_Happy"},
+    {NameKind::State, "Rabbit_Win"},
 };
 
 class CatchNamesTest : public CatchFixture {};

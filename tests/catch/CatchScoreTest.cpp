@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CatchFixture.h"
 
 namespace farm {
@@ -51,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(AtFourAndFive, CatchScoreFloorTest,
                          ::testing::Values(FloorCase{4, false, 4}, FloorCase{4, true, 4},
                                            FloorCase{5, true, 0}, FloorCase{5, false, 4}));
 
-TEST_F(CatchScoreTest, TheLastThreeCatchesShowInTurnOnTheBoard) {
+// The catches show in the basket the rabbit holds in its paws: in front of its tummy, below
+// its face, going wherever the rabbit goes.
+TEST_F(CatchScoreTest, TheLastThreeCatchesShowInTurnInTheBasketInTheRabbitsPaws) {
     const std::vector<std::string> fruit = {"apple", "banana", "grape",     "mango",
                                             "pear",  "orange", "strawberry"};
     for (size_t i = 0; i < fruit.size(); ++i) {
@@ -65,6 +69,24 @@ TEST_F(CatchScoreTest, TheLastThreeCatchesShowInTurnOnTheBoard) {
             EXPECT_EQ(Slot(static_cast<int>((i + 2) % 3)), fruit[i - 1]);
         }
     }
+
+    const int bodyOrder = Find("Rabbit")->Find("Figure/Body")->GetComponent<SpriteRenderer>()->sortingOrder;
+    auto expectInThePaws = [&](const char* when) {
+        for (const auto& slot : game().catchSlots) {
+            const Vec3 off = slot->object().position() - RabbitAt();
+            EXPECT_LT(std::fabs(off.x), 1.1f) << when << ": across the rabbit's tummy";
+            EXPECT_GT(off.y, 0.3f) << when << ": above its feet";
+            EXPECT_LT(off.y, 1.4f) << when << ": below its face";
+            EXPECT_GT(slot->sortingOrder, bodyOrder) << when << ": in front of the rabbit";
+        }
+    };
+    Run(1);
+    expectInThePaws("standing");
+    Press(Grip());
+    finger.MoveTo(engine(), Grip() + Vec2{4, 0});
+    Run(1);
+    EXPECT_GT(RabbitAt().x, 2);
+    expectInThePaws("after a run");
 }
 
 TEST_F(CatchScoreTest, AFruitThatMissesTheRabbitIsClearedAwayUncounted) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CatchFixture.h"
+#include "Collider.h"
 
 namespace farm {
 namespace {
@@ -133,19 +134,47 @@ INSTANTIATE_TEST_SUITE_P(LongFramesBothWays, CatchFlickTest,
                                            FlickCase{-20, 10, false}, FlickCase{15, 0.2, false},
                                            FlickCase{-20, 1.0 / 3, true}));
 
-TEST_F(CatchingRabbitTest, ADurianOnTheRabbitHurtsItAndIsGoneBeforeItCouldBeCaught) {
-    QuickCatches(2);
-    const size_t mark = events().Mark();
-    Object& durian = Drop(RabbitAt().x, "durian", 3);
-    Handle<Object> falling = &durian;
-    ASSERT_TRUE(RunUntil([&] { return Hits(mark) == 1; }, 2));
-    EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_Damaged", mark));
-    EXPECT_EQ(Score(), 5);
-    Frames(1);
-    EXPECT_FALSE(falling) << "the durian is taken away";
-    Run(1);
-    EXPECT_EQ(Catches(mark), 0u);
-    EXPECT_NE(Slot(2), "durian");
+// A durian on the rabbit costs its points and cannot be caught any more, but what the child
+// sees is a bump laughed off: a wince and a wobble with a soft "oops", never a red flash, and
+// the durian bouncing off the rabbit's head, away from it, until it is gone.
+TEST_F(CatchingRabbitTest, ADurianOnTheRabbitBouncesOffWithAnOopsAndIsGoneBeforeItCouldBeCaught) {
+    for (float side : {0.6f, -0.6f}) {
+        OpenGame();
+        QuickCatches(2);
+        const size_t mark = events().Mark();
+        Object& durian = Drop(RabbitAt().x + side, "durian", 3);
+        Handle<Object> falling = &durian;
+        ASSERT_TRUE(RunUntil([&] { return Hits(mark) == 1; }, 2));
+        EXPECT_TRUE(events().Contains("anim", "Rabbit Rabbit_Damaged", mark));
+        EXPECT_EQ(Score(), 5);
+        const SpriteRenderer& body = *Find("Rabbit")->Find("Figure/Body")->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(body.sprite.name, "rabbit_wince");
+        Frames(1);
+        EXPECT_FALSE(falling) << "the durian is taken away";
+
+        Object* bounce = Find("DurianBounce(Clone)");
+        ASSERT_TRUE(bounce) << "its picture bounces off";
+        EXPECT_EQ(bounce->GetComponent<SpriteRenderer>()->sprite.name, "durian");
+        EXPECT_EQ(bounce->GetComponent<Collider>(), nullptr) << "a picture only: nothing catches it";
+        EXPECT_NE(bounce->tag, "Fruit");
+        const Vec3 hitAt = bounce->position();
+        Handle<Object> flying = bounce;
+        bool tinted = false;
+        for (int i = 0; i < 60; ++i) {
+            tinted = tinted || body.color.g < 1 || body.color.b < 1;
+            Frames(1);
+            if (i == 12) {
+                ASSERT_TRUE(flying);
+                EXPECT_GT((flying->position().x - hitAt.x) * side, 0.3f) << side << ": away from the rabbit";
+                EXPECT_GT(flying->position().y, hitAt.y) << side << ": up off its head";
+            }
+        }
+        EXPECT_FALSE(tinted) << "no red flash";
+        EXPECT_FALSE(flying) << "gone within a second";
+        EXPECT_TRUE(InState("Rabbit", "Rabbit_Idle")) << "and the rabbit stands at ease again";
+        EXPECT_EQ(Catches(mark), 0u);
+        EXPECT_NE(Slot(2), "durian");
+    }
 }
 
 TEST_F(CatchingRabbitTest, TwoDuriansInASecondCostFiveEachAndTheRabbitRecoversOneSecondAfterTheFirst) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "Collider.h"
 #include "DirtyFruit.h"
@@ -254,6 +255,23 @@ TEST_F(FruitWashingTest, TheTapHintComesFiveSecondsInEvenWhileTheChildIsBusy) {
     Tap(TheTap());
     Frames(1);
     EXPECT_FALSE(Find("HintTap(Clone)"));
+}
+
+// The glove points at the wheel from beside it, leaving the wheel in sight, and a tap where
+// its finger points turns the water on.
+TEST_F(FruitWashingTest, TheTapGlovePointsAtTheWheelFromBesideIt) {
+    Run(5.2);
+    ASSERT_TRUE(Find("HintTap(Clone)"));
+    const std::optional<Vec2> tip = testing::GloveTip(engine());
+    ASSERT_TRUE(tip);
+    constexpr float kWheelRadius = 0.57f;  // the red wheel on the post, outline included
+    const float off = (*tip - TheTap()).Length();
+    EXPECT_GT(off, kWheelRadius) << "the fingertip stands off the wheel";
+    EXPECT_LT(off, 2 * kWheelRadius) << "but right beside it";
+    EXPECT_GT(tip->x, TheTap().x) << "from the open side, away from the post";
+
+    Tap(*tip);
+    EXPECT_TRUE(InState("Air", "FillWater")) << "pressing where the glove points works";
 }
 
 TEST_F(FruitWashingTest, NoTapHintOnceTheTapIsUsed) {

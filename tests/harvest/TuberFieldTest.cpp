@@ -199,11 +199,14 @@ TEST_F(TuberFieldTest, AFullBasketEmptiesTwiceAndTheThirdWinsIntoTheWashingStage
     }
     HarvestOrdered();
     HarvestOrdered();
+    const size_t mark = events().Mark();
     Pull(*OrderedTuber());
     Run(1.5);
     const double won = engine().time();
     Frames(1);
     EXPECT_TRUE(InState("Rabbit", "Rabbit_Win"));
+    EXPECT_TRUE(events().Contains("sfx", "win", mark)) << "a short party before the washing";
+    EXPECT_TRUE(Find("Confetti") && Find("Confetti")->activeInHierarchy());
     EXPECT_FALSE(Find("Bubble"));
     EXPECT_NE(Slot(3), "") << "the full basket stays in sight";
     EXPECT_TRUE(Plants().empty());

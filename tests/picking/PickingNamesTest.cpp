@@ -23,6 +23,7 @@ const PinnedName kPickingNames[] = {
     {NameKind::State, "Buah_Idle"},       {NameKind::State, "Buah_Goyang"},
     {NameKind::State, "Pulse"},           {NameKind::Operation, "Spawn"},
     {NameKind::Operation, "Win"},         {NameKind::Operation, "Destroy"},
+    {NameKind::Object, "Carried"},
 };
 
 class PickingNamesTest : public testing::PickingFixture {};

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
+#include "GloveSight.h"
 #include "PickingFixture.h"
 
 namespace farm {
@@ -224,8 +227,13 @@ TEST_F(PickingTest, WithTwoSlotsTwoPicksEndARoundAndTwoMoreWin) {
     EXPECT_TRUE(events().Contains("sfx", "win", mark));
     EXPECT_TRUE(InState("Rabbit", "Rabbit_Win"));
     EXPECT_TRUE(Find("Confetti") && Find("Confetti")->activeInHierarchy());
-    EXPECT_EQ(Find("fruit1"), nullptr) << "the basket slots go with the win";
+    ASSERT_TRUE(manager().bubble);
+    EXPECT_FALSE(manager().bubble->activeInHierarchy()) << "the empty bubble goes";
+    const std::vector<std::string> full = BasketPictures();
+    for (const std::string& picture : full) EXPECT_FALSE(picture.empty()) << "the full basket stays";
     Run(2.5);
+    EXPECT_EQ(BasketPictures(), full) << "through the confetti";
+    EXPECT_TRUE(Find("Basket")->activeInHierarchy());
     EXPECT_EQ(engine().activeScene().name(), "MiniGame3");
     Run(2.5);
     EXPECT_EQ(engine().activeScene().name(), "Menu");
@@ -289,14 +297,17 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
             EXPECT_FALSE(fruit->isShowingHint);
         }
 
-    // The glove's fingertip (the hint's origin) starts on the fruit and slides down and to the
-    // right (2.4 units at 2 a second), rests a quarter second at the end and starts again. Its
-    // way is longer than a pick's pull: a finger going as far as the glove picks the fruit.
+    // The glove's fingertip (the hint's origin) starts on the fruit and goes into the basket at
+    // 2 units a second, rests a quarter second at the end and starts again. Its way is longer
+    // than a pick's pull: a finger going as far as the glove picks the fruit.
     const Vec3 fruitAt = expected->object().position();
-    const Vec3 way{1.38f, -2.0f, 0};
+    const Vec3 end = Find("Opening")->position();
+    const Vec3 way = end - fruitAt;
     EXPECT_GT(way.Length(), PickableFruit::kPickDistance);
-    const Vec3 start = fruitAt, end = fruitAt + way;
-    Run(1.3);
+    const Vec3 start = fruitAt;
+    Run(way.Length() / 2 - 0.3);
+    EXPECT_GT((marker->position() - end).Length(), 0.1f) << "still on its way";
+    Run(0.3);
     EXPECT_NEAR((marker->position() - end).Length(), 0, 1e-4) << "at the end";
     bool wentBack = false;
     for (int i = 0; i < 24 && !wentBack; ++i) {
@@ -314,6 +325,45 @@ TEST_F(PickingTest, AfterFiveIdleSecondsTheHintMarksAFruitOfTheFirstOpenOrder) {
     EXPECT_EQ(expected->shownHint(), nullptr);
     Run(4.5);
     EXPECT_FALSE(manager().isShowingHint);
+}
+
+// A finger that does what the glove shows, as the child sees it drawn: it watches one whole
+// stroke, then presses where the stroke began and drags along it.
+TEST_F(PickingTest, TheGloveDragsTheOrderedFruitIntoTheBasket) {
+    for (uint64_t seed : {1, 2, 3, 5, 8}) {
+        OpenPicking(seed);
+        FillAnOrder();  // from the second order on, too
+        const std::string wanted = Orders()[1];
+        Tap({-7, 4});
+        Run(5.1);
+        ASSERT_TRUE(manager().isShowingHint) << "seed " << seed;
+
+        std::vector<Vec2> stroke;
+        for (int i = 0; i < 60 * 3; ++i) {
+            const std::optional<Vec2> tip = testing::GloveTip(engine());
+            if (tip && !stroke.empty() && (*tip - stroke.back()).Length() > 1) break;  // jumped back
+            if (tip && (stroke.empty() || (*tip - stroke.back()).Length() > 1e-4f)) stroke.push_back(*tip);
+            Frames(1);
+        }
+        ASSERT_GE(stroke.size(), 2u) << "seed " << seed;
+
+        const Object* basket = Find("Basket");
+        ASSERT_TRUE(basket);
+        const Vec2 rim = basket->position().xy();
+        const Vec2 end = stroke.back();
+        EXPECT_LT(std::fabs(end.x - rim.x), 2.0f) << "seed " << seed << ": the stroke ends over the basket";
+        EXPECT_LT(std::fabs(end.y - rim.y), 1.4f) << "seed " << seed << ": the stroke ends over the basket";
+
+        const size_t mark = events().Mark();
+        Press(stroke.front());
+        for (size_t i = 1; i < stroke.size(); i += 4) MoveTo(stroke[i]);
+        MoveTo(end);
+        Release();
+        Run(1.5);
+        EXPECT_EQ(events().Count("sfx", "chime", mark), 1u) << "seed " << seed << ": the ordered fruit";
+        EXPECT_FALSE(events().Contains("sfx", "hmhm", mark)) << "seed " << seed;
+        EXPECT_EQ(Basket(2), wanted) << "seed " << seed;
+    }
 }
 
 TEST_F(PickingTest, AMarkerGoesWithItsFruitWhenANewSetReplacesIt) {

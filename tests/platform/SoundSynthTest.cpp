@@ -88,7 +88,7 @@ TEST(SoundSynthTest, EveryGameSoundHasARecipe) {
     for (const char* name :
          {"bonk",   "win",   "pop",    "boing", "plop",   "chime",     "hmhm",  "kaget",
           "rustle", "click", "whoosh", "pull",  "splash", "water_run", "scrub", "cart_shake",
-          "catch",  "ouch",  "yawn",   "snore", "hop",    "sparkle"})
+          "catch",  "oops",  "yawn",   "snore", "hop",    "sparkle"})
         EXPECT_TRUE(recipes.count(name)) << name << ".sfx is missing";
 }
 

@@ -20,13 +20,16 @@
 #include "BakingIngredient.h"
 #include "BreadBakingManager.h"
 #include "CartRabbit.h"
+#include "CatchingRabbit.h"
 #include "Collider.h"
 #include "CowWalker.h"
 #include "CowsManager.h"
 #include "Dough.h"
 #include "DrumPad.h"
+#include "FallingFruit.h"
 #include "FanButton.h"
 #include "FlourMillManager.h"
+#include "FruitDropper.h"
 #include "GlassHome.h"
 #include "HandMixer.h"
 #include "HayCartManager.h"
@@ -622,6 +625,43 @@ TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInI
         << key << " done on the grill";
     EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
     EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
+}
+
+// ---- catch the fruit ------------------------------------------------------------------------
+
+const Palette kDurianGreen{0x9dbb3a, 0xb5cf4a, 0x8aa82e};
+
+// A durian on the rabbit's head: the rabbit stays its own cream through the wince (no red
+// flash), and the durian is seen flying off beside it, not vanishing.
+TEST_F(SceneScreenshotTest, ADurianBouncesOffTheRabbitWhoWincesWithoutAFlash) {
+    Open("CatchTheFruit");
+    Run(2);  // past the cut-out
+    FruitDropper& dropper = *FruitDropper::instance;
+    dropper.delay = 1e6f;
+    for (FallingFruit* fruit : engine().FindAll<FallingFruit>()) engine().Destroy(fruit->object());
+    Run(0.1);
+    const Vec2 feet = CatchingRabbit::instance->object().position().xy();
+    Object& durian = engine().Instantiate(*dropper.fruitTemplate, dropper.fruitParent.get());
+    durian.SetPosition({feet.x + 0.5f, feet.y + 4.2f, 0});
+    durian.GetComponent<SpriteRenderer>()->sprite.name = "durian";
+    const Handle<Object> falling = &durian;
+    for (int i = 0; i < 120 && falling; ++i) Run(1.0 / 60);
+    ASSERT_FALSE(falling) << "it reached the rabbit";
+    for (int i = 0; i < 8; ++i) {
+        Shoot();
+        EXPECT_TRUE(ShowsAtWorld(kRabbit, feet + Vec2{0, 2.15f}))
+            << "the forehead, " << i * 0.1 << " s after";
+        if (i == 2) {
+            Object* bounce = engine().activeScene().FindObject("DurianBounce(Clone)");
+            ASSERT_TRUE(bounce);
+            EXPECT_GT(bounce->position().x, feet.x + 1) << "off to the side it hit";
+            EXPECT_TRUE(ShowsAtWorld(kDurianGreen, bounce->position().xy())) << "the durian, flying";
+            std::string error;
+            if (const char* dir = std::getenv("FARM_SHOT_DIR"))
+                _shot.Save(std::string(dir) + "/catch_durian_bounce.png", error);
+        }
+        Run(0.1);
+    }
 }
 
 // ---- cow feeding ----------------------------------------------------------------------------
