@@ -7,6 +7,7 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "DesktopApp.h"
+#include "SettingsFile.h"
 #include "SoundBank.h"
 #include "SpawnUrlOpener.h"
 
@@ -24,8 +25,11 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
         std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
 
+    // The grown-ups' settings are kept in the user's configuration folder.
+    RunnerOptions windowed = options;
+    if (windowed.settingsFile.empty()) windowed.settingsFile = SettingsFile::DefaultPath();
     // Every visit plays a little differently.
-    AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    AppSession session(windowed, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
     // A window without its art would be a blank screen: say where the art was looked for (a
     // damaged index has said what is wrong with it already).
     if (session.atlas().empty()) {
@@ -40,7 +44,7 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     AtlasPages pages(assets, session.atlas());
 
     DesktopOptions desktop;
-    desktop.window = {options.width, options.height, options.fullscreen};
+    desktop.window = {options.width, options.height, options.fullscreen, kAppName};
     desktop.loadArt = pages.Loader();
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
     desktop.maxFrames = maxFrames;
