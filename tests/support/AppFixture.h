@@ -30,6 +30,7 @@ protected:
         options.height = _screenHeight;
         options.settingsFile = _settingsFile;
         if (!_ads.empty()) options.ads = _ads;
+        _session.reset();  // a started app first, so that its app manager is gone before the next one's
         _session = std::make_unique<AppSession>(options, std::move(adverts));
         _session->Start(scene);
         if (!scene.empty()) Frame();
