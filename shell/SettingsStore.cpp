@@ -1,8 +1,8 @@
 #include "SettingsStore.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "Engine.h"
 #include "GameManager.h"
@@ -62,10 +62,13 @@ bool ReadPlayLimit(std::string_view value, int& out) {
 }
 
 bool ReadSeconds(std::string_view value, double& out) {
-    double v = 0;
-    const char* end = value.data() + value.size();
-    auto [ptr, ec] = std::from_chars(value.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v) || v <= 0 || v > 86400) return false;
+    // strtod, not from_chars: the web's standard library has no floating-point from_chars. The
+    // app never sets a locale, so the decimal point is '.'.
+    const std::string text(value);
+    char* end = nullptr;
+    const double v = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || v <= 0 || v > 86400)
+        return false;
     out = v;
     return true;
 }
