@@ -9,7 +9,7 @@
 namespace farm {
 
 // `rabbit` is the menu rabbit: its "OpenIG" opens the makers' page, and it sleeps on the
-// sleeping farm (the states "RabbitMM_Yawn", "RabbitMM_Sleep" and a child "SleepZ").
+// sleeping farm (SleepingFarm's states and a child "SleepZ").
 void BuildGrownUpsParts(Scene& scene, Object& rabbit);
 
 }  // namespace farm

@@ -3,6 +3,7 @@
 #include "Animator.h"
 #include "Engine.h"
 #include "GameManager.h"
+#include "RabbitMenuManager.h"
 #include "Sfx.h"
 
 namespace farm {
@@ -24,7 +25,7 @@ void SleepingFarm::FallAsleep() {
         screen->SetActive(true);
         if (auto* anim = screen->GetComponent<Animator>()) anim->Play("Dim", 0);
     }
-    if (Animator* anim = rabbit.get()) anim->Play("RabbitMM_Yawn", 0);
+    if (Animator* anim = rabbit.get()) anim->Play(RabbitMenuManager::kYawnState, 0);
     engine().Record("ui", "sleeping farm");
     StartRoutine(Doze());
 }
@@ -41,7 +42,7 @@ void SleepingFarm::WakeUp() {
     StopAllRoutines();
     if (Object* screen = dim.get()) screen->SetActive(false);
     if (Object* z = sleepZ.get()) z->SetActive(false);
-    if (Animator* anim = rabbit.get()) anim->Play("RabbitMM_Idle", 0);
+    if (Animator* anim = rabbit.get()) anim->Play(RabbitMenuManager::kIdleState, 0);
     engine().Record("ui", "farm awake");
 }
 
