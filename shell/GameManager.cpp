@@ -93,7 +93,7 @@ void GameManager::TickPlayClock() {
         return;
     }
     _overtime += e.deltaTime();
-    if (_overtime >= kRoundGraceSeconds && !_changingScene) {
+    if (_overtime >= kRoundGraceSeconds && !_changingScene && !AdvertOnScreen()) {
         _overtime = 0;
         e.Log("Play time is up: the round did not end, so the game is left for the menu");
         ReturnToMenu();
