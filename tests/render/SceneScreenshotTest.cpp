@@ -20,6 +20,7 @@
 #include "ClickKipas.h"
 #include "Collider.h"
 #include "GrownUpsCard.h"
+#include "SleepingFarm.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
 #include "MG3BuahController.h"
@@ -237,6 +238,24 @@ TEST_F(SceneScreenshotTest, TheGrownUpsCardsShowTheSumThePadAndTheSettingsAndATa
         << "no limit, chosen";
     EXPECT_TRUE(Shows(kKeyFace, *UiCanvas::ScreenPointOf(Find("Limit2")) + Vec2{-0.42f, 0} * unit));
     if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/parents.png", error);
+}
+
+// The play time is up: the menu dims over a sleeping rabbit, and the padlock stays bright
+// above the dimming, the one thing that still answers.
+TEST_F(SceneScreenshotTest, TheSleepingFarmIsDimmedWithTheRabbitAsleepAndThePadlockBright) {
+    const Palette kPadlock{0xe4e4e4};
+    Open("Menu");
+    Run(1.5);
+    Shoot();
+    const Vec2 lock = *UiCanvas::ScreenPointOf(Find("ProfileButton")) + Vec2{-0.45f, -0.45f} * PixelsPerUnit();
+    ASSERT_TRUE(Shows(kPadlock, lock));
+    engine().FindAll<SleepingFarm>().front()->FallAsleep();
+    Run(4);
+    Shoot();
+    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f})) << "dimmed";
+    EXPECT_TRUE(Shows(kPadlock, lock)) << "the padlock above the dimming";
+    std::string error;
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/sleeping.png", error);
 }
 
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {
