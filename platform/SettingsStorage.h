@@ -22,31 +22,4 @@ public:
     virtual std::string Where() const = 0;
 };
 
-// Kept for the run only (the headless runner, the tests); a test may put text in first.
-class MemorySettingsStorage : public SettingsStorage {
-public:
-    MemorySettingsStorage() = default;
-    explicit MemorySettingsStorage(std::string text) : _text(std::move(text)), _kept(true) {}
-
-    ReadResult Read(std::string& text, std::string&) override {
-        if (!_kept) return ReadResult::Missing;
-        text = _text;
-        return ReadResult::Read;
-    }
-    bool Write(const std::string& text, std::string&) override {
-        _text = text;
-        _kept = true;
-        ++writes;
-        return true;
-    }
-    std::string Where() const override { return "memory"; }
-
-    const std::string& text() const { return _text; }
-    int writes = 0;
-
-private:
-    std::string _text;
-    bool _kept = false;
-};
-
 }  // namespace farm

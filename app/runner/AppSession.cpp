@@ -6,6 +6,7 @@
 #include "AppServices.h"
 #include "AssetsDirectory.h"
 #include "LocalAdvertService.h"
+#include "MemorySettingsStorage.h"
 #include "RecordingUrlOpener.h"
 #include "SceneCatalog.h"
 #include "ScriptedAdvertService.h"

@@ -5,6 +5,7 @@
 
 #include "AudioSource.h"
 #include "GrownUpsFixture.h"
+#include "MemorySettingsStorage.h"
 #include "TempPath.h"
 
 namespace farm {
