@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace farm {
 
@@ -54,6 +55,10 @@ std::string SettingsFile::DefaultPath() {
     return base + "/farm-minigames/settings";
 }
 
+std::string SettingsFile::TemporaryPath() const {
+    return _path + ".new-" + std::to_string(getpid());
+}
+
 SettingsStorage::ReadResult SettingsFile::Read(std::string& text, std::string& error) {
     const int fd = open(_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -93,7 +98,8 @@ SettingsStorage::ReadResult SettingsFile::Read(std::string& text, std::string& e
 bool SettingsFile::Write(const std::string& text, std::string& error) {
     const size_t slash = _path.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeFolders(_path.substr(0, slash), error)) return false;
-    const std::string temporary = _path + ".new";
+    // One temporary name per process: two games open at once never write into the same one.
+    const std::string temporary = TemporaryPath();
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = "cannot write " + temporary + ": " + Why();

@@ -22,6 +22,8 @@ public:
     ReadResult Read(std::string& text, std::string& error) override;
     bool Write(const std::string& text, std::string& error) override;
     std::string Where() const override { return _path; }
+    // Beside the file, named for this process: written whole, then renamed over the file.
+    std::string TemporaryPath() const;
 
 private:
     std::string _path;

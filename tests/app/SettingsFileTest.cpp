@@ -95,7 +95,7 @@ TEST_F(SettingsFileTest, AChoiceIsWrittenWholeWithTheKeysOfANewerVersionKeptAndR
     EXPECT_NE(written.find("sound_effects = off\n"), std::string::npos) << written;
     EXPECT_NE(written.find("mascot_hat = straw\n"), std::string::npos) << "the newer version's key is kept";
     EXPECT_NE(written.find("music_volume = 30\n"), std::string::npos);
-    EXPECT_FALSE(fs::exists(_settingsFile + ".new")) << "the temporary file was renamed";
+    EXPECT_FALSE(fs::exists(SettingsFile(_settingsFile).TemporaryPath())) << "the temporary file was renamed";
 
     StartApp("Menu");  // the next run
     EXPECT_FALSE(settings().soundEffects);
@@ -172,7 +172,7 @@ TEST_F(SettingsFileTest, WhatIsNotASettingsFileGivesTheDefaultsAndOneLine) {
 TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWholeAndTheChoiceLastsTheRun) {
     WriteFile(_settingsFile, kChosen);
     // The temporary file's name leads to /dev/full: every write to it fails with "no space".
-    fs::create_symlink("/dev/full", _settingsFile + ".new");
+    fs::create_symlink("/dev/full", SettingsFile(_settingsFile).TemporaryPath());
     StartApp("Menu");
     const size_t mark = engine().events().Mark();
     ToggleSoundsOnTheCard();
@@ -221,7 +221,8 @@ TEST_F(SettingsFileTest, AFolderThatMayNotBeWrittenLeavesTheOldFileWhole) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it was written; 2: another failure; 3: no ordinary user";
     }
     EXPECT_EQ(ReadFile(_settingsFile), kChosen);
-    EXPECT_FALSE(fs::exists(_settingsFile + ".new"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "settings") << "nothing left beside it";
 }
 
 }  // namespace
