@@ -30,6 +30,13 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     if (windowed.settingsFile.empty()) windowed.settingsFile = SettingsFile::DefaultPath();
     // Every visit plays a little differently.
     AppSession session(windowed, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    // What the settings could not read (at start) or write (on a change) goes to the terminal.
+    const auto printSettings = [](const LoggedEvent& e) {
+        if (e.kind == "log" && e.text.rfind("settings:", 0) == 0)
+            std::fprintf(stderr, "farm: %s\n", e.text.c_str());
+    };
+    for (const LoggedEvent& e : session.engine().events().Since(0, "log")) printSettings(e);
+    session.engine().events().SetPrinter(printSettings);
     // A window without its art would be a blank screen: say where the art was looked for (a
     // damaged index has said what is wrong with it already).
     if (session.atlas().empty()) {
