@@ -20,7 +20,6 @@
 #include "ClickKipas.h"
 #include "Collider.h"
 #include "GrownUpsCard.h"
-#include "SleepingFarm.h"
 #include "MG10Manager.h"
 #include "MG10Scene.h"
 #include "MG3BuahController.h"
@@ -49,6 +48,7 @@
 #include "MatchShapeSlot.h"
 #include "OffscreenGlContext.h"
 #include "SceneParts.h"
+#include "SleepingFarm.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
@@ -247,7 +247,8 @@ TEST_F(SceneScreenshotTest, TheSleepingFarmIsDimmedWithTheRabbitAsleepAndThePadl
     Open("Menu");
     Run(1.5);
     Shoot();
-    const Vec2 lock = *UiCanvas::ScreenPointOf(Find("ProfileButton")) + Vec2{-0.45f, -0.45f} * PixelsPerUnit();
+    const Vec2 lock =
+        *UiCanvas::ScreenPointOf(Find("ProfileButton")) + Vec2{-0.45f, -0.45f} * PixelsPerUnit();
     ASSERT_TRUE(Shows(kPadlock, lock));
     engine().FindAll<SleepingFarm>().front()->FallAsleep();
     Run(4);
