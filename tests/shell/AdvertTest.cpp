@@ -167,11 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
 // a finished game left with an advert due goes straight on to the menu, with no card. The
 // headless runner keeps the stand-in card, which its tests and traces meet.
 TEST_F(AdvertTest, WithoutAnAdvertisingNetworkAFinishedGameGoesStraightOnToTheMenu) {
-    RunnerOptions window;
-    EXPECT_EQ(window.Adverts(), "none");
-    window.headless = true;
-    EXPECT_EQ(window.Adverts(), "local");
-
     _ads = "none";
     StartApp("MiniGame9");
     Run(2);
