@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(farm::Usage(), stdout);
         return 0;
     }
+    if (parsed.options->version) {
+        std::fputs(farm::VersionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.options->headless) return farm::RunHeadless(*parsed.options);
     return farm::RunDesktop(*parsed.options);
 }

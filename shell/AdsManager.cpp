@@ -20,6 +20,7 @@ void AdsManager::InitializeAds() {
 }
 
 void AdsManager::OnInitializationComplete() {
+    _available = true;
     engine().Log("Ads initialization complete.");
     if (auto* ads = GetComponent<InterstitialAds>()) ads->LoadAd();
 }

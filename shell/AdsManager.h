@@ -22,6 +22,12 @@ public:
 
     void OnInitializationComplete() override;
     void OnInitializationFailed(AdvertError error, const std::string& message) override;
+
+    // The service reported itself ready: adverts may be shown.
+    bool available() const { return _available; }
+
+private:
+    bool _available = false;
 };
 
 }  // namespace farm

@@ -26,6 +26,10 @@ const AppSettings& AppSettings::Current() {
     return provided ? *provided : defaults;
 }
 
+AppSettings* AppSettings::Provided() {
+    return engine().Service<AppSettings>();
+}
+
 bool AppSettings::IsGameId(std::string_view text) {
     return AllOf(text, 7, 7, [](unsigned char c) { return c < 0x80 && std::isdigit(c); });
 }

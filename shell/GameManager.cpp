@@ -1,8 +1,11 @@
 #include "GameManager.h"
 
 #include "AdvertPresenter.h"
+#include "AppSettings.h"
 #include "Engine.h"
+#include "GrownUpsCard.h"
 #include "InterstitialAds.h"
+#include "ParentsCard.h"
 #include "ShellScenes.h"
 
 namespace farm {
@@ -16,18 +19,19 @@ void GameManager::OnCreate() {
     engine().DontDestroyOnLoad(object());
     instance = this;
     _anim = GetComponent<Animator>();
+    ApplySoundSettings();
+}
+
+void GameManager::ApplySoundSettings() {
+    const AppSettings& settings = AppSettings::Current();
+    if (AudioSource* music = bgm.get())
+        music->volume = settings.music ? static_cast<float>(settings.musicVolume) / 100.0f : 0.0f;
 }
 
 void GameManager::Update() {
-    // While an advert is on the screen the back key belongs to it, as on a phone: the game
-    // behind it must not move on underneath (our own card closes on it once it may be closed).
-    if (engine().input().BackPressed()) {
-        if (!AdvertOnScreen())
-            ReturnToMenu();
-        else if (auto* presenter = engine().Service<AdvertPresenter>())
-            presenter->OnBackKey();
-    }
+    if (engine().input().BackPressed()) OnBackKey();
     TickAdvertTimer();
+    TickPlayClock();
     ShowHomeButton();
     if (Object* turn = turnPicture.get()) {
         const bool upright = engine().screenHeight() > engine().screenWidth();
@@ -42,6 +46,64 @@ void GameManager::ShowHomeButton() {
     const bool inGame = e.activeScene().buildIndex() >= 2;
     const bool shown = inGame && !_changingScene && !e.LoadPending() && !AdvertOnScreen();
     if (home->activeSelf() != shown) home->SetActive(shown);
+}
+
+void GameManager::OnBackKey() {
+    // With a grown-ups' card open, the back key closes the card and does nothing else.
+    if (CloseGrownUpsCards()) return;
+    // While an advert is on the screen the back key belongs to it, as on a phone: the game
+    // behind it must not move on underneath (our own card closes on it once it may be closed).
+    if (!AdvertOnScreen())
+        ReturnToMenu();
+    else if (auto* presenter = engine().Service<AdvertPresenter>())
+        presenter->OnBackKey();
+}
+
+bool GameManager::CloseGrownUpsCards() {
+    bool closed = false;
+    for (GrownUpsCard* card : engine().FindAll<GrownUpsCard>())
+        if (card->isOpen()) {
+            card->Dismiss();
+            closed = true;
+        }
+    for (ParentsCard* card : engine().FindAll<ParentsCard>())
+        if (card->isOpen()) {
+            card->Close();
+            closed = true;
+        }
+    return closed;
+}
+
+// The clock runs only while a game is on the screen: the engine runs no frame while the window
+// is minimised or the page hidden, so that time is not counted either.
+void GameManager::TickPlayClock() {
+    Engine& e = engine();
+    const double limit = AppSettings::Current().PlayLimit();
+    if (limit <= 0) {
+        _playTimeUp = false;
+        return;
+    }
+    if (e.activeScene().buildIndex() < 2 || e.LoadPending()) return;
+    if (!_playTimeUp) {
+        _playedSeconds += e.deltaTime();
+        if (_playedSeconds < limit) return;
+        _playTimeUp = true;
+        _overtime = 0;
+        e.Log("Play time is up: the game finishes its round, then the farm goes to sleep");
+        return;
+    }
+    _overtime += e.deltaTime();
+    if (_overtime >= kRoundGraceSeconds && !_changingScene && !AdvertOnScreen()) {
+        _overtime = 0;
+        e.Log("Play time is up: the round did not end, so the game is left for the menu");
+        ReturnToMenu();
+    }
+}
+
+void GameManager::ResetPlayClock() {
+    _playedSeconds = 0;
+    _overtime = 0;
+    _playTimeUp = false;
 }
 
 bool GameManager::AdvertOnScreen() const {
@@ -73,6 +135,7 @@ const OperationTable& GameManager::Operations() const {
 }
 
 void GameManager::PlaySFX(const AudioClip& clip) {
+    if (!AppSettings::Current().soundEffects) return;
     if (GameManager* gm = instance.get(); gm && gm->sfx) gm->sfx->PlayOneShot(clip);
 }
 
@@ -89,6 +152,11 @@ void GameManager::SelectLevel(std::string scene) {
     if (gm->_changingScene) {
         engine().Log("SelectLevel " + scene + " ignored: a scene change is under way");
         return;
+    }
+    // With the play time up, a finished game goes on to the menu, not into its second stage.
+    if (gm->_playTimeUp && scene != kMenuScene && engine().activeScene().buildIndex() >= 2) {
+        engine().Log("SelectLevel " + scene + ": play time is up, to the menu instead");
+        scene = kMenuScene;
     }
     gm->_changingScene = true;
     gm->StartRoutine(gm->Transisi(std::move(scene)));

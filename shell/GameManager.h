@@ -1,7 +1,8 @@
 // GameManager: the app manager. It lives for the whole run on the title scene's app-manager
 // object, which survives every scene load, and every scene reaches it through `instance`.
 // It owns the scene flow with its cut-in / cut-out transition, the back key, the shared
-// sound-effect player and the advert timer.
+// sound-effect player (muted when a grown-up turns the effects off), the music source's volume,
+// the advert timer and the play clock of the grown-ups' time limit.
 #pragma once
 
 #include <string>
@@ -26,6 +27,9 @@ public:
     Handle<Object> turnPicture;  // shown while the screen is taller than wide
     bool isShowAds = false;
     float adsCD = 180;
+    // Once the play time is up, a game still on the screen this much later (one with no end of
+    // its own, or a round left unfinished) is taken to the menu.
+    static constexpr double kRoundGraceSeconds = 180;
 
     void OnCreate() override;
     void Update() override;
@@ -41,6 +45,15 @@ public:
     void ReloadScene();
     void ExitGame() {}
 
+    // Sets the effects' and the music's sources from the settings (at start and on a change).
+    void ApplySoundSettings();
+    // The time spent in games, towards the grown-ups' limit (AppSettings::PlayLimit).
+    double playedSeconds() const { return _playedSeconds; }
+    // The limit was reached: the next menu is the sleeping farm.
+    bool playTimeUp() const { return _playTimeUp; }
+    // A grown-up opened the gate: the clock starts again.
+    void ResetPlayClock();
+
     float timerAds() const { return _timerAds; }
     // A SelectLevel's transition is running: further scene requests are ignored until it loads.
     bool changingScene() const { return _changingScene; }
@@ -53,10 +66,16 @@ private:
     void TickAdvertTimer();
     bool AdvertOnScreen() const;
     void ShowHomeButton();
+    void TickPlayClock();
+    void OnBackKey();
+    bool CloseGrownUpsCards();
 
     Handle<Animator> _anim;
     float _timerAds = 0;
     bool _changingScene = false;  // from a SelectLevel until its scene is loaded
+    double _playedSeconds = 0;
+    double _overtime = 0;  // in a game since the play time ran out
+    bool _playTimeUp = false;
 };
 
 }  // namespace farm

@@ -1,26 +1,21 @@
 #include "GrownUpsCard.h"
 
 #include <algorithm>
-#include <array>
-#include <iterator>
 #include <string>
 
 #include "Animator.h"
 #include "Engine.h"
+#include "ParentalGate.h"
 #include "UiImage.h"
 
 namespace farm {
 
 namespace {
-// A two-digit number and a digit whose sum carries over: quick for a grown-up, beyond a child
-// who is just learning to count. The wrong answers are the slips of a hurried sum (one off, a
-// ten off), so that no answer is given away by its look.
-constexpr int kFirstLeast = 13, kFirstMost = 29, kSecondLeast = 4, kSecondMost = 9;
-constexpr int kSlips[] = {-10, -1, 1, 10};
-}  // namespace
+// Two two-digit numbers whose ones carry over and whose sum still has two digits: a moment's
+// thought for a grown-up, beyond a child who is learning to count.
+constexpr int kLeast = 11, kSumMost = 99;
 
-void ShowNumber(Object& holder, int number) {
-    const std::string digits = std::to_string(std::clamp(number, 0, 99));
+void ShowDigits(Object& holder, const std::string& digits) {
     for (size_t i = 0; i < 2 && i < holder.children().size(); ++i) {
         Object& place = *holder.children()[i];
         place.SetActive(i < digits.size());
@@ -32,55 +27,63 @@ void ShowNumber(Object& holder, int number) {
         place.localPosition.x = (static_cast<float>(i) - (static_cast<float>(digits.size()) - 1) / 2) * pitch;
     }
 }
+}  // namespace
+
+void ShowNumber(Object& holder, int number) {
+    ShowDigits(holder, number < 0 ? std::string() : std::to_string(std::min(number, 99)));
+}
 
 const OperationTable& GrownUpsCard::Operations() const {
-    static const OperationTable table = {Op("Ask", &GrownUpsCard::Ask), Op("Answer", &GrownUpsCard::Answer),
+    static const OperationTable table = {Op("Ask", &GrownUpsCard::Ask), Op("Key", &GrownUpsCard::Key),
                                          Op("Dismiss", &GrownUpsCard::Dismiss)};
     return table;
 }
 
-GrownUpsCard::Task GrownUpsCard::NewTask() {
+void GrownUpsCard::NewSum() {
     Random& random = engine().random();
-    Task task;
+    int a = 0, b = 0;
     do {
-        task.a = random.Range(kFirstLeast, kFirstMost + 1);
-        task.b = random.Range(kSecondLeast, kSecondMost + 1);
-    } while (task.a % 10 + task.b < 10 || (task.a == _task.a && task.b == _task.b));
-    const int sum = task.a + task.b;
-    std::array<int, std::size(kSlips)> slips;
-    std::copy(std::begin(kSlips), std::end(kSlips), slips.begin());
-    for (size_t i = slips.size() - 1; i > 0; --i)
-        std::swap(slips[i], slips[random.Range(0, static_cast<int>(i) + 1)]);
-    task.right = random.Range(0, kAnswers);
-    for (int i = 0, slip = 0; i < kAnswers; ++i)
-        task.answers[i] = i == task.right ? sum : sum + slips[slip++];
-    return task;
+        a = random.Range(kLeast, kSumMost - kLeast + 1);
+        b = random.Range(kLeast, kSumMost - a + 1);
+    } while (a % 10 + b % 10 < 10 || (a == _a && b == _b) || (a == _b && b == _a));
+    _a = a;
+    _b = b;
 }
 
 void GrownUpsCard::Ask() {
     if (!card || isOpen()) return;
-    _task = NewTask();
-    Show(_task);
+    NewSum();
+    _typed.clear();
+    if (Object* o = first.get()) ShowNumber(*o, _a);
+    if (Object* o = second.get()) ShowNumber(*o, _b);
+    ShowTyped();
     card->SetActive(true);
     if (auto* anim = card->GetComponent<Animator>()) anim->Play("Show", 0);
-    engine().Record("ui", "grown-ups card " + std::to_string(_task.a) + " + " + std::to_string(_task.b));
+    engine().Record("ui", "grown-ups card " + std::to_string(_a) + " + " + std::to_string(_b));
 }
 
-void GrownUpsCard::Show(const Task& task) {
-    if (Object* o = first.get()) ShowNumber(*o, task.a);
-    if (Object* o = second.get()) ShowNumber(*o, task.b);
-    for (int i = 0; i < kAnswers; ++i)
-        if (Object* o = answers[i].get()) ShowNumber(*o, task.answers[i]);
+void GrownUpsCard::ShowTyped() {
+    if (Object* o = typed.get()) ShowDigits(*o, _typed);
 }
 
-void GrownUpsCard::Answer(int index) {
+void GrownUpsCard::Key(int key) {
     if (!isOpen()) return;
-    if (index != _task.right) {
-        Close("wrong answer");
+    if (key >= 0 && key <= 9) {
+        if (static_cast<int>(_typed.size()) < kDigitsTyped) _typed += static_cast<char>('0' + key);
+    } else if (key == kErase) {
+        if (!_typed.empty()) _typed.pop_back();
+    } else if (key == kDone) {
+        if (_typed.empty()) return;  // nothing typed yet: not an answer
+        if (_typed != std::to_string(_a + _b)) {
+            Close("wrong answer");
+            if (ParentalGate* gate = padlock.get()) gate->Rest(kRestSeconds);
+            return;
+        }
+        Close("right answer");
+        Invoke(onRight);
         return;
     }
-    Close("right answer");
-    Invoke(onRight);
+    ShowTyped();
 }
 
 void GrownUpsCard::Dismiss() {

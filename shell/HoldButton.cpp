@@ -10,7 +10,7 @@ constexpr float kSquash = 0.88f;
 }  // namespace
 
 void HoldButton::OnPointerDown() {
-    _hold.Press(object(), kSquash);
+    _hold.Press(object(), kSquash, engine().input().CurrentFinger());
     PlaySfx(pressSound);
     engine().Record("ui", "hold " + object().name);
 }

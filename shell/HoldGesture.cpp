@@ -12,21 +12,33 @@ namespace {
 constexpr float kEmptyingSpeed = 3;
 }  // namespace
 
-void HoldGesture::Press(Object& button, float squash) {
+void HoldGesture::Press(Object& button, float squash, int finger) {
     if (!_holding) _restingScale = button.localScale;
     _holding = true;
+    _finger = finger;
     button.localScale = _restingScale * squash;
 }
 
 void HoldGesture::Release(Object& button) {
     if (!_holding) return;
     _holding = false;
+    _finger = -1;
     button.localScale = _restingScale;
 }
 
-bool HoldGesture::FingerStillOn(const Object& button) {
+bool HoldGesture::FingerStillOn(const Object& button) const {
     Engine& e = engine();
-    return e.input().PrimaryHeld() && UiCanvas::Raycast(e, e.input().PrimaryPosition()) == &button;
+    bool held = false;
+    Vec2 at;
+    for (const Touch& touch : e.input().Touches()) {
+        if (touch.fingerId != _finger) {
+            if (alone) return false;
+            continue;
+        }
+        held = touch.phase != TouchPhase::Ended;
+        at = touch.position;
+    }
+    return held && UiCanvas::Raycast(e, at) == &button;
 }
 
 bool HoldGesture::Step(Object& button, float deltaTime, float seconds) {

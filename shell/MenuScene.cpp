@@ -9,13 +9,13 @@
 #include "Collider.h"
 #include "Engine.h"
 #include "GameManager.h"
-#include "GrownUpsCard.h"
+#include "GrownUpsParts.h"
 #include "MenuManager.h"
-#include "ParentalGate.h"
 #include "RabbitMenuManager.h"
 #include "SceneParts.h"
 #include "SkeletonAnimation.h"
 #include "SkeletonMenuManager.h"
+#include "SleepingFarm.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
@@ -40,8 +40,7 @@ constexpr MenuGame kGames[] = {
 // The buttons fill the band between the sky's top and the grass, centred row by row.
 constexpr int kColumns = 5;
 constexpr float kButtonSize = 2.0f, kButtonPitch = 2.35f, kBandTop = 4.6f, kBandBottom = -2.1f;
-constexpr float kGroundY = -2.6f;       // where the trees stand, a little in front of the horizon
-constexpr int kGrownUpsCardOrder = 10;  // above the menu's buttons, below the app's transition
+constexpr float kGroundY = -2.6f;  // where the trees stand, a little in front of the horizon
 
 Vec2 GridPosition(int index, int count) {
     const int rows = (count + kColumns - 1) / kColumns;
@@ -96,6 +95,33 @@ std::shared_ptr<AnimationClip> RabbitKagetClip() {
     return clip;
 }
 
+// The sleeping farm's rabbit: a big yawn with the eyes shut, then down it goes, curled up.
+std::shared_ptr<AnimationClip> RabbitYawnClip() {
+    auto clip = std::make_shared<AnimationClip>(static_cast<float>(SleepingFarm::kYawnSeconds), false);
+    clip->SpriteAt("Body", 0, "rabbit_blink").SpriteAt("Body", 1.1f, "rabbit_asleep");
+    clip->Key("Body", Channel::PositionY, 0, 0, Ease::Step);
+    clip->Key("Body", Channel::ScaleY, 0, 1, Ease::InOut)
+        .Key("Body", Channel::ScaleY, 0.6f, 1.14f, Ease::InOut)
+        .Key("Body", Channel::ScaleY, 1.1f, 0.92f, Ease::OutBack)
+        .Key("Body", Channel::ScaleY, 1.6f, 1);
+    clip->Key("Body", Channel::ScaleX, 0, 1, Ease::InOut)
+        .Key("Body", Channel::ScaleX, 0.6f, 0.94f, Ease::InOut)
+        .Key("Body", Channel::ScaleX, 1.6f, 1);
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> RabbitSleepClip() {
+    auto clip = std::make_shared<AnimationClip>(3.0f, true);
+    clip->SpriteAt("Body", 0, "rabbit_asleep");
+    clip->Key("Body", Channel::PositionY, 0, 0, Ease::Step).Key("Body", Channel::ScaleX, 0, 1, Ease::Step);
+    clip->Key("Body", Channel::ScaleY, 0, 1, Ease::InOut)
+        .Key("Body", Channel::ScaleY, 1.5f, 1.04f, Ease::InOut)
+        .Key("Body", Channel::ScaleY, 3.0f, 1);
+    clip->Key("SleepZ", Channel::PositionY, 0, 1.2f, Ease::Out).Key("SleepZ", Channel::PositionY, 3.0f, 2.2f);
+    clip->Key("SleepZ", Channel::ColorA, 0, 1, Ease::In).Key("SleepZ", Channel::ColorA, 3.0f, 0);
+    return clip;
+}
+
 Object& BuildMenuRabbit(Scene& scene) {
     Object& rabbit = scene.CreateObject("MenuRabbit");
     rabbit.localPosition = {-3.8f, -3.7f, 0};
@@ -105,11 +131,16 @@ Object& BuildMenuRabbit(Scene& scene) {
     auto resting = std::make_shared<AnimationClip>(0.0f, false);
     resting->SpriteAt("Body", 0, "rabbit_idle").Key("Body", Channel::ScaleY, 0, 1, Ease::Step);
     resting->Key("Body", Channel::ScaleX, 0, 1, Ease::Step);
-    AddCalmingIdle(anim, "RabbitMM_Idle", RabbitIdleClip(), resting);
-    anim.AddState("RabbitMM_Kaget", RabbitKagetClip());
-    anim.AddTransition({"RabbitMM_Kaget", "RabbitMM_Idle", true, {}});
+    using Rabbit = RabbitMenuManager;
+    AddCalmingIdle(anim, Rabbit::kIdleState, RabbitIdleClip(), resting);
+    anim.AddState(Rabbit::kStartledState, RabbitKagetClip());
+    anim.AddTransition({Rabbit::kStartledState, Rabbit::kIdleState, true, {}});
+    anim.AddState(Rabbit::kYawnState, RabbitYawnClip());
+    anim.AddState(Rabbit::kSleepState, RabbitSleepClip());
+    anim.AddTransition({Rabbit::kYawnState, Rabbit::kSleepState, true, {}});
     rabbit.AddComponent<RabbitMenuManager>().kaget = {"kaget"};
     BuildPicture(scene, "Body", "rabbit_idle", {0, 0}, 10, &rabbit);
+    BuildPicture(scene, "SleepZ", "sleep_z", {0.9f, 1.2f}, 11, &rabbit).SetActive(false);
     return rabbit;
 }
 
@@ -202,85 +233,6 @@ void BuildTree(Scene& scene, const TreeSpec& spec) {
     HangFruit(scene, crown, spec.fruits);
 }
 
-// A number of up to two digits: two digit pictures side by side under one holder.
-Object& BuildNumber(Scene& scene, Object& parent, const std::string& name, Vec2 at, float digitHeight) {
-    Object& holder = scene.CreateObject(name, &parent);
-    holder.localPosition = at;
-    const Vec2 size{digitHeight * 0.7f, digitHeight};
-    for (int i = 0; i < 2; ++i) {
-        Object& digit = scene.CreateObject(name + "Digit" + std::to_string(i), &holder);
-        digit.AddComponent<UiImage>("digit_0", size).raycastTarget = false;
-    }
-    return holder;
-}
-
-Object& BuildSign(Scene& scene, Object& parent, const std::string& sprite, Vec2 at, float height) {
-    Object& sign = scene.CreateObject(sprite, &parent);
-    sign.localPosition = at;
-    sign.AddComponent<UiImage>(sprite, Vec2{height * 0.7f, height}).raycastTarget = false;
-    return sign;
-}
-
-std::shared_ptr<AnimationClip> CardShowClip() {
-    auto clip = std::make_shared<AnimationClip>(0.3f, false);
-    for (Channel c : {Channel::ScaleX, Channel::ScaleY})
-        clip->Key("GrownUpsPanel", c, 0, 0.8f, Ease::OutBack).Key("GrownUpsPanel", c, 0.3f, 1);
-    clip->Key("GrownUpsBackdrop", Channel::ColorA, 0, 0).Key("GrownUpsBackdrop", Channel::ColorA, 0.2f, 0.5f);
-    return clip;
-}
-
-// The grown-ups' card: a dimmed screen (a tap on it closes the card) and a card with the sum
-// "first + second = ?" and three answer buttons below it.
-GrownUpsCard& BuildGrownUpsCard(Scene& scene, Object& rabbit) {
-    constexpr float kDigit = 1.1f, kAnswerDigit = 0.9f;
-    Object& canvasObject = BuildCanvas(scene, "GrownUpsCanvas", kGrownUpsCardOrder);
-    GrownUpsCard& gate = canvasObject.AddComponent<GrownUpsCard>();
-    gate.onRight = {&rabbit, "OpenIG", {}};
-
-    Object& card = scene.CreateObject("GrownUpsCard", &canvasObject);
-    card.AddComponent<Animator>().AddState("Show", CardShowClip());
-    gate.card = &card;
-    Object& backdrop = scene.CreateObject("GrownUpsBackdrop", &card);
-    backdrop.AddComponent<UiImage>("", Vec2{60, 60}).color = Color::Hex(0x000000, 0.5f);
-    AddButton(backdrop, Binding{&canvasObject, "Dismiss", {}});
-
-    // The card swallows taps beside the answers, so that a slip of the finger closes nothing.
-    Object& panel = scene.CreateObject("GrownUpsPanel", &card);
-    panel.AddComponent<UiImage>("grownups_card", Vec2{10, 6.4f});
-    Object& task = scene.CreateObject("Task", &panel);
-    task.localPosition = {0, 1.35f, 0};
-    gate.first = &BuildNumber(scene, task, "TaskFirst", {-2.25f, 0}, kDigit);
-    BuildSign(scene, task, "sign_plus", {-0.8f, 0}, kDigit * 0.8f);
-    gate.second = &BuildNumber(scene, task, "TaskSecond", {0.3f, 0}, kDigit);
-    BuildSign(scene, task, "sign_equals", {1.4f, 0}, kDigit * 0.8f);
-    BuildSign(scene, task, "sign_question", {2.55f, 0}, kDigit);
-
-    for (int i = 0; i < GrownUpsCard::kAnswers; ++i) {
-        const std::string name = "Answer" + std::to_string(i);
-        Object& answer = scene.CreateObject(name, &panel);
-        answer.localPosition = {(i - 1) * 3.0f, -1.4f, 0};
-        answer.AddComponent<UiImage>("grownups_answer", Vec2{2.6f, 2.0f});
-        AddButton(answer, Binding{&canvasObject, "Answer", i});
-        // The digits sit a little above the button's middle, on its face above the shadow.
-        gate.answers[i] = &BuildNumber(scene, answer, name + "Number", {0, 0.08f}, kAnswerDigit);
-    }
-    card.SetActive(false);
-    return gate;
-}
-
-// The grown-ups' button: a padlock in the corner; a hold shows the grown-ups' card, whose
-// right answer opens the makers' page.
-void BuildParentalButton(Scene& scene, Object& canvas, Object& rabbit) {
-    GrownUpsCard& card = BuildGrownUpsCard(scene, rabbit);
-    // The ring hangs on the slot, so that it does not shrink with the padlock's squash.
-    Object& slot = scene.CreateObject("ProfileSlot", &canvas);
-    slot.AddComponent<UiAnchor>(Vec2{1, 0}, Vec2{-0.9f, 0.9f});
-    Object& lock = scene.CreateObject("ProfileButton", &slot);
-    lock.AddComponent<UiImage>("parent_lock", Vec2{1.2f, 1.2f});
-    ParentalGate& gate = lock.AddComponent<ParentalGate>(Binding{&card.object(), "Ask", {}});
-    gate.pressSound = {"pop"};
-    gate.ring = HoldRing::Build(scene, slot, {.dots = 12, .radius = 0.76f, .dotSize = 0.22f});
-}
 }  // namespace
 
 std::vector<std::string> MenuGames(const SceneList& scenes) {
@@ -302,7 +254,7 @@ void BuildMenu(Scene& scene) {
 
     Object& canvas = BuildCanvas(scene, "MenuCanvas", 0);
     if (GameManager* gm = GameManager::instance.get()) BuildGameButtons(scene, canvas, gm->object());
-    BuildParentalButton(scene, canvas, rabbit);
+    BuildGrownUpsParts(scene, rabbit);
 }
 
 }  // namespace farm

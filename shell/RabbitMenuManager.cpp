@@ -9,7 +9,7 @@
 namespace farm {
 
 void RabbitMenuManager::OnPointerDown() {
-    if (auto* anim = GetComponent<Animator>()) anim->Play("RabbitMM_Kaget", 0);
+    if (auto* anim = GetComponent<Animator>()) anim->Play(kStartledState, 0);
     PlaySfx(kaget);
 }
 

@@ -4,12 +4,16 @@
 #include "AppSettings.h"
 #include "Atlas.h"
 #include "Engine.h"
+#include "SettingsStore.h"
 #include "UrlOpener.h"
 
 namespace farm {
 
 void ProvideAppServices(Engine& engine, const AppServices& services) {
     engine.Provide<AppSettings>(&services.settings);
+    engine.Provide<SettingsStore>(&services.store);
+    if (const std::string problem = services.store.Load(services.settings); !problem.empty())
+        engine.Log(problem);
     engine.Provide<AdvertService>(&services.adverts);
     engine.Provide<UrlOpener>(&services.urlOpener);
     const Atlas& atlas = services.atlas;

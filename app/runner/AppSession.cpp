@@ -6,22 +6,35 @@
 #include "AppServices.h"
 #include "AssetsDirectory.h"
 #include "LocalAdvertService.h"
+#include "MemorySettingsStorage.h"
 #include "RecordingUrlOpener.h"
 #include "SceneCatalog.h"
 #include "ScriptedAdvertService.h"
+#include "SettingsFile.h"
+#include "UnavailableAdvertService.h"
 
 namespace farm {
 
 std::unique_ptr<AdvertService> MakeAdvertService(const std::string& name) {
     if (const std::optional<AdvertScript> script = AdvertScript::Named(name))
         return std::make_unique<ScriptedAdvertService>(*script);
+    if (name == "none") return std::make_unique<UnavailableAdvertService>();
     return std::make_unique<LocalAdvertService>();
 }
+
+namespace {
+std::unique_ptr<SettingsStorage> MakeSettingsStorage(const RunnerOptions& options) {
+    if (options.settingsFile.empty()) return std::make_unique<MemorySettingsStorage>();
+    return std::make_unique<SettingsFile>(options.settingsFile);
+}
+}  // namespace
 
 AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertService> adverts,
                        std::unique_ptr<UrlOpener> urlOpener, uint64_t seed)
     : _settings(options.settings),
-      _adverts(adverts ? std::move(adverts) : MakeAdvertService(options.ads)),
+      _storage(MakeSettingsStorage(options)),
+      _store(_storage.get()),
+      _adverts(adverts ? std::move(adverts) : MakeAdvertService(options.Adverts())),
       _urlOpener(urlOpener ? std::move(urlOpener) : std::make_unique<RecordingUrlOpener>()),
       _frameSeconds(1.0 / options.fps) {
     Open(MakeSceneCatalog(), seed, options);
@@ -29,7 +42,9 @@ AppSession::AppSession(const RunnerOptions& options, std::unique_ptr<AdvertServi
 
 AppSession::AppSession(const RunnerOptions& options, SceneList scenes)
     : _settings(options.settings),
-      _adverts(MakeAdvertService(options.ads)),
+      _storage(MakeSettingsStorage(options)),
+      _store(_storage.get()),
+      _adverts(MakeAdvertService(options.Adverts())),
       _urlOpener(std::make_unique<RecordingUrlOpener>()),
       _frameSeconds(1.0 / options.fps) {
     Open(std::move(scenes), 0, options);
@@ -46,7 +61,7 @@ void AppSession::Open(SceneList scenes, uint64_t seed, const RunnerOptions& opti
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     _engine = std::make_unique<Engine>(std::move(scenes), config);
-    ProvideAppServices(*_engine, {_settings, *_adverts, *_urlOpener, _atlas});
+    ProvideAppServices(*_engine, {_settings, _store, *_adverts, *_urlOpener, _atlas});
 }
 
 void AppSession::Start(const std::string& scene) {

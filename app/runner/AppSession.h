@@ -13,11 +13,13 @@
 #include "Atlas.h"
 #include "CommandLine.h"
 #include "Engine.h"
+#include "SettingsStore.h"
 #include "UrlOpener.h"
 
 namespace farm {
 
-// "local", or a scripted failure: "fail-init", "fail-load", "fail-show".
+// "local" (the stand-in card), "none" (a service that reports itself unavailable), or a
+// scripted failure: "fail-init", "fail-load", "fail-show".
 std::unique_ptr<AdvertService> MakeAdvertService(const std::string& name);
 
 class AppSession {
@@ -44,6 +46,8 @@ public:
 
     Engine& engine() { return *_engine; }
     AppSettings& settings() { return _settings; }
+    // Where the grown-ups' choices are kept: the options' settings file, or memory.
+    SettingsStorage& settingsStorage() { return *_storage; }
     AdvertService& adverts() { return *_adverts; }
     // The art index beside the binary; empty when the art was not built.
     const Atlas& atlas() const { return _atlas; }
@@ -54,6 +58,8 @@ private:
     void Open(SceneList scenes, uint64_t seed, const RunnerOptions& options);
 
     AppSettings _settings;
+    std::unique_ptr<SettingsStorage> _storage;
+    SettingsStore _store;
     std::unique_ptr<AdvertService> _adverts;
     std::unique_ptr<UrlOpener> _urlOpener;
     Atlas _atlas;

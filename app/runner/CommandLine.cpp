@@ -97,9 +97,10 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 const char* Usage() {
-    return "usage: farm [--fullscreen] [--size WxH] [--ads ...]\n"
+    return "usage: farm [--fullscreen] [--size WxH] [--ads local]   the game in a window\n"
+           "       farm --version | --help | -h\n"
            "       farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay]\n"
-           "            [--trace] [--ads local|fail-init|fail-load|fail-show] [--size WxH]\n"
+           "            [--trace] [--ads local|none|fail-init|fail-load|fail-show] [--size WxH]\n"
            "       farm --headless --screenshot FILE [--at S] [--scene NAME] [--autoplay] [--size WxH]\n"
            "       farm --headless --tour [--laps N] [--stall SECONDS] [--resting-finger] [--fps N] "
            "[--trace]\n"
@@ -109,7 +110,15 @@ const char* Usage() {
            "       farm --headless --monkey SECONDS [--seed N] [--fps N]\n"
            "       farm --headless --bench [--seconds S]\n"
            "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n"
-           "  times are finite seconds, at most 86400 (a day)\n";
+           "  times are finite seconds, at most 86400 (a day)\n"
+           "  the window shows no adverts unless given --ads local (a stand-in card, for demonstrations);\n"
+           "  the grown-ups' settings are kept in $XDG_CONFIG_HOME/farm-minigames/settings\n"
+           "  (~/.config/farm-minigames/settings); see farm(6)\n";
+}
+
+std::string VersionText() {
+    return std::string("farm-minigames ") + FARM_VERSION + "\n" + kAppName +
+           ": short farm games for young children; nothing to read, nothing collected or sent\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -125,8 +134,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         given.insert(a);
         std::string v;
-        if (a == "--help")
+        if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--headless")
             o.headless = true;
         else if (a == "--fullscreen")
@@ -167,9 +178,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--monkey needs a number of seconds per scene, more than 0 and at most 86400");
             o.monkeySeconds = s;
         } else if (a == "--ads") {
-            if (!value(o.ads) ||
-                (o.ads != "local" && o.ads != "fail-init" && o.ads != "fail-load" && o.ads != "fail-show"))
-                return fail("--ads takes local, fail-init, fail-load or fail-show");
+            if (!value(o.ads) || (o.ads != "local" && o.ads != "none" && o.ads != "fail-init" &&
+                                  o.ads != "fail-load" && o.ads != "fail-show"))
+                return fail("--ads takes local, none, fail-init, fail-load or fail-show");
         } else if (a == "--game-id") {
             if (!value(o.settings.gameId) || !AppSettings::IsGameId(o.settings.gameId))
                 return fail("--game-id needs the seven digits of the game's advertising id");
@@ -191,7 +202,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (o.help) return {o, {}};
+    if (o.help || o.version) return {o, {}};
     if (std::string why = CheckCombination(o, given); !why.empty()) return fail(why);
     return {o, {}};
 }

@@ -1,8 +1,9 @@
 // CommandLine: the options of build/farm (farm --help prints them).
 //
-//   farm [--fullscreen] [--size WxH] [--ads ...]                      the game in a window
+//   farm [--fullscreen] [--size WxH] [--ads local]                    the game in a window
+//   farm --version | --help | -h
 //   farm --headless [--scene NAME] [--seed N] [--fps 60] [--seconds S] [--autoplay] [--trace]
-//        [--ads local|fail-init|fail-load|fail-show] [--size WxH]
+//        [--ads local|none|fail-init|fail-load|fail-show] [--size WxH]
 //   farm --headless --screenshot FILE [--at S] [--scene NAME] [--autoplay] [--size WxH]
 //   farm --headless --tour [--laps N] [--stall SECONDS] [--fps N] [--trace] [--ads ...]
 //   farm --headless --follow-hints [--scene NAME] [--seed N]        a player who only copies the hints
@@ -24,8 +25,12 @@ namespace farm {
 // The longest time any option may ask for: a day, simulated or waited.
 constexpr double kLongestRunSeconds = 86400;
 
+// The name the app goes by: the window's title and the desktop menu's entry.
+inline constexpr const char* kAppName = "Farm Mini-Games";
+
 struct RunnerOptions {
-    bool help = false;  // --help: the usage, and nothing else
+    bool help = false;     // --help or -h: the usage, and nothing else
+    bool version = false;  // --version: the version, and nothing else
     bool headless = false;
     bool fullscreen = false;
     std::string scene;
@@ -35,7 +40,11 @@ struct RunnerOptions {
     bool autoplay = false;
     bool tour = false;
     bool trace = false;
-    std::string ads = "local";
+    // The advert service; "" for the run's own: none in the window (no advertising network is
+    // linked to it), the stand-in card in the headless runner, whose tests and traces meet it.
+    std::string ads;
+    // Where the grown-ups' settings are kept; "" keeps them in memory for the run (headless).
+    std::string settingsFile;
     std::string screenshot;
     double screenshotAt = 0;
     int width = 1280, height = 720;
@@ -46,6 +55,8 @@ struct RunnerOptions {
     bool restingFinger = false;  // --tour: a second finger held near the top edge all along
     bool followHints = false;    // the games played by copying their hints (HintFollower)
     AppSettings settings;
+
+    std::string Adverts() const { return !ads.empty() ? ads : headless ? "local" : "none"; }
 };
 
 struct ParsedCommandLine {
@@ -59,5 +70,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 // A window's size, "WIDTHxHEIGHT", each side 1 to 16384 pixels (--size).
 bool ParseSize(const std::string& text, int& w, int& h);
 const char* Usage();
+// "farm-minigames VERSION" and a line on what it is.
+std::string VersionText();
 
 }  // namespace farm

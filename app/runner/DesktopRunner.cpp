@@ -7,6 +7,7 @@
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "DesktopApp.h"
+#include "SettingsFile.h"
 #include "SoundBank.h"
 #include "SpawnUrlOpener.h"
 #include "StartTimeline.h"
@@ -27,8 +28,18 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
         std::fprintf(stderr, "farm: no sounds in %s/sounds\n", assets.c_str());
     StartTimeline::Mark("sounds made");
 
+    // The grown-ups' settings are kept in the user's configuration folder.
+    RunnerOptions windowed = options;
+    if (windowed.settingsFile.empty()) windowed.settingsFile = SettingsFile::DefaultPath();
     // Every visit plays a little differently.
-    AppSession session(options, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    AppSession session(windowed, nullptr, std::make_unique<SpawnUrlOpener>(), std::random_device{}());
+    // What the settings could not read (at start) or write (on a change) goes to the terminal.
+    const auto printSettings = [](const LoggedEvent& e) {
+        if (e.kind == "log" && e.text.rfind("settings:", 0) == 0)
+            std::fprintf(stderr, "farm: %s\n", e.text.c_str());
+    };
+    for (const LoggedEvent& e : session.engine().events().Since(0, "log")) printSettings(e);
+    session.engine().events().SetPrinter(printSettings);
     // A window without its art would be a blank screen: say where the art was looked for (a
     // damaged index has said what is wrong with it already).
     if (session.atlas().empty()) {
@@ -45,7 +56,7 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     StartTimeline::Mark("session and art index");
 
     DesktopOptions desktop;
-    desktop.window = {options.width, options.height, options.fullscreen};
+    desktop.window = {options.width, options.height, options.fullscreen, kAppName};
     desktop.loadArt = pages.Loader();
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
     desktop.maxFrames = maxFrames;

@@ -11,6 +11,7 @@
 #include "GlRenderer.h"
 #include "JsonText.h"
 #include "SceneCatalog.h"
+#include "UnavailableAdvertService.h"
 
 namespace farm {
 
@@ -27,7 +28,10 @@ double Now() {
 }  // namespace
 
 WebApp::WebApp()
-    : _page([this](bool hidden) {
+    : _adverts(WebPage::QueryIs("ads", "local")
+                   ? std::unique_ptr<AdvertService>(std::make_unique<LocalAdvertService>())
+                   : std::make_unique<UnavailableAdvertService>()),
+      _page([this](bool hidden) {
           // A hidden page may get no more animation frames, so this cannot wait for one.
           if (hidden && _engine) SetPaused(true);
       }),
@@ -63,7 +67,7 @@ bool WebApp::Start() {
     _engine = std::make_unique<Engine>(MakeSceneCatalog(), config);
     _engine->events().SetPrinter(
         [](const LoggedEvent& e) { std::printf("%s\n", EventLog::Format(e).c_str()); });
-    ProvideAppServices(*_engine, {_settings, _adverts, _urlOpener, _atlas});
+    ProvideAppServices(*_engine, {_settings, _store, *_adverts, _urlOpener, _atlas});
     _engine->Provide<ScreenDensity>(&_density);
     _engine->SetAudioOutput(&_audio);
     _input = std::make_unique<WebInput>(_engine->input(), kCanvas);

@@ -19,12 +19,14 @@
 #include "Engine.h"
 #include "LocalAdvertService.h"
 #include "ScreenDensity.h"
+#include "SettingsStore.h"
 #include "SoundBank.h"
 #include "WebArt.h"
 #include "WebAudioOutput.h"
 #include "WebCanvas.h"
 #include "WebInput.h"
 #include "WebPage.h"
+#include "WebSettingsStorage.h"
 #include "WebUrlOpener.h"
 
 namespace farm {
@@ -61,7 +63,11 @@ private:
 
     // The services outlive the engine, so no answer of theirs can reach a component that is gone.
     AppSettings _settings;
-    LocalAdvertService _adverts;
+    WebSettingsStorage _storage;
+    SettingsStore _store{&_storage};
+    // No advertising network is linked to the page: no adverts, unless ?ads=local asks for
+    // the stand-in card (demonstrations, the browser tests).
+    std::unique_ptr<AdvertService> _adverts;
     WebUrlOpener _urlOpener;
     WebPage _page;
     WebCanvas _canvas;

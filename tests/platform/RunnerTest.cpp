@@ -21,9 +21,22 @@ TEST(RunnerTest, AnUnknownFlagPrintsTheUsageAndExitsTwo) {
         EXPECT_EQ(Lines(r.output), 1u) << bad << ": one line says what is wrong\n" << r.output;
         EXPECT_NE(r.output.find("farm --help"), std::string::npos) << bad << ": and where the usage is";
     }
-    const auto help = RunFarm("--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("usage:"), std::string::npos) << help.output;
+    for (const char* asked : {"--help", "-h"}) {
+        const auto help = RunFarm(asked);
+        EXPECT_EQ(help.status, 0) << asked;
+        EXPECT_NE(help.output.find("usage:"), std::string::npos) << asked << "\n" << help.output;
+        EXPECT_NE(help.output.find("--ads local"), std::string::npos)
+            << "how to ask for the stand-in adverts";
+        EXPECT_NE(help.output.find("farm-minigames/settings"), std::string::npos) << "where the settings are";
+    }
+}
+
+TEST(RunnerTest, VersionSaysWhichReleaseThisIsAndStartsNothing) {
+    const auto r = RunFarm("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output.rfind("farm-minigames 0.", 0), 0u) << r.output;
+    EXPECT_EQ(Lines(r.output), 2u) << r.output;
+    EXPECT_EQ(RunFarm("--version --bogus").status, 2) << "an unknown option is still refused";
 }
 
 struct Refusal {

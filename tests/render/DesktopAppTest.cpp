@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+
+#include "AppSettings.h"
 #include "Camera.h"
+#include "CommandLine.h"
 #include "DesktopApp.h"
+#include "DesktopRunner.h"
 #include "Engine.h"
 #include "FrameProbe.h"
 #include "RunFarm.h"
 #include "ScopedEnv.h"
 #include "SpriteRenderer.h"
+#include "TempPath.h"
 
 namespace farm {
 namespace {
@@ -260,6 +267,46 @@ TEST_F(DesktopAppTest, NoDisplayIsAClearFailureNotACrash) {
     EXPECT_EQ(Run(3), DesktopApp::kExitNoGraphics);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("farm: no display"), std::string::npos);
     EXPECT_TRUE(_seen.empty());
+}
+
+// The game as the window runs it: titled as its menu entry, with the grown-ups' settings read
+// from the user's configuration folder, and no advertising network behind it.
+TEST_F(DesktopAppTest, TheWindowIsTitledAsTheMenuEntryReadsTheUsersSettingsAndShowsNoAdverts) {
+    testing::ScopedEnv quiet("SDL_AUDIODRIVER", "dummy");
+    const std::filesystem::path config = testing::TempPath("config");
+    std::filesystem::create_directories(config / "farm-minigames");
+    std::ofstream(config / "farm-minigames" / "settings")
+        << "sound_effects = off\nmusic_volume = 20\nplay_limit = 7\n";
+    testing::ScopedEnv where("XDG_CONFIG_HOME", config.c_str());
+    std::string title;
+    bool effects = true;
+    int volume = 0;
+    size_t advertsRefused = 0;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunDesktop(RunnerOptions{}, _app, 60,
+                         [&](Engine& engine) {
+                             if (SDL_Window* window = SDL_GL_GetCurrentWindow())
+                                 title = SDL_GetWindowTitle(window);
+                             const AppSettings* settings = engine.Service<AppSettings>();
+                             effects = settings && settings->soundEffects;
+                             volume = settings ? settings->musicVolume : 0;
+                             advertsRefused = engine.events().Count(
+                                 "log",
+                                 "Ads initialization failed: NOT_INITIALIZED - no advertising network is "
+                                 "linked to this build");
+                         }),
+              0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(title, "Farm Mini-Games");
+    const std::string line = "farm: settings: " + (config / "farm-minigames" / "settings").string() +
+                             ": play_limit = \"7\" is not a value it takes; the defaults are used for them\n";
+    EXPECT_NE(said.find(line), std::string::npos) << "the damaged value, said once on the terminal:\n"
+                                                  << said;
+    EXPECT_EQ(title, kAppName);
+    EXPECT_FALSE(effects);
+    EXPECT_EQ(volume, 20);
+    EXPECT_EQ(advertsRefused, 1u);
+    std::filesystem::remove_all(config);
 }
 
 TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {

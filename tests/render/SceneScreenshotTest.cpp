@@ -31,6 +31,7 @@
 #include "FlourMillManager.h"
 #include "FruitDropper.h"
 #include "GlassHome.h"
+#include "GrownUpsCard.h"
 #include "HandMixer.h"
 #include "HayCartManager.h"
 #include "HayLanesManager.h"
@@ -47,6 +48,7 @@
 #include "ShapePiece.h"
 #include "ShapeSlot.h"
 #include "ShapesManager.h"
+#include "SleepingFarm.h"
 #include "Slider.h"
 #include "SpriteRenderer.h"
 #include "TappableNote.h"
@@ -186,29 +188,78 @@ TEST_F(SceneScreenshotTest, MenuShowsEveryGameButtonOverItsFarm) {
 // ---- the grown-ups' card --------------------------------------------------------------------
 
 const Palette kCardCream{0xfff3d6};
-const Palette kAnswerFace{0xe3f5ff};
+const Palette kKeyFace{0xe3f5ff};
+const Palette kChosenKey{0xffd34d};
+const Palette kSwitchOn{0x8fd16a};
 const Palette kDigitInk{0x3b2a20};
 
-TEST_F(SceneScreenshotTest, TheGrownUpsCardShowsItsSumAndThreeAnswersOverTheDimmedMenu) {
+TEST_F(SceneScreenshotTest, TheGrownUpsCardsShowTheSumThePadAndTheSettingsAndATapBesideTakesThemAway) {
     Open("Menu");
     Run(1.5);
-    _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
-    Run(3.1);
-    _finger.Up(engine());
-    Run(0.5);
+    auto holdPadlock = [&] {
+        _finger.DownOnScreen(engine(), *UiCanvas::ScreenPointOf(Find("ProfileButton")));
+        Run(3.1);
+        _finger.Up(engine());
+        Run(0.5);
+    };
+    holdPadlock();
     ASSERT_TRUE(Find("GrownUpsCard").activeInHierarchy());
     Shoot();
     const float unit = PixelsPerUnit();
     const Vec2 card = *UiCanvas::ScreenPointOf(Find("GrownUpsPanel"));
-    EXPECT_TRUE(Shows(kCardCream, card + Vec2{0, 0.2f} * unit)) << "between the sum and the answers";
+    EXPECT_TRUE(Shows(kCardCream, card + Vec2{-2.3f, 0.2f} * unit)) << "between the sum and its answer";
     EXPECT_TRUE(Shows(kDigitInk, *UiCanvas::ScreenPointOf(Find("sign_plus")))) << "the plus, drawn";
-    for (const char* answer : {"Answer0", "Answer1", "Answer2"})
-        EXPECT_TRUE(Shows(kAnswerFace, *UiCanvas::ScreenPointOf(Find(answer)) + Vec2{0, -0.7f} * unit))
-            << answer;
-    // The menu's sky, beside the card, is dimmed.
-    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f}));
+    for (const char* key : {"Key1", "Key5", "Key9", "Key0"})
+        EXPECT_TRUE(Shows(kKeyFace, *UiCanvas::ScreenPointOf(Find(key)) + Vec2{-0.45f, 0} * unit)) << key;
+    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f})) << "the menu's sky, beside the card, is dimmed";
     std::string error;
     if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/grownups.png", error);
+
+    // A tap beside the card, just off its right edge: the next frame shows the menu again.
+    const Vec2 beside = card + Vec2{5.3f * unit, 0};
+    const Vec2 key5 = *UiCanvas::ScreenPointOf(Find("Key5")) + Vec2{-0.45f, 0} * unit;
+    _finger.DownOnScreen(engine(), beside);
+    Frame();
+    _finger.Up(engine());
+    Run(0.5);
+    Shoot();
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/beside.png", error);
+    EXPECT_FALSE(Shows(kKeyFace, key5)) << "the card is gone from the screen";
+    EXPECT_TRUE(ShowsAtWorld(kSky, {0, 5.0f})) << "and the sky is bright again";
+
+    // The right sum: the parents' card, with its switches on and no play-time limit chosen.
+    holdPadlock();
+    const GrownUpsCard& sum = *engine().FindAll<GrownUpsCard>().front();
+    for (char digit : std::to_string(sum.firstNumber() + sum.secondNumber()))
+        TapUi(std::string("Key") + digit);
+    TapUi("KeyDone");
+    Run(0.5);
+    ASSERT_TRUE(Find("ParentsCard").activeInHierarchy());
+    Shoot();
+    EXPECT_TRUE(Shows(kSwitchOn, *UiCanvas::ScreenPointOf(Find("SoundsSwitch")) + Vec2{-0.52f, 0} * unit));
+    EXPECT_TRUE(Shows(kChosenKey, *UiCanvas::ScreenPointOf(Find("Limit0")) + Vec2{-0.42f, 0} * unit))
+        << "no limit, chosen";
+    EXPECT_TRUE(Shows(kKeyFace, *UiCanvas::ScreenPointOf(Find("Limit2")) + Vec2{-0.42f, 0} * unit));
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/parents.png", error);
+}
+
+// The play time is up: the menu dims over a sleeping rabbit, and the padlock stays bright
+// above the dimming, the one thing that still answers.
+TEST_F(SceneScreenshotTest, TheSleepingFarmIsDimmedWithTheRabbitAsleepAndThePadlockBright) {
+    const Palette kPadlock{0xe4e4e4};
+    Open("Menu");
+    Run(1.5);
+    Shoot();
+    const Vec2 lock =
+        *UiCanvas::ScreenPointOf(Find("ProfileButton")) + Vec2{-0.45f, -0.45f} * PixelsPerUnit();
+    ASSERT_TRUE(Shows(kPadlock, lock));
+    engine().FindAll<SleepingFarm>().front()->FallAsleep();
+    Run(4);
+    Shoot();
+    EXPECT_FALSE(ShowsAtWorld(kSky, {0, 5.0f})) << "dimmed";
+    EXPECT_TRUE(Shows(kPadlock, lock)) << "the padlock above the dimming";
+    std::string error;
+    if (const char* dir = std::getenv("FARM_SHOT_DIR")) _shot.Save(std::string(dir) + "/sleeping.png", error);
 }
 
 TEST_F(SceneScreenshotTest, WhackARabbitShowsTheBunniesUpTheScoreBarAndTheMeadow) {

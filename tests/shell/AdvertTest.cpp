@@ -163,6 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
             "Error showing Ad Unit IntAndroid: PLAYER_ERROR - scripted: the card could not be shown"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window and the web page link no advertising network: their service says so at once, and
+// a finished game left with an advert due goes straight on to the menu, with no card. The
+// headless runner keeps the stand-in card, which its tests and traces meet.
+TEST_F(AdvertTest, WithoutAnAdvertisingNetworkAFinishedGameGoesStraightOnToTheMenu) {
+    _ads = "none";
+    StartApp("MiniGame9");
+    Run(2);
+    EXPECT_EQ(
+        Count("log",
+              "Ads initialization failed: NOT_INITIALIZED - no advertising network is linked to this build"),
+        1u);
+    const size_t mark = engine().events().Mark();
+    LeaveWithAnAdvertDue();
+    Run(2);
+    EXPECT_EQ(sceneName(), "Menu");
+    EXPECT_FALSE(card().isOpen());
+    EXPECT_TRUE(engine().events().Since(mark, "ad").empty()) << "no card was shown";
+}
+
 TEST_F(AdvertTest, ASkippedAdvertReturnsToTheMenuLikeAWatchedOne) {
     StartApp("MiniGame9",
              std::make_unique<ScriptedAdvertService>(AdvertScript{.completion = AdvertCompletion::Skipped}));

@@ -6,6 +6,7 @@
 #include "GrownUpsCard.h"
 #include "HoldButton.h"
 #include "ParentalGate.h"
+#include "ParentsCard.h"
 
 namespace farm {
 namespace {
@@ -75,18 +76,26 @@ TEST_F(ButtonSoundTest, TheAdvertCardsPictureAndCloseButtonSoundToo) {
     }
 }
 
-TEST_F(ButtonSoundTest, TheGrownUpsCardsAnswersAndItsDimmedBackdropSoundToo) {
+TEST_F(ButtonSoundTest, TheGrownUpsCardsKeysAndTheirDimmedBackdropsSoundToo) {
     StartApp("Menu");
     Run(1);
-    GrownUpsCard& card = *engine().FindAll<GrownUpsCard>().front();
-    card.Ask();
+    GrownUpsCard& sum = *engine().FindAll<GrownUpsCard>().front();
+    sum.Ask();
     Run(0.5);
-    ASSERT_TRUE(card.isOpen());
-    for (const char* name : {"Answer0", "Answer1", "Answer2"})
+    ASSERT_TRUE(sum.isOpen());
+    for (const char* name : {"Key1", "Key0", "KeyErase", "KeyDone"})
         ExpectAnsweredPress(*engine().activeScene().FindObject(name));
-    EXPECT_TRUE(card.isOpen()) << "every press slid off before it was let go";
+    EXPECT_TRUE(sum.isOpen()) << "every press slid off before it was let go";
     // The backdrop is pressed beside the card, near a corner of the screen (and closes it).
     ExpectAnsweredPress(*engine().activeScene().FindObject("GrownUpsBackdrop"), Vec2{40, 40});
+
+    ParentsCard& parents = *engine().FindAll<ParentsCard>().front();
+    parents.Open();
+    Run(0.5);
+    for (const char* name : {"SoundsSwitch", "MusicSwitch", "MusicSofter", "MusicLouder", "Limit0", "Limit4",
+                             "MakersPage", "ParentsClose"})
+        ExpectAnsweredPress(*engine().activeScene().FindObject(name));
+    ExpectAnsweredPress(*engine().activeScene().FindObject("ParentsBackdrop"), Vec2{40, 40});
 }
 
 }  // namespace

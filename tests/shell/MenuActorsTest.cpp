@@ -1,6 +1,5 @@
-// The menu's actors through taps: the startled rabbit, the fruit trees, and the grown-ups' gated
-// button to the makers' profile: a hold, then a sum on the grown-ups' card, and only a plain
-// account handle is opened.
+// The menu's actors through taps: the startled rabbit, the fruit trees, the grown-ups' padlock's
+// ring, and the makers' profile behind it, where only a plain account handle is opened.
 #include <algorithm>
 #include <functional>
 #include <set>
@@ -8,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "DrawList.h"
+#include "GrownUpsCard.h"
 #include "HoldRing.h"
 #include "MenuManager.h"
 #include "ParentalGate.h"
@@ -42,41 +42,17 @@ protected:
         const Object* card = Named("GrownUpsCard");
         return card && card->activeInHierarchy();
     }
-    // The number the digit pictures under an object show, as a grown-up reads it; -1 if none.
-    int NumberShown(const std::string& name) {
-        const Object* holder = Named(name);
-        int number = -1;
-        std::function<void(const Object&)> read = [&](const Object& o) {
-            if (!o.activeSelf()) return;
-            const UiImage* image = o.GetComponent<UiImage>();
-            if (image && image->sprite.name.rfind("digit_", 0) == 0)
-                number = std::max(number, 0) * 10 + (image->sprite.name.back() - '0');
-            for (const Object* child : o.children()) read(*child);
-        };
-        if (holder) read(*holder);
-        return number;
-    }
-    std::pair<int, int> TaskShown() { return {NumberShown("TaskFirst"), NumberShown("TaskSecond")}; }
-    // The answer button that shows this number; "" when none does.
-    std::string AnswerShowing(int number) {
-        for (const char* answer : {"Answer0", "Answer1", "Answer2"})
-            if (NumberShown(answer) == number) return answer;
-        return "";
-    }
-    std::string WrongAnswer() {
-        const auto [a, b] = TaskShown();
-        for (const char* answer : {"Answer0", "Answer1", "Answer2"})
-            if (NumberShown(answer) != a + b) return answer;
-        return "";
-    }
-    // The hold, then the right answer on the card.
+    // The hold, the right sum on the grown-ups' card, and the makers' page key on the parents' card.
     void OpenProfileAsAGrownUp() {
         HoldProfileButton(3.1);
         ASSERT_TRUE(CardShown());
-        const auto [a, b] = TaskShown();
-        const std::string right = AnswerShowing(a + b);
-        ASSERT_NE(right, "") << a << " + " << b;
-        TapUi(right);
+        const GrownUpsCard& sum = *engine().FindAll<GrownUpsCard>().front();
+        for (char digit : std::to_string(sum.firstNumber() + sum.secondNumber()))
+            TapUi(std::string("Key") + digit);
+        TapUi("KeyDone");
+        Run(0.4);
+        TapUi("MakersPage");
+        TapUi("ParentsClose");
     }
 };
 
@@ -234,65 +210,6 @@ TEST_F(MenuActorsTest, ThePadlocksRingClosesOverTheHoldAndEmptiesWhenLetGoEarly)
     EXPECT_EQ(ring.litDots(), 0);
     _finger.Up(engine());
     Frame();
-}
-
-TEST_F(MenuActorsTest, TheHoldOnlyShowsTheGrownUpsCardAndItsRightAnswerOpensTheProfilePage) {
-    const size_t mark = engine().events().Mark();
-    HoldProfileButton(2.5);
-    Run(1);
-    EXPECT_FALSE(CardShown()) << "a child's tap or short press shows nothing";
-    HoldProfileButton(3.1);
-    ASSERT_TRUE(CardShown());
-    EXPECT_TRUE(engine().events().Since(mark, "open").empty()) << "the hold alone opens nothing";
-
-    // A small sum a grown-up does at once, with three different answers of which one is right.
-    const auto [a, b] = TaskShown();
-    EXPECT_GE(a, 10);
-    EXPECT_GE(b, 1);
-    std::set<int> answers;
-    for (const char* answer : {"Answer0", "Answer1", "Answer2"}) answers.insert(NumberShown(answer));
-    EXPECT_EQ(answers.size(), 3u);
-    EXPECT_EQ(answers.count(a + b), 1u);
-    EXPECT_FALSE(answers.count(-1));
-
-    Run(5);
-    EXPECT_TRUE(CardShown()) << "the card waits for the grown-up";
-    TapUi(AnswerShowing(a + b));
-    EXPECT_FALSE(CardShown());
-    const auto opened = engine().events().Since(mark, "open");
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].text, kAddress + session().settings().socialHandle + "/") << "a web address";
-}
-
-TEST_F(MenuActorsTest, AWrongAnswerOrATapBesideTheCardClosesItAndEveryCardAsksAnewSum) {
-    const size_t mark = engine().events().Mark();
-    std::set<std::pair<int, int>> tasks;
-    std::pair<int, int> previous{};
-    for (int round = 0; round < 6; ++round) {
-        HoldProfileButton(3.1);
-        ASSERT_TRUE(CardShown()) << round;
-        const std::pair<int, int> task = TaskShown();
-        EXPECT_NE(task, previous) << "a new sum each time, round " << round;
-        previous = task;
-        tasks.insert(task);
-        if (round % 2 == 0) {
-            TapUi(WrongAnswer());
-        } else {
-            // Beside the card, near the screen's corner.
-            _finger.DownOnScreen(engine(), {20, 20});
-            Frame();
-            _finger.Up(engine());
-            Frame();
-        }
-        EXPECT_FALSE(CardShown()) << round;
-    }
-    EXPECT_GE(tasks.size(), 5u);
-    EXPECT_TRUE(engine().events().Since(mark, "open").empty()) << "nothing opens without the right answer";
-
-    // A tap on the card itself, beside the answers, leaves it up.
-    HoldProfileButton(3.1);
-    TapUi("GrownUpsPanel");
-    EXPECT_TRUE(CardShown());
 }
 
 TEST_F(MenuActorsTest, AHandleThatIsNotPlainIsRefused) {

@@ -25,6 +25,28 @@ TEST(SettingsTest, OverridesAreTakenInTheirPlainForm) {
     EXPECT_TRUE(AppSettings::IsPlainHandle(defaults.options->settings.socialHandle));
 }
 
+// No advertising network is linked to the window: it shows no adverts unless asked for the
+// stand-in card; the headless runner keeps the card its tests and traces meet.
+TEST(SettingsTest, TheAdvertServiceIsNoneInTheWindowUnlessAskedAndTheCardHeadless) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* service;
+    };
+    const Case cases[] = {
+        {{}, "none"},
+        {{"--ads", "local"}, "local"},
+        {{"--headless"}, "local"},
+        {{"--headless", "--ads", "none"}, "none"},
+        {{"--headless", "--ads", "fail-show"}, "fail-show"},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->Adverts(), c.service) << c.args.size();
+    }
+    EXPECT_FALSE(Parse({"--ads", "network"}).options);
+}
+
 TEST(SettingsTest, AnythingElseIsRefused) {
     const std::vector<std::vector<std::string>> bad = {
         {"--game-id", "123456"},

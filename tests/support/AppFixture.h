@@ -28,6 +28,9 @@ protected:
         options.fps = kFps;
         options.width = _screenWidth;
         options.height = _screenHeight;
+        options.settingsFile = _settingsFile;
+        if (!_ads.empty()) options.ads = _ads;
+        _session.reset();  // a started app first, so that its app manager is gone before the next one's
         _session = std::make_unique<AppSession>(options, std::move(adverts));
         _session->Start(scene);
         if (!scene.empty()) Frame();
@@ -84,6 +87,9 @@ protected:
     Finger _finger;
     // The screen the app is started on, in pixels.
     int _screenWidth = RunnerOptions{}.width, _screenHeight = RunnerOptions{}.height;
+    // Where the grown-ups' settings are kept ("": in memory) and the advert service ("": the
+    // headless runner's own), for the app started next.
+    std::string _settingsFile, _ads;
 
 private:
     std::unique_ptr<AppSession> _session;

@@ -45,7 +45,7 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Made fullscreen before it is first shown, so it never flashes up as a small window.
     if (settings.fullscreen) flags |= SDL_WINDOW_HIDDEN;
-    _window = SDL_CreateWindow("Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                std::max(settings.width, 1), std::max(settings.height, 1), flags);
     if (!_window) return fail("cannot open a window with OpenGL ES 2.0");
     _context = SDL_GL_CreateContext(_window);

@@ -18,6 +18,7 @@ public:
     struct Settings {
         int width = 1280, height = 720;
         bool fullscreen = false;
+        std::string title = "Farm";
     };
 
     // Null, with the reason in `error`, when there is no display or no OpenGL ES 2.

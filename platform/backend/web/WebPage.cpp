@@ -9,6 +9,7 @@ void farm_page_leave();
 void farm_page_first_frame();
 void farm_page_show_notice(const char* kind);
 double farm_page_query_number(const char* name);
+int farm_page_query_is(const char* name, const char* value);
 }
 
 namespace farm {
@@ -41,6 +42,10 @@ void WebPage::FirstFrameDrawn() {
 
 double WebPage::QueryNumber(const char* name) {
     return farm_page_query_number(name);
+}
+
+bool WebPage::QueryIs(const char* name, const char* value) {
+    return farm_page_query_is(name, value) != 0;
 }
 
 void WebPage::ShowNotice(const char* kind) {

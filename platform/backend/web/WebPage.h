@@ -25,6 +25,8 @@ public:
     void FirstFrameDrawn();
     // The number ?name=N in the page's address gives, or -1 (for the browser test's settings).
     static double QueryNumber(const char* name);
+    // Whether the page's address says ?name=value.
+    static bool QueryIs(const char* name, const char* value);
     // Adds a class to the page's body; index.html shows the matching picture.
     void ShowNotice(const char* kind);
 

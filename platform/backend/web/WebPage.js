@@ -71,6 +71,10 @@ mergeInto(LibraryManager.library, {
     return match ? Number(match[1]) : -1;
   },
 
+  farm_page_query_is: function(name, value) {
+    return new URLSearchParams(location.search).get(UTF8ToString(name)) === UTF8ToString(value) ? 1 : 0;
+  },
+
   farm_page_show_notice: function(kind) {
     document.body.classList.add(UTF8ToString(kind));
   },
