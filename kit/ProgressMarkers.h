@@ -12,9 +12,12 @@
 //     progress.Earn();         // a cow fed: the next star pops in
 //     progress.Show(done);     // or lights the first `done` at once (a round that starts over,
 //                              // a score that falls and rises again)
-// Each marker is an object named markerPrefix + 1..count, left to right, with the earned star
-// as its child `starName`; its animator plays kMarkerEmptyState, kMarkerEarnState (the pop) and
-// kMarkerLitState (lit, still).
+// Each marker is an object named markerPrefix + 1..count, left to right: the empty badge, drawn
+// over its earned star (a child, `starName`), which waits behind it from the start. A marker is
+// earned once its badge is hidden (renderer off, or its sprite cleared), so a game that clears
+// its next badge itself still counts; Earn hides the next one and plays the marker's pop.
+// The animator's states (the game may name them): emptyState (still), earnState (the pop) and
+// litState (earned, still).
 #pragma once
 
 #include <string>
@@ -39,17 +42,18 @@ public:
     std::vector<Handle<Object>> markers;  // left to right
     AudioClip sound{};                    // heard with each star earned; none by default
 
+    std::string emptyState = kMarkerEmptyState, earnState = kMarkerEarnState, litState = kMarkerLitState;
+
     // The next star pops in; nothing once all are earned.
     void Earn();
     // The first `earned` stars lit at once, the others empty (no pop, no sound).
     void Show(int earned);
-    int earned() const { return _earned; }
+    // How many are earned: the markers whose badge is hidden.
+    int earned() const;
     int count() const { return static_cast<int>(markers.size()); }
 
 private:
-    void Play(int index, const char* state);
-
-    int _earned = 0;
+    void Set(int index, bool earned, const std::string& state);
 };
 
 struct ProgressMarkersSpec {
@@ -58,10 +62,11 @@ struct ProgressMarkersSpec {
     Vec2 at{};             // the middle of the row
     float spacing = 1.2f;  // centre to centre; a marker is `scale` units across
     float scale = 1;
-    int sortingOrder = 30;  // the badges; the stars are drawn just over them
+    int sortingOrder = 30;  // the badges; the stars wait just under them
     Object* parent = nullptr;
     std::string markerPrefix = "Marker";
     std::string starName = "Star";
+    std::string emptyState = kMarkerEmptyState, earnState = kMarkerEarnState, litState = kMarkerLitState;
 };
 
 ProgressMarkers& BuildProgressMarkers(Scene& scene, const ProgressMarkersSpec& spec);

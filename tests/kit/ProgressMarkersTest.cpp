@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ProgressMarkers.h"
 #include "SceneFixture.h"
+#include "SpriteRenderer.h"
 #include "TestEngine.h"
 
 namespace farm {
@@ -25,16 +27,21 @@ protected:
         Frames(1);
     }
     ProgressMarkers& row() { return *_row; }
-    // The drawn stars, left to right: their x and their drawn width.
+    // The stars a child sees, left to right (a star behind its badge is not seen): their x and
+    // their drawn width.
     struct Star {
         float x, width;
     };
     std::vector<Star> Stars() {
         std::vector<Star> stars;
         for (const DrawPass& pass : engine().BuildDrawList().passes)
-            for (const DrawItem& item : pass.items)
+            for (const DrawItem& item : pass.items) {
                 if (item.sprite == "progress_star_full")
                     stars.push_back({item.transform.tx, Vec2{item.transform.a, item.transform.b}.Length()});
+                if (item.sprite == "progress_star_empty")  // a badge covers what was drawn before it
+                    std::erase_if(stars,
+                                  [&](const Star& s) { return std::abs(s.x - item.transform.tx) < 1e-3f; });
+            }
         return stars;
     }
     size_t Badges() {
@@ -64,11 +71,25 @@ TEST_F(ProgressMarkersTest, EachThingDoneEarnsTheNextStarWithAPop) {
         stars = Stars();
         for (const Star& s : stars) EXPECT_NEAR(s.width, 1.0f, 1e-3f) << "and settles";
     }
-    EXPECT_EQ(Badges(), 4u) << "the badges stay under their stars";
+    EXPECT_EQ(Badges(), 0u) << "every badge gave way to its star";
     row().Earn();
     Run(0.3);
     EXPECT_EQ(Stars().size(), 4u) << "no fifth star";
     EXPECT_EQ(row().earned(), 4);
+}
+
+TEST_F(ProgressMarkersTest, ABadgeTheGameClearsItselfCountsAsEarned) {
+    Build();
+    Object& first = *row().markers[0];
+    first.GetComponent<SpriteRenderer>()->sprite = {};  // as a game that reveals its next marker
+    Frames(1);
+    ASSERT_EQ(Stars().size(), 1u) << "the star behind it shows";
+    EXPECT_EQ(row().earned(), 1);
+    row().Earn();
+    Run(0.6);
+    const std::vector<Star> stars = Stars();
+    ASSERT_EQ(stars.size(), 2u);
+    EXPECT_NEAR(stars[1].x, -0.75f, 1e-4f) << "the next one along, not the cleared one again";
 }
 
 TEST_F(ProgressMarkersTest, ShowingACountLightsThatManyAtOnceUpOrDown) {
