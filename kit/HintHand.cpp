@@ -4,10 +4,47 @@
 
 #include "Animator.h"
 #include "Engine.h"
+#include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "VectorMath.h"
 
 namespace farm {
+
+namespace {
+// Whether the idle spell on now has yet to ring its bell. It is the engine's (a fresh engine
+// starts with none) and the scene's: a spell left unrung when the scene changes ends with it.
+struct HintSpell {
+    const Scene* scene = nullptr;
+    bool ringing = false;
+};
+
+HintSpell& Spell() {
+    Engine& e = engine();
+    if (HintSpell* spell = e.Service<HintSpell>()) return *spell;
+    // One engine runs at a time; the next one finds no spell and starts this one afresh.
+    static HintSpell shared;
+    shared = {};
+    e.Provide(&shared);
+    return shared;
+}
+
+void RingIfFirst(const Object& copy) {
+    HintSpell& spell = Spell();
+    const bool first = spell.ringing && spell.scene == &engine().activeScene();
+    spell.ringing = false;
+    if (!first) return;
+    // A glove of the game's own making (a picture on the screen's layer) rings the kit's bell.
+    const auto* motion = copy.GetComponent<HintHandMotion>();
+    const AudioClip sound = motion ? motion->sound : AudioClip{kHintSound};
+    if (!sound.empty()) PlaySfx(sound);
+}
+}  // namespace
+
+void BeginHintSpell() {
+    HintSpell& spell = Spell();
+    spell.scene = &engine().activeScene();
+    spell.ringing = true;
+}
 
 std::shared_ptr<const AnimationClip> HintTapClip() {
     auto clip = std::make_shared<AnimationClip>(0.9f, true);
@@ -30,6 +67,7 @@ Object& BuildHintHand(Scene& scene, const HintHandSpec& spec) {
     motion.travel = spec.travel;
     motion.travelSeconds = spec.travelSeconds;
     motion.restSeconds = spec.restSeconds;
+    motion.sound = spec.sound;
     motion.reach = spec.reach;
     motion.speed = spec.speed;
     motion.left = spec.left;
@@ -44,6 +82,7 @@ Object& BuildHintHand(Scene& scene, const HintHandSpec& spec) {
 void HintHandMotion::OnStart() {
     _start = object().position();
     _sweepRight = true;
+    _leg = Leg::Going;
     _restUntil = -1;
 }
 
@@ -70,15 +109,28 @@ void HintHandMotion::Update() {
 void HintHandMotion::TravelStep(float dt) {
     const Vec3 from = Home();
     const Vec3 to = from + Vec3(travel);
-    if (_restUntil >= 0) {
-        if (engine().time() < _restUntil) return;
-        _restUntil = -1;
-        object().SetPosition(from);
-        return;
+    switch (_leg) {
+        case Leg::RestingThere:
+            if (engine().time() < _restUntil) return;
+            // Back to the start at once, and a rest there before it goes again.
+            _leg = Leg::RestingHome;
+            _restUntil = engine().time() + restSeconds;
+            object().SetPosition(from);
+            return;
+        case Leg::RestingHome:
+            object().SetPosition(from);  // riding along with its thing while it waits
+            if (engine().time() < _restUntil) return;
+            _leg = Leg::Going;
+            break;
+        case Leg::Going:
+            break;
     }
     const float seconds = std::max(travelSeconds, 1e-3f);
     object().SetPosition(MoveTowards(object().position(), to, travel.Length() / seconds * dt));
-    if (SamePosition(object().position(), to)) _restUntil = engine().time() + restSeconds;
+    if (SamePosition(object().position(), to)) {
+        _leg = Leg::RestingThere;
+        _restUntil = engine().time() + restSeconds;
+    }
 }
 
 void HintHandMotion::SweepStep(float dt) {
@@ -97,13 +149,16 @@ Object* HintHand::Show(const Object& hintTemplate, Object& thing) {
     Object& copy = engine().Instantiate(hintTemplate, thing.position());
     if (auto* motion = copy.GetComponent<HintHandMotion>()) motion->anchor = &thing;
     _current = &copy;
+    RingIfFirst(copy);
     return &copy;
 }
 
 Object* HintHand::ShowUnder(const Object& hintTemplate, Object& parent) {
     Hide();
-    _current = &engine().Instantiate(hintTemplate, &parent);
-    return _current.get();
+    Object& copy = engine().Instantiate(hintTemplate, &parent);
+    _current = &copy;
+    RingIfFirst(copy);
+    return &copy;
 }
 
 void HintHand::Hide() {

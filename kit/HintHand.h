@@ -5,14 +5,20 @@
 // builder places the glove so that the fingertip sits at `fingertip` from the hint's origin,
 // so a game thinks only about where the finger points. The hint moves in one of these modes:
 //   - HintMode::Travel: from where it is shown, along `travel`, in kHintTravelSeconds (1.5 s),
-//     rests kHintRestSeconds (0.25 s) at the end, jumps back and goes again ("pull this up",
-//     "slide this over there"); it rides along if the thing it was shown on moves;
+//     rests kHintRestSeconds (0.25 s) at the end, jumps back, rests as long at the start (so
+//     that the eye finds where it sets off) and goes again ("pull this up", "slide this over
+//     there"); it rides along if the thing it was shown on moves;
 //   - HintMode::Tap: taps in place, a press-and-spring of the glove ("press this");
 //   - HintMode::Point: stays on the thing it was shown on, following it, with the game's own
 //     `motion` clip if it gives one (a beat); a clip that moves the hint itself (a swipe to and
 //     fro) wants ShowUnder, so that nothing else places it;
 //   - HintMode::Sweep: swings from side to side across the thing it was shown on, `reach`
 //     each way at `speed`, turning early at `left`/`right` ("move this sideways").
+//
+// The first glove of each idle spell (an IdleWatch that says Show) comes with a soft bell,
+// `sound` (kHintSound unless the template says otherwise): a glove that moves on to another
+// thing in the same spell, or goes and comes back while the child still does nothing (a bunny
+// ducks, the next one pops up), stays quiet.
 //
 // How a game uses it: build the template with the scene, keep a HintHand (a plain value that
 // remembers the copy on show) in the component, and show/hide it as its IdleWatch says:
@@ -29,6 +35,7 @@
 #include <string>
 
 #include "AnimationClip.h"
+#include "Assets.h"
 #include "Component.h"
 #include "Scene.h"
 #include "Vec2.h"
@@ -38,6 +45,8 @@ namespace farm {
 
 inline constexpr float kHintTravelSeconds = 1.5f;
 inline constexpr float kHintRestSeconds = 0.25f;
+// The bell of a hint's first showing.
+inline constexpr const char* kHintSound = "hint_bell";
 // From the glove picture's fingertip to its centre, in world units (the art's measure).
 inline constexpr Vec2 kFingertipToCentre{0.45f, -0.85f};
 inline constexpr int kHintOrder = 50;
@@ -50,10 +59,12 @@ struct HintHandSpec {
     HintMode mode = HintMode::Point;
     int sortingOrder = kHintOrder;
     std::string gloveName = "Glove";  // the picture's object, a child of the hint
-    // Travel: the way from where the hint is shown, and how long it takes.
+    // Travel: the way from where the hint is shown, how long it takes, and the rest at each end.
     Vec2 travel{};
     float travelSeconds = kHintTravelSeconds;
     float restSeconds = kHintRestSeconds;
+    // What is heard as the first glove of an idle spell shows; empty for none.
+    AudioClip sound{kHintSound};
     // Sweep: how far each way and how fast, and the x limits of the swing.
     float reach = 0, speed = 0;
     float left = -1e9f, right = 1e9f;
@@ -73,6 +84,7 @@ public:
     Vec2 travel{};
     float travelSeconds = kHintTravelSeconds, restSeconds = kHintRestSeconds;
     float reach = 0, speed = 0, left = -1e9f, right = 1e9f;
+    AudioClip sound{kHintSound};
     Handle<Object> anchor;  // what the hint was shown on; none: where it was put
 
     void OnStart() override;
@@ -83,12 +95,19 @@ private:
     void TravelStep(float dt);
     void SweepStep(float dt);
 
+    enum class Leg { Going, RestingThere, RestingHome };
+
     Vec3 _start;  // where the hint began, for a hint shown on no thing
+    Leg _leg = Leg::Going;
     double _restUntil = -1;
     bool _sweepRight = true;
 };
 
 Object& BuildHintHand(Scene& scene, const HintHandSpec& spec);
+
+// A new idle spell begins: the next glove shown rings its bell. IdleWatch::Tick calls it as it
+// says Show; a game whose hints come by other means may call it itself.
+void BeginHintSpell();
 
 // The hint on show, if any: at most one copy at a time.
 class HintHand {

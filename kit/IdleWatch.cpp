@@ -1,12 +1,15 @@
 #include "IdleWatch.h"
 
 #include "Engine.h"
+#include "HintHand.h"
 
 namespace farm {
 
 IdleChange IdleWatch::Tick(bool paused) {
     Engine& e = engine();
-    return Step(static_cast<float>(e.deltaTime()), e.input().AnyHeld(), paused);
+    const IdleChange change = Step(static_cast<float>(e.deltaTime()), e.input().AnyHeld(), paused);
+    if (change == IdleChange::Show) BeginHintSpell();
+    return change;
 }
 
 IdleChange IdleWatch::Step(float deltaTime, bool anyHeld, bool paused) {

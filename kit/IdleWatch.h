@@ -9,6 +9,7 @@
 //   - a pause, passed to Tick: while true the count stands still (the catch game pauses while
 //     the rabbit is on the move, since the child is plainly playing).
 // Once the hint is on show the count stops; it starts from zero again once the hint is hidden.
+// Each Show from Tick begins a new idle spell, whose first glove (HintHand) rings the hint's bell.
 //
 // How a game uses it: keep one as a field (it is a plain value, copied with the component),
 // and once a frame from Update, while hints make sense (not after the win), say what to do on

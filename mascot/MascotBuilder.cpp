@@ -32,10 +32,11 @@ std::shared_ptr<const AnimationClip> SleepyStart() {
     clip->Key("Curl", Channel::ScaleX, 0, 0.96f)
         .Key("Curl", Channel::ScaleX, 0.35f, 0.94f)
         .Key("Curl", Channel::ScaleX, 1.0f, 1.05f);
-    clip->Key("Zzz", Channel::Active, 0, 0, Ease::Step).Key("Zzz", Channel::Active, 0.8f, 1, Ease::Step);
-    clip->Key("Zzz", Channel::ScaleX, 0.8f, 0.2f, Ease::OutBack).Key("Zzz", Channel::ScaleX, 1.2f, 0.6f);
-    clip->Key("Zzz", Channel::ScaleY, 0.8f, 0.2f, Ease::OutBack).Key("Zzz", Channel::ScaleY, 1.2f, 0.6f);
-    clip->Key("Zzz", Channel::PositionY, 0, 1.9f).Key("Zzz", Channel::ColorA, 0, 1);
+    // The dream bubble blows up beside the head as the eyes close.
+    clip->Key("Dream", Channel::Active, 0, 0, Ease::Step).Key("Dream", Channel::Active, 0.8f, 1, Ease::Step);
+    clip->Key("Dream", Channel::ScaleX, 0.8f, 0.2f, Ease::OutBack).Key("Dream", Channel::ScaleX, 1.2f, 0.6f);
+    clip->Key("Dream", Channel::ScaleY, 0.8f, 0.2f, Ease::OutBack).Key("Dream", Channel::ScaleY, 1.2f, 0.6f);
+    clip->Key("Dream", Channel::PositionY, 0, 1.9f).Key("Dream", Channel::ColorA, 0, 1);
     return clip;
 }
 
@@ -43,13 +44,15 @@ std::shared_ptr<const AnimationClip> SleepyIdle() {
     auto clip = std::make_shared<AnimationClip>(2.4f, true);
     clip->Swing("Curl", Channel::ScaleY, 2.4f, 0.92f, 0.97f);
     clip->Swing("Curl", Channel::ScaleX, 2.4f, 1.05f, 1.02f);
-    clip->Key("Zzz", Channel::Active, 0, 1, Ease::Step);
-    clip->Key("Zzz", Channel::PositionY, 0, 1.9f, Ease::Linear).Key("Zzz", Channel::PositionY, 2.4f, 2.6f);
-    clip->Key("Zzz", Channel::ScaleX, 0, 0.6f).Key("Zzz", Channel::ScaleX, 2.4f, 1.1f);
-    clip->Key("Zzz", Channel::ScaleY, 0, 0.6f).Key("Zzz", Channel::ScaleY, 2.4f, 1.1f);
-    clip->Key("Zzz", Channel::ColorA, 0, 1)
-        .Key("Zzz", Channel::ColorA, 1.6f, 1)
-        .Key("Zzz", Channel::ColorA, 2.4f, 0);
+    // A breath: the dream drifts up, swells and fades, and the next one comes.
+    clip->Key("Dream", Channel::Active, 0, 1, Ease::Step);
+    clip->Key("Dream", Channel::PositionY, 0, 1.9f, Ease::Linear)
+        .Key("Dream", Channel::PositionY, 2.4f, 2.6f);
+    clip->Key("Dream", Channel::ScaleX, 0, 0.6f).Key("Dream", Channel::ScaleX, 2.4f, 1.0f);
+    clip->Key("Dream", Channel::ScaleY, 0, 0.6f).Key("Dream", Channel::ScaleY, 2.4f, 1.0f);
+    clip->Key("Dream", Channel::ColorA, 0, 1)
+        .Key("Dream", Channel::ColorA, 1.6f, 1)
+        .Key("Dream", Channel::ColorA, 2.4f, 0);
     clip->Event(0, "Snore");  // one snore a breath: the recipe is shorter than the loop
     return clip;
 }
@@ -62,7 +65,7 @@ std::shared_ptr<const AnimationClip> SleepyWake() {
     clip->Key("Curl", Channel::ScaleX, 0, 1.05f)
         .Key("Curl", Channel::ScaleX, 0.4f, 0.9f)
         .Key("Curl", Channel::ScaleX, 0.7f, 1);
-    clip->Key("Zzz", Channel::Active, 0, 0, Ease::Step);
+    clip->Key("Dream", Channel::Active, 0, 0, Ease::Step);
     clip->Event(0, "Yawn");
     return clip;
 }
@@ -71,7 +74,7 @@ void BuildSleeper(Scene& scene, Object& root, int order) {
     Object& sleeper = scene.CreateObject("Sleeper", &root);
     Object& curl = scene.CreateObject("Curl", &sleeper);  // squashes about the feet
     Part(scene, "Body", curl, {0, kBodyHeight}, "rabbit_asleep", order);
-    Part(scene, "Zzz", sleeper, {1.0f, 1.9f}, "sleep_z", order + 2).SetActive(false);
+    Part(scene, "Dream", sleeper, {0.3f, 1.9f}, "sleep_dream", order + 2).SetActive(false);
     auto& skeleton = sleeper.AddComponent<SkeletonAnimation>();
     skeleton.AddAnimation("sleepy start", SleepyStart());
     skeleton.AddAnimation("sleepy idle", SleepyIdle());

@@ -8,7 +8,7 @@
 //   Sparkles      stars over the head on happy moments
 //   Sleeper       the skeletal sleep figure ("sleepy start", "sleepy idle", "sleepy wake")
 //     Curl/Body   the curled-up picture, squashing about the feet
-//     Zzz
+//     Dream       the dream bubble (a moon and a star) that floats up while it sleeps
 // The root carries the tap area (a box collider over the whole rabbit).
 #pragma once
 

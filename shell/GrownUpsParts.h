@@ -9,7 +9,7 @@
 namespace farm {
 
 // `rabbit` is the menu rabbit: its "OpenIG" opens the makers' page, and it sleeps on the
-// sleeping farm (SleepingFarm's states and a child "SleepZ").
+// sleeping farm (SleepingFarm's states and a child "SleepZ", its dream bubble).
 void BuildGrownUpsParts(Scene& scene, Object& rabbit);
 
 }  // namespace farm

@@ -140,7 +140,7 @@ Object& BuildMenuRabbit(Scene& scene) {
     anim.AddTransition({Rabbit::kYawnState, Rabbit::kSleepState, true, {}});
     rabbit.AddComponent<RabbitMenuManager>().kaget = {"kaget"};
     BuildPicture(scene, "Body", "rabbit_idle", {0, 0}, 10, &rabbit);
-    BuildPicture(scene, "SleepZ", "sleep_z", {0.9f, 1.2f}, 11, &rabbit).SetActive(false);
+    BuildPicture(scene, "SleepZ", "sleep_dream", {0.9f, 1.2f}, 11, &rabbit).SetActive(false);
     return rabbit;
 }
 

@@ -1,6 +1,6 @@
 // The hint hand: its fingertip where the game says, whatever the glove's art; the travel's
-// timing (1.5 s there, 0.25 s at rest, back to the start); riding along with its thing; the
-// sweep turning at its limits; and one copy at a time.
+// timing (1.5 s there, 0.25 s at rest, back to the start and 0.25 s at rest there); riding
+// along with its thing; the sweep turning at its limits; and one copy at a time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ TEST(HintHandTest, TheFingertipOfTheGloveSitsWhereTheGameSays) {
     EXPECT_FLOAT_EQ(glove.localPosition.y + 0.85f, 1.3f);
 }
 
-TEST(HintHandTest, TravelTakesOneAndAHalfSecondsRestsAQuarterAndJumpsBack) {
+TEST(HintHandTest, TravelTakesOneAndAHalfSecondsAndRestsAQuarterAtEachEnd) {
     Board b({.name = "Hint", .mode = HintMode::Travel, .travel = {0, 3}});
     Object& hint = b.Show();
     const float fromY = b.thing->position().y, toY = fromY + 3;
@@ -62,9 +62,24 @@ TEST(HintHandTest, TravelTakesOneAndAHalfSecondsRestsAQuarterAndJumpsBack) {
     b.Run(0.2);
     EXPECT_FLOAT_EQ(hint.position().y, toY) << "rests at the end";
     b.Run(0.1);
-    EXPECT_LT(hint.position().y, fromY + 0.2f) << "and starts again from the thing";
-    b.Run(0.75);
-    EXPECT_GT(hint.position().y, fromY + 1) << "the same way again";
+    EXPECT_FLOAT_EQ(hint.position().y, fromY) << "jumps back to the thing";
+    b.Run(0.15);
+    EXPECT_FLOAT_EQ(hint.position().y, fromY) << "and rests there before it goes again";
+    b.Run(0.3);
+    EXPECT_NEAR(hint.position().y, fromY + 0.5f, 0.2f) << "the same way again, at the same pace";
+}
+
+TEST(HintHandTest, ATravellingHintWaitsAtItsThingWhereverTheThingGoes) {
+    Board b({.name = "Hint", .mode = HintMode::Travel, .travel = {0, 3}});
+    Object& hint = b.Show();
+    b.Run(1.5 + 0.25 + 0.1);  // there, rested, back at the start and resting
+    b.thing->SetPosition({-3, 0, 0});
+    b.Run(kFrame);
+    EXPECT_FLOAT_EQ(hint.position().x, -3);
+    EXPECT_FLOAT_EQ(hint.position().y, 0);
+    b.Run(0.5);
+    EXPECT_FLOAT_EQ(hint.position().x, -3);
+    EXPECT_GT(hint.position().y, 0.3f) << "and sets off from where the thing is now";
 }
 
 TEST(HintHandTest, APointingHintRidesAlongWithItsThing) {

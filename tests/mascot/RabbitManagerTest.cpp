@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "MascotBuilder.h"
 #include "RabbitManager.h"
 #include "SceneFixture.h"
@@ -32,6 +34,18 @@ protected:
         rabbit().PlayStartSleep();
         Run(1.5);
     }
+    // The dream bubble as drawn this frame: where its centre is, and how opaque.
+    struct Drawn {
+        Vec2 at;
+        float alpha;
+    };
+    std::optional<Drawn> Dream() {
+        for (const DrawPass& pass : engine().BuildDrawList().passes)
+            for (const DrawItem& item : pass.items)
+                if (item.sprite == "sleep_dream")
+                    return Drawn{{item.transform.tx, item.transform.ty}, item.color.a};
+        return std::nullopt;
+    }
 };
 
 TEST_F(RabbitManagerTest, FallsAsleepThroughTheSkeletonAndWakesOnAPress) {
@@ -58,6 +72,28 @@ TEST_F(RabbitManagerTest, FallsAsleepThroughTheSkeletonAndWakesOnAPress) {
     const size_t afterWake = events().Mark();
     Tap(kOnRabbit);
     EXPECT_FALSE(events().Contains("anim", "Rabbit Rabbit_SleepWake", afterWake)) << "one press, one wake";
+}
+
+TEST_F(RabbitManagerTest, ASleeperDreamsABubbleThatFloatsUpFromItsHeadAndGoesWhenItWakes) {
+    EXPECT_FALSE(Dream()) << "awake";
+    rabbit().PlayStartSleep();
+    Run(0.5);
+    EXPECT_FALSE(Dream()) << "not before the eyes close";
+    Run(1.0);  // curled up, breathing: the first dream
+    const std::optional<Drawn> rising = Dream();
+    ASSERT_TRUE(rising);
+    EXPECT_GT(rising->at.y, kFeet.y + 1.6f) << "above the curled-up body";
+    EXPECT_NEAR(rising->at.x, kFeet.x, 1.0f) << "over the head, not off to the side";
+    Run(1.0);
+    const std::optional<Drawn> higher = Dream();
+    ASSERT_TRUE(higher);
+    EXPECT_GT(higher->at.y, rising->at.y) << "it floats up";
+    Run(1.0);
+    ASSERT_TRUE(Dream());
+    EXPECT_LT(Dream()->alpha, higher->alpha) << "and fades before the next";
+
+    Tap(kOnRabbit);
+    EXPECT_FALSE(Dream()) << "a touch wakes it";
 }
 
 TEST_F(RabbitManagerTest, PressingTheAwakeMascotDoesNothing) {
