@@ -16,7 +16,7 @@ bool FacesPlusX(const Object& cow) {
     return SameRotation(cow.rotation(), Quat::Euler(0, 180, 0));
 }
 
-class CowTest : public CowFeedingFixture {
+class CowWalkerTest : public CowFeedingFixture {
 protected:
     // Checks a lane's newly entered cow as it starts out.
     void ExpectFreshCow(int lane) {
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(CowTest, EveryLaneHasACowWalkingInFromOneOfItsEnds) {
+TEST_F(CowWalkerTest, EveryLaneHasACowWalkingInFromOneOfItsEnds) {
     for (int lane = 1; lane <= CowsManager::kLanes; ++lane) ExpectFreshCow(lane);
     // Lanes lie one behind the other: nearer ones lower on the screen.
     EXPECT_LT(game().lanes[0]->position().y, game().lanes[1]->position().y);
@@ -54,7 +54,7 @@ TEST_F(CowTest, EveryLaneHasACowWalkingInFromOneOfItsEnds) {
     for (int lane = 1; lane <= 3; ++lane) EXPECT_EQ(game().lanes[lane - 1]->name, std::to_string(lane));
 }
 
-TEST_F(CowTest, ACowPastTheMiddleMoosOnlyAtTheEndOfAPauseAndLeaves) {
+TEST_F(CowWalkerTest, ACowPastTheMiddleMoosOnlyAtTheEndOfAPauseAndLeaves) {
     for (int lane = 2; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     CowWalker& cow = *CowIn(1);
     Animator& anim = *cow.GetComponent<Animator>();
@@ -103,7 +103,7 @@ TEST_F(CowTest, ACowPastTheMiddleMoosOnlyAtTheEndOfAPauseAndLeaves) {
     ExpectFreshCow(1);
 }
 
-TEST_F(CowTest, ABaleOnACowThatIsAlreadyLeavingCountsForNothing) {
+TEST_F(CowWalkerTest, ABaleOnACowThatIsAlreadyLeavingCountsForNothing) {
     CowWalker& first = HoldCow(1, 2);
     ThrowFrom(3.5f);
     ASSERT_EQ(game().score(), 1);

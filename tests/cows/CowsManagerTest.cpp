@@ -13,7 +13,7 @@ namespace {
 
 using testing::CowFeedingFixture;
 
-class CowGameTest : public CowFeedingFixture {
+class CowsManagerTest : public CowFeedingFixture {
 protected:
     // Waits for the lane's cow to be fit to feed, keeps it standing above the throw, throws.
     void FeedLane(int lane) {
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(CowGameTest, SixFedCowsWinAndNothingCountsAfterwards) {
+TEST_F(CowsManagerTest, SixFedCowsWinAndNothingCountsAfterwards) {
     const size_t mark = engine().events().Mark();
     for (int feed = 0; feed < 5; ++feed) {
         FeedLane(feed % 3 + 1);
@@ -82,7 +82,7 @@ TEST_F(CowGameTest, SixFedCowsWinAndNothingCountsAfterwards) {
 
 // A cow that had only just come in when the game was won: its entry must not stop it on its
 // way out, where it would stand in the field until it vanished.
-TEST_F(CowGameTest, AtTheWinEvenACowStillComingInWalksAllTheWayOut) {
+TEST_F(CowsManagerTest, AtTheWinEvenACowStillComingInWalksAllTheWayOut) {
     FeedLane(1);
     const Handle<Object> fed = game().CowOf(1);
     ASSERT_TRUE(RunUntil([&] { return !fed && game().CowOf(1); }, 8));
@@ -99,7 +99,7 @@ TEST_F(CowGameTest, AtTheWinEvenACowStillComingInWalksAllTheWayOut) {
     }
 }
 
-TEST_F(CowGameTest, TheBotWinsByTheFingerAlone) {
+TEST_F(CowsManagerTest, TheBotWinsByTheFingerAlone) {
     std::unique_ptr<Bot> bot = MakeCowsBot();
     const size_t mark = engine().events().Mark();
     ASSERT_TRUE(RunUntil(
@@ -116,7 +116,7 @@ TEST_F(CowGameTest, TheBotWinsByTheFingerAlone) {
 // Every picture of a cow (body, head, the twinkle over a cow that eats) is drawn at its lane's
 // depth, so that a nearer lane's cow covers all of a farther one, and every cow behind all of
 // the rabbit: watched through a whole game the bot wins.
-TEST_F(CowGameTest, EachCowStaysAtItsLanesDepthBehindTheRabbit) {
+TEST_F(CowsManagerTest, EachCowStaysAtItsLanesDepthBehindTheRabbit) {
     std::unique_ptr<Bot> bot = MakeCowsBot();
     int frontOfCows = 1 << 30;
     for (SpriteRenderer* r : rabbit().object().GetComponentsInChildren<SpriteRenderer>(true))

@@ -15,6 +15,8 @@ namespace {
 
 using testing::CowFeedingFixture;
 
+class ThrowingRabbitTest : public CowFeedingFixture {};
+
 struct FlightCase {
     const char* name;
     std::vector<int> cowsAbove;  // lanes whose cow stands where the bale comes down
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Lanes, ThrowPathTest,
                                            FlightCase{"NearerOfTwo", {3, 2}, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CowFeedingFixture, TheRabbitCannotBePickedUpWhileItThrows) {
+TEST_F(ThrowingRabbitTest, TheRabbitCannotBePickedUpWhileItThrows) {
     for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     const size_t mark = engine().events().Mark();
     _finger.Down(engine(), Grip());
@@ -106,7 +108,7 @@ struct DragStep {
     bool turned;
 };
 
-TEST_F(CowFeedingFixture, TheRabbitStaysWithinItsReachAndKeepsItsFacingNearTheMiddle) {
+TEST_F(ThrowingRabbitTest, TheRabbitStaysWithinItsReachAndKeepsItsFacingNearTheMiddle) {
     const DragStep steps[] = {{-12, -7, false},     {0.3f, 0.3f, false}, {3, 3, true},
                               {-0.3f, -0.3f, true}, {12, 5, true},       {-0.45f, -0.45f, true},
                               {-0.8f, -0.8f, false}};
@@ -130,7 +132,7 @@ TEST_F(CowFeedingFixture, TheRabbitStaysWithinItsReachAndKeepsItsFacingNearTheMi
 
 // A second hand on the screen (a sibling pressing a cow) does not pull the rabbit away from
 // the finger that holds it, nor make it throw.
-TEST_F(CowFeedingFixture, TheRabbitFollowsTheFingerThatPickedItUp) {
+TEST_F(ThrowingRabbitTest, TheRabbitFollowsTheFingerThatPickedItUp) {
     for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     CowWalker& cow = HoldCow(2, -5, false);
     DragRabbitTo(3);
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Facings, BaleSideTest,
 // A tablet that stalls for a third of a second while the child flings the rabbit to the edge
 // and lets go: the stalled frame's physics carries it far past the limit, and the release must
 // still leave it on the limit, where the child can reach it again.
-TEST_F(CowFeedingFixture, ARabbitFlungPastTheEdgeInAStalledFrameIsPutBackOnTheLimit) {
+TEST_F(ThrowingRabbitTest, ARabbitFlungPastTheEdgeInAStalledFrameIsPutBackOnTheLimit) {
     for (int lane = 1; lane <= CowsManager::kLanes; ++lane) Park(*CowIn(lane), 12);
     DragRabbitTo(-6.5f);
     _finger.MoveTo(engine(), {-10.5f, Grip().y});

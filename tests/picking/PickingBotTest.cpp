@@ -7,7 +7,7 @@
 namespace farm {
 namespace {
 
-class BotTest : public testing::PickingFixture {
+class PickingBotTest : public testing::PickingFixture {
 protected:
     // Lets the bot play for `seconds`, checking the scene's promises after every frame.
     std::string Play(Bot& bot, double seconds) {
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(BotTest, ThePickingBotWinsByDraggingFruitsWithoutAWrongPick) {
+TEST_F(PickingBotTest, ThePickingBotWinsByDraggingFruitsWithoutAWrongPick) {
     for (uint64_t seed : {1, 2, 5, 9, 23}) {
         OpenPicking(seed);
         auto bot = MakePickingBot();

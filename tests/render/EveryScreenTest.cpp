@@ -9,20 +9,20 @@
 #include <tuple>
 #include <vector>
 
-#include "AppFixture.h"
 #include "AssetsDirectory.h"
 #include "AtlasPages.h"
 #include "Button.h"
 #include "Camera.h"
+#include "CarryingRabbit.h"
 #include "Collider.h"
 #include "GlRenderer.h"
 #include "HoldButton.h"
 #include "Image.h"
-#include "CarryingRabbit.h"
 #include "OffscreenGlContext.h"
 #include "RabbitManager.h"
 #include "SceneCatalog.h"
 #include "SceneParts.h"
+#include "ScreenshotFixture.h"
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 
@@ -49,7 +49,7 @@ std::vector<std::string> SceneNames() {
 // Drawn for a second and a half: the transition has opened, the scene stands as a child sees it.
 constexpr double kLookAt = 1.5;
 
-class EveryScreenTest : public testing::AppFixture,
+class EveryScreenTest : public testing::ScreenshotFixture,
                         public ::testing::WithParamInterface<std::tuple<std::string, Screen>> {
 protected:
     void SetUp() override {
@@ -76,11 +76,8 @@ protected:
         return context->ReadPixels();
     }
 
-    bool OnScreen(Vec2 screen, float margin = 0) const {
-        return screen.x >= margin && screen.y >= margin && screen.x <= _screenWidth - margin &&
-               screen.y <= _screenHeight - margin;
-    }
-    float PixelsPerUnit() {
+    // Screen pixels per world unit, as the scene's camera shows them.
+    float CameraPixelsPerUnit() {
         return (engine().WorldToScreen({1, 0}) - engine().WorldToScreen({0, 0})).Length();
     }
 };
@@ -103,12 +100,12 @@ TEST_P(EveryScreenTest, TheBackgroundReachesEveryEdge) {
 }
 
 TEST_P(EveryScreenTest, TheMascotAndEveryButtonAreOnTheScreen) {
-    const float unit = PixelsPerUnit();
+    const float unit = CameraPixelsPerUnit();
     for (const RabbitManager* rabbit : engine().FindAll<RabbitManager>())
-        EXPECT_TRUE(OnScreen(engine().WorldToScreen(rabbit->object().position().xy()), 0.5f * unit))
+        EXPECT_TRUE(PixelOnScreen(engine().WorldToScreen(rabbit->object().position().xy()), 0.5f * unit))
             << "the rabbit " << rabbit->object().name;
     for (const CarryingRabbit* rabbit : engine().FindAll<CarryingRabbit>())
-        EXPECT_TRUE(OnScreen(engine().WorldToScreen(rabbit->object().position().xy()), 0.5f * unit))
+        EXPECT_TRUE(PixelOnScreen(engine().WorldToScreen(rabbit->object().position().xy()), 0.5f * unit))
             << "the rabbit " << rabbit->object().name;
     std::vector<const Object*> buttons;
     for (const Button* b : engine().FindAll<Button>()) buttons.push_back(&b->object());
@@ -116,7 +113,7 @@ TEST_P(EveryScreenTest, TheMascotAndEveryButtonAreOnTheScreen) {
     for (const Object* button : buttons) {
         const std::optional<Vec2> at = UiCanvas::ScreenPointOf(*button);
         ASSERT_TRUE(at) << button->name;
-        EXPECT_TRUE(OnScreen(*at, 0.4f * unit))
+        EXPECT_TRUE(PixelOnScreen(*at, 0.4f * unit))
             << "the button " << button->name << " at " << at->x << ", " << at->y;
     }
 }
@@ -126,19 +123,20 @@ TEST_P(EveryScreenTest, TheMascotAndEveryButtonAreOnTheScreen) {
 // camera moves on to later, are not on this screen by design).
 TEST_P(EveryScreenTest, EverythingTouchableInTheDesignViewIsInSight) {
     const Vec2 centre = engine().mainCamera()->object().position().xy();
-    const float margin = 0.3f * PixelsPerUnit();
+    const float margin = 0.3f * CameraPixelsPerUnit();
     for (const Collider* c : engine().FindAll<Collider>()) {
         const Object& o = c->object();
         if (c->isTrigger || !c->enabled || !o.GetComponentInChildren<SpriteRenderer>()) continue;
         const Vec2 at = o.position().xy() + c->offset;
         if (std::abs(at.x - centre.x) > kDesignWidth / 2 || std::abs(at.y - centre.y) > kDesignHeight / 2)
             continue;
-        EXPECT_TRUE(OnScreen(engine().WorldToScreen(at), margin)) << o.name << " at " << at.x << ", " << at.y;
+        EXPECT_TRUE(PixelOnScreen(engine().WorldToScreen(at), margin))
+            << o.name << " at " << at.x << ", " << at.y;
     }
     // And the design view itself: its corners are on every screen.
     for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
         const Vec2 world = centre + Vec2{corner.x * kDesignWidth / 2, corner.y * kDesignHeight / 2};
-        EXPECT_TRUE(OnScreen(engine().WorldToScreen(world), -1))
+        EXPECT_TRUE(PixelOnScreen(engine().WorldToScreen(world), -1))
             << "design corner " << corner.x << ", " << corner.y;
     }
 }
