@@ -306,6 +306,25 @@ TEST_F(FlourMillTest, AnIdleChildIsShownTheOrderedGrainThenTheHandleCircling) {
     _finger.Up(engine());
 }
 
+// The grain chosen while the handle swings back from a wrong turn is in the hopper when the
+// handle comes to rest: the idle hint shows the crank, not the grain already chosen.
+TEST_F(FlourMillTest, AGrainChosenWhileTheHandleSwingsBackIsFollowedByTheCrankHint) {
+    TapStones();
+    TapGrain(Grain(false));
+    Turn();
+    ASSERT_TRUE(handle().isEnding() || handle().isReseting());
+    GrainButton& ordered = Grain(true);
+    TapGrain(ordered);
+    EXPECT_EQ(Hopper(), ordered.hopperPicture.name);
+    WaitForRest();
+    ASSERT_TRUE(RunUntil([&] { return ordered.isShowingHint() || handle().isShowingHint(); }, 7));
+    EXPECT_TRUE(handle().isShowingHint()) << "the grain is in the hopper: crank it";
+    EXPECT_FALSE(ordered.isShowingHint());
+    const size_t mark = engine().events().Mark();
+    Turn();
+    EXPECT_EQ(Count("sfx", "chime", mark), 1u) << "the crank the hint shows grinds the ordered flour";
+}
+
 TEST_F(FlourMillTest, TheCowMoosOnceForTapsWithinItsTwoSeconds) {
     const Vec2 cow = engine().activeScene().FindObject("Sapi")->position().xy();
     const size_t mark = engine().events().Mark();
