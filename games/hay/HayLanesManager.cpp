@@ -158,7 +158,7 @@ Routine HayLanesManager::Win() {
     GiveHint(false);
     // The last lane's sound is cut with the forking; the bales come with the win tune instead.
     StopSfx();
-    CelebrateWin({.sound = win, .cheer = [this] {
+    CelebrateWin({.confetti = confetti, .sound = win, .cheer = [this] {
                       if (ForkingRabbit* forking = _forking.get()) {
                           const Vec3 at = fields.size() > 2 && fields[2] ? fields[2]->position() : Vec3{};
                           forking->Win({at.x, at.y});

@@ -1,7 +1,8 @@
 // HayLanesManager: the hay lanes. Three fields side by side, three lanes each: the rabbit forks its
 // way along every lane while the child holds the walk button, each finished lane clears one
 // progress marker, the camera jumps to the next field after every third lane, and after the
-// ninth the rabbit cheers among the bales and the game moves on to the hay-cart run.
+// ninth the rabbit cheers among the bales under confetti, with the win tune, and a second later
+// the game moves on to the hay-cart run.
 #pragma once
 
 #include <vector>
@@ -32,6 +33,7 @@ public:
     Handle<Object> hint;  // the hand that presses the walk button, copied onto the shown button
     AudioClip endLane;
     AudioClip win;
+    Handle<Object> confetti;  // over the third field, switched on by the win
 
     void OnCreate() override;
     void OnStart() override;

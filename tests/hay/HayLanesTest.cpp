@@ -92,6 +92,9 @@ TEST_F(HayLanesTest, NineLanesAcrossThreeFieldsLeadOnceToTheCartRun) {
     EXPECT_EQ(OpenMarkers(), 0);
     EXPECT_TRUE(game().rabbit->GetComponent<Animator>()->IsInState("Rabbit_Win"));
     EXPECT_TRUE(game().bales->activeSelf());
+    EXPECT_EQ(Count("sfx", "win", lastLane), 1u);
+    ASSERT_TRUE(game().confetti->activeSelf()) << "the first stage ends with confetti";
+    EXPECT_NEAR(game().confetti->position().x, game().camera->position().x, 0.5f) << "over the field in view";
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "MiniGame5-2"; }, 5));
     EXPECT_EQ(Count("anim", "GameManager CutIn", lastLane), 1u) << "the cart run is asked for once";
     EXPECT_NEAR(TimeOf("anim", "GameManager CutIn", lastLane) - lastLaneEnded, 1.0, 2 * kFrame);

@@ -281,7 +281,12 @@ TEST_F(FlourMillTest, SixRightFloursWinWhateverTheWrongTurnsAndTheBreadStageFoll
     }
     ASSERT_TRUE(RunUntil([&] { return mill().isGameOver(); }, 3));
     EXPECT_EQ(Count("anim", "Rabbit Rabbit6Win"), 1u);
+    EXPECT_EQ(Count("sfx", "win"), 1u);
+    EXPECT_TRUE(mill().confetti->activeSelf()) << "the first stage ends with confetti";
     EXPECT_FALSE(mill().bubble->activeSelf());
+    const double won = TimeOf("sfx", "win");
+    EXPECT_TRUE(RunUntil([&] { return Count("anim", "GameManager CutIn") > 0; }, 4));
+    EXPECT_NEAR(TimeOf("anim", "GameManager CutIn") - won, 1.0, 2 * kFrame) << "the hand-over a second later";
     EXPECT_TRUE(RunUntil([&] { return sceneName() == kBreadBakingScene; }, 4));
 }
 
