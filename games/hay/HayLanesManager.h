@@ -11,6 +11,7 @@
 #include "Component.h"
 #include "HintHand.h"
 #include "IdleWatch.h"
+#include "Vec2.h"
 
 namespace farm {
 
@@ -21,6 +22,8 @@ public:
     static inline Handle<HayLanesManager> instance;
     static constexpr float kSecondFieldX = -17.7f, kThirdFieldX = -34.7f;
     static constexpr double kWinSeconds = 1;
+    // The walk button waits beside the rabbit, at its middle, on the side it walks away from.
+    static constexpr Vec2 kButtonBesideRabbit{1.75f, 0.85f};
 
     std::vector<Handle<Object>> fields;   // child 1 of each is its lane container
     std::vector<Handle<Object>> markers;  // open while their sprite renderer has a sprite
@@ -54,6 +57,7 @@ public:
 
 private:
     void MoveCamera();
+    void PlaceButtons();
     void CheckIdle();
     void GiveHint(bool show);
     Routine Win();

@@ -79,6 +79,12 @@ TEST_F(HayLanesTest, NineLanesAcrossThreeFieldsLeadOnceToTheCartRun) {
             EXPECT_EQ(RabbitOrders(), field == 2 ? std::vector<int>({4, 4, 4}) : std::vector<int>({6, 7, 7}));
             EXPECT_EQ(OpenMarkers(), 9 - ((field - 1) * 3 + lane - 1));
 
+            // The walk button waits beside the rabbit, on the side it walks away from.
+            const Vec2 button = engine().ScreenToWorld(*UiCanvas::ScreenPointOf(*ShownButton()));
+            const Vec2 figure = game().rabbit->position().xy();
+            EXPECT_LT((button - figure).Length(), 2.5f) << "beside the rabbit";
+            EXPECT_EQ(button.x > figure.x + 1, !middle) << "behind it";
+
             const float startX = game().rabbit->position().x;
             Hold(*ShownButton());
             Run(0.1);
