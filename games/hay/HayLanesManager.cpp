@@ -132,8 +132,8 @@ void HayLanesManager::PlaceButtons() {
     const Object* figure = rabbit.get();
     if (!forking || !figure || !forking->isWaiting()) return;
     const bool back = _lane == 2;  // walked to the right: behind the rabbit is to its left
-    const Vec2 beside = figure->position().xy() + Vec2{back ? -kButtonBesideRabbit.x : kButtonBesideRabbit.x,
-                                                       kButtonBesideRabbit.y};
+    const Vec2 beside = figure->position().xy() +
+                        Vec2{back ? -kButtonBesideRabbit.x : kButtonBesideRabbit.x, kButtonBesideRabbit.y};
     Object* button = back ? rightButton.get() : leftButton.get();
     Object* slot = button ? button->parent() : nullptr;
     UiAnchor* place = slot ? slot->GetComponent<UiAnchor>() : nullptr;

@@ -28,8 +28,9 @@ namespace {
 using namespace millnames;
 
 // Drawing order, back to front (all on the "Default" layer but the shut oven's door).
-constexpr int kCounter = -5, kHook = 1, kOvenBody = 2, kGlow = 3, kTray = 3, kCooled = 4, kBowl = 4, kMixer = 6,
-              kIngredientOrder = 5, kDough = 8, kDoor = 9, kPanel = 9, kProgress = 12, kBubble = 20, kTask = 21;
+constexpr int kCounter = -5, kHook = 1, kOvenBody = 2, kGlow = 3, kTray = 3, kCooled = 4, kBowl = 4,
+              kMixer = 6, kIngredientOrder = 5, kDough = 8, kDoor = 9, kPanel = 9, kProgress = 12,
+              kBubble = 20, kTask = 21;
 
 // Where things stand, in world units. Every touchable stays inside the 4:3 view (x within
 // 7.2 of the centre) and clear of the home button (the top-left 2.5 units).
@@ -235,7 +236,10 @@ std::shared_ptr<AnimationClip> Served(Vec2 from, Vec2 to) {
     clip->Keys("", Channel::PositionX,
                {{0, from.x, Ease::InOut}, {0.6f, top.x}, {0.9f, top.x, Ease::InOut}, {1.5f, to.x}});
     clip->Keys("", Channel::PositionY,
-               {{0, from.y, Ease::Out}, {0.6f, top.y}, {0.9f, top.y, Ease::In}, {1.4f, to.y - 0.06f, Ease::Out},
+               {{0, from.y, Ease::Out},
+                {0.6f, top.y},
+                {0.9f, top.y, Ease::In},
+                {1.4f, to.y - 0.06f, Ease::Out},
                 {1.5f, to.y}});
     clip->Keys("", {Channel::ScaleX, Channel::ScaleY},
                {{0, 1, Ease::OutBack}, {0.6f, 1.4f}, {0.9f, 1.4f}, {1.5f, kCooledScale}});
@@ -270,11 +274,19 @@ std::vector<Vec2> BuildBreadTray(Scene& scene, Object& oven, Dough& dough) {
                      {t + 0.44f, kCooledAboveTray, Ease::Step},
                      {kCheer, kCooledAboveTray}});
         cheer->Keys(bread, Channel::ScaleX,
-                    {{0, s, Ease::Step}, {t, s, Ease::Out}, {t + 0.1f, s * 0.92f, Ease::InOut},
-                     {t + 0.44f, s * 1.12f, Ease::OutBack}, {t + 0.6f, s, Ease::Step}, {kCheer, s}});
+                    {{0, s, Ease::Step},
+                     {t, s, Ease::Out},
+                     {t + 0.1f, s * 0.92f, Ease::InOut},
+                     {t + 0.44f, s * 1.12f, Ease::OutBack},
+                     {t + 0.6f, s, Ease::Step},
+                     {kCheer, s}});
         cheer->Keys(bread, Channel::ScaleY,
-                    {{0, s, Ease::Step}, {t, s, Ease::Out}, {t + 0.1f, s * 1.1f, Ease::InOut},
-                     {t + 0.44f, s * 0.86f, Ease::OutBack}, {t + 0.6f, s, Ease::Step}, {kCheer, s}});
+                    {{0, s, Ease::Step},
+                     {t, s, Ease::Out},
+                     {t + 0.1f, s * 1.1f, Ease::InOut},
+                     {t + 0.44f, s * 0.86f, Ease::OutBack},
+                     {t + 0.6f, s, Ease::Step},
+                     {kCheer, s}});
     }
     auto& animator = tray.AddComponent<Animator>();
     animator.AddState(kBreadsCheer, cheer);
@@ -292,7 +304,8 @@ void BuildDough(Scene& scene, BreadBakingManager& manager, Object& ovenObject, V
     rest->Rest("", Channel::ScaleX, 1).Rest("", Channel::ScaleY, 1).Rest("", Channel::RotationZ, 0);
     auto& animator = doughObject.AddComponent<Animator>();
     auto& dough = doughObject.AddComponent<Dough>();
-    for (Vec2 place : BuildBreadTray(scene, ovenObject, dough)) dough.flights.push_back(Served(breadWorld, place));
+    for (Vec2 place : BuildBreadTray(scene, ovenObject, dough))
+        dough.flights.push_back(Served(breadWorld, place));
     animator.AddState(kDoughStill, rest);
     animator.AddState(kServedState, dough.flights.front());
     animator.AddTransition({kServedState, kDoughStill, true, {}});

@@ -89,7 +89,8 @@ protected:
     std::vector<std::string> BreadsOnTheBoard() {
         std::vector<std::string> shown;
         for (const Handle<SpriteRenderer>& bread : dough().cooledBreads)
-            if (bread && bread->enabled && bread->object().activeInHierarchy()) shown.push_back(bread->sprite.name);
+            if (bread && bread->enabled && bread->object().activeInHierarchy())
+                shown.push_back(bread->sprite.name);
         return shown;
     }
 };
