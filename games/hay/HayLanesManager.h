@@ -1,8 +1,9 @@
-// HayLanesManager: the hay lanes. Three fields side by side, three lanes each: the rabbit forks its
-// way along every lane while the child holds the walk button, each finished lane clears one
-// progress marker, the camera jumps to the next field after every third lane, and after the
-// ninth the rabbit cheers among the bales under confetti, with the win tune, and a second later
-// the game moves on to the hay-cart run.
+// HayLanesManager: the hay lanes. Three fields side by side, three lanes each: the rabbit forks
+// its way along every lane while the child holds the walk button (it waits beside the rabbit,
+// on the side the rabbit walks away from), each finished lane clears one progress marker, the
+// camera jumps to the next field after every third lane, and after the ninth the rabbit cheers
+// among the bales under confetti, with the win tune, and a second later the game moves on to
+// the hay-cart run.
 #pragma once
 
 #include <vector>
