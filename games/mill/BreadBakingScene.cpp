@@ -231,7 +231,7 @@ void BuildMixer(Scene& scene, BreadBakingManager& manager) {
 
 // Out of the oven: up in a happy arc, big and turning, then down onto its place on the board.
 std::shared_ptr<AnimationClip> Served(Vec2 from, Vec2 to) {
-    const Vec2 top{(from.x + to.x) / 2, to.y + 1.2f};
+    const Vec2 top{(from.x + to.x) / 2, to.y + 0.6f};  // big at its top, and still in view
     auto clip = Clip(1.6f);
     clip->Keys("", Channel::PositionX,
                {{0, from.x, Ease::InOut}, {0.6f, top.x}, {0.9f, top.x, Ease::InOut}, {1.5f, to.x}});
@@ -242,7 +242,7 @@ std::shared_ptr<AnimationClip> Served(Vec2 from, Vec2 to) {
                 {1.4f, to.y - 0.06f, Ease::Out},
                 {1.5f, to.y}});
     clip->Keys("", {Channel::ScaleX, Channel::ScaleY},
-               {{0, 1, Ease::OutBack}, {0.6f, 1.4f}, {0.9f, 1.4f}, {1.5f, kCooledScale}});
+               {{0, 1, Ease::OutBack}, {0.6f, 1.25f}, {0.9f, 1.25f}, {1.5f, kCooledScale}});
     clip->Keys("", Channel::RotationZ, {{0.3f, 0}, {0.6f, 12}, {0.9f, -12}, {1.2f, 0}});
     clip->Event(1.6f, kChangeRoundOp);
     return clip;
