@@ -262,8 +262,8 @@ void BuildHayCartScene(Scene& scene) {
         BuildPicture(scene, hay::kMeadowObject + std::to_string(i + 1), "mg5_track_bg", {i * kTileWidth, 0},
                      kBackground);
     // The barn stands on the verge above the road, where the run ends, its foot on the road's edge.
-    BuildPicture(scene, hay::kBarnObject, "mg5_barn", kBarnAt, kBarn).localScale = {kBarnScale, kBarnScale,
-                                                                                    1};
+    Object& barn = BuildPicture(scene, hay::kBarnObject, "mg5_barn", kBarnAt, kBarn);
+    barn.localScale = {kBarnScale, kBarnScale, 1};
 
     Object& managerObject = scene.CreateObject(hay::kCartManagerObject);
     HayCartManager& manager = managerObject.AddComponent<HayCartManager>();

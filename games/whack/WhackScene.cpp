@@ -81,7 +81,7 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     KeyBodyScale(*escape,
                  {{0, 1, 1, Ease::Out}, {0.1f, 0.94f, 1.1f, Ease::InOut}, {0.35f, 1, 1, Ease::Step}});
 
-    // Bonk: the soft toy hammer squeaks, a burst, a squash; the bunny giggles, eyes squeezed
+    // Bonk: the soft toy hammer swings, a burst, a squash; the bunny giggles, eyes squeezed
     // shut, with a little shake and stars popping up, then ducks into its hole.
     auto whack = Clip(0.85f);
     whack->Keys("", Channel::PositionY, {{0, kUp, Ease::Step}, {0.45f, kUp, Ease::In}, {0.85f, kDown}});
