@@ -55,8 +55,8 @@ public:
     void OnCreate() override { Place(); }
     void Update() override { Place(); }
     void OnScreenResized() override { Place(); }
-
-private:
+    // Moves the object to its point now (an owner that just changed `offset` need not wait for
+    // the next tick).
     void Place();
 };
 

@@ -25,7 +25,9 @@ namespace {
 constexpr int kBackground = -10, kBarn = -5, kTaskBack = 20, kTask = 21;
 constexpr float kTrackY = -2.2f;  // lane 0's line; lanes are 1.5 apart
 constexpr float kGround = -0.8f;  // the ground under the wheels and feet, below a lane's line
-constexpr float kStartX = -4, kEnderX = 44, kBarnX = 46.5f;
+constexpr float kStartX = -4, kEnderX = 44;
+constexpr float kBarnScale = 0.8f;
+constexpr Vec2 kBarnAt{46.5f, -0.3f + 2.4f * kBarnScale};  // its 4.8 units of height on the verge
 constexpr float kTileWidth = 25.6f;
 constexpr float kFigureScale = 0.7f;
 constexpr float kSlotScale = 0.45f;
@@ -259,7 +261,9 @@ void BuildHayCartScene(Scene& scene) {
     for (int i = 0; i < 3; ++i)
         BuildPicture(scene, hay::kMeadowObject + std::to_string(i + 1), "mg5_track_bg", {i * kTileWidth, 0},
                      kBackground);
-    BuildPicture(scene, hay::kBarnObject, "mg5_barn", {kBarnX, kTrackY + 2.2f}, kBarn);
+    // The barn stands on the verge above the road, where the run ends, its foot on the road's edge.
+    Object& barn = BuildPicture(scene, hay::kBarnObject, "mg5_barn", kBarnAt, kBarn);
+    barn.localScale = {kBarnScale, kBarnScale, 1};
 
     Object& managerObject = scene.CreateObject(hay::kCartManagerObject);
     HayCartManager& manager = managerObject.AddComponent<HayCartManager>();

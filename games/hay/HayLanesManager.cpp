@@ -33,6 +33,7 @@ void HayLanesManager::OnStart() {
 
 void HayLanesManager::Update() {
     if (_moveCamera) MoveCamera();
+    PlaceButtons();
     if (!_isWon) CheckIdle();
 }
 
@@ -75,6 +76,7 @@ void HayLanesManager::StartLane() {
 }
 
 void HayLanesManager::ShowButton(bool show) {
+    if (show) PlaceButtons();
     if (Object* left = leftButton.get()) left->SetActive(show && _lane != 2);
     if (Object* right = rightButton.get()) right->SetActive(show && _lane == 2);
     if (!show) GiveHint(false);
@@ -123,6 +125,25 @@ void HayLanesManager::MoveCamera() {
     if (view->position().x == target) _moveCamera = false;
 }
 
+// While the rabbit waits to walk, each frame: the camera and the screen's shape decide where
+// it shows. Walking, the button stays where the finger pressed it.
+void HayLanesManager::PlaceButtons() {
+    const ForkingRabbit* forking = _forking.get();
+    const Object* figure = rabbit.get();
+    if (!forking || !figure || !forking->isWaiting()) return;
+    const bool back = _lane == 2;  // walked to the right: behind the rabbit is to its left
+    const Vec2 beside = figure->position().xy() +
+                        Vec2{back ? -kButtonBesideRabbit.x : kButtonBesideRabbit.x, kButtonBesideRabbit.y};
+    Object* button = back ? rightButton.get() : leftButton.get();
+    Object* slot = button ? button->parent() : nullptr;
+    UiAnchor* place = slot ? slot->GetComponent<UiAnchor>() : nullptr;
+    const UiCanvas* canvas = slot && slot->parent() ? slot->parent()->GetComponent<UiCanvas>() : nullptr;
+    if (!place || !canvas) return;
+    place->anchor = {0.5f, 0.5f};
+    place->offset = canvas->ScreenToCanvas(engine().WorldToScreen(beside));
+    place->Place();
+}
+
 void HayLanesManager::CheckIdle() {
     const ForkingRabbit* forking = _forking.get();
     if (!forking) return;
@@ -158,7 +179,7 @@ Routine HayLanesManager::Win() {
     GiveHint(false);
     // The last lane's sound is cut with the forking; the bales come with the win tune instead.
     StopSfx();
-    CelebrateWin({.sound = win, .cheer = [this] {
+    CelebrateWin({.confetti = confetti, .sound = win, .cheer = [this] {
                       if (ForkingRabbit* forking = _forking.get()) {
                           const Vec3 at = fields.size() > 2 && fields[2] ? fields[2]->position() : Vec3{};
                           forking->Win({at.x, at.y});

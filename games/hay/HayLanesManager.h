@@ -1,7 +1,9 @@
-// HayLanesManager: the hay lanes. Three fields side by side, three lanes each: the rabbit forks its
-// way along every lane while the child holds the walk button, each finished lane clears one
-// progress marker, the camera jumps to the next field after every third lane, and after the
-// ninth the rabbit cheers among the bales and the game moves on to the hay-cart run.
+// HayLanesManager: the hay lanes. Three fields side by side, three lanes each: the rabbit forks
+// its way along every lane while the child holds the walk button (it waits beside the rabbit,
+// on the side the rabbit walks away from), each finished lane clears one progress marker, the
+// camera jumps to the next field after every third lane, and after the ninth the rabbit cheers
+// among the bales under confetti, with the win tune, and a second later the game moves on to
+// the hay-cart run.
 #pragma once
 
 #include <vector>
@@ -10,6 +12,7 @@
 #include "Component.h"
 #include "HintHand.h"
 #include "IdleWatch.h"
+#include "Vec2.h"
 
 namespace farm {
 
@@ -20,6 +23,8 @@ public:
     static inline Handle<HayLanesManager> instance;
     static constexpr float kSecondFieldX = -17.7f, kThirdFieldX = -34.7f;
     static constexpr double kWinSeconds = 1;
+    // The walk button waits beside the rabbit, at its middle, on the side it walks away from.
+    static constexpr Vec2 kButtonBesideRabbit{1.75f, 0.85f};
 
     std::vector<Handle<Object>> fields;   // child 1 of each is its lane container
     std::vector<Handle<Object>> markers;  // open while their sprite renderer has a sprite
@@ -32,10 +37,13 @@ public:
     Handle<Object> hint;  // the hand that presses the walk button, copied onto the shown button
     AudioClip endLane;
     AudioClip win;
+    Handle<Object> confetti;  // over the third field, switched on by the win
 
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    // The button beside the rabbit follows a new screen shape at once, as the camera does.
+    void OnScreenResized() override { PlaceButtons(); }
 
     void Spawn();
     void StartLane();
@@ -52,6 +60,7 @@ public:
 
 private:
     void MoveCamera();
+    void PlaceButtons();
     void CheckIdle();
     void GiveHint(bool show);
     Routine Win();

@@ -18,6 +18,7 @@
 #include "UiCanvas.h"
 #include "UiImage.h"
 #include "WalkButton.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -257,6 +258,7 @@ void BuildHayLanesScene(Scene& scene) {
     manager.bales = &BuildBales(scene, *manager.fields[2]);
     manager.endLane = {hay::kLaneDoneSound};
     manager.win = {hay::kWinSound};
+    manager.confetti = &BuildWinConfetti(scene, {HayLanesManager::kThirdFieldX, 0});
     manager.hint = &BuildHintTemplate(scene);
     BuildMarkers(scene, camera, manager);
 

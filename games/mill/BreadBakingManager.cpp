@@ -128,6 +128,10 @@ Routine BreadBakingManager::Win() {
     _isGameOver = true;
     HideHint();
     if (SpriteRenderer* picture = task.get()) picture->sprite = {};
+    // The kitchen is tidied as after every bread, and the three breads cheer on their board.
+    for (const Handle<BakingIngredient>& ingredient : ingredients)
+        if (ingredient) ingredient->ResetSprite();
+    if (Dough* d = dough.get()) d->CheerBreads();
     CelebrateWin({.confetti = confetti, .sound = win, .cheer = [this] {
                       if (Object* b = bubble.get()) b->SetActive(false);
                       if (CarryingRabbit* r = rabbit.get()) r->PlayWin();

@@ -3,7 +3,8 @@
 // mixer mixes them for 5 s into dough, the dough (in the shape the child picks) is put into
 // the oven, and once it rings the child taps the oven and the bread is served. The task
 // bubble always shows what comes next, the bowl what is in it. After the third bread:
-// confetti, the rabbit's win and the win tune, and 3 s later back to the menu (no advert).
+// confetti, the rabbit's win and the win tune, the three breads hopping on their board on the
+// oven, and 3 s later back to the menu (no advert).
 // An idle child is shown the next move, and the rabbit dozes off until the next touch.
 #pragma once
 

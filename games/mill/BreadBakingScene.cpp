@@ -28,8 +28,9 @@ namespace {
 using namespace millnames;
 
 // Drawing order, back to front (all on the "Default" layer but the shut oven's door).
-constexpr int kCounter = -5, kOvenBody = 2, kGlow = 3, kBowl = 4, kMixer = 6, kIngredientOrder = 5,
-              kDough = 8, kDoor = 9, kPanel = 9, kProgress = 12, kBubble = 20, kTask = 21;
+constexpr int kCounter = -5, kHook = 1, kOvenBody = 2, kGlow = 3, kTray = 3, kCooled = 4, kBowl = 4,
+              kMixer = 6, kIngredientOrder = 5, kDough = 8, kDoor = 9, kPanel = 9, kProgress = 12,
+              kBubble = 20, kTask = 21;
 
 // Where things stand, in world units. Every touchable stays inside the 4:3 view (x within
 // 7.2 of the centre) and clear of the home button (the top-left 2.5 units).
@@ -38,6 +39,7 @@ constexpr Vec2 kPourOnBowl{0.85f, 2.3f};  // the pouring point: the stream of a 
 constexpr Vec2 kMaskOnBowl{0, -0.35f};
 constexpr Vec2 kMixerAt{-6.0f, 1.3f};
 constexpr Vec2 kBeatersOnMixer{0, -1.15f};
+constexpr Vec2 kHookOnMixer{0, 1.0f};  // the hook's curl inside the handle's loop
 constexpr float kIngredientY = -3.3f;
 constexpr float kIngredientXs[] = {1.6f, 3.1f, 4.6f, 6.1f};
 constexpr Vec2 kDoughAt{-1.8f, -4.0f};
@@ -46,7 +48,14 @@ constexpr Vec2 kOvenAt{4.0f, 0.8f};  // the body's centre is 0.5 above: the legs
 constexpr Vec2 kBreadOnOven{0, 0.3f};
 constexpr Vec2 kHingeOnOven{0, -0.65f};
 constexpr float kDoorOpen = -0.35f;  // the door folded down in front of the oven
-constexpr Vec2 kProgressOnOven{0, 3.05f};
+// The baking bar sits in the pink panel on the oven's front, between the two dials.
+constexpr Vec2 kProgressOnOven{0, 2.04f};
+constexpr float kProgressScale = 0.7f;
+// The bread board lies on the oven's top; the breads cool on it side by side.
+constexpr Vec2 kTrayOnOven{0, 2.7f};
+constexpr float kCooledScale = 0.68f;
+constexpr float kCooledXs[] = {-1.4f, 0, 1.4f};
+constexpr float kCooledAboveTray = 0.4f;
 constexpr Vec2 kCheckOnOven{1.75f, 2.05f};
 // The mask slides 1 unit a second on a rail a third of that scale, in a bar mirrored so that
 // the fill grows left to right: 5 s from -1.6 to -6.6.
@@ -55,7 +64,6 @@ constexpr Vec2 kBubbleAt{-2.0f, 3.7f};
 constexpr Vec2 kTaskInBubble{0.1f, 0.2f};
 constexpr float kTaskScale = 0.85f;
 constexpr Vec3 kRabbitFeet{-6.0f, -4.4f, 0};
-constexpr Vec2 kRabbitPaws{-5.9f, -2.9f};  // where a served bread is handed over
 
 struct IngredientKind {
     const char* name;
@@ -198,6 +206,8 @@ Object& BuildMixHint(Scene& scene) {
 void BuildMixer(Scene& scene, BreadBakingManager& manager) {
     Object& mixer = BuildPicture(scene, kMixerObject, "mg6_mixer", kMixerAt, kMixer);
     BuildPicture(scene, kBeatersObject, "mg6_beaters", kBeatersOnMixer, kMixer - 1, &mixer);
+    // It hangs on its hook on the wall when it is not in the bowl.
+    BuildPicture(scene, kMixerHookObject, "mg6_mixer_hook", kMixerAt + kHookOnMixer, kHook);
     Trigger(mixer, Collider::Box({1.6f, 3.0f}, {0, -0.55f}));
     mixer.GetComponent<Collider>()->enabled = false;  // until the four pours are done
     auto still = Clip(1, true);
@@ -219,22 +229,73 @@ void BuildMixer(Scene& scene, BreadBakingManager& manager) {
 
 // ---- the dough and its panel ----------------------------------------------------------------
 
-// Out of the oven: up in a happy arc, big and turning, then into the rabbit's paws.
-std::shared_ptr<AnimationClip> Served(Vec2 from) {
-    const Vec2 top{0.6f, 2.6f};
+// Out of the oven: up in a happy arc, big and turning, then down onto its place on the board.
+std::shared_ptr<AnimationClip> Served(Vec2 from, Vec2 to) {
+    const Vec2 top{(from.x + to.x) / 2, to.y + 0.6f};  // big at its top, and still in view
     auto clip = Clip(1.6f);
     clip->Keys("", Channel::PositionX,
-               {{0, from.x, Ease::InOut}, {0.6f, top.x}, {0.9f, top.x, Ease::In}, {1.5f, kRabbitPaws.x}});
+               {{0, from.x, Ease::InOut}, {0.6f, top.x}, {0.9f, top.x, Ease::InOut}, {1.5f, to.x}});
     clip->Keys("", Channel::PositionY,
-               {{0, from.y, Ease::Out}, {0.6f, top.y}, {0.9f, top.y, Ease::In}, {1.5f, kRabbitPaws.y}});
+               {{0, from.y, Ease::Out},
+                {0.6f, top.y},
+                {0.9f, top.y, Ease::In},
+                {1.4f, to.y - 0.06f, Ease::Out},
+                {1.5f, to.y}});
     clip->Keys("", {Channel::ScaleX, Channel::ScaleY},
-               {{0, 1, Ease::OutBack}, {0.6f, 1.4f}, {0.9f, 1.4f}, {1.5f, 0.2f}});
+               {{0, 1, Ease::OutBack}, {0.6f, 1.25f}, {0.9f, 1.25f}, {1.5f, kCooledScale}});
     clip->Keys("", Channel::RotationZ, {{0.3f, 0}, {0.6f, 12}, {0.9f, -12}, {1.2f, 0}});
     clip->Event(1.6f, kChangeRoundOp);
     return clip;
 }
 
-void BuildDough(Scene& scene, BreadBakingManager& manager, Vec2 breadWorld) {
+// The board on the oven's top and the places of the breads on it, hidden until served.
+std::vector<Vec2> BuildBreadTray(Scene& scene, Object& oven, Dough& dough) {
+    Object& tray = BuildPicture(scene, kBreadTrayObject, "mg6_bread_tray", kTrayOnOven, kTray, &oven);
+    std::vector<Vec2> places;
+    for (size_t i = 0; i < std::size(kCooledXs); ++i) {
+        const Vec2 at{kCooledXs[i], kCooledAboveTray};
+        Object& bread = BuildPicture(scene, kCooledBreadObject + std::to_string(i + 1), "mg6_bread_round", at,
+                                     kCooled, &tray);
+        bread.localScale = {kCooledScale, kCooledScale, 1};
+        bread.GetComponent<SpriteRenderer>()->enabled = false;
+        dough.cooledBreads.emplace_back(bread.GetComponent<SpriteRenderer>());
+        places.push_back(kOvenAt + kTrayOnOven + at);
+    }
+    // At the win the breads hop on their board in turn, with a stretch and a squash.
+    constexpr float kCheer = 1.2f, kStagger = 0.15f;
+    auto cheer = Clip(kCheer, true);
+    for (size_t i = 0; i < std::size(kCooledXs); ++i) {
+        const std::string bread = kCooledBreadObject + std::to_string(i + 1);
+        const float t = kStagger * static_cast<float>(i), s = kCooledScale;
+        cheer->Keys(bread, Channel::PositionY,
+                    {{0, kCooledAboveTray, Ease::Step},
+                     {t, kCooledAboveTray, Ease::Out},
+                     {t + 0.22f, kCooledAboveTray + 0.45f, Ease::In},
+                     {t + 0.44f, kCooledAboveTray, Ease::Step},
+                     {kCheer, kCooledAboveTray}});
+        cheer->Keys(bread, Channel::ScaleX,
+                    {{0, s, Ease::Step},
+                     {t, s, Ease::Out},
+                     {t + 0.1f, s * 0.92f, Ease::InOut},
+                     {t + 0.44f, s * 1.12f, Ease::OutBack},
+                     {t + 0.6f, s, Ease::Step},
+                     {kCheer, s}});
+        cheer->Keys(bread, Channel::ScaleY,
+                    {{0, s, Ease::Step},
+                     {t, s, Ease::Out},
+                     {t + 0.1f, s * 1.1f, Ease::InOut},
+                     {t + 0.44f, s * 0.86f, Ease::OutBack},
+                     {t + 0.6f, s, Ease::Step},
+                     {kCheer, s}});
+    }
+    auto& animator = tray.AddComponent<Animator>();
+    animator.AddState(kBreadsCheer, cheer);
+    animator.enabled = false;  // until the win
+    dough.breadTray = &animator;
+    return places;
+}
+
+void BuildDough(Scene& scene, BreadBakingManager& manager, Object& ovenObject, Vec2 breadWorld) {
     Object& doughObject = BuildPicture(scene, kDoughObject, "mg6_dough_round", kDoughAt, kDough);
     doughObject.GetComponent<SpriteRenderer>()->enabled = false;
     Trigger(doughObject, Collider::Box({2.0f, 1.4f}));
@@ -242,11 +303,13 @@ void BuildDough(Scene& scene, BreadBakingManager& manager, Vec2 breadWorld) {
     auto rest = Clip(1, true);
     rest->Rest("", Channel::ScaleX, 1).Rest("", Channel::ScaleY, 1).Rest("", Channel::RotationZ, 0);
     auto& animator = doughObject.AddComponent<Animator>();
+    auto& dough = doughObject.AddComponent<Dough>();
+    for (Vec2 place : BuildBreadTray(scene, ovenObject, dough))
+        dough.flights.push_back(Served(breadWorld, place));
     animator.AddState(kDoughStill, rest);
-    animator.AddState(kServedState, Served(breadWorld));
+    animator.AddState(kServedState, dough.flights.front());
     animator.AddTransition({kServedState, kDoughStill, true, {}});
     animator.enabled = false;
-    auto& dough = doughObject.AddComponent<Dough>();
     for (const char* shape : kShapes) {
         dough.sprite.push_back({std::string("mg6_dough_") + shape});
         manager.taskSprites.push_back({std::string("mg6_bread_") + shape});
@@ -317,7 +380,7 @@ Vec2 BuildOven(Scene& scene, BreadBakingManager& manager) {
 
     Object& progress = scene.CreateObject(kProgressObject, &ovenObject);
     progress.localPosition = kProgressOnOven;
-    progress.localScale = {-1, 1, 1};
+    progress.localScale = {-kProgressScale, kProgressScale, 1};
     BuildPicture(scene, kTrackObject, "mg6_progress_track", {}, kProgress, &progress);
     Object& fill = BuildPicture(scene, kFillObject, "mg6_progress_fill", {}, kProgress + 1, &progress);
     fill.GetComponent<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
@@ -383,7 +446,7 @@ void BuildBreadBakingScene(Scene& scene) {
     BuildBowl(scene, manager);
     BuildMixer(scene, manager);
     const Vec2 breadPoint = BuildOven(scene, manager);
-    BuildDough(scene, manager, breadPoint);
+    BuildDough(scene, manager, manager.oven->object(), breadPoint);
     BuildBubble(scene, manager);
     Object& rabbit = BuildCarryingRabbit(scene, kRabbitFeet, 5);
     manager.rabbit = rabbit.GetComponent<CarryingRabbit>();

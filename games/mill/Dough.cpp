@@ -90,19 +90,34 @@ void Dough::OnPointerUp() {
 
 void Dough::ServeBread() {
     if (Animator* anim = _anim.get()) {
+        if (_served < flights.size()) anim->AddState(millnames::kServedState, flights[_served]);
         anim->enabled = true;
         anim->Play(millnames::kServedState, 0);
     }
 }
 
 void Dough::ChangeRound() {
+    SpriteRenderer* sr = _sr.get();
+    if (_served < cooledBreads.size())
+        if (SpriteRenderer* cooled = cooledBreads[_served].get(); cooled && sr) {
+            cooled->sprite = sr->sprite;
+            cooled->enabled = true;
+        }
+    ++_served;
     PlaceAt(object(), _initPos);
-    if (SpriteRenderer* sr = _sr.get()) sr->enabled = false;
+    if (sr) sr->enabled = false;
     if (BreadBakingManager* stage = BreadBakingManager::instance.get()) stage->ChangeRound();
 }
 
 void Dough::SetBaked(const Sprite& baked) {
     if (SpriteRenderer* sr = _sr.get()) sr->sprite = baked;
+}
+
+void Dough::CheerBreads() {
+    if (Animator* tray = breadTray.get()) {
+        tray->enabled = true;
+        tray->Play(millnames::kBreadsCheer, 0);
+    }
 }
 
 }  // namespace farm

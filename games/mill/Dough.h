@@ -1,10 +1,13 @@
 // Dough: the bread stage's dough. Shown on the table with its shape panel once the mixing is
 // done; the panel's arrows turn it through its shapes (the task bubble shows the bread of the
 // shape). Dragged into the oven and let go, it goes in to bake; let go elsewhere, it goes back
-// and the panel comes again. Served from the oven, it plays "Done", whose end moves the stage
-// to its next round. The shape chosen stays for the next round.
+// and the panel comes again. Served from the oven, it plays "Done": the bread flies up and
+// lands in its place on the bread board, where a bread of its picture stays (so the win shows
+// every bread made), and the end of "Done" moves the stage to its next round. The shape chosen
+// stays for the next round.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Animator.h"
@@ -23,6 +26,10 @@ public:
     int shape = 0;
     std::vector<Sprite> sprite;  // the raw dough in each shape
     Handle<Object> shapePanel;
+    // The n-th bread served flies by flights[n] and stays as cooledBreads[n], where it lands.
+    std::vector<std::shared_ptr<const AnimationClip>> flights;
+    std::vector<Handle<SpriteRenderer>> cooledBreads;
+    Handle<Animator> breadTray;  // its one state, the breads' cheer at the win
 
     void OnStart() override;
     void Update() override;
@@ -38,6 +45,7 @@ public:
     void ServeBread();
     void ChangeRound();
     void SetBaked(const Sprite& baked);
+    void CheerBreads();
 
     bool isDragging() const { return _drag.active(); }
     bool isOnOven() const { return _oven.over(); }
@@ -52,6 +60,7 @@ private:
     Handle<Animator> _anim;
     Vec2 _initPos;
     int _initOrder = 0;
+    size_t _served = 0;
 };
 
 }  // namespace farm

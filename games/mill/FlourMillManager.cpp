@@ -159,8 +159,10 @@ Routine FlourMillManager::Win() {
     _isGameOver = true;
     HideHints();
     if (SpriteRenderer* picture = task.get()) picture->sprite = {};
-    if (Object* b = bubble.get()) b->SetActive(false);
-    if (MillRabbit* r = rabbit.get()) r->PlayWin();
+    CelebrateWin({.confetti = confetti, .sound = winSound, .cheer = [this] {
+                      if (Object* b = bubble.get()) b->SetActive(false);
+                      if (MillRabbit* r = rabbit.get()) r->PlayWin();
+                  }});
     co_await Wait{1.0};
     LeaveStage(StageExit::NextStage, kBreadBakingScene);
 }

@@ -3,7 +3,8 @@
 // child taps the grain that gives it (it goes into the hopper) and cranks the handle
 // clockwise through about three quarters of a turn. The right grain shows the flour and a
 // happy rabbit and a new order follows; a wrong grain, or none, the wrong sound and a sad
-// rabbit. Six right flours win, and the bread stage follows.
+// rabbit. Six right flours win: confetti, the win tune and the rabbit's cheer, and a second
+// later the bread stage follows.
 #pragma once
 
 #include <string>
@@ -37,7 +38,8 @@ public:
     Handle<MillRabbit> rabbit;
     Handle<Object> tapHint;  // the stone marker's template
     std::vector<Handle<GrainButton>> grains;
-    AudioClip rightSound, wrongSound;
+    AudioClip rightSound, wrongSound, winSound;
+    Handle<Object> confetti;  // switched on by the win
     int hintPhase = kPhaseStones;
 
     void OnCreate() override;

@@ -18,6 +18,7 @@
 #include "RabbitClip.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
+#include "WinConfetti.h"
 
 namespace farm {
 
@@ -242,6 +243,7 @@ void BuildFlourMillScene(Scene& scene) {
     auto& manager = managerObject.AddComponent<FlourMillManager>();
     manager.rightSound = {"chime"};
     manager.wrongSound = {"hmhm"};
+    manager.winSound = {"win"};
     manager.tapHint = &BuildHintHand(
         scene, {.name = millnames::kStoneHintObject, .fingertip = {0.1f, 0.1f}, .mode = HintMode::Tap});
 
@@ -253,6 +255,7 @@ void BuildFlourMillScene(Scene& scene) {
     BuildBubble(scene, manager);
     BuildRabbit(scene, manager);
     BuildCow(scene);
+    manager.confetti = &BuildWinConfetti(scene);
 }
 
 }  // namespace farm

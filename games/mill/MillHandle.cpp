@@ -66,8 +66,10 @@ void MillHandle::Update() {
         if (q.z <= -0.7f && q.w <= -0.7f) {
             _isReseting = false;
             object().localRotation = kRestPose;
+            // A grain chosen while the handle swung back waits in the hopper: crank it next.
             if (FlourMillManager* manager = FlourMillManager::instance.get())
-                manager->hintPhase = FlourMillManager::kPhaseGrain;
+                manager->hintPhase = manager->inHopper().empty() ? FlourMillManager::kPhaseGrain
+                                                                 : FlourMillManager::kPhaseCrank;
         }
     } else if (_isMoving) {
         if (!Crank(dt)) return;

@@ -18,6 +18,7 @@ void PoppingBunny::OnPointerDown() {
     whacked = true;
     if (_anim) _anim->Play(whack::kWhackState);
     PlaySfx(bonk);
+    PlaySfx(giggle);
     if (WhackManager* manager = WhackManager::instance.get()) manager->score += WhackManager::kWhackPoints;
     StartRoutine(DelayDestroy());
 }

@@ -1,7 +1,7 @@
 // PoppingBunny: a bunny of the whack-a-rabbit game, on each colour's template and so on every
-// copy. It comes up a second after it enters its hole; a tap whacks it (once) for points, and a
-// bunny left alone goes back down by its own animation. Either way it is gone a second later,
-// and its colour is ready to come up again.
+// copy. It comes up a second after it enters its hole; a tap whacks it (once) for points, and
+// it giggles and ducks; a bunny left alone goes back down by its own animation. Either way it
+// is gone a second later, and its colour is ready to come up again.
 #pragma once
 
 #include "Animator.h"
@@ -15,7 +15,8 @@ class PoppingBunny : public ComponentOf<PoppingBunny> {
 public:
     int index = 0;  // 1 pink, 2 white, 3 brown
     AudioClip bonk;
-    AudioClip hop;  // as it springs up out of its hole
+    AudioClip giggle;  // with the bonk
+    AudioClip hop;     // as it springs up out of its hole
     bool whacked = false;
 
     void OnStart() override;

@@ -48,6 +48,7 @@ inline constexpr const char* kReducePointOp = "ReducePoint";
 // Sounds, and the trace's sign of the game going on for the hint follower.
 inline constexpr const char* kBonkSound = "bonk";
 inline constexpr const char* kHopSound = "hop";
+inline constexpr const char* kGiggleSound = "giggle";  // with the bonk: the bunny laughs it off
 inline constexpr const char* kWinSound = "win";
 inline constexpr const char* kProgressSign = "sfx bonk";
 

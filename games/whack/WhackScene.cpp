@@ -24,8 +24,9 @@ namespace farm {
 namespace {
 // Sorting: hole back, bunny, front lip, then the whack's burst and hammer over everything.
 constexpr int kHoleBack = 0, kBunny = 1, kStars = 2, kHoleFront = 3, kBurst = 4, kHammer = 5;
-// The bunny's height relative to its hole: down out of sight, and up.
-constexpr float kDown = -1.7f, kUp = 0.95f;
+// The bunny's height relative to its hole: down out of sight, and up. Up, the bottom edge of
+// its picture (1.2 below its centre) sits under the front lip, which hides it.
+constexpr float kDown = -1.7f, kUp = 0.72f;
 // The mask of a hole (its art) sits this far above the hole's centre.
 constexpr float kMaskAbove = 1.6f;
 
@@ -49,7 +50,7 @@ void KeyBodyScale(AnimationClip& clip, std::initializer_list<std::tuple<float, f
 }
 
 void AddBunnyStates(Animator& anim, const std::string& colour) {
-    const std::string sprite = "bunny_" + colour, dizzy = sprite + "_dizzy";
+    const std::string sprite = "bunny_" + colour, giggle = sprite + "_giggle";
 
     auto hidden = Clip(1);
     hidden->Key("", Channel::PositionY, 0, kDown, Ease::Step).SpriteAt(whack::kBunnyBody, 0, sprite);
@@ -80,13 +81,23 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     KeyBodyScale(*escape,
                  {{0, 1, 1, Ease::Out}, {0.1f, 0.94f, 1.1f, Ease::InOut}, {0.35f, 1, 1, Ease::Step}});
 
-    // Bonk: the toy hammer swings, a burst, a squash, dizzy stars; then down it goes.
+    // Bonk: the soft toy hammer swings, a burst, a squash; the bunny giggles, eyes squeezed
+    // shut, with a little shake and stars popping up, then ducks into its hole.
     auto whack = Clip(0.85f);
     whack->Keys("", Channel::PositionY, {{0, kUp, Ease::Step}, {0.45f, kUp, Ease::In}, {0.85f, kDown}});
-    whack->SpriteAt(whack::kBunnyBody, 0, dizzy).Key(whack::kBunnyBody, Channel::RotationZ, 0, 0, Ease::Step);
+    whack->SpriteAt(whack::kBunnyBody, 0, giggle);
+    whack->Keys(whack::kBunnyBody, Channel::RotationZ,
+                {{0, 0, Ease::InOut},
+                 {0.1f, 7, Ease::InOut},
+                 {0.2f, -7, Ease::InOut},
+                 {0.3f, 5, Ease::InOut},
+                 {0.4f, -3, Ease::InOut},
+                 {0.5f, 0}});
     KeyBodyScale(*whack, {{0, 1.3f, 0.62f, Ease::OutBack}, {0.28f, 1, 1, Ease::Step}});
     whack->Key(whack::kBunnyStars, Channel::Active, 0, 1, Ease::Step);
-    whack->Keys(whack::kBunnyStars, Channel::RotationZ, {{0, 0, Ease::Linear}, {0.85f, 40}});
+    whack->Keys(whack::kBunnyStars, Channel::PositionY, {{0, 0.9f, Ease::Out}, {0.4f, 1.3f}});
+    whack->Keys(whack::kBunnyStars, {Channel::ScaleX, Channel::ScaleY},
+                {{0, 0.4f, Ease::OutBack}, {0.3f, 1}});
     whack->Keys(whack::kBunnyBurst, Channel::Active, {{0, 1, Ease::Step}, {0.25f, 0, Ease::Step}});
     whack->Keys(whack::kBunnyBurst, {Channel::ScaleX, Channel::ScaleY},
                 {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
@@ -112,6 +123,7 @@ PoppingBunny& BuildBunnyTemplate(Scene& scene, const std::string& name, const st
     PoppingBunny& popping = bunny.AddComponent<PoppingBunny>();
     popping.index = index;
     popping.bonk = {whack::kBonkSound};
+    popping.giggle = {whack::kGiggleSound};
     popping.hop = {whack::kHopSound};
 
     // What rises out of the hole shows only above the lip; the burst and the hammer show anywhere.
@@ -124,7 +136,7 @@ PoppingBunny& BuildBunnyTemplate(Scene& scene, const std::string& name, const st
         o.SetActive(shown);
     };
     piece(whack::kBunnyBody, "bunny_" + colour, {0, 0}, kBunny, true, true);
-    piece(whack::kBunnyStars, "dizzy_stars", {0, 1.25f}, kStars, true, false);
+    piece(whack::kBunnyStars, "happy_stars", {0, 1.3f}, kStars, true, false);
     piece(whack::kBunnyBurst, "bonk_burst", {0, 1.0f}, kBurst, false, false);
     piece(whack::kBunnyHammer, "toy_hammer", {0.95f, 1.55f}, kHammer, false, false);
     bunny.Find(whack::kBunnyHammer)->localScale = {0.75f, 0.75f, 1};

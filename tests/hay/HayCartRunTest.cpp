@@ -299,5 +299,15 @@ TEST_F(HayCartRunTest, AnIdleChildIsShownASwipeTowardsTheNextBale) {
     Lift();
 }
 
+// The barn where the runs end stands on the verge above the road, not on the lanes: its foot
+// is above the upper lane's line (lanes are 1.5 apart).
+TEST_F(HayCartRunTest, TheBarnStandsOffTheRoad) {
+    const Object* barn = engine().activeScene().FindObject("Barn");
+    ASSERT_NE(barn, nullptr);
+    const float middleLane = rabbit().object().position().y;  // where every run starts
+    const float foot = barn->position().y - 0.5f * 4.8f * barn->localScale.y;
+    EXPECT_GT(foot, middleLane + 1.5f) << "above the upper lane";
+}
+
 }  // namespace
 }  // namespace farm

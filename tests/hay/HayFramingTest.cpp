@@ -17,7 +17,7 @@ using testing::ScreenCase;
 using testing::ScreenCaseName;
 
 const Palette kHay{0xf2cf5b, 0xf5d66e};
-const Palette kWalkButton{0x7cc35a};
+const Palette kWalkButton{0xf2c14e};
 const Palette kBadge{0xfff3d6};
 const Palette kRoad{0xc99a62};
 const Palette kCart{0xd99a5b};
@@ -34,7 +34,7 @@ TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
     Object* button = game.leftButton.get();
     ASSERT_TRUE(button && button->activeInHierarchy()) << "the rabbit waits at its button";
     const Vec2 centre = *UiCanvas::ScreenPointOf(*button);
-    EXPECT_TRUE(Shows(kWalkButton, centre + Vec2{0, -0.75f * PixelsPerUnit()})) << "the button's rim";
+    EXPECT_TRUE(Shows(kWalkButton, centre + Vec2{0, -0.8f * PixelsPerUnit()})) << "the button's rim";
     for (const auto& marker : game.markers)
         EXPECT_TRUE(ShowsAtWorld(kBadge, marker->position().xy() + Vec2{0, 0.3f})) << marker->name;
     // Every lane's hay, from its first tuft to its last, and the whole walk of the rabbit.

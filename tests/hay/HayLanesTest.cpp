@@ -79,6 +79,12 @@ TEST_F(HayLanesTest, NineLanesAcrossThreeFieldsLeadOnceToTheCartRun) {
             EXPECT_EQ(RabbitOrders(), field == 2 ? std::vector<int>({4, 4, 4}) : std::vector<int>({6, 7, 7}));
             EXPECT_EQ(OpenMarkers(), 9 - ((field - 1) * 3 + lane - 1));
 
+            // The walk button waits beside the rabbit, on the side it walks away from.
+            const Vec2 button = engine().ScreenToWorld(*UiCanvas::ScreenPointOf(*ShownButton()));
+            const Vec2 figure = game().rabbit->position().xy();
+            EXPECT_LT((button - figure).Length(), 2.5f) << "beside the rabbit";
+            EXPECT_EQ(button.x > figure.x + 1, !middle) << "behind it";
+
             const float startX = game().rabbit->position().x;
             Hold(*ShownButton());
             Run(0.1);
@@ -92,6 +98,9 @@ TEST_F(HayLanesTest, NineLanesAcrossThreeFieldsLeadOnceToTheCartRun) {
     EXPECT_EQ(OpenMarkers(), 0);
     EXPECT_TRUE(game().rabbit->GetComponent<Animator>()->IsInState("Rabbit_Win"));
     EXPECT_TRUE(game().bales->activeSelf());
+    EXPECT_EQ(Count("sfx", "win", lastLane), 1u);
+    ASSERT_TRUE(game().confetti->activeSelf()) << "the first stage ends with confetti";
+    EXPECT_NEAR(game().confetti->position().x, game().camera->position().x, 0.5f) << "over the field in view";
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "MiniGame5-2"; }, 5));
     EXPECT_EQ(Count("anim", "GameManager CutIn", lastLane), 1u) << "the cart run is asked for once";
     EXPECT_NEAR(TimeOf("anim", "GameManager CutIn", lastLane) - lastLaneEnded, 1.0, 2 * kFrame);

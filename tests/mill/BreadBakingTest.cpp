@@ -85,6 +85,14 @@ protected:
         TapWorld(At(oven()));
         ASSERT_TRUE(RunUntil([&] { return stage().step == 0 || stage().isGameOver(); }, 5));
     }
+    // The pictures of the breads shown on the board on the oven, left to right.
+    std::vector<std::string> BreadsOnTheBoard() {
+        std::vector<std::string> shown;
+        for (const Handle<SpriteRenderer>& bread : dough().cooledBreads)
+            if (bread && bread->enabled && bread->object().activeInHierarchy())
+                shown.push_back(bread->sprite.name);
+        return shown;
+    }
 };
 
 TEST_F(BreadBakingTest, OnlyTheIngredientWhoseTurnItIsCanBeTaken) {
@@ -277,7 +285,19 @@ TEST_F(BreadBakingTest, TheShapeCarriesIntoTheNextRoundAndTheThirdBreadWinsBackT
     MixFor(5.2);
     TapWorld(dough().shapePanel->Find("Next")->position().xy());
     Bake();
-    Serve();
+    EXPECT_TRUE(BreadsOnTheBoard().empty());
+    // The served bread flies onto the board and stays there, where it landed.
+    TapWorld(At(oven()));
+    Vec2 landed;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (stage().round == 1) landed = At(dough());
+            return stage().round == 2;
+        },
+        5));
+    EXPECT_EQ(BreadsOnTheBoard(), std::vector<std::string>{"mg6_bread_long"});
+    EXPECT_LT((dough().cooledBreads[0]->object().position().xy() - landed).Length(), 0.05f)
+        << "the bread stays where it landed";
     EXPECT_EQ(dough().shape, 1);
     PourAll();
     MixFor(5.2);
@@ -298,8 +318,16 @@ TEST_F(BreadBakingTest, TheShapeCarriesIntoTheNextRoundAndTheThirdBreadWinsBackT
     EXPECT_TRUE(stage().confetti->activeSelf());
     EXPECT_FALSE(stage().bubble->activeSelf());
     EXPECT_TRUE(TaskPicture().empty());
+    const std::vector<std::string> made{"mg6_bread_long", "mg6_bread_long", "mg6_bread_long"};
+    ASSERT_TRUE(RunUntil([&] { return Count("anim", "BreadTray BreadsCheer", mark) > 0; }, 2))
+        << "the breads cheer on their board";
+    EXPECT_EQ(BreadsOnTheBoard(), made);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ingredient(i).GetComponent<SpriteRenderer>()->sprite.name, ingredient(i).sprite[0].name)
+            << "no empty packet at the win";
     ASSERT_TRUE(RunUntil([&] { return Count("anim", "GameManager CutIn", mark) > 0; }, 4));
     EXPECT_NEAR(engine().time() - won, 3.0, 2 * kFrame);
+    EXPECT_EQ(BreadsOnTheBoard(), made) << "the breads stay in view until the scene leaves";
     ASSERT_TRUE(RunUntil([&] { return sceneName() == "Menu"; }, 3));
     EXPECT_EQ(Count("ads", "", mark), 0u);
 }

@@ -281,7 +281,12 @@ TEST_F(FlourMillTest, SixRightFloursWinWhateverTheWrongTurnsAndTheBreadStageFoll
     }
     ASSERT_TRUE(RunUntil([&] { return mill().isGameOver(); }, 3));
     EXPECT_EQ(Count("anim", "Rabbit Rabbit6Win"), 1u);
+    EXPECT_EQ(Count("sfx", "win"), 1u);
+    EXPECT_TRUE(mill().confetti->activeSelf()) << "the first stage ends with confetti";
     EXPECT_FALSE(mill().bubble->activeSelf());
+    const double won = TimeOf("sfx", "win");
+    EXPECT_TRUE(RunUntil([&] { return Count("anim", "GameManager CutIn") > 0; }, 4));
+    EXPECT_NEAR(TimeOf("anim", "GameManager CutIn") - won, 1.0, 2 * kFrame) << "the hand-over a second later";
     EXPECT_TRUE(RunUntil([&] { return sceneName() == kBreadBakingScene; }, 4));
 }
 
@@ -304,6 +309,25 @@ TEST_F(FlourMillTest, AnIdleChildIsShownTheOrderedGrainThenTheHandleCircling) {
     Frame();
     EXPECT_FALSE(handle().isShowingHint()) << "any touch takes it away";
     _finger.Up(engine());
+}
+
+// The grain chosen while the handle swings back from a wrong turn is in the hopper when the
+// handle comes to rest: the idle hint shows the crank, not the grain already chosen.
+TEST_F(FlourMillTest, AGrainChosenWhileTheHandleSwingsBackIsFollowedByTheCrankHint) {
+    TapStones();
+    TapGrain(Grain(false));
+    Turn();
+    ASSERT_TRUE(handle().isEnding() || handle().isReseting());
+    GrainButton& ordered = Grain(true);
+    TapGrain(ordered);
+    EXPECT_EQ(Hopper(), ordered.hopperPicture.name);
+    WaitForRest();
+    ASSERT_TRUE(RunUntil([&] { return ordered.isShowingHint() || handle().isShowingHint(); }, 7));
+    EXPECT_TRUE(handle().isShowingHint()) << "the grain is in the hopper: crank it";
+    EXPECT_FALSE(ordered.isShowingHint());
+    const size_t mark = engine().events().Mark();
+    Turn();
+    EXPECT_EQ(Count("sfx", "chime", mark), 1u) << "the crank the hint shows grinds the ordered flour";
 }
 
 TEST_F(FlourMillTest, TheCowMoosOnceForTapsWithinItsTwoSeconds) {

@@ -92,7 +92,8 @@ TEST_P(MillFramingTest, TheIngredientsTheMixerTheOvenAndTheDoughPanelAreOnScreen
     EXPECT_TRUE(ShowsAtWorld({0x5aa0e0}, bowl + Vec2{0, -0.95f})) << "the blue bowl";
     const Vec2 oven = stage.oven->object().position().xy() + Vec2{0, 0.5f};
     EXPECT_TRUE(OnScreen(oven, {2.2f, 2.1f}));
-    EXPECT_TRUE(ShowsAtWorld({0xf7a7a0}, oven + Vec2{0, 1.65f})) << "the oven's pink top";
+    EXPECT_TRUE(ShowsAtWorld({0xf7a7a0}, oven + Vec2{0, 1.2f}))
+        << "the oven's pink top, under its baking bar";
     const Object& dough = stage.dough->object();
     EXPECT_TRUE(OnScreen(dough.position().xy(), {1.0f, 0.7f}));
     EXPECT_TRUE(ShowsAtWorld({0xf6e3bd}, dough.position().xy() + Vec2{0.3f, -0.1f})) << "the raw dough";

@@ -75,7 +75,7 @@ TEST_F(WhackNamesTest, PlayShowsTheClonesStatesAndTheSounds) {
             const std::string line = std::string(colour) + "(Clone) " + state;
             EXPECT_GE(Count("anim", line), 1u) << line;
         }
-    for (const char* sound : {"bonk", "hop", "win"}) EXPECT_GE(Count("sfx", sound), 1u) << sound;
+    for (const char* sound : {"bonk", "giggle", "hop", "win"}) EXPECT_GE(Count("sfx", sound), 1u) << sound;
     EXPECT_EQ(Entry().progressSign, "sfx bonk");
 }
 

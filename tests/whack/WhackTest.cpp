@@ -80,6 +80,32 @@ TEST_F(WhackTest, TwoQuickTapsOnOneBunnyScoreOnce) {
     EXPECT_EQ(Count("anim", "BunnyPink(Clone) Whack", mark), 1u);
 }
 
+// A whacked bunny laughs it off: its giggling face and a giggle with the bonk, then down it ducks.
+TEST_F(WhackTest, AWhackedBunnyGigglesAndDucksIntoItsHole) {
+    ASSERT_TRUE(RunUntil([&] { return BunnyOfColour(3) && IsIn(*BunnyOfColour(3), "Up"); }, 3));
+    PoppingBunny& brown = *BunnyOfColour(3);
+    const Object& hole = *brown.object().parent();
+    const size_t mark = engine().events().Mark();
+    TapWorld(Body(brown));
+    Frame();
+    EXPECT_EQ(Count("sfx", "giggle", mark), 1u);
+    EXPECT_EQ(TimeOf("sfx", "giggle", mark), TimeOf("sfx", "bonk", mark));
+    EXPECT_EQ(brown.object().Find("Body")->GetComponent<SpriteRenderer>()->sprite.name, "bunny_brown_giggle");
+    ASSERT_TRUE(RunUntil([&] { return brown.object().position().y < hole.position().y - 1; }, 0.9))
+        << "it ducks into its hole";
+}
+
+// Up out of its hole, a bunny's picture ends (1.2 under its centre) below the inner edge of the
+// hole's front lip (0.36 under the hole's centre), which hides where it is cut off.
+TEST_F(WhackTest, TheBottomEdgeOfABunnyThatIsUpIsHiddenByItsHolesLip) {
+    for (int colour = 1; colour <= 3; ++colour) {
+        ASSERT_TRUE(RunUntil([&] { return BunnyOfColour(colour) && IsIn(*BunnyOfColour(colour), "Up"); }, 5));
+        const PoppingBunny& bunny = *BunnyOfColour(colour);
+        const float edge = bunny.object().Find("Body")->position().y - 1.2f;
+        EXPECT_LT(edge, bunny.object().parent()->position().y - 0.36f) << "colour " << colour;
+    }
+}
+
 TEST_F(WhackTest, EachColourHasOneBunnyAtATimeAndAllThreeComeUpTogether) {
     bool threeUp = false;
     for (int frame = 0; frame < 20 * kFps; ++frame) {
