@@ -14,6 +14,9 @@ namespace farm {
 
 class SoundBank {
 public:
+    // A recipe is a few lines; a file larger than this is left out unread, said in one line.
+    static constexpr uintmax_t kMaxRecipeBytes = 64 << 10;
+
     explicit SoundBank(int sampleRate) : _sampleRate(sampleRate) {}
 
     // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many.
