@@ -1,7 +1,7 @@
 // The web release's server (app/web/serve.mjs) against a hostile peer: addresses that do not
 // decode, a folder whose index.html is a folder, symbolic links out of the release, requests
-// that are not HTTP at all, methods other than reading. Each gets its answer and the server keeps serving: a good request
-// afterwards is answered. Needs no browser and no web build (scripts/test runs it too).
+// that are not HTTP at all, methods other than reading. Each gets its answer and the server
+// keeps serving: a good request afterwards is answered. Needs no browser and no web build (scripts/test runs it too).
 import assert from 'node:assert/strict';
 import {mkdir, mkdtemp, rm, symlink, writeFile} from 'node:fs/promises';
 import {spawn} from 'node:child_process';
