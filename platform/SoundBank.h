@@ -14,12 +14,10 @@ namespace farm {
 
 class SoundBank {
 public:
-    // A recipe is a few lines; a file larger than this is left out unread, said in one line.
-    static constexpr uintmax_t kMaxRecipeBytes = 64 << 10;
-
     explicit SoundBank(int sampleRate) : _sampleRate(sampleRate) {}
 
-    // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many.
+    // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many. A
+    // file longer than any recipe may be (kMaxRecipeBytes) is left out unread, said in a line.
     int LoadDirectory(const std::string& dir);
     void AddRecipe(const std::string& name, std::string recipe);
 

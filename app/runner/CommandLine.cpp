@@ -100,7 +100,8 @@ std::string CheckCombination(const RunnerOptions& o, const Options& given) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
     return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
-           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= kLargestScreenSide &&
+           h <= kLargestScreenSide;
 }
 
 const char* Usage() {
@@ -205,7 +206,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--at needs a time in seconds, 0 to 86400");
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
-                return fail("--size needs WxH, for example 1280x720");
+                return fail("--size needs WxH, each side 1 to " + std::to_string(kLargestScreenSide) +
+                            " pixels, for example 1280x720");
         } else {
             return fail("unknown option " + a);
         }

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"--headless --tour --ads --trace", "not the option --trace"},
         Refusal{"--headless --social-handle --help", "not the option --help"},
         Refusal{"--headless --social-handle ..", "--social-handle"},
+        // Larger than a window or a screenshot may be: gigabytes before the first frame.
+        Refusal{"--headless --screenshot x.png --size 16384x16384", "--size"},
+        Refusal{"--size 16384x600", "--size"}, Refusal{"--headless --size 600x8193", "--size"},
         // Options that the run would not read.
         Refusal{"--headless --monkey 10 --tour", "--monkey"},
         Refusal{"--headless --tour --screenshot x.png", "--tour"}, Refusal{"--monkey 10", "--headless"},

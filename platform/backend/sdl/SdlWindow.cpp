@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "GlLimits.h"
 #include "SoftwareRasterThreads.h"
 
 namespace farm {
@@ -54,6 +55,12 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
     if (stencilBits < 8) {
         error = "the OpenGL ES 2.0 context has no 8-bit stencil buffer";
+        return false;
+    }
+    // A window the driver cannot draw whole is refused, with what it can draw.
+    const PixelSize drawable = drawableSize();
+    if (error = CheckDrawableSize(drawable.width, drawable.height); !error.empty()) {
+        error = "no window: " + error;
         return false;
     }
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
