@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GlLimits.h"
+#include "QuietSystemLibraries.h"
 #include "SoftwareRasterThreads.h"
 
 namespace farm {
@@ -21,7 +22,12 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         error = std::string(what) + ": " + SDL_GetError();
         return false;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+    // SDL tries each kind of display in turn; one that is not there is said once, by us below,
+    // not also by the Wayland client while SDL looks for it.
+    QuietWayland(true);
+    const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    QuietWayland(false);
+    if (!videoUp) return fail("no display");
     _videoUp = true;
     SoftwareRasterThreads::Limit(SDL_GetCPUCount(),
                                  SoftwareRasterThreads::LargestScreenPixels(settings.width, settings.height));
