@@ -43,7 +43,7 @@ struct RunnerOptions {
     bool bench = false;
     int laps = 1;                // --tour: times round every game
     double stallSeconds = 0;     // --tour: one frame this long in the middle of each game
-    bool restingFinger = false;  // --tour: a second finger held near the top edge all along
+    bool restingFinger = false;  // --tour: a palm on the top edge all along, down first (the lowest id)
     bool followHints = false;    // the games played by copying their hints (HintFollower)
     AppSettings settings;
 };

@@ -22,7 +22,9 @@ constexpr int kTitleIndex = 0, kMenuIndex = 1, kFirstGameIndex = 2;
 constexpr double kSleptSeconds = 10;
 // Led out of the scene it tests, the monkey looks around for this long before it comes back.
 constexpr double kLeastAway = 1, kMostAway = 4;
-constexpr float kAimJitter = 10;  // screen pixels around the middle of what it aims at
+constexpr float kAimJitter = 10;
+constexpr double kTransitionSeconds =
+    1;  // from a button's tap to the scene it leads to  // screen pixels around the middle of what it aims at
 
 bool AllPositionsFinite(const Scene& scene) {
     for (const auto& o : scene.objects())
@@ -86,6 +88,7 @@ void Monkey::PressAt(Engine& engine, Vec2 screen, int frames) {
     for (Hand& h : _hands)
         if (!h.finger.isDown()) {
             h.finger.DownOnScreen(engine, screen);
+            _lastPressAt = engine.time();
             h.framesLeft = frames;
             h.velocity = {};
             return;
@@ -97,6 +100,7 @@ void Monkey::PressSomewhere(Engine& engine, int fingers, bool dragging, float sp
         if (fingers == 0) break;
         if (h.finger.isDown()) continue;
         h.finger.DownOnScreen(engine, RandomScreenPoint(engine));
+        _lastPressAt = engine.time();
         h.framesLeft = Frames(dragging ? _random.Range(5, 90) : _random.Range(1, 8));
         const float angle = _random.Range(0.0f, 6.2831853f);
         h.velocity = dragging ? Vec2{std::cos(angle), std::sin(angle)} * (speed / _framesPerTick) : Vec2{};
@@ -107,12 +111,20 @@ void Monkey::PressSomewhere(Engine& engine, int fingers, bool dragging, float sp
 // A grown-up holds the padlock for a while, the child's fingers off the glass (a hold follows
 // the lead finger: another finger's press would end it). The card comes, and the child plays on it.
 void Monkey::HoldAGate(Engine& engine) {
+    _gateWaiting = false;
     std::vector<Vec2> gates;
     for (const ParentalGate* gate : engine.FindAll<ParentalGate>())
         if (const auto at = UiCanvas::ScreenPointOf(gate->object())) gates.push_back(*at);
     if (gates.empty()) return;
     for (Hand& h : _hands) h.finger.Up(engine);
-    _pauseFrames = _gateFrames = Frames(_random.Range(120, 300));
+    // A tap of the last second may have started the way into a game: the grown-up waits
+    // until the menu is surely staying.
+    if (engine.time() - _lastPressAt < kTransitionSeconds) {
+        _pauseFrames = Frames(static_cast<int>(60 * kTransitionSeconds) + 6);
+        _gateWaiting = true;
+        return;
+    }
+    _pauseFrames = _gateFrames = Frames(_random.Range(150, 360));
     PressAt(engine, gates[_random.Range(0, static_cast<int>(gates.size()))], _gateFrames);
 }
 
@@ -135,6 +147,7 @@ void Monkey::RestPalm(Engine& engine) {
             break;  // anywhere, on whatever is there
     }
     _palm.finger.DownOnScreen(engine, at);
+    _lastPressAt = engine.time();
     _palm.framesLeft = Frames(_random.Range(180, 1800));
     const float angle = _random.Range(0.0f, 6.2831853f);
     _palm.velocity =
@@ -170,8 +183,10 @@ void Monkey::StartHelper(Engine& engine) {
 
 void Monkey::StopHelper(Engine& engine) {
     _helper.reset();
-    // The bot's finger goes with it: a finger left down would never lift.
-    engine.input().PushPointerUp(Finger::kBotTouch, {});
+    // The bot's finger goes with it, lifted where it is: a finger left down would never lift.
+    Vec2 at;
+    if (engine.input().FingerPosition(Finger::kBotTouch, at))
+        engine.input().PushPointerUp(Finger::kBotTouch, at);
 }
 
 void Monkey::Test(Engine& engine, int buildIndex) {
@@ -206,6 +221,10 @@ double Monkey::Act(Engine& engine) {
     for (Hand& h : _hands) MoveHand(engine, h);
     if (_pauseFrames > 0) {
         --_pauseFrames;
+        return _frameSeconds;
+    }
+    if (_gateWaiting) {
+        HoldAGate(engine);
         return _frameSeconds;
     }
     // At any frame rate the child acts as often per second as at 60 fps.

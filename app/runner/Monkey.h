@@ -72,7 +72,9 @@ private:
     double _frameSeconds;
     float _framesPerTick;
     int _pauseFrames = 0;
-    int _gateFrames = 0;  // a grown-up holds the padlock
+    int _gateFrames = 0;        // a grown-up holds the padlock
+    bool _gateWaiting = false;  // and is about to
+    double _lastPressAt = -1;
     int _tested = -1;
     double _away = 0, _awayLimit = 0;  // seconds out of the tested scene, and how long it stays out
     std::unique_ptr<Bot> _helper;      // the grown-up's round, while it lasts

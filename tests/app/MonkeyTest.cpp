@@ -40,7 +40,7 @@ TEST(MonkeyTest, PlaysAtTheFrameRateAskedFor) {
 // and its long holds, resting palm and grown-up rounds take it to the grown-ups' card and to
 // the adverts, which random taps alone never reach.
 TEST(MonkeyTest, StaysWithTheSceneItTestsAndMeetsTheGrownUpsCardAndTheAdverts) {
-    const auto run = testing::RunFarm("--headless --monkey 90 --seed 11");
+    const auto run = testing::RunFarm("--headless --monkey 120 --seed 11");
     ASSERT_EQ(run.status, 0) << run.output;
     int own = 0, menu = 0, title = 0, elsewhere = 0, cards = 0, adverts = 0;
     const size_t shares = run.output.find("monkey: ", run.output.find("every invariant held"));
