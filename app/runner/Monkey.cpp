@@ -22,9 +22,8 @@ constexpr int kTitleIndex = 0, kMenuIndex = 1, kFirstGameIndex = 2;
 constexpr double kSleptSeconds = 10;
 // Led out of the scene it tests, the monkey looks around for this long before it comes back.
 constexpr double kLeastAway = 1, kMostAway = 4;
-constexpr float kAimJitter = 10;
-constexpr double kTransitionSeconds =
-    1;  // from a button's tap to the scene it leads to  // screen pixels around the middle of what it aims at
+constexpr float kAimJitter = 10;          // screen pixels around the middle of what it aims at
+constexpr double kTransitionSeconds = 1;  // from a button's tap to the scene it leads to
 
 bool AllPositionsFinite(const Scene& scene) {
     for (const auto& o : scene.objects())
