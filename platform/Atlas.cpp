@@ -85,8 +85,14 @@ bool Atlas::Parse(std::string_view text) {
             return damaged("a page must be a PNG of 1 to 8192 pixels a side beside the index");
         _pages.push_back(std::move(page));
     }
+    const int lastPage = number;
     while (lines.Next(words, number))
         if (!ParseSprite(words)) return damaged("not a sprite inside its page");
+    // Pages and nothing on them: every picture would be missing, and nothing would say why.
+    if (_entries.empty()) {
+        number = lastPage;
+        return damaged("pages but no sprite after them");
+    }
     return true;
 }
 

@@ -16,6 +16,11 @@ class Engine;
 
 class Finger {
 public:
+    // The bots touch as a tablet numbers a second finger: the first touch id, the lowest of
+    // all, is left to a palm that may already rest on the screen (the tour's --resting-finger),
+    // as a child's palm that came down first holds it.
+    static constexpr int kBotTouch = 2, kFirstTouch = 1;
+
     explicit Finger(int fingerId = Input::kMouse) : _id(fingerId) {}
 
     void Down(Engine& engine, Vec2 world);

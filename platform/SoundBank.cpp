@@ -13,6 +13,16 @@ int SoundBank::LoadDirectory(const std::string& dir) {
     int added = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir, error)) {
         if (!file.is_regular_file() || file.path().extension() != ".sfx") continue;
+        // Judged by its size before a byte is read: a huge file (a sparse one costs no disk) would
+        // be read whole into memory at start-up.
+        const auto bytes = file.file_size(error);
+        if (error || bytes > kMaxRecipeBytes) {
+            std::fprintf(stderr, "farm: sound recipe %s left out: %s\n", file.path().string().c_str(),
+                         error ? error.message().c_str()
+                               : (std::to_string(bytes) + " bytes, far more than any recipe").c_str());
+            error.clear();
+            continue;
+        }
         std::string text;
         if (!ReadWholeFile(file.path().string(), text)) continue;
         AddRecipe(file.path().stem().string(), std::move(text));

@@ -16,7 +16,8 @@ class SoundBank {
 public:
     explicit SoundBank(int sampleRate) : _sampleRate(sampleRate) {}
 
-    // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many.
+    // Adds every *.sfx of the folder (replacing recipes of the same name); returns how many. A
+    // file longer than any recipe may be (kMaxRecipeBytes) is left out unread, said in a line.
     int LoadDirectory(const std::string& dir);
     void AddRecipe(const std::string& name, std::string recipe);
 

@@ -39,7 +39,9 @@ bool AppSettings::IsAdUnit(std::string_view text) {
 }
 
 bool AppSettings::IsPlainHandle(std::string_view text) {
-    return AllOf(text, 1, 30, [](unsigned char c) { return IsAsciiAlnum(c) || c == '.' || c == '_'; });
+    // A dot only between other characters: ".", ".." and "a..b" are steps of a path, not names.
+    return AllOf(text, 1, 30, [](unsigned char c) { return IsAsciiAlnum(c) || c == '.' || c == '_'; }) &&
+           text.front() != '.' && text.back() != '.' && text.find("..") == std::string_view::npos;
 }
 
 }  // namespace farm

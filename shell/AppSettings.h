@@ -36,8 +36,8 @@ struct AppSettings {
 
     static bool IsGameId(std::string_view text);
     static bool IsAdUnit(std::string_view text);
-    // Letters, digits, '.' and '_', 1 to 30 of them: nothing that could reach past the
-    // "username=" of an address and change what it opens.
+    // Letters, digits, '.' and '_', 1 to 30 of them, a dot never first, last or doubled:
+    // a name, nothing that could reach past the address's end and change what it opens.
     static bool IsPlainHandle(std::string_view text);
 };
 

@@ -10,7 +10,7 @@ class Object;
 
 class ButtonPress {
 public:
-    explicit ButtonPress(int fingerId = Input::kMouse) : _finger(fingerId) {}
+    explicit ButtonPress(int fingerId = Finger::kBotTouch) : _finger(fingerId) {}
     // Puts the finger down on the button; false when the button is not on a canvas.
     bool Begin(Engine& engine, const Object& button);
     // Lifts a finger put down in the previous frame; true when it did.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,12 @@ bool ParseSeconds(const std::string& text, double least, double most, bool least
         return false;
     out = s;
     return true;
+}
+
+// "--tour", "-h": an option, never the value of the one before it. "-5" is a (refused) number.
+bool LooksLikeOption(const std::string& word) {
+    return word.size() > 1 && word[0] == '-' &&
+           (word[1] == '-' || std::isalpha(static_cast<unsigned char>(word[1])));
 }
 
 // What each way of running reads besides the settings; any other option given would be left
@@ -93,7 +100,8 @@ std::string CheckCombination(const RunnerOptions& o, const Options& given) {
 bool ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
     return x != std::string::npos && ParseNumber(text.substr(0, x), w) &&
-           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+           ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= kLargestScreenSide &&
+           h <= kLargestScreenSide;
 }
 
 const char* Usage() {
@@ -124,11 +132,21 @@ std::string VersionText() {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     RunnerOptions o;
     Options given;
-    auto fail = [](std::string why) { return ParsedCommandLine{std::nullopt, std::move(why)}; };
+    // An option followed by another where its value should be (--screenshot --tour): refused,
+    // rather than taking the option's name for a file, a scene or a number.
+    std::string optionForValue;
+    auto fail = [&](std::string why) {
+        if (!optionForValue.empty()) why += ", not the option " + optionForValue;
+        return ParsedCommandLine{std::nullopt, std::move(why)};
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) return false;
+            if (LooksLikeOption(args[i + 1])) {
+                optionForValue = args[i + 1];
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -189,7 +207,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--ad-unit needs a unit name of letters, digits, '_' and '-'");
         } else if (a == "--social-handle") {
             if (!value(o.settings.socialHandle) || !AppSettings::IsPlainHandle(o.settings.socialHandle))
-                return fail("--social-handle needs a plain handle: up to 30 letters, digits, '.' and '_'");
+                return fail(
+                    "--social-handle needs a plain handle, a name and not a path: up to 30 letters, digits, "
+                    "'_' and single dots between them");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
         } else if (a == "--at") {
@@ -197,12 +217,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--at needs a time in seconds, 0 to 86400");
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
-                return fail("--size needs WxH, for example 1280x720");
+                return fail("--size needs WxH, each side 1 to " + std::to_string(kLargestScreenSide) +
+                            " pixels, for example 1280x720");
         } else {
             return fail("unknown option " + a);
         }
     }
     if (o.help || o.version) return {o, {}};
+    // A run shorter than one frame would end before it began, and report that all went well.
+    const double frame = 1.0 / o.fps;
+    if (o.monkeySeconds && *o.monkeySeconds < frame)
+        return fail("--monkey needs at least one frame per scene (1/fps s, " + std::to_string(frame) + " s)");
+    if (o.seconds && *o.seconds < frame)
+        return fail("--seconds needs at least one frame (1/fps s, " + std::to_string(frame) + " s)");
     if (std::string why = CheckCombination(o, given); !why.empty()) return fail(why);
     return {o, {}};
 }

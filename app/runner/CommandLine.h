@@ -52,7 +52,7 @@ struct RunnerOptions {
     bool bench = false;
     int laps = 1;                // --tour: times round every game
     double stallSeconds = 0;     // --tour: one frame this long in the middle of each game
-    bool restingFinger = false;  // --tour: a second finger held near the top edge all along
+    bool restingFinger = false;  // --tour: a palm on the top edge all along, down first (the lowest id)
     bool followHints = false;    // the games played by copying their hints (HintFollower)
     AppSettings settings;
 
@@ -67,7 +67,12 @@ struct ParsedCommandLine {
 // Refuses numbers that are not finite or out of range, and options that the run asked for
 // would not read (a window given --monkey, a tour given --screenshot).
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
-// A window's size, "WIDTHxHEIGHT", each side 1 to 16384 pixels (--size).
+// The longest side a window or a screenshot may ask for: an 8K screen's, and the largest
+// texture an atlas page may be; a 16384-pixel square would be gigabytes before its first frame.
+// The GL driver's own limit, smaller on some, is checked once its context is made.
+constexpr int kLargestScreenSide = 8192;
+
+// A window's size, "WIDTHxHEIGHT", each side 1 to kLargestScreenSide pixels (--size).
 bool ParseSize(const std::string& text, int& w, int& h);
 const char* Usage();
 // "farm-minigames VERSION" and a line on what it is.

@@ -24,7 +24,7 @@ public:
     // own pace, since how long it lasts counts.
     static constexpr double kDragPace = 3, kLongDragSeconds = 2;
 
-    explicit HintFollower(int fingerId = Input::kMouse) : _finger(fingerId) {}
+    explicit HintFollower(int fingerId = Finger::kBotTouch) : _finger(fingerId) {}
 
     void Act(Engine& engine) override;
     std::string Trouble() const override { return _trouble; }

@@ -9,7 +9,9 @@ namespace farm {
 
 namespace {
 constexpr int kFirstGameIndex = 2;
-constexpr int kRestingFinger = 9;  // the bots use the fingers below
+// The palm came down first: it holds the lowest touch id, below the bots' finger.
+constexpr int kRestingFinger = Finger::kFirstTouch;
+static_assert(kRestingFinger < Finger::kBotTouch);
 
 std::string Seconds(double s) {
     char text[32];

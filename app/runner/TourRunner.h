@@ -27,7 +27,8 @@ struct TourPlan {
     double stallSeconds = 0;
     double stallAfter = 8;  // seconds into the game
     // A palm resting on the tablet: a finger held all along near the middle of the top edge,
-    // where nothing is touchable. The bots must win all the same.
+    // where nothing is touchable, down before any other and so with the lowest touch id. The
+    // bots must win all the same.
     bool restingFinger = false;
     // The hint follower plays instead of the bots.
     bool followHints = false;

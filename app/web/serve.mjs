@@ -4,7 +4,7 @@
 // ETag, so that the service worker's check for a new release costs a 304.
 //
 // It listens on this machine (127.0.0.1) unless given another --host, and serves regular
-// files of the release folder only: an address that does not decode is a 400, anything else
+// files of the release folder only, to GET and HEAD (any other method is a 405): an address that does not decode is a 400, anything else
 // that is not such a file (a folder, a link that leads out of the folder) a 404, and no request
 // can end the server.
 import {createReadStream, realpathSync, statSync} from 'node:fs';
@@ -34,6 +34,12 @@ export function serve(dir, {host = '127.0.0.1', port = 8000} = {}) {
       if (!response.headersSent) answer(response, 500);
       else response.destroy();
     }
+  });
+  // CONNECT never reaches the request handler: it is not allowed either.
+  server.on('connect', (request, socket) => {
+    socket.on('error', () => socket.destroy());
+    socket.end('HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\n' +
+               'Content-Length: 0\r\nConnection: close\r\n\r\n');
   });
   // Bytes that are not HTTP get their 400 from node and the connection is closed; nothing more.
   server.on('clientError', (error, socket) => {
@@ -68,6 +74,10 @@ function releaseFile(root, path) {
 }
 
 function respond(root, request, response) {
+  // A release is only read: nothing is posted, put or deleted, and no method echoes a request.
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    return answer(response, 405, {'Allow': 'GET, HEAD'});
+  }
   let path;
   try {
     path = decodeURIComponent(new URL(request.url, 'http://x').pathname);

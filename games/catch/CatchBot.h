@@ -30,7 +30,7 @@ private:
     // Whether running from one x to another would take the rabbit under a durian about to land.
     static bool PathCrossesDurian(const std::vector<Fruit>& fruit, Vec2 rabbit, float toX);
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     int _missedPresses = 0;
     std::string _trouble;
 };

@@ -33,7 +33,7 @@ private:
     void Track(Engine& engine, const ThrowingRabbit& rabbit, const Aim& aim);
     void WatchTheEnd(Engine& engine);
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Handle<Object> _watched;     // the cow whose pause is being timed
     double _standingSince = -1;  // when it was first seen standing, in this pause
     double _lastFeedAt = -1, _overAt = -1;

@@ -27,7 +27,7 @@ public:
     std::string Trouble() const override { return _trouble; }
 
 private:
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     double _nextTap = -1;
     int _taps = 0;
     std::string _trouble;

@@ -29,7 +29,7 @@ public:
     std::string Trouble() const override { return _trouble; }
 
 private:
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     double _startAt = -1;
     std::string _trouble;
 };

@@ -99,7 +99,7 @@ private:
         ++_scrubbing;
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Vec2 _from, _to;
     int _carrying = 0;
     int _scrubbing = 0;

@@ -63,7 +63,7 @@ private:
         return nullptr;
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Vec2 _grip;
     int _pulling = 0;
     double _readyAt = 0.5;

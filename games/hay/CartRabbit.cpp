@@ -49,27 +49,53 @@ void CartRabbit::Update() {
     const Vec3 at = self.localPosition;
     const float maxStep = kMaxSpeed * static_cast<float>(engine().deltaTime());
     self.localPosition = MoveTowardsExactly(at, {at.x + kStepPerFrame, kLaneHeight * lane, 0}, maxStep);
-    if (isChangingLane && self.localPosition.y == kLaneHeight * lane) {
+    if (isChangingLane && std::abs(self.localPosition.y - kLaneHeight * lane) < kLaneReached) {
+        self.localPosition.y = kLaneHeight * lane;
         stopTouch = false;
         isChangingLane = false;
         // A finger still on the screen starts its next swipe from where it is now.
-        const auto& touches = engine().input().Touches();
-        if (!touches.empty()) startTouchPos = Upwards(touches.front().position);
+        if (const Touch* touch = SwipingTouch()) startTouchPos = Upwards(touch->position);
         RefreshOrder();
     }
 }
 
+const Touch* CartRabbit::SwipingTouch() const {
+    for (const Touch& touch : engine().input().Touches())
+        if (touch.fingerId == _finger) return &touch;
+    return nullptr;
+}
+
 void CartRabbit::Swipe() {
-    const auto& touches = engine().input().Touches();
-    if (touches.empty()) return;
+    if (engine().input().Touches().empty()) {
+        _finger = -1;
+        return;
+    }
     const ScreenDensity* density = engine().Service<ScreenDensity>();
     swipeRange =
         SwipeRangeFor(engine().screenWidth(), engine().screenHeight(), density ? density->pixelsPerPoint : 1);
-    const Touch& touch = touches.front();
-    if (touch.phase == TouchPhase::Began) {
-        startTouchPos = Upwards(touch.position);
-        engine().Log(hay::kBeganLog);
+    const Touch* followed = SwipingTouch();
+    if (followed && followed->phase == TouchPhase::Ended) {
+        stopTouch = false;
+        engine().Log(hay::kEndedLog);
     }
+    if (!followed || followed->phase == TouchPhase::Ended) {
+        _finger = -1;
+        followed = nullptr;
+    }
+    // The swipe goes with the lead finger: one that came down later, or the one left on the
+    // screen when the swiping finger lifts (measured from where it is, so a still palm never
+    // swipes).
+    if (const int lead = engine().input().CurrentFinger(); lead != _finger) {
+        _finger = lead;
+        followed = SwipingTouch();
+        if (!followed) return;
+        stopTouch = false;
+        startTouchPos = Upwards(followed->position);
+        if (followed->phase == TouchPhase::Began) engine().Log(hay::kBeganLog);
+        return;
+    }
+    if (!followed) return;
+    const Touch& touch = *followed;
     if (touch.phase == TouchPhase::Moved) {
         engine().Log(hay::kMovedLog);
         currTouchPos = Upwards(touch.position);
@@ -83,10 +109,6 @@ void CartRabbit::Swipe() {
                 Move(-1);
             }
         }
-    }
-    if (touch.phase == TouchPhase::Ended) {
-        stopTouch = false;
-        engine().Log(hay::kEndedLog);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "Input.h"
 #include "Rigidbody.h"
 #include "SkeletonAnimation.h"
 #include "SpriteRenderer.h"
@@ -22,6 +23,9 @@ class CartRabbit : public ComponentOf<CartRabbit> {
 public:
     static constexpr float kLaneHeight = 1.5f;
     static constexpr float kStepPerFrame = 0.1f, kMaxSpeed = 7.5f;
+    // A lane change is over this close to its lane: at short frames the rabbit's slide nears its
+    // lane by a share of what is left each frame, and in floats may stop short of it for good.
+    static constexpr float kLaneReached = 1e-3f;
     static constexpr double kKnockSeconds = 0.5, kRecoverSeconds = 0.5;
     // A swipe is this many points of finger travel (about 6 mm on a phone, 7 on a tablet, 9 on a
     // desktop screen: a point is nearly the same size on each, a pixel is not), and never more
@@ -60,9 +64,15 @@ public:
 
 private:
     Routine Hit();
+    // The swiping finger's touch this frame, or none.
+    const Touch* SwipingTouch() const;
     static float SwipeRangeFor(int screenWidth, int screenHeight, float pixelsPerPoint);
     // A touch's position with y growing upwards, as the swipe measures it.
     static Vec2 Upwards(Vec2 screen);
+
+    // The finger the swipe is measured on: the engine's lead finger, so that a palm resting on
+    // the screen (whatever its id) does not stand in for the finger that swipes. -1: none.
+    int _finger = -1;
 };
 
 }  // namespace farm

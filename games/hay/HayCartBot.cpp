@@ -119,7 +119,7 @@ private:
         }
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Vec2 _from, _step;
     int _swipeFrame = 0;
     int _lastLeft = -1;

@@ -63,7 +63,7 @@ private:
         }
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     const Object* _held = nullptr;
     double _shownSince = -1;
     int _lastStep = -1;

@@ -28,7 +28,7 @@ private:
     void Tap(Vec2 at);
     void WatchTheEnd(Engine& engine);
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     std::deque<Step> _steps;
     double _overAt = -1, _lastMoveAt = -1;
     bool _pressedBack = false;

@@ -127,7 +127,7 @@ private:
         _finger.MoveTo(engine, _to + Vec2{sway * 0.9f, 0});
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Vec2 _from, _to;
     int _carry = 0;
     bool _mixing = false;

@@ -135,6 +135,9 @@ void BuildIngredients(Scene& scene, BreadBakingManager& manager) {
             BuildPicture(scene, kind.name, kind.full, {kIngredientXs[i], kIngredientY}, kIngredientOrder);
         o.tag = kind.tag;
         Trigger(o, Collider::Box({1.5f, 2.0f}));
+        // Only the first can be taken, from the scene's first frame on: the pointer is routed
+        // before the stage starts and enables each in its turn.
+        o.GetComponent<Collider>()->enabled = i == 0;
         Object& stream =
             BuildPicture(scene, kStreamObject, "mg6_stream", {-0.75f, 1.18f}, kIngredientOrder - 1, &o);
         stream.localRotation = Quat::Euler(0, 0, -110);

@@ -87,7 +87,7 @@ private:
         _finger.MoveTo(engine, OnCircle(_angle));
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     bool _cranking = false;
     float _angle = 0;
     double _crankFrom = 0, _lastAction = 0;

@@ -82,7 +82,7 @@ private:
         _pressedBack = true;
     }
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Vec2 _grip, _direction;
     int _dragging = 0;
     double _readyAt = 0.6;

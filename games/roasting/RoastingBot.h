@@ -19,7 +19,7 @@ private:
     void Tap(Engine& engine, Vec2 world);
     void WatchTheEnd(Engine& engine);
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     double _nextTapAt = 0, _progressAt = -1, _overAt = -1;
     int _lastRound = 0;
     bool _pressedBack = false;

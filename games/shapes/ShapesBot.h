@@ -28,7 +28,7 @@ private:
     void Carry(Engine& engine);
     void WatchTheEnd(Engine& engine);
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     Step _step = Step::Free;
     Handle<ShapePiece> _piece;
     Vec2 _at;

@@ -18,7 +18,7 @@ public:
 private:
     void WatchTheEnd(Engine& engine);
 
-    Finger _finger;
+    Finger _finger{Finger::kBotTouch};
     std::map<const void*, double> _seenUpAt;  // by bunny, only while it is up
     double _lastUpAt = -1, _overAt = -1;
     bool _pressedBack = false;

@@ -5,6 +5,7 @@
 // recipe nothing plays is a sound the app was meant to make and does not.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "AnimationClip.h"
@@ -92,6 +93,24 @@ public:
         }
     }
 
+    // The stages without an end played by their own bots for longer than the tour visits them,
+    // so that what a child hears after a while there (the cheer of every fifth good tap) counts.
+    void PlayTheEndlessStages(double seconds) {
+        Engine& engine = _session.engine();
+        for (int index = 0; index < engine.sceneList().size(); ++index) {
+            const SceneEntry& entry = engine.sceneList().at(index);
+            if (entry.visitSeconds <= 0 || !entry.makeBot) continue;
+            engine.LoadScene(index);
+            _session.Frame();
+            std::unique_ptr<Bot> bot = entry.makeBot();
+            const double until = engine.time() + seconds;
+            while (engine.time() < until) {
+                bot->Act(engine);
+                _session.Frame();
+            }
+        }
+    }
+
     // Random play on every scene, as the monkey runner plays.
     void BangOnEveryScene(uint64_t seed, double seconds) {
         Engine& engine = _session.engine();
@@ -123,6 +142,7 @@ TEST(ArtCoverageTest, EveryRecipeIsHeardWhenTheAppIsPlayedLeftAloneAndBangedOn) 
     EXPECT_EQ(TourRunner(app.session(), quiet).Run(), 0);
     std::fclose(quiet);
     app.LeaveEverySceneAlone(30);
+    app.PlayTheEndlessStages(60);
     for (uint64_t seed : {1, 2, 3, 4, 5, 6}) app.BangOnEveryScene(seed, 60);
     for (const std::string& name : bank.Names())
         EXPECT_TRUE(app.heard().count(name)) << "nothing plays the recipe '" << name << "'";

@@ -36,7 +36,47 @@ TEST(MonkeyTest, PlaysAtTheFrameRateAskedFor) {
     }
 }
 
+// The monkey stays with the scene it tests (led away by home, back or a win, it comes back),
+// and its long holds, resting palm and grown-up rounds take it to the grown-ups' card and to
+// the adverts, which random taps alone never reach.
+TEST(MonkeyTest, StaysWithTheSceneItTestsAndMeetsTheGrownUpsCardAndTheAdverts) {
+    const auto run = testing::RunFarm("--headless --monkey 120 --seed 11");
+    ASSERT_EQ(run.status, 0) << run.output;
+    int own = 0, menu = 0, title = 0, elsewhere = 0, cards = 0, adverts = 0;
+    const size_t shares = run.output.find("monkey: ", run.output.find("every invariant held"));
+    ASSERT_NE(shares, std::string::npos) << run.output;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + shares,
+                          "monkey: %d %% of the time in the scene tested, %d %% in the menu, %d %% in the "
+                          "title, %d %% elsewhere; %d grown-ups' cards, %d adverts",
+                          &own, &menu, &title, &elsewhere, &cards, &adverts),
+              6)
+        << run.output;
+    EXPECT_GE(own, 80) << run.output;
+    EXPECT_NEAR(own + menu + title + elsewhere, 100, 2) << run.output;
+    EXPECT_GE(cards, 1) << run.output;
+    EXPECT_GE(adverts, 1) << run.output;
+    EXPECT_NE(run.output.find("monkey:   MiniGame5-2 "), std::string::npos) << "a line per scene\n"
+                                                                            << run.output;
+}
+
 class MonkeyChecks : public testing::AppFixture {};
+
+// The frame a scene is loaded in, its components not started yet, already keeps its promises:
+// the pointer is routed before the start hooks, so a finger there meets the scene as built.
+TEST_F(MonkeyChecks, EverySceneKeepsItsPromisesFromTheFrameItIsLoaded) {
+    StartApp();
+    const SceneList& scenes = engine().sceneList();
+    for (int index = 0; index < scenes.size(); ++index) {
+        engine().LoadScene(index);
+        Frame();
+        ASSERT_EQ(engine().activeScene().buildIndex(), index);
+        const SceneEntry& entry = scenes.at(index);
+        EXPECT_EQ(CheckCommonInvariants(engine()), "") << entry.name;
+        if (entry.checkInvariants) {
+            EXPECT_EQ(entry.checkInvariants(engine()), "") << entry.name;
+        }
+    }
+}
 
 TEST_F(MonkeyChecks, SeeABrokenPromise) {
     StartApp("Menu");

@@ -2,6 +2,7 @@
 // tablet-asleep frame in the middle of each game, and whatever the advert service does.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -27,11 +28,34 @@ TEST_P(TourAtFrameRate, WinsEveryGameWithALongFrameInTheMiddleOfEach) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, TourAtFrameRate, ::testing::Values(30, 60, 144),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
-// A palm resting on the tablet all along must not stop any game.
-TEST(TourTest, EveryGameIsWonWithAPalmRestingOnTheScreen) {
-    const auto run = RunFarm("--headless --tour --resting-finger --seed 3");
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(EveryGameWon(run.output)) << run.output;
+// What became of each scene of a tour: "won MiniGame9" -> its seconds.
+std::map<std::string, double> SceneTimes(const std::string& output) {
+    std::map<std::string, double> times;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        char outcome[16], scene[64];
+        double seconds = 0;
+        if (std::sscanf(line.c_str(), "%15s %63s %*s %lf s", outcome, scene, &seconds) == 3 &&
+            line.rfind("tour:", 0) != 0)
+            times[std::string(outcome) + " " + scene] = seconds;
+    }
+    return times;
+}
+
+// A palm resting on the tablet all along, come down before any other finger and so holding
+// the lowest touch id, must not stop or slow any game: a game that reads the palm instead of
+// the finger that plays may still be won by luck, but much later.
+TEST(TourTest, EveryGameIsWonAsFastWithAPalmRestingOnTheScreen) {
+    const auto bare = RunFarm("--headless --tour --seed 3");
+    const auto palm = RunFarm("--headless --tour --resting-finger --seed 3");
+    EXPECT_EQ(palm.status, 0) << palm.output;
+    EXPECT_TRUE(EveryGameWon(palm.output)) << palm.output;
+    const auto expected = SceneTimes(bare.output), seen = SceneTimes(palm.output);
+    ASSERT_FALSE(expected.empty()) << bare.output;
+    for (const auto& [scene, seconds] : expected) {
+        ASSERT_TRUE(seen.count(scene)) << scene << "\n" << palm.output;
+        EXPECT_LE(seen.at(scene), seconds * 1.25 + 2) << scene << " with the palm\n" << palm.output;
+    }
 }
 
 class TourWithAdverts : public ::testing::TestWithParam<const char*> {};

@@ -138,6 +138,73 @@ TEST_F(HayCartRunTest, AShortOrSidewaysDragIsNoSwipe) {
     EXPECT_FALSE(rabbit().isChangingLane);
 }
 
+// A palm that came down first holds the lowest touch id; the swipes of the finger that came
+// after it must still steer, and lifting that finger must leave the palm unable to steer.
+TEST_F(HayCartRunTest, APalmRestingOnTheScreenDoesNotStandInForTheSwipingFinger) {
+    Finger palm(Finger::kFirstTouch);
+    _finger = Finger(Finger::kBotTouch);
+    palm.DownOnScreen(engine(), {640, 20});
+    Frame();
+    SwipeBy(2 * Range());
+    EXPECT_EQ(rabbit().lane, 1) << "the finger that swiped steers";
+    ASSERT_TRUE(LaneReached());
+    EXPECT_FALSE(rabbit().stopTouch) << "the lifted finger took its used-up swipe with it";
+
+    // The palm shifts a little on its own: no swipe.
+    palm.MoveOnScreen(engine(), {650, 20 + 0.5f * Range()});
+    Frame();
+    Run(0.5);
+    EXPECT_EQ(rabbit().lane, 1);
+
+    // A swipe while the palm rests, held on until the lane is reached, then on down again.
+    FingerDown();
+    DragBy(-2 * Range());
+    EXPECT_EQ(rabbit().lane, 0);
+    ASSERT_TRUE(LaneReached());
+    DragBy(-2 * Range());
+    EXPECT_EQ(rabbit().lane, -1) << "the finger still down swipes again from where it was";
+    Lift();
+    palm.Up(engine());
+    Frame();
+    ASSERT_TRUE(LaneReached());
+    EXPECT_FLOAT_EQ(rabbit().object().localPosition.y, -CartRabbit::kLaneHeight);
+}
+
+class LaneChangeAtStepTest : public HayCartRunTest, public ::testing::WithParamInterface<int> {
+protected:
+    void Step() { engine().Frame(1.0 / GetParam()); }
+    void SwipeAtStep(float up) {
+        _finger.DownOnScreen(engine(), {640, 400});
+        Step();
+        for (int i = 1; i <= 4; ++i) {
+            _finger.MoveOnScreen(engine(), {640, 400 - up * static_cast<float>(i) / 4});
+            Step();
+        }
+        _finger.Up(engine());
+        Step();
+    }
+    bool LaneReachedAtStep() {
+        for (int frame = 0; frame < 2 * GetParam() && rabbit().isChangingLane; ++frame) Step();
+        return !rabbit().isChangingLane;
+    }
+};
+
+// The rabbit's slide into a lane nears it by a share of what is left at short frames: it must
+// still arrive, lane and all, at any frame time, or every later swipe is refused.
+TEST_P(LaneChangeAtStepTest, ALaneChangeIsFinishedWhateverTheFrameTime) {
+    for (const int lane : {1, 0, -1, 0}) {
+        SwipeAtStep(lane > rabbit().lane ? 2 * Range() : -2 * Range());
+        EXPECT_EQ(rabbit().lane, lane);
+        ASSERT_TRUE(LaneReachedAtStep()) << "stopped at y " << rabbit().object().localPosition.y;
+        EXPECT_FALSE(rabbit().stopTouch);
+        EXPECT_EQ(rabbit().object().localPosition.y, CartRabbit::kLaneHeight * lane);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, LaneChangeAtStepTest,
+                         ::testing::Values(30, 60, 144, 165, 200, 240, 1000),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
+
 struct DensityCase {
     const char* name;
     float pixelsPerPoint;  // 0: no density known

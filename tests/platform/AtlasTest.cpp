@@ -77,6 +77,7 @@ TEST(AtlasTest, MalformedIndexLeavesTheAtlasEmpty) {
         {"header without page count", "atlas 2\np.png 64 64\na 0 0 0 1 1 1 1\n"},
         {"no pages", "atlas 2 0\n"},
         {"fewer page lines than counted", "atlas 2 2\np.png 64 64\n"},
+        {"pages but no sprite", "atlas 2 2\np.png 64 64\nq.png 64 64\n"},
         {"zero-sized page", "atlas 2 1\np.png 0 64\n"},
         {"page without a size", "atlas 2 1\np.png\na 0 0 0 1 1 1 1\n"},
         {"missing field", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5\n"},
@@ -146,6 +147,7 @@ TEST(AtlasTest, ADamagedIndexSaysWhereItIsDamaged) {
         {"atlas 2 1\np.png 30000 30000\n",
          "line 2: a page must be a PNG of 1 to 8192 pixels a side beside the index"},
         {"atlas 2 1\np.png 64 64\n\na 0 60 0 10 10 5 5\n", "line 4: not a sprite inside its page"},
+        {"atlas 2 1\np.png 64 64\n\n", "line 2: pages but no sprite after them"},
     };
     for (const Case& c : cases) {
         Atlas atlas;

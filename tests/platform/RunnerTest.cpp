@@ -71,6 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"--headless --tour --stall inf", "--stall"},
         Refusal{"--headless --tour --stall -1", "--stall"}, Refusal{"--headless --fps 0", "--fps"},
         Refusal{"--headless --fps nan", "--fps"}, Refusal{"--headless --bench --seconds inf", "--seconds"},
+        // Shorter than one frame: a run that would end before it began, and say all went well.
+        Refusal{"--headless --monkey 5e-324", "--monkey"}, Refusal{"--headless --monkey 0.01", "--monkey"},
+        Refusal{"--headless --monkey 0.2 --fps 4", "--monkey"},
+        Refusal{"--headless --seconds 1e-9", "--seconds"},
+        // An option where a value should be is not taken for the value.
+        Refusal{"--headless --screenshot --tour", "not the option --tour"},
+        Refusal{"--headless --scene --trace", "not the option --trace"},
+        Refusal{"--headless --tour --ads --trace", "not the option --trace"},
+        Refusal{"--headless --social-handle --help", "not the option --help"},
+        Refusal{"--headless --social-handle ..", "--social-handle"},
+        // Larger than a window or a screenshot may be: gigabytes before the first frame.
+        Refusal{"--headless --screenshot x.png --size 16384x16384", "--size"},
+        Refusal{"--size 16384x600", "--size"}, Refusal{"--headless --size 600x8193", "--size"},
         // Options that the run would not read.
         Refusal{"--headless --monkey 10 --tour", "--monkey"},
         Refusal{"--headless --tour --screenshot x.png", "--tour"}, Refusal{"--monkey 10", "--headless"},

@@ -336,6 +336,22 @@ TEST_F(SoundBankTest, ANewRecipeReplacesTheOldClip) {
     EXPECT_GT(bank.Pcm("beep")->size(), before);
 }
 
+// A huge file among the recipes (sparse: it costs no disk) is left out by its size, unread,
+// and said in a line; the others load as ever.
+TEST_F(SoundBankTest, AFileFarLargerThanAnyRecipeIsLeftOutUnread) {
+    const auto huge = _dir / "huge.sfx";
+    std::ofstream(huge) << "sine freq=440 len=0.1\n";
+    std::filesystem::resize_file(huge, 256u << 20);
+    SoundBank bank(22050);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(bank.LoadDirectory(_dir.string()), 2);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(bank.Has("huge"));
+    EXPECT_TRUE(bank.Has("beep"));
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("huge.sfx left out: 268435456 bytes"), std::string::npos) << said;
+}
+
 TEST_F(SoundBankTest, MissingFolderLoadsNothing) {
     SoundBank bank(22050);
     EXPECT_EQ(bank.LoadDirectory((_dir / "nowhere").string()), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -319,14 +321,17 @@ TEST(DesktopBinaryTest, WithoutADisplayTheGameSaysSoAndExitsWith3) {
 
 // On a machine with no display SDL would fall back on its offscreen driver: the game would
 // run unseen at a full core for ever. It says why and exits instead.
+// Nor does any library SDL looks for a display with speak before it (the Wayland client,
+// with no XDG_RUNTIME_DIR to look in): one line, the game's own.
 TEST(DesktopBinaryTest, WithNoDisplayAtAllTheGameDoesNotRunUnseen) {
     const auto run = [] {
         testing::ScopedEnv x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr),
-            driver("SDL_VIDEODRIVER", nullptr);
+            driver("SDL_VIDEODRIVER", nullptr), runtime("XDG_RUNTIME_DIR", nullptr);
         return testing::RunFarm("");
     }();
     EXPECT_EQ(run.status, DesktopApp::kExitNoGraphics);
-    EXPECT_NE(run.output.find("farm: no display to open a window on"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("farm: no display to open a window on", 0), 0u) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << "it says what to do instead";
 }
 

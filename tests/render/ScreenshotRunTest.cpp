@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "Image.h"
@@ -44,6 +46,25 @@ TEST(ScreenshotRunTest, UnwritableFileIsAnErrorNotASilentSuccess) {
         EXPECT_EQ(run.status, 1) << path;
         EXPECT_NE(run.output.find("farm: no screenshot"), std::string::npos) << path << ": " << run.output;
     }
+}
+
+// An art index the screenshot cannot draw from says so in a line, rather than ending with
+// nothing said.
+TEST(ScreenshotRunTest, AnIndexWithoutArtSaysWhyThereIsNoScreenshot) {
+    const std::filesystem::path art = testing::TempPath("farm_pages_only");
+    std::filesystem::create_directories(art);
+    {
+        std::ofstream index(art / "atlas.txt");
+        index << "atlas 1 1\natlas-menu.png 64 64\n";
+    }
+    const std::string path = TempPng("farm_pages_only_shot");
+    const auto run =
+        testing::RunFarm("--headless --screenshot " + path + " --at 0", "FARM_ASSETS=" + art.string());
+    std::filesystem::remove_all(art);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("pages but no sprite"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "Camera.h"
 #include "Engine.h"
+#include "GlLimits.h"
+#include "OffscreenGlContext.h"
 #include "RenderFixture.h"
 #include "Screenshot.h"
 #include "SpriteRenderer.h"
@@ -67,6 +70,28 @@ TEST(ScreenshotTest, EngineFrameIsSavedAsThePlayerWouldSeeIt) {
     EXPECT_TRUE(Near(at(160 + 20, 90), kGreen));
     EXPECT_TRUE(Near(at(160 + 112, 90), {0x33, 0x66, 0x99, 255})) << "the hole shows the sky";
     EXPECT_TRUE(Near(at(160 + 112, 90 + 36), kRed));
+}
+
+// A picture wider or taller than the driver draws is refused by its size, before its
+// framebuffer takes any memory, saying what the driver can draw.
+TEST(ScreenshotTest, APictureLargerThanTheDriverDrawsIsRefusedSayingItsLimit) {
+    std::string error;
+    GlDrawLimit most;
+    {
+        auto probe = OffscreenGlContext::Create(8, 8, error);
+        ASSERT_TRUE(probe) << error;
+        most = LargestDrawable();
+    }
+    ASSERT_GT(most.width, 0);
+    for (const auto& [w, h] : {std::pair{most.width + 1, 8}, std::pair{8, most.height + 1}}) {
+        error.clear();
+        EXPECT_EQ(OffscreenGlContext::Create(w, h, error), nullptr) << w << "x" << h;
+        EXPECT_EQ(error, std::to_string(w) + "x" + std::to_string(h) +
+                             " is larger than the OpenGL driver draws (" + std::to_string(most.width) + "x" +
+                             std::to_string(most.height) + " at most)");
+    }
+    auto fits = OffscreenGlContext::Create(most.width, 1, error);
+    EXPECT_TRUE(fits) << error;
 }
 
 }  // namespace

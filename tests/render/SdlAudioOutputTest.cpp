@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -50,6 +51,21 @@ TEST_F(SdlAudioOutputTest, WithoutADeviceTheGameGoesOnSilently) {
     out.Stop(1);
     out.SetMuted(true);
     EXPECT_EQ(out.VoiceCount(), 0u);
+}
+
+// Through ALSA on a machine without a sound card (as test machines are), ALSA's own
+// complaints stay unsaid: one line, the game's.
+TEST_F(SdlAudioOutputTest, WithoutASoundCardOneLineOfOursSaysSo) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    std::string said;
+    {
+        SdlAudioOutput out(Clips());
+        said = testing::internal::GetCapturedStderr();
+        if (out.HasDevice()) GTEST_SKIP() << "this machine has a sound device";
+    }
+    EXPECT_EQ(said.rfind("farm: no sound", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST_F(SdlAudioOutputTest, UnpluggedDeviceGoesSilentAndANewOneIsTakenUp) {

@@ -58,6 +58,13 @@ TEST(SettingsTest, AnythingElseIsRefused) {
         {"--ad-unit", "a/b"},
         {"--social-handle", "a?b=c"},
         {"--social-handle", "a/../b"},
+        // A name, not a step of a path: the address would open the site's root or another page.
+        {"--social-handle", ".."},
+        {"--social-handle", "."},
+        {"--social-handle", "our..farm"},
+        {"--social-handle", ".farm"},
+        {"--social-handle", "farm."},
+        {"--social-handle", "farm/"},
         {"--social-handle", ""},
         {"--social-handle", std::string(31, 'a')},
     };

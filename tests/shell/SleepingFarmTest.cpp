@@ -73,7 +73,11 @@ TEST_F(SleepingFarmTest, TheGameFinishesItsRoundThenTheFarmSleepsUntilAGrownUpOp
     EXPECT_EQ(Count("skeleton", "MangoTree 0 animation", asleep), 0u);
     EXPECT_EQ(Count("anim", "GameManager CutIn", asleep), 0u);
 
-    // The padlock still takes a grown-up's hold, and the gate wakes the farm and the clock.
+    // The padlock still takes a grown-up's hold (once the child's finger has left the screen),
+    // and the gate wakes the farm and the clock.
+    if (Vec2 at; engine().input().FingerPosition(Finger::kBotTouch, at))
+        engine().input().PushPointerUp(Finger::kBotTouch, at);
+    Frame();
     OpenParentsCard();
     EXPECT_FALSE(farm()->asleep());
     EXPECT_FALSE(Shown("SleepDim"));

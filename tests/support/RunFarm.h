@@ -14,8 +14,10 @@ struct FarmRun {
     std::string output;
 };
 
-inline FarmRun RunFarm(const std::string& args) {
-    const std::string command = std::string(FARM_BINARY) + " " + args + " 2>&1";
+// `env`: NAME=VALUE words to run it with, as env(1) takes them.
+inline FarmRun RunFarm(const std::string& args, const std::string& env = {}) {
+    const std::string command =
+        (env.empty() ? std::string() : "env " + env + " ") + std::string(FARM_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf;

@@ -1,7 +1,7 @@
 // The web release's server (app/web/serve.mjs) against a hostile peer: addresses that do not
 // decode, a folder whose index.html is a folder, symbolic links out of the release, requests
-// that are not HTTP at all. Each gets its answer and the server keeps serving: a good request
-// afterwards is answered. Needs no browser and no web build (scripts/test runs it too).
+// that are not HTTP at all, methods other than reading. Each gets its answer and the server
+// keeps serving: a good request afterwards is answered. Needs no browser and no web build (scripts/test runs it too).
 import assert from 'node:assert/strict';
 import {mkdir, mkdtemp, rm, symlink, writeFile} from 'node:fs/promises';
 import {spawn} from 'node:child_process';
@@ -83,6 +83,21 @@ test('the way out through dots or a NUL byte is refused', async () => {
     const status = statusOf(await get(path));
     assert.ok(status === 400 || status === 403 || status === 404, `${path}: ${status}`);
   }
+});
+
+test('only GET and HEAD read a file: any other method is not allowed, and says which are', async () => {
+  for (const method of ['POST', 'PUT', 'DELETE', 'TRACE', 'OPTIONS', 'PATCH', 'CONNECT', 'PROPFIND']) {
+    const target = method === 'CONNECT' ? 'x:80' : '/';
+    const reply = await raw(`${method} ${target} HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n` +
+                            'Connection: close\r\n\r\n');
+    assert.equal(statusOf(reply), 405, method);
+    assert.match(reply, /\r\nallow: GET, HEAD\r\n/i, method);
+    assert.ok(!reply.includes('<title>farm</title>'), `${method}: no file`);
+  }
+  const head = await raw('HEAD / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n');
+  assert.equal(statusOf(head), 200);
+  assert.ok(!head.includes('<title>farm</title>'), 'HEAD: the headers alone');
+  assert.equal(statusOf(await get('/')), 200);
 });
 
 test('after all of it, and after bytes that are not HTTP, the server still serves', async () => {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "GlLimits.h"
+
 namespace farm {
 
 namespace {
@@ -33,7 +35,10 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::Create(int width, int he
         return nullptr;
     }
     std::unique_ptr<OffscreenGlContext> context(new OffscreenGlContext(width, height));
-    if (!context->InitDisplay(error) || !context->InitFramebuffer(error)) return nullptr;
+    if (!context->InitDisplay(error)) return nullptr;
+    // Asked of the context before its framebuffer takes any memory.
+    if (error = CheckDrawableSize(width, height); !error.empty()) return nullptr;
+    if (!context->InitFramebuffer(error)) return nullptr;
     return context;
 }
 

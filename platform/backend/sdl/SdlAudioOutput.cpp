@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "QuietSystemLibraries.h"
+
 namespace farm {
 
 // Holds the audio thread off the mixer while the main thread changes it.
@@ -21,6 +23,8 @@ private:
 };
 
 SdlAudioOutput::SdlAudioOutput(ClipLookup clips) : _clips(std::move(clips)) {
+    // Without a sound card ALSA would say so in eight lines of its own before ours.
+    QuietAlsa();
     _subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!_subsystemUp) {
         std::fprintf(stderr, "farm: no sound (%s)\n", SDL_GetError());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "GlLimits.h"
+#include "QuietSystemLibraries.h"
 #include "SoftwareRasterThreads.h"
 
 namespace farm {
@@ -20,7 +22,12 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
         error = std::string(what) + ": " + SDL_GetError();
         return false;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
+    // SDL tries each kind of display in turn; one that is not there is said once, by us below,
+    // not also by the Wayland client while SDL looks for it.
+    QuietWayland(true);
+    const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    QuietWayland(false);
+    if (!videoUp) return fail("no display");
     _videoUp = true;
     SoftwareRasterThreads::Limit(SDL_GetCPUCount(),
                                  SoftwareRasterThreads::LargestScreenPixels(settings.width, settings.height));
@@ -54,6 +61,12 @@ bool SdlWindow::Init(const Settings& settings, std::string& error) {
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencilBits);
     if (stencilBits < 8) {
         error = "the OpenGL ES 2.0 context has no 8-bit stencil buffer";
+        return false;
+    }
+    // A window the driver cannot draw whole is refused, with what it can draw.
+    const PixelSize drawable = drawableSize();
+    if (error = CheckDrawableSize(drawable.width, drawable.height); !error.empty()) {
+        error = "no window: " + error;
         return false;
     }
     _vsync = SDL_GL_SetSwapInterval(1) == 0;
