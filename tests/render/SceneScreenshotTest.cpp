@@ -6,6 +6,7 @@
 // against the art's own palette, so the checks hold whatever the exact pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -38,6 +39,7 @@
 #include "JuiceBarManager.h"
 #include "MillHandle.h"
 #include "OffscreenGlContext.h"
+#include "OrderBubble.h"
 #include "Oven.h"
 #include "PickableFruit.h"
 #include "PickingManager.h"
@@ -74,6 +76,7 @@ const Palette kScoreFill{0xa6e07f, 0x6cc04a};
 const Palette kStartButton{0x6cc04a};
 const Palette kHoleInside{0x3b2418, 0x4a2f1c};
 const Palette kOverlay{0xffb65c};
+const Palette kOrderBubbleWhite{0xffffff};
 
 // How far a drawn pixel may be from its fill on any channel (filtering, blending, rounding).
 constexpr int kTolerance = 24;
@@ -143,6 +146,19 @@ protected:
     }
     ::testing::AssertionResult ShowsAtWorld(const Palette& palette, Vec2 world) {
         return Shows(palette, engine().WorldToScreen(world));
+    }
+
+    // The order bubble every game shares, around `pictures` pictures: whole on the screen, and
+    // its white body showing under the pictures, a little above its bottom edge.
+    ::testing::AssertionResult ShowsOrderBubble(const Object& bubble, size_t pictures) {
+        const Vec2 at = bubble.position().xy(), half = engine().SpriteSize(OrderBubbleSprite(pictures)) / 2;
+        for (Vec2 corner : {at - half, at + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > _screenWidth || p.y > _screenHeight)
+                return ::testing::AssertionFailure() << bubble.name << " goes off the screen";
+        }
+        const Vec2 body = kOrderBubbleBodies[std::clamp<size_t>(pictures, 1, kOrderBubbleMostPictures) - 1];
+        return ShowsAtWorld(kOrderBubbleWhite, at + Vec2{0, kOrderBubbleRise - body.y / 2 + 0.25f});
     }
 
     Object& Find(const std::string& name) {
@@ -467,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShapesFramingTest, ::testing::ValuesIn(kFramin
 // bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
 const Palette kMG3Tomato{0xe8463a}, kMG3Eggplant{0x7b3fa0}, kMG3Paprika{0xffd23c};
 const Palette kMG3Wood{0xd99a5b}, kMG3GaugeFill{0xff8a3d}, kMG3GrassFill{0x6cc04a}, kMG3Groove{0xfff3d6};
-const Palette kMG3BandOverGroove{0xcce4a5}, kMG3Bubble{0xffffff}, kMG3CowWhite{0xffffff};
+const Palette kMG3BandOverGroove{0xcce4a5}, kMG3CowWhite{0xffffff};
 
 class MG3FramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
@@ -511,8 +527,16 @@ TEST_P(MG3FramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) {
     const Vec2 rabbit = Find("Rabbit").position().xy() + Vec2{0, 1.5f};
     EXPECT_TRUE(OnScreen(rabbit, {1.1f, 1.5f})) << "the mascot, which a press wakes";
     EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
-    EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
-    EXPECT_TRUE(ShowsAtWorld(kMG3Bubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), game.orderPoints.size()));
+    // No fruit on the plants hides behind the bubble, not even an edge of it.
+    const Vec2 body = Find("Bubble").position().xy() + Vec2{0, kOrderBubbleRise};
+    const Vec2 bodyHalf = kOrderBubbleBodies[game.orderPoints.size() - 1] / 2;
+    for (const auto& fruit : game.fruits()) {
+        const Vec2 at = fruit->object().position().xy();
+        const Vec2 nearest{std::clamp(at.x, body.x - bodyHalf.x, body.x + bodyHalf.x),
+                           std::clamp(at.y, body.y - bodyHalf.y, body.y + bodyHalf.y)};
+        EXPECT_GT((at - nearest).Length(), 0.75f) << fruit->object().name << " is under the bubble";
+    }
     for (const auto& order : game.orderPoints) {
         const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
         EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))
