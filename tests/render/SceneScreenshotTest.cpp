@@ -642,7 +642,6 @@ const RoastCase kSkewers[] = {{"roastcorn", {0, 0}, {0xffe45c, 0xfff3a6}},
                               {"roastsausage", {0, 0}, {0xf7a7a0}},
                               {"roastshroom", {-0.3f, 0.18f}, {0xe0a978}}};
 const Palette kFan{0xf6d88a, 0xe3b25e, 0xc98a4a};
-const Palette kBubble{0xffffff};
 
 class RoastFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -665,10 +664,7 @@ TEST_P(RoastFramingTest, EverySkewerTheFanAndTheOrderAreOnScreen) {
     const Object& fan = Find("Kipas");
     EXPECT_TRUE(wholeOnScreen(fan, "roast_fan"));
     EXPECT_TRUE(ShowsAtWorld(kFan, fan.position().xy()));
-    const Object& bubble = Find("Bubble");
-    EXPECT_TRUE(wholeOnScreen(bubble, "roast_bubble"));
-    EXPECT_TRUE(ShowsAtWorld(kBubble, bubble.position().xy() + Vec2{0.6f, -0.9f}))
-        << "the bubble round its picture";
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), 1)) << "the bubble round its picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoastFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
@@ -695,7 +691,11 @@ TEST_F(SceneScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInI
     const Done& expected = done.at(key);
     EXPECT_TRUE(ShowsAtWorld(expected.colours, game.grilled->object().position().xy() + expected.offset))
         << key << " done on the grill";
-    EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), 1));
+    // The ordered dish lies flat in the bubble, as it will on the shelf, smaller.
+    const Object& order = game.task->object();
+    EXPECT_TRUE(ShowsAtWorld(expected.colours, order.position().xy() + expected.offset * order.localScale.x))
+        << dish << " in the bubble";
     EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
 }
 
