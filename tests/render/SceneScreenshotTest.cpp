@@ -739,12 +739,12 @@ TEST_F(SceneScreenshotTest, ADurianBouncesOffTheRabbitWhoWincesWithoutAFlash) {
 // ---- cow feeding ----------------------------------------------------------------------------
 
 const Palette kCowWhite{0xffffff};
-const Palette kOpenSlot{0xe9dcc0};
+const Palette kOpenBadge{0xfff3d6};
 
 class CowFeedingFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 // The rabbit is the one thing to touch: all of it stays on screen at either end of its reach.
-// The cows in sight show their white coats, and the six open slots sit on their board.
+// The cows in sight show their white coats, and the six open badges sit on their board.
 TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScreen) {
     const ScreenCase c = GetParam();
     Open("MiniGame7", c.width, c.height);
@@ -767,7 +767,8 @@ TEST_P(CowFeedingFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScree
     for (const Handle<Object>& slot : CowsManager::instance->targetPoints) {
         EXPECT_TRUE(onScreen(slot->position().xy() + Vec2{0.55f, 0.55f}) &&
                     onScreen(slot->position().xy() - Vec2{0.55f, 0.55f}));
-        EXPECT_TRUE(ShowsAtWorld(kOpenSlot, slot->position().xy() + Vec2{0, 0.35f})) << slot->name;
+        // The cream badge between the feet of its sunken star.
+        EXPECT_TRUE(ShowsAtWorld(kOpenBadge, slot->position().xy() + Vec2{0, -0.3f})) << slot->name;
     }
     EXPECT_TRUE(ShowsAtWorld(kSky, {-6, 3.0f}));
     int cowsSeen = 0;
