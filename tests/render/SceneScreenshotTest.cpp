@@ -479,6 +479,28 @@ TEST_P(ShapesFramingTest, EveryPieceOutlineAndTheRabbitAreOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShapesFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
 
+// The tuber field, on every screen: the order bubble whole, and the ordered tuber's root (in
+// the lower half of its picture) showing in it.
+const std::map<std::string, Palette> kTuberRoots = {
+    {"carrot", {0xff8c1f}}, {"potato", {0xc99256}}, {"radish", {0xe8336b}}, {"sweetpotato", {0xb23a5e}}};
+
+class TuberFramingTest : public SceneScreenshotTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(TuberFramingTest, TheOrderBubbleAndTheTuberInItAreOnScreen) {
+    Open("MiniGame2", GetParam().width, GetParam().height);
+    Run(1);
+    Shoot();
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), 1));
+    const Object& order = Find("OrderPoint");
+    const std::string tuber = order.GetComponent<SpriteRenderer>()->sprite.name;
+    ASSERT_TRUE(kTuberRoots.count(tuber)) << "ordered: " << tuber;
+    EXPECT_TRUE(
+        ShowsAtWorld(kTuberRoots.at(tuber), order.position().xy() - Vec2{0, 0.3f * order.localScale.y}))
+        << tuber;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TuberFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);
+
 // The fruit picking and its two gauges, on every screen: each fruit, the mascot, the order
 // bubble and the basket, and each gauge's whole bar, on screen and in their own colours.
 const Palette kMG3Tomato{0xe8463a}, kMG3Eggplant{0x7b3fa0}, kMG3Paprika{0xffd23c};
