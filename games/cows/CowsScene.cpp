@@ -13,6 +13,7 @@
 #include "GameCamera.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
+#include "ProgressMarkers.h"
 #include "RabbitClip.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
@@ -28,7 +29,7 @@ constexpr Vec2 kViewCentre{-1, 0};
 
 // Drawing order. The rabbit's tap area sits on its root, which has no picture (order 0); the
 // cows' areas lie wholly above it, so a press on the rabbit always reaches the rabbit.
-constexpr int kBackgroundOrder = -10, kBoardOrder = -6, kMarkerDoneOrder = -5, kMarkerOrder = -4;
+constexpr int kBackgroundOrder = -10, kBoardOrder = -6, kMarkerOrder = -4;
 constexpr int kHedgeOrder = 7, kRabbitOrder = 10, kBaleOrder = 12;
 
 // Each lane's line is where its cows' centres walk. A cow's trigger sits on its back (local
@@ -160,29 +161,20 @@ void BuildLanes(Scene& scene, CowsManager& manager) {
     left.localRotation = Quat::Euler(0, 180, 0);
 }
 
-// A slot that shows what is behind it when its sprite is cleared, with a little pop.
+// The board and its row of stars, one for each cow to feed; the manager clears the next badge
+// as a cow is fed and its star pops in.
 void BuildMarkers(Scene& scene, CowsManager& manager) {
     BuildPicture(scene, cows::kBoardObject, "mg7_board", {kViewCentre.x, kBoardY}, kBoardOrder);
-    auto open = Clip(0, false);
-    open->Key(cows::kMarkerDoneObject, Channel::ScaleX, 0, 1)
-        .Key(cows::kMarkerDoneObject, Channel::ScaleY, 0, 1);
-    auto done = Clip(0.45f, false);
-    for (Channel axis : {Channel::ScaleX, Channel::ScaleY})
-        done->Key(cows::kMarkerDoneObject, axis, 0, 0.4f, Ease::OutBack)
-            .Key(cows::kMarkerDoneObject, axis, 0.3f, 1.2f)
-            .Key(cows::kMarkerDoneObject, axis, 0.45f, 1);
-    done->Key(cows::kMarkerDoneObject, Channel::RotationZ, 0, -20, Ease::Out)
-        .Key(cows::kMarkerDoneObject, Channel::RotationZ, 0.45f, 0);
-    for (int i = 0; i < CowsManager::kFeedsToWin; ++i) {
-        const float x = kViewCentre.x + (i - (CowsManager::kFeedsToWin - 1) / 2.0f) * kSlotPitch;
-        Object& marker = BuildPicture(scene, cows::kMarkerPrefix + std::to_string(i + 1), "mg7_marker",
-                                      {x, kBoardY}, kMarkerOrder);
-        BuildPicture(scene, cows::kMarkerDoneObject, "mg7_marker_done", {0, 0}, kMarkerDoneOrder, &marker);
-        auto& anim = marker.AddComponent<Animator>();
-        anim.AddState(cows::kMarkerOpenState, open);
-        anim.AddState(cows::kMarkerDoneState, done);
-        manager.targetPoints.emplace_back(&marker);
-    }
+    ProgressMarkers& progress = BuildProgressMarkers(scene, {.count = CowsManager::kFeedsToWin,
+                                                             .at = {kViewCentre.x, kBoardY},
+                                                             .spacing = kSlotPitch,
+                                                             .scale = 1.1f,
+                                                             .sortingOrder = kMarkerOrder,
+                                                             .markerPrefix = cows::kMarkerPrefix,
+                                                             .starName = cows::kMarkerDoneObject,
+                                                             .emptyState = cows::kMarkerOpenState,
+                                                             .earnState = cows::kMarkerDoneState});
+    manager.targetPoints = progress.markers;
 }
 
 Object& BuildBaleTemplate(Scene& scene) {

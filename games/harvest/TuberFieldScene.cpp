@@ -9,6 +9,7 @@
 #include "HarvestNames.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
+#include "OrderBubble.h"
 #include "PlantedTuber.h"
 #include "PlantedWorm.h"
 #include "SceneParts.h"
@@ -166,11 +167,13 @@ std::shared_ptr<const AnimationClip> OrderPulse() {
 }
 
 Object& BuildBubble(Scene& scene, Object*& orderPoint) {
-    Object& bubble = BuildPicture(scene, kBubbleObject, "order_bubble", kBubbleAt.xy(), 20);
-    Object& order = BuildPicture(scene, kOrderPointObject, "", {0, 0.2f}, 21, &bubble);
-    order.AddComponent<Animator>().AddState(kOrderPulseState, OrderPulse());
-    orderPoint = &order;
-    return bubble;
+    OrderBubble order = BuildOrderBubble(scene, {.name = kBubbleObject,
+                                                 .at = kBubbleAt.xy() + Vec2{0, 0.2f},
+                                                 .pictures = {kOrderPointObject},
+                                                 .sortingOrder = 20});
+    order.pictures[0]->AddComponent<Animator>().AddState(kOrderPulseState, OrderPulse());
+    orderPoint = order.pictures[0];
+    return *order.bubble;
 }
 
 // The basket's slots: a harvested tuber lies on top of the basket, a little tilted.

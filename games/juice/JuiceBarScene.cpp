@@ -12,6 +12,7 @@
 #include "JuiceBarManager.h"
 #include "JuiceDispenser.h"
 #include "JuiceNames.h"
+#include "OrderBubble.h"
 #include "SceneParts.h"
 #include "ServingDisplay.h"
 #include "SpriteRenderer.h"
@@ -238,10 +239,14 @@ std::shared_ptr<AnimationClip> OrderPulse() {
 }
 
 Object& BuildBubble(Scene& scene, Object*& task) {
-    Object& bubble = BuildPicture(scene, juice::kBubbleObject, "mg8_bubble", kBubbleAt, kBubble);
-    task = &BuildPicture(scene, juice::kTaskObject, "", {0.05f, 0.2f}, kBubble + 1, &bubble);
-    bubble.AddComponent<Animator>().AddState(juice::kPulseState, OrderPulse());
-    return bubble;
+    // Over the rabbit's head, clear of the end of the dispensers' table.
+    OrderBubble order = BuildOrderBubble(scene, {.name = juice::kBubbleObject,
+                                                 .at = kBubbleAt + Vec2{-0.15f, 0.2f},
+                                                 .pictures = {juice::kTaskObject},
+                                                 .sortingOrder = kBubble});
+    task = order.pictures[0];
+    order.bubble->AddComponent<Animator>().AddState(juice::kPulseState, OrderPulse());
+    return *order.bubble;
 }
 
 std::string ServedName(int place) {

@@ -10,6 +10,7 @@
 #include "GameCamera.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
+#include "OrderBubble.h"
 #include "PickableFruit.h"
 #include "PickingManager.h"
 #include "PickingNames.h"
@@ -94,17 +95,19 @@ Object& BuildHintMarker(Scene& scene) {
 }
 
 void BuildBubble(Scene& scene, PickingManager& manager, int slots) {
-    Object& bubble = BuildPicture(scene, picking::kBubbleObject, "mg3_order_bubble", kBubbleAt, kBubbleOrder);
-    manager.bubble = &bubble;
-    if (slots == 2) bubble.GetComponent<SpriteRenderer>()->size = {3.8f, 2.6f};  // art sized for three
-    for (int i = 0; i < slots; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(slots - 1) / 2) * 1.5f;
-        Object& slot = BuildPicture(scene, picking::kOrderPrefix + std::to_string(i + 1), "", {x, 0.2f},
-                                    kBubbleOrder + 1, &bubble);
+    std::vector<std::string> names;
+    for (int i = 0; i < slots; ++i) names.push_back(picking::kOrderPrefix + std::to_string(i + 1));
+    // A little left, so that the bubble for three stays clear of the first plant's top fruit.
+    OrderBubble order = BuildOrderBubble(scene, {.name = picking::kBubbleObject,
+                                                 .at = kBubbleAt + Vec2{-0.3f, 0.2f},
+                                                 .pictures = names,
+                                                 .sortingOrder = kBubbleOrder});
+    manager.bubble = order.bubble;
+    for (size_t i = 0; i < order.pictures.size(); ++i) {
         // Open orders breathe a little, each at its own pace, so that the eye finds them.
-        slot.AddComponent<Animator>().AddState(picking::kOrderPulseState,
-                                               BreathingClip(1.5f + 0.2f * static_cast<float>(i), 0.08f));
-        manager.orderPoints.emplace_back(&slot);
+        order.pictures[i]->AddComponent<Animator>().AddState(
+            picking::kOrderPulseState, BreathingClip(1.5f + 0.2f * static_cast<float>(i), 0.08f));
+        manager.orderPoints.emplace_back(order.pictures[i]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "CustomerRabbit.h"
 #include "Engine.h"
 #include "FanButton.h"
+#include "OrderBubble.h"
 #include "Quat.h"
 #include "RawIngredient.h"
 #include "RoastingNames.h"
@@ -14,10 +15,10 @@
 namespace farm {
 
 namespace {
-// The order picture sits in its bubble in one pose; the bubble's art is drawn around it.
-constexpr float kTaskDegrees = 121;
-constexpr Vec3 kTaskAt{-0.11f, -0.36f, 0};
-constexpr Vec3 kTaskScale{0.68f, 0.68f, 0};
+// The ordered dish lies flat in the middle of the bubble's body, as it lies on the shelf.
+constexpr float kTaskDegrees = 0;
+constexpr Vec3 kTaskAt{0, kOrderBubbleRise, 0};
+constexpr Vec3 kTaskScale{0.72f, 0.72f, 1};
 
 void Show(const Handle<SpriteRenderer>& renderer, bool shown) {
     if (SpriteRenderer* r = renderer.get()) r->enabled = shown;

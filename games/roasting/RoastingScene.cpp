@@ -12,6 +12,7 @@
 #include "GrillEffects.h"
 #include "HintHand.h"
 #include "MascotBuilder.h"
+#include "OrderBubble.h"
 #include "RabbitClip.h"
 #include "RawIngredient.h"
 #include "RoastingManager.h"
@@ -25,7 +26,7 @@ namespace farm {
 namespace {
 // Drawing order, back to front.
 constexpr int kShelf = 2, kDisplay = 3, kRabbit = 5, kGrill = 6, kSmoke = 7, kFood = 8, kWind = 9, kFan = 10,
-              kTray = 11, kSkewer = 12, kMoving = 14, kBubble = 20, kTask = 21, kJumper = 30, kEnding = 40;
+              kTray = 11, kSkewer = 12, kMoving = 14, kBubble = 20, kJumper = 30, kEnding = 40;
 
 // Where things stand, in world units; every touchable stays inside the 4:3 view (14.4 wide).
 constexpr Vec3 kRabbitFeet{-5.5f, -2.3f, 0};
@@ -104,12 +105,17 @@ Object& BuildRabbit(Scene& scene, RoastingManager& manager) {
 }
 
 void BuildBubble(Scene& scene, Object& game, RoastingManager& manager) {
-    Object& bubble = BuildPicture(scene, roasting::kBubbleObject, "roast_bubble", kBubbleAt, kBubble, &game);
+    OrderBubble order = BuildOrderBubble(scene, {.name = roasting::kBubbleObject,
+                                                 .at = kBubbleAt,
+                                                 .pictures = {roasting::kTaskObject},
+                                                 .sortingOrder = kBubble,
+                                                 .parent = &game});
+    Object& bubble = *order.bubble;
     // The bubble breathes a little, so the eye finds the order.
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
     bubble.AddComponent<Animator>().AddState(roasting::kBubbleIdleState, pulse);
-    manager.task = &Picture(scene, roasting::kTaskObject, "", {}, kTask, &bubble);
+    manager.task = order.pictures[0]->GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;
     bubble.SetActive(false);  // the first order opens it
 }

@@ -1,6 +1,6 @@
 // Cow feeding on every shape of screen from 4:3 to 21:9. The rabbit is the one thing to touch:
 // all of it stays on screen at either end of its reach. The cows in sight show their white
-// coats, and the six open slots sit on their board.
+// coats, and the six open badges sit on their board.
 #include <gtest/gtest.h>
 
 #include "Collider.h"
@@ -23,7 +23,7 @@ using testing::ScreenCase;
 using testing::ScreenCaseName;
 
 const Palette kCowWhite{0xffffff};
-const Palette kOpenSlot{0xe9dcc0};
+const Palette kOpenBadge{0xfff3d6};
 
 class CowsFramingTest : public FramingFixture {};
 
@@ -45,7 +45,8 @@ TEST_P(CowsFramingTest, TheRabbitAtEitherLimitTheCowsAndTheSlotsAreOnScreen) {
     for (const Handle<Object>& slot : CowsManager::instance->targetPoints) {
         EXPECT_TRUE(OnScreen(slot->position().xy() + Vec2{0.55f, 0.55f}) &&
                     OnScreen(slot->position().xy() - Vec2{0.55f, 0.55f}));
-        EXPECT_TRUE(ShowsAtWorld(kOpenSlot, slot->position().xy() + Vec2{0, 0.35f})) << slot->name;
+        // The cream badge between the feet of its sunken star.
+        EXPECT_TRUE(ShowsAtWorld(kOpenBadge, slot->position().xy() + Vec2{0, -0.3f})) << slot->name;
     }
     EXPECT_TRUE(ShowsAtWorld(kSky, {-6, 3.0f}));
     int cowsSeen = 0;

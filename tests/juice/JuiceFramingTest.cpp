@@ -18,8 +18,7 @@ using testing::ScreenCase;
 using testing::ScreenCaseName;
 
 const Palette kMangoJuice{0xffc233}, kMangosteenJuice{0xa64a96}, kCarrotJuice{0xff8a2a};
-const Palette kEmptyGlass{0xeaf7ff}, kBubbleWhite{0xffffff}, kDrumTop{0xfff3d6},
-    kLaneCream{0xfdf1d8, 0xfff3d6};
+const Palette kEmptyGlass{0xeaf7ff}, kDrumTop{0xfff3d6}, kLaneCream{0xfdf1d8, 0xfff3d6};
 
 class JuiceFramingTest : public FramingFixture {};
 
@@ -41,9 +40,7 @@ TEST_P(JuiceFramingTest, TheDispensersTheirGlassPlacesTheGlassAndTheOrderAreOnSc
     const Vec2 glass = GlassHome::instance->object().position().xy();
     EXPECT_TRUE(OnScreen(glass, engine().SpriteSize("mg8_glass") / 2));
     EXPECT_TRUE(ShowsAtWorld(kEmptyGlass, glass + Vec2{0.2f, 0}));
-    const Vec2 bubble = game.bubble->position().xy();
-    EXPECT_TRUE(OnScreen(bubble, engine().SpriteSize("mg8_bubble") / 2));
-    EXPECT_TRUE(ShowsAtWorld(kBubbleWhite, bubble + Vec2{-0.9f, 0.2f}));
+    EXPECT_TRUE(ShowsOrderBubble(*game.bubble, 1));
 }
 
 TEST_P(JuiceFramingTest, TheNoteLaneAndItsDrumPadAreOnScreen) {

@@ -2,6 +2,8 @@
 // bubble and the basket on screen and in their own colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PickableFruit.h"
 #include "PickingManager.h"
 #include "ScreenshotFixture.h"
@@ -18,7 +20,7 @@ using testing::ScreenCase;
 using testing::ScreenCaseName;
 
 const Palette kTomato{0xe8463a}, kEggplant{0x7b3fa0}, kPaprika{0xffd23c};
-const Palette kWood{0xd99a5b}, kBubble{0xffffff};
+const Palette kWood{0xd99a5b};
 
 class PickingFramingTest : public FramingFixture {};
 
@@ -40,8 +42,16 @@ TEST_P(PickingFramingTest, EveryFruitTheMascotTheBubbleAndTheBasketAreOnScreen) 
     const Vec2 rabbit = Find("Rabbit").position().xy() + Vec2{0, 1.5f};
     EXPECT_TRUE(OnScreen(rabbit, {1.1f, 1.5f})) << "the mascot, which a press wakes";
     EXPECT_TRUE(ShowsAtWorld(kRabbit, rabbit + Vec2{0, 0.1f}));
-    EXPECT_TRUE(OnScreen(Find("Bubble").position().xy(), {2.5f, 1.3f}));
-    EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0, -0.8f}));
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), game.orderPoints.size()));
+    // No fruit on the plants hides behind the bubble, not even an edge of it.
+    const Vec2 body = Find("Bubble").position().xy() + Vec2{0, kOrderBubbleRise};
+    const Vec2 bodyHalf = kOrderBubbleBodies[game.orderPoints.size() - 1] / 2;
+    for (const auto& fruit : game.fruits()) {
+        const Vec2 at = fruit->object().position().xy();
+        const Vec2 nearest{std::clamp(at.x, body.x - bodyHalf.x, body.x + bodyHalf.x),
+                           std::clamp(at.y, body.y - bodyHalf.y, body.y + bodyHalf.y)};
+        EXPECT_GT((at - nearest).Length(), 0.75f) << fruit->object().name << " is under the bubble";
+    }
     for (const auto& order : game.orderPoints) {
         const std::string kind = order->GetComponent<SpriteRenderer>()->sprite.name;
         EXPECT_TRUE(ShowsAtWorld(*colour.at(kind), order->position().xy()))

@@ -23,7 +23,6 @@ const RoastCase kSkewers[] = {{"roastcorn", {0, 0}, {0xffe45c, 0xfff3a6}},
                               {"roastsausage", {0, 0}, {0xf7a7a0}},
                               {"roastshroom", {-0.3f, 0.18f}, {0xe0a978}}};
 const Palette kFan{0xf6d88a, 0xe3b25e, 0xc98a4a};
-const Palette kBubble{0xffffff};
 
 class RoastingFramingTest : public FramingFixture {};
 
@@ -44,10 +43,7 @@ TEST_P(RoastingFramingTest, EverySkewerTheFanAndTheOrderAreOnScreen) {
     const Object& fan = Find("Kipas");
     EXPECT_TRUE(wholeOnScreen(fan, "roast_fan"));
     EXPECT_TRUE(ShowsAtWorld(kFan, fan.position().xy()));
-    const Object& bubble = Find("Bubble");
-    EXPECT_TRUE(wholeOnScreen(bubble, "roast_bubble"));
-    EXPECT_TRUE(ShowsAtWorld(kBubble, bubble.position().xy() + Vec2{0.6f, -0.9f}))
-        << "the bubble round its picture";
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), 1)) << "the bubble round its picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoastingFramingTest, ::testing::ValuesIn(kFramingScreens), ScreenCaseName);

@@ -5,10 +5,12 @@
 
 #include "AppFixture.h"
 #include "FanButton.h"
+#include "OrderBubble.h"
 #include "RawIngredient.h"
 #include "RoastingBot.h"
 #include "RoastingManager.h"
 #include "RoastingScene.h"
+#include "VectorMath.h"
 
 namespace farm {
 namespace {
@@ -199,11 +201,15 @@ TEST_F(RoastingManagerTest, TheRightDishJumpsToItsPlateAndTheNextOrderComes) {
     EXPECT_TRUE(plate.GetComponent<SpriteRenderer>()->enabled);
     EXPECT_TRUE(Active("Bubble"));
     EXPECT_FALSE(game().task->sprite.empty());
+    // The new order lies flat in the middle of the bubble's body, small enough to fit it.
     const Object& picture = game().task->object();
-    EXPECT_NEAR(picture.localRotation.z, Quat::Euler(0, 0, 121).z, 1e-5f);
-    EXPECT_NEAR(picture.localPosition.x, -0.11f, 1e-6f);
-    EXPECT_NEAR(picture.localPosition.y, -0.36f, 1e-6f);
-    EXPECT_NEAR(picture.localScale.x, 0.68f, 1e-6f);
+    EXPECT_TRUE(SameRotation(picture.localRotation, Quat::Identity()));
+    EXPECT_NEAR(picture.localPosition.x, 0, 1e-6f);
+    EXPECT_NEAR(picture.localPosition.y, kOrderBubbleRise, 1e-6f);
+    const Vec2 size = engine().SpriteSize(game().task->sprite.name) * picture.localScale.x;
+    EXPECT_GT(size.x, 0);
+    EXPECT_LE(size.x, kOrderPictureBox.x);
+    EXPECT_LE(size.y, kOrderPictureBox.y);
 }
 
 TEST_F(RoastingManagerTest, AWrongDishKeepsTheOrder) {

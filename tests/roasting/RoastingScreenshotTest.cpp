@@ -13,8 +13,6 @@ using testing::kSky;
 using testing::Palette;
 using testing::ScreenshotFixture;
 
-const Palette kBubble{0xffffff};
-
 class RoastingScreenshotTest : public ScreenshotFixture {};
 
 TEST_F(RoastingScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrderInItsBubble) {
@@ -39,7 +37,11 @@ TEST_F(RoastingScreenshotTest, RoastingShowsTheFoodBrowningOnTheGrillAndTheOrder
     const Done& expected = done.at(key);
     EXPECT_TRUE(ShowsAtWorld(expected.colours, game.grilled->object().position().xy() + expected.offset))
         << key << " done on the grill";
-    EXPECT_TRUE(ShowsAtWorld(kBubble, Find("Bubble").position().xy() + Vec2{0.6f, -0.9f}));
+    EXPECT_TRUE(ShowsOrderBubble(Find("Bubble"), 1));
+    // The ordered dish lies flat in the bubble, as it will on the shelf, smaller.
+    const Object& order = game.task->object();
+    EXPECT_TRUE(ShowsAtWorld(expected.colours, order.position().xy() + expected.offset * order.localScale.x))
+        << dish << " in the bubble";
     EXPECT_TRUE(ShowsAtWorld(kSky, {-1.5f, 4.6f}));
 }
 

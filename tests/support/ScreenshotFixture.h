@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "GlRenderer.h"
 #include "Image.h"
 #include "OffscreenGlContext.h"
+#include "OrderBubble.h"
 #include "SceneParts.h"
 #include "UiCanvas.h"
 
@@ -118,6 +120,19 @@ protected:
     }
     ::testing::AssertionResult ShowsAtWorld(const Palette& palette, Vec2 world) {
         return Shows(palette, engine().WorldToScreen(world));
+    }
+
+    // The order bubble every game shares, around `pictures` pictures: whole on the screen, and
+    // its white body showing under the pictures, a little above its bottom edge.
+    ::testing::AssertionResult ShowsOrderBubble(const Object& bubble, size_t pictures) {
+        const Vec2 at = bubble.position().xy(), half = engine().SpriteSize(OrderBubbleSprite(pictures)) / 2;
+        for (Vec2 corner : {at - half, at + half}) {
+            const Vec2 p = engine().WorldToScreen(corner);
+            if (p.x < 0 || p.y < 0 || p.x > _screenWidth || p.y > _screenHeight)
+                return ::testing::AssertionFailure() << bubble.name << " goes off the screen";
+        }
+        const Vec2 body = kOrderBubbleBodies[std::clamp<size_t>(pictures, 1, kOrderBubbleMostPictures) - 1];
+        return ShowsAtWorld(Palette{0xffffff}, at + Vec2{0, kOrderBubbleRise - body.y / 2 + 0.25f});
     }
 
     // On the screen the app was started on: a point of the screen (pixels, y down) at least
