@@ -1,5 +1,8 @@
 #include "GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "AdvertPresenter.h"
 #include "Engine.h"
 #include "InterstitialAds.h"
@@ -16,6 +19,10 @@ void GameManager::OnCreate() {
     engine().DontDestroyOnLoad(object());
     instance = this;
     _anim = GetComponent<Animator>();
+    if (const auto* music = engine().Service<MusicPreference>()) {
+        _musicOn = music->on;
+        _musicVolume = std::clamp(music->volume, 0.0f, 1.0f);
+    }
 }
 
 void GameManager::Update() {
@@ -29,6 +36,7 @@ void GameManager::Update() {
     }
     TickAdvertTimer();
     ShowHomeButton();
+    FollowMusic();
     if (Object* turn = turnPicture.get()) {
         const bool upright = engine().screenHeight() > engine().screenWidth();
         if (turn->activeSelf() != upright) turn->SetActive(upright);
@@ -42,6 +50,46 @@ void GameManager::ShowHomeButton() {
     const bool inGame = e.activeScene().buildIndex() >= 2;
     const bool shown = inGame && !_changingScene && !e.LoadPending() && !AdvertOnScreen();
     if (home->activeSelf() != shown) home->SetActive(shown);
+}
+
+std::string GameManager::MusicOf(int buildIndex) const {
+    const SceneList& scenes = engine().sceneList();
+    return buildIndex >= 0 && buildIndex < scenes.size() ? scenes.at(buildIndex).music : std::string();
+}
+
+float GameManager::MusicGain() const {
+    return static_cast<float>(std::pow(10.0, kMusicDecibels / 20)) * _musicVolume;
+}
+
+void GameManager::FollowMusic() {
+    AudioSource* music = bgm.get();
+    if (!music || instance.get() != this) return;
+    Engine& e = engine();
+    std::string wanted = _musicOn ? MusicOf(e.activeScene().buildIndex()) : std::string();
+    // On the way to a scene with other music, this one fades out under the cut-in.
+    const bool leaving = _changingScene && MusicOf(e.sceneList().IndexOf(_nextScene)) != music->loop();
+    if (leaving) wanted.clear();
+    if (wanted == music->loop()) return;
+    if (wanted.empty()) {
+        music->StopLoop(leaving ? kMusicFadeOutSeconds : kMusicSwitchOffSeconds);
+        return;
+    }
+    music->volume = MusicGain();
+    music->PlayLoop(AudioClip{wanted}, music->loop().empty() ? kMusicFadeInSeconds : kMusicCrossfadeSeconds);
+}
+
+void GameManager::SetMusicEnabled(bool on) {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    gm->_musicOn = on;
+    gm->FollowMusic();
+}
+
+void GameManager::SetMusicVolume(float volume) {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    gm->_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (AudioSource* music = gm->bgm.get()) music->SetVolume(gm->MusicGain());
 }
 
 bool GameManager::AdvertOnScreen() const {
@@ -91,6 +139,7 @@ void GameManager::SelectLevel(std::string scene) {
         return;
     }
     gm->_changingScene = true;
+    gm->_nextScene = scene;
     gm->StartRoutine(gm->Transisi(std::move(scene)));
 }
 

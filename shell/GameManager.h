@@ -1,7 +1,11 @@
 // GameManager: the app manager. It lives for the whole run on the title scene's app-manager
 // object, which survives every scene load, and every scene reaches it through `instance`.
 // It owns the scene flow with its cut-in / cut-out transition, the back key, the shared
-// sound-effect player and the advert timer.
+// sound-effect player, the music and the advert timer.
+//
+// The music is the loop the build list gives the scene on the screen (SceneEntry::music),
+// played on `bgm` kMusicDecibels under the effects; a scene change whose next scene has
+// another loop fades it out under the cut-in and the next one in after the load.
 #pragma once
 
 #include <string>
@@ -12,6 +16,13 @@
 #include "Component.h"
 
 namespace farm {
+
+// How the music starts when the app manager is made: the runner provides one (--no-music), as
+// may the grown-ups' settings; without it the music is on at full volume.
+struct MusicPreference {
+    bool on = true;
+    float volume = 1;  // 0..1 of the music's level
+};
 
 class GameManager : public ComponentOf<GameManager> {
 public:
@@ -27,6 +38,13 @@ public:
     bool isShowAds = false;
     float adsCD = 180;
 
+    // The music's level under the effects (which are levelled alike: SoundSynth), at full volume.
+    static constexpr double kMusicDecibels = -12;
+    static constexpr double kMusicFadeInSeconds = 1.5;
+    static constexpr double kMusicFadeOutSeconds = 0.9;    // under the 1 s cut-in
+    static constexpr double kMusicCrossfadeSeconds = 1.0;  // a scene loaded without a cut-in
+    static constexpr double kMusicSwitchOffSeconds = 0.4;
+
     void OnCreate() override;
     void Update() override;
     const OperationTable& Operations() const override;
@@ -41,6 +59,12 @@ public:
     void ReloadScene();
     void ExitGame() {}
 
+    // The switch and the volume of the grown-ups' card (volume 0..1).
+    void SetMusicEnabled(bool on);
+    void SetMusicVolume(float volume);
+    bool musicEnabled() const { return _musicOn; }
+    float musicVolume() const { return _musicVolume; }
+
     float timerAds() const { return _timerAds; }
     // A SelectLevel's transition is running: further scene requests are ignored until it loads.
     bool changingScene() const { return _changingScene; }
@@ -53,10 +77,16 @@ private:
     void TickAdvertTimer();
     bool AdvertOnScreen() const;
     void ShowHomeButton();
+    void FollowMusic();
+    std::string MusicOf(int buildIndex) const;
+    float MusicGain() const;
 
     Handle<Animator> _anim;
     float _timerAds = 0;
     bool _changingScene = false;  // from a SelectLevel until its scene is loaded
+    std::string _nextScene;       // where that scene change goes
+    bool _musicOn = true;
+    float _musicVolume = 1;
 };
 
 }  // namespace farm
