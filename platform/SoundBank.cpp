@@ -78,6 +78,11 @@ std::vector<std::string> SoundBank::LoopNames() const {
     return names;
 }
 
+bool SoundBank::LoopMade(const std::string& name) const {
+    auto it = _loops.find(name);
+    return it == _loops.end() || it->second->pcm.has_value();
+}
+
 void SoundBank::SayLoopBroken(const std::string& name, Loop& loop, const std::string& why) {
     std::fprintf(stderr, "farm: music %s cannot be made: %s\n", name.c_str(), why.c_str());
     loop.pcm.emplace();

@@ -43,6 +43,8 @@ public:
     // The loop's samples once made; null until then (each call moves the making on), and for an
     // unknown or broken loop, which is said once in one line on stderr.
     const std::vector<int16_t>* LoopPcm(const std::string& name);
+    // Made, or found wrong: LoopPcm answers the same from now on. True for an unknown name.
+    bool LoopMade(const std::string& name) const;
     // How much of the making one LoopPcm call does without threads: about 3 ms of a phone.
     static constexpr size_t kLoopWorkPerCall = 40000;
 

@@ -13,6 +13,7 @@
 #include "Atlas.h"
 #include "CommandLine.h"
 #include "Engine.h"
+#include "GameManager.h"
 #include "UrlOpener.h"
 
 namespace farm {
@@ -54,6 +55,7 @@ private:
     void Open(SceneList scenes, uint64_t seed, const RunnerOptions& options);
 
     AppSettings _settings;
+    MusicPreference _music;
     std::unique_ptr<AdvertService> _adverts;
     std::unique_ptr<UrlOpener> _urlOpener;
     Atlas _atlas;

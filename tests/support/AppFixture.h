@@ -28,7 +28,9 @@ protected:
         options.fps = kFps;
         options.width = _screenWidth;
         options.height = _screenHeight;
+        options.music = _music;
         _session = std::make_unique<AppSession>(options, std::move(adverts));
+        if (_audio) engine().SetAudioOutput(_audio);
         _session->Start(scene);
         if (!scene.empty()) Frame();
     }
@@ -82,6 +84,10 @@ protected:
     }
 
     Finger _finger;
+    // Where the app's sound goes (none: the event log alone says what sounded), and whether its
+    // music starts on (--no-music when not).
+    AudioOutput* _audio = nullptr;
+    bool _music = true;
     // The screen the app is started on, in pixels.
     int _screenWidth = RunnerOptions{}.width, _screenHeight = RunnerOptions{}.height;
 
