@@ -105,6 +105,7 @@ TEST_F(MusicTest, TheMusicStepsBackWhileAnEffectSoundsAndComesBackAfter) {
     const auto level = [](const std::vector<int16_t>& pcm) { return MeanLoudness(pcm, HeardAudio::kRate); };
     const double under =
         level(_heard.HeardMusic(tapAt + 0.15, cryEnds)) - level(untouched.HeardMusic(tapAt + 0.15, cryEnds));
+    std::printf("the music under the cry: %+.1f dB\n", under);
     EXPECT_NEAR(under, AudioMixer::kDuckDecibels, 1.0) << "while the cry sounds";
     const double after =
         level(_heard.HeardMusic(cryEnds + 1.2, 5)) - level(untouched.HeardMusic(cryEnds + 1.2, 5));
@@ -126,6 +127,12 @@ TEST_F(MusicTest, AtASceneChangeOneLoopFadesOutAndTheNextFadesIn) {
     EXPECT_NEAR(TimeOf("music", "meadow", mark), TimeOf("scene", "MiniGame9", mark), 2 * kFrame);
 
     const double playing = MusicLevel(tapAt - 2, tapAt);
+    std::printf(
+        "the menu's music %.1f dBFS; the last 0.15 s before the load %.1f; the first 0.2 s after %.1f; "
+        "from %.1f s after %.1f\n",
+        playing, MusicLevel(loadedAt - 0.15, loadedAt), MusicLevel(loadedAt, loadedAt + 0.2),
+        GameManager::kMusicFadeInSeconds,
+        MusicLevel(loadedAt + GameManager::kMusicFadeInSeconds, loadedAt + 4));
     EXPECT_NEAR(playing, kHeardMusic, 3);
     EXPECT_LT(MusicLevel(loadedAt - 0.15, loadedAt), playing - 20) << "faded out under the cut-in";
     EXPECT_LT(MusicLevel(loadedAt, loadedAt + 0.2), playing - 12) << "the next one starts softly";
