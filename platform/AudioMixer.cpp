@@ -21,9 +21,67 @@ size_t AudioMixer::VoiceCount(int sourceId) const {
                          [sourceId](const Voice& v) { return v.sourceId == sourceId; });
 }
 
+size_t AudioMixer::Frames(double seconds) const {
+    return static_cast<size_t>(std::max(0.0, std::round(seconds * _sampleRate)));
+}
+
+void AudioMixer::PlayLoop(const std::vector<int16_t>& samples, float volume, double fadeSeconds) {
+    if (samples.empty()) return;
+    SetLoopVolume(volume);
+    if (!_loops.empty() && !_loops.back().leaving && _loops.back().samples == &samples) return;
+    StopLoop(fadeSeconds);
+    // Three fading at once is already a blur; the oldest goes.
+    if (_loops.size() >= 3) _loops.erase(_loops.begin());
+    const size_t fade = Frames(fadeSeconds);
+    _loops.push_back({&samples, 0, fade ? 0.0 : 1.0, fade ? 1.0 / double(fade) : 0.0, false});
+}
+
+void AudioMixer::StopLoop(double fadeSeconds) {
+    const size_t fade = Frames(fadeSeconds);
+    for (LoopVoice& v : _loops) {
+        if (v.leaving) continue;
+        v.leaving = true;
+        v.step = fade ? -1.0 / double(fade) : -1.0;
+    }
+    std::erase_if(_loops, [](const LoopVoice& v) { return v.leaving && v.step <= -1.0; });
+}
+
+void AudioMixer::SetLoopVolume(float volume) {
+    _loopVolumeTarget = std::clamp(static_cast<double>(volume), 0.0, 1.0);
+    if (_loops.empty()) _loopVolume = _loopVolumeTarget;
+}
+
+const std::vector<int16_t>* AudioMixer::loop() const {
+    return !_loops.empty() && !_loops.back().leaving ? _loops.back().samples : nullptr;
+}
+
+// One-pole glides, a sample at a time: the music's volume and its stepping back under effects.
+void AudioMixer::MixLoops(int frames, bool effectsSounding) {
+    if (_loops.empty()) return;
+    const double duckTarget = effectsSounding ? std::pow(10.0, kDuckDecibels / 20) : 1.0;
+    const double duckRate =
+        1 - std::exp(-1.0 / ((effectsSounding ? kDuckSeconds : kUnduckSeconds) * _sampleRate));
+    const double volumeRate = 1 - std::exp(-1.0 / (kVolumeGlideSeconds * _sampleRate));
+    for (int i = 0; i < frames; ++i) {
+        _duck += (duckTarget - _duck) * duckRate;
+        _loopVolume += (_loopVolumeTarget - _loopVolume) * volumeRate;
+        double sample = 0;
+        for (LoopVoice& v : _loops) {
+            v.gain = std::clamp(v.gain + v.step, 0.0, 1.0);
+            sample += (*v.samples)[v.position] * v.gain;
+            if (++v.position == v.samples->size()) v.position = 0;
+        }
+        _sum[i] += static_cast<int32_t>(std::lround(sample * _duck * _loopVolume));
+    }
+    std::erase_if(_loops, [](const LoopVoice& v) { return v.leaving && v.gain <= 0; });
+}
+
 void AudioMixer::Mix(int16_t* out, int frames) {
     const auto count = static_cast<size_t>(std::max(frames, 0));
     _sum.assign(count, 0);
+    const bool effectsSounding = !_voices.empty();
+    // Muted, the music waits where it is: a minimised window comes back to the same bar.
+    if (!_muted) MixLoops(static_cast<int>(count), effectsSounding);
     for (Voice& v : _voices) {
         const size_t n = std::min(count, v.samples->size() - v.position);
         const int16_t* in = v.samples->data() + v.position;

@@ -4,6 +4,7 @@
 // scene (Engine::Instantiate) and read their fields. Scene builders make both.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -68,6 +69,8 @@ struct SceneEntry {
     // text ("sfx catch", "log Nice"). A player who only copies the hint is asked to bring it
     // about, not to win.
     std::string progressSign;
+    // The loop the app's music plays while this scene is on (a recipe name); empty: none.
+    std::string music;
 };
 
 // The build list: a scene's build index is its position here.
@@ -75,17 +78,22 @@ class SceneList {
 public:
     void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr,
              InvariantCheck check = nullptr) {
-        _entries.push_back({std::move(name), std::move(build), makeBot, check, 0, {}});
+        _entries.push_back({std::move(name), std::move(build), makeBot, check, 0, {}, {}});
     }
     // A stage that is visited, not won: see SceneEntry::visitSeconds.
     void AddVisit(std::string name, SceneBuilder build, BotFactory makeBot, double visitSeconds,
                   InvariantCheck check = nullptr) {
-        _entries.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds, {}});
+        _entries.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds, {}, {}});
     }
     // Marks a scene added before as a game of quick reactions (SceneEntry::progressSign).
     void SetProgressSign(std::string_view name, std::string sign) {
         for (SceneEntry& e : _entries)
             if (e.name == name) e.progressSign = std::move(sign);
+    }
+    // The music of every scene added from `firstIndex` on (SceneEntry::music).
+    void SetMusicFrom(int firstIndex, const std::string& loop) {
+        for (size_t i = static_cast<size_t>(std::max(firstIndex, 0)); i < _entries.size(); ++i)
+            _entries[i].music = loop;
     }
     int IndexOf(std::string_view name) const;
     int size() const { return static_cast<int>(_entries.size()); }

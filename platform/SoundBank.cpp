@@ -1,18 +1,39 @@
 #include "SoundBank.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "SoundSynth.h"
 #include "TextWords.h"
 
 namespace farm {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kLoopsOnAThread = false;
+#else
+constexpr bool kLoopsOnAThread = true;
+#endif
+
+struct SoundBank::Loop {
+    std::string recipe;
+    std::optional<ClipMaker> maker;           // while it is made here, a piece at a time
+    std::future<ClipMaker> made;              // while it is made on a thread
+    std::optional<std::vector<int16_t>> pcm;  // set once made (empty when broken)
+};
+
+SoundBank::SoundBank(int sampleRate) : _sampleRate(sampleRate) {}
+
+// A loop still being made on its thread is waited for: its future's end joins it.
+SoundBank::~SoundBank() = default;
+
 int SoundBank::LoadDirectory(const std::string& dir) {
     std::error_code error;
     int added = 0;
     for (const auto& file : std::filesystem::directory_iterator(dir, error)) {
-        if (!file.is_regular_file() || file.path().extension() != ".sfx") continue;
+        const std::string extension = file.path().extension().string();
+        if (!file.is_regular_file() || (extension != ".sfx" && extension != ".music")) continue;
         // Judged by its size before a byte is read: a huge file (a sparse one costs no disk) would
         // be read whole into memory at start-up.
         const auto bytes = file.file_size(error);
@@ -25,7 +46,10 @@ int SoundBank::LoadDirectory(const std::string& dir) {
         }
         std::string text;
         if (!ReadWholeFile(file.path().string(), text)) continue;
-        AddRecipe(file.path().stem().string(), std::move(text));
+        if (extension == ".music")
+            AddLoop(file.path().stem().string(), std::move(text));
+        else
+            AddRecipe(file.path().stem().string(), std::move(text));
         ++added;
     }
     return added;
@@ -50,6 +74,63 @@ const std::vector<int16_t>* SoundBank::Pcm(const std::string& name) {
             std::fprintf(stderr, "farm: sound %s cannot be made: %s\n", name.c_str(), error.c_str());
     }
     return sound.pcm->empty() ? nullptr : &*sound.pcm;
+}
+
+void SoundBank::AddLoop(const std::string& name, std::string recipe) {
+    auto loop = std::make_unique<Loop>();
+    loop->recipe = std::move(recipe);
+    _loops[name] = std::move(loop);
+}
+
+std::vector<std::string> SoundBank::LoopNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, loop] : _loops) names.push_back(name);
+    return names;
+}
+
+bool SoundBank::LoopMade(const std::string& name) const {
+    auto it = _loops.find(name);
+    return it == _loops.end() || it->second->pcm.has_value();
+}
+
+void SoundBank::SayLoopBroken(const std::string& name, Loop& loop, const std::string& why) {
+    std::fprintf(stderr, "farm: music %s cannot be made: %s\n", name.c_str(), why.c_str());
+    loop.pcm.emplace();
+}
+
+const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
+    auto it = _loops.find(name);
+    if (it == _loops.end()) {
+        if (_unknown.insert(name).second) std::fprintf(stderr, "farm: no music %s\n", name.c_str());
+        return nullptr;
+    }
+    Loop& loop = *it->second;
+    if (!loop.pcm) {
+        std::optional<ClipMaker> finished;
+        if (kLoopsOnAThread) {
+            if (!loop.made.valid()) {
+                loop.made = std::async(std::launch::async, [recipe = loop.recipe, rate = _sampleRate] {
+                    ClipMaker maker(recipe, rate);
+                    maker.Make(SIZE_MAX);
+                    return maker;
+                });
+            }
+            if (loop.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+            finished.emplace(loop.made.get());
+        } else {
+            if (!loop.maker) loop.maker.emplace(loop.recipe, _sampleRate);
+            if (!loop.maker->Make(kLoopWorkPerCall)) return nullptr;
+            finished.emplace(std::move(*loop.maker));
+            loop.maker.reset();
+        }
+        if (!finished->error().empty())
+            SayLoopBroken(name, loop, finished->error());
+        else if (finished->loopSeconds() <= 0)
+            SayLoopBroken(name, loop, "it is no loop: its first line must be 'loop beats=N tempo=N'");
+        else
+            loop.pcm = finished->TakeClip();
+    }
+    return loop.pcm->empty() ? nullptr : &*loop.pcm;
 }
 
 std::vector<std::string> SoundBank::Names() const {

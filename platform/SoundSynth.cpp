@@ -168,14 +168,20 @@ std::optional<std::vector<NoteText>> SplitNotes(std::string_view text) {
             return std::nullopt;
         if (note.beats <= 0) return std::nullopt;
         notes.push_back(note);
-        if (notes.size() > kMaxVoices) break;  // too many already; the caller says so
+        if (notes.size() > kMaxLoopNotes) break;  // too many already; the caller says so
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
     return notes;
 }
 
+// The times that place notes; a loop counts them in beats of its tempo.
+bool IsBeatTime(std::string_view key) {
+    return key == "at" || key == "len" || key == "every" || key == "beat";
+}
+
 // Reads one key=value setting into the layer; returns what went wrong, or an empty string.
-std::string ApplySetting(Layer& layer, std::string_view key, std::string_view value) {
+// `secondsPerBeat` is 1 in a one-shot, where every time is in seconds.
+std::string ApplySetting(Layer& layer, std::string_view key, std::string_view value, double secondsPerBeat) {
     if (key == "glide") {
         if (value != "exp" && value != "lin") return "glide must be exp or lin";
         layer.expGlide = value == "exp";
@@ -233,8 +239,9 @@ std::string ApplySetting(Layer& layer, std::string_view key, std::string_view va
     };
     for (const Field& f : kFields) {
         if (f.key != key) continue;
-        if (number < f.min || number > f.max) return outOfRange(f.min, f.max);
-        layer.*f.field = number;
+        const double unit = IsBeatTime(key) ? secondsPerBeat : 1;
+        if (number * unit < f.min || number * unit > f.max) return outOfRange(f.min / unit, f.max / unit);
+        layer.*f.field = number * unit;
         return {};
     }
     for (const EnvelopeField& f : kEnvelopeFields) {
@@ -266,9 +273,10 @@ std::optional<Wave> ParseWave(std::string_view word) {
     return std::nullopt;
 }
 
-std::string ParseLayer(std::string_view line, Layer& layer) {
+std::string ParseLayer(std::string_view line, Layer& layer, double secondsPerBeat) {
     const std::vector<std::string_view> words = SplitWords(line);
     const std::string_view first = words.empty() ? std::string_view() : words.front();
+    if (first == "loop") return "the loop line comes before the first layer";
     std::optional<Wave> wave = ParseWave(first);
     if (!wave) return "unknown waveform '" + std::string(first) + "'";
     layer.wave = *wave;
@@ -280,16 +288,19 @@ std::string ParseLayer(std::string_view line, Layer& layer) {
             return "expected key=value, got '" + std::string(word) + "'";
         std::string_view key(word.data(), equals), value(word.data() + equals + 1, word.size() - equals - 1);
         if (key == "notes") {
-            notesText = value;
+            // A long tune may be given a bar or a phrase at a time: each notes= goes on from the last.
+            if (!notesText.empty()) notesText += ',';
+            notesText += value;
+            if (notesText.size() > kMaxRecipeBytes) return "notes too long";
             continue;
         }
-        std::string problem = ApplySetting(layer, key, value);
+        std::string problem = ApplySetting(layer, key, value, secondsPerBeat);
         if (!problem.empty()) return problem;
     }
     if (notesText.empty()) return {};
     auto notes = SplitNotes(notesText);
     if (!notes || notes->empty()) return "notes must look like C5:1,E5:0.5,-:1";
-    if (notes->size() > kMaxVoices) return "more than " + std::to_string(kMaxVoices) + " notes";
+    if (notes->size() > kMaxLoopNotes) return "more than " + std::to_string(kMaxLoopNotes) + " notes";
     double offset = 0;
     for (const NoteText& n : *notes) {
         double seconds = n.beats * layer.beat;
@@ -303,9 +314,13 @@ std::string ParseLayer(std::string_view line, Layer& layer) {
     return {};
 }
 
-std::optional<RecipeProblem> ParseRecipe(std::string_view recipe, std::vector<Layer>& layers) {
-    if (recipe.size() > kMaxRecipeBytes)
-        return RecipeProblem{0, "the recipe is longer than " + std::to_string(kMaxRecipeBytes) + " bytes"};
+// A line of the recipe with the indented lines that continue it, and where it starts.
+struct RecipeLine {
+    int number = 0;
+    std::string text;
+};
+
+std::optional<RecipeProblem> JoinContinuedLines(std::string_view recipe, std::vector<RecipeLine>& lines) {
     int lineNumber = 0;
     while (!recipe.empty()) {
         size_t newline = recipe.find('\n');
@@ -314,15 +329,79 @@ std::optional<RecipeProblem> ParseRecipe(std::string_view recipe, std::vector<La
         ++lineNumber;
         line = line.substr(0, line.find('#'));
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        if (line.front() == ' ' || line.front() == '\t') {
+            if (lines.empty())
+                return RecipeProblem{lineNumber, "an indented line continues a layer, and none is above"};
+            lines.back().text.append(" ").append(line);
+            continue;
+        }
+        lines.push_back({lineNumber, std::string(line)});
+    }
+    return std::nullopt;
+}
+
+// "loop beats=64 tempo=96": the recipe is a piece of music that repeats without a seam.
+std::optional<RecipeProblem> ParseLoopLine(const RecipeLine& line, LoopShape& loop) {
+    const auto problem = [&](std::string what) { return RecipeProblem{line.number, std::move(what)}; };
+    const std::vector<std::string_view> words = SplitWords(line.text);
+    bool hasBeats = false, hasTempo = false;
+    for (size_t w = 1; w < words.size(); ++w) {
+        const std::string_view word = words[w];
+        const size_t equals = word.find('=');
+        if (equals == std::string::npos || equals == 0)
+            return problem("expected key=value, got '" + std::string(word) + "'");
+        const std::string_view key = word.substr(0, equals), value = word.substr(equals + 1);
+        double number = 0;
+        if (!ParseNumber(value, number))
+            return problem(std::string("'").append(value).append("' is not a number"));
+        if (key == "beats") {
+            if (number < 1 || number > kMostLoopBeats || number != std::floor(number))
+                return problem("beats must be a whole number 1.." + std::to_string(kMostLoopBeats));
+            loop.beats = int(number);
+            hasBeats = true;
+        } else if (key == "tempo") {
+            if (number < 20 || number > 300)
+                return problem("tempo must be between 20 and 300 beats a minute");
+            loop.tempo = number;
+            hasTempo = true;
+        } else {
+            return problem("unknown setting '" + std::string(key) + "'");
+        }
+    }
+    if (!hasBeats || !hasTempo) return problem("a loop needs beats=N and tempo=N");
+    if (loop.Seconds() > kLongestLoopSeconds + 1e-9)
+        return problem("the loop would last " + FormatNumber(loop.Seconds()) + " s; a loop lasts at most " +
+                       FormatNumber(kLongestLoopSeconds) + " s");
+    return std::nullopt;
+}
+
+std::optional<RecipeProblem> ParseRecipe(std::string_view recipe, std::vector<Layer>& layers,
+                                         std::optional<LoopShape>& loop) {
+    if (recipe.size() > kMaxRecipeBytes)
+        return RecipeProblem{0, "the recipe is longer than " + std::to_string(kMaxRecipeBytes) + " bytes"};
+    std::vector<RecipeLine> lines;
+    if (auto problem = JoinContinuedLines(recipe, lines)) return problem;
+    size_t first = 0;
+    if (!lines.empty() && SplitWords(lines.front().text).front() == "loop") {
+        loop.emplace();
+        if (auto problem = ParseLoopLine(lines.front(), *loop)) return problem;
+        first = 1;
+    }
+    const double secondsPerBeat = loop ? loop->SecondsPerBeat() : 1;
+    for (size_t i = first; i < lines.size(); ++i) {
         if (layers.size() == kMaxLayers)
-            return RecipeProblem{lineNumber, "more than " + std::to_string(kMaxLayers) + " layers"};
+            return RecipeProblem{lines[i].number, "more than " + std::to_string(kMaxLayers) + " layers"};
         Layer layer;
-        layer.line = lineNumber;
-        std::string problem = ParseLayer(line, layer);
-        if (!problem.empty()) return RecipeProblem{lineNumber, problem};
+        layer.line = lines[i].number;
+        if (loop) layer.len = layer.beat = layer.every = secondsPerBeat;  // a beat, unless said otherwise
+        std::string problem = ParseLayer(lines[i].text, layer, secondsPerBeat);
+        if (!problem.empty()) return RecipeProblem{lines[i].number, problem};
         layers.push_back(std::move(layer));
     }
-    if (layers.empty()) return RecipeProblem{std::max(lineNumber, 1), "the recipe has no layer"};
+    if (layers.empty()) {
+        const int last = lines.empty() ? 1 : lines.back().number;
+        return RecipeProblem{last, "the recipe has no layer"};
+    }
     return std::nullopt;
 }
 
@@ -365,12 +444,14 @@ double Glide(double from, double to, double fraction, bool exponential) {
     return exponential ? from * std::pow(to / from, fraction) : from + (to - from) * fraction;
 }
 
+// In a loop (`loopFrames` above zero) a note that rings past the end goes on at the start, so
+// that the seam is as smooth as any other moment of the piece.
 void RenderVoice(const Layer& layer, const Voice& voice, int sampleRate, Xorshift& noise,
-                 std::vector<double>& mix) {
+                 std::vector<double>& mix, size_t loopFrames) {
     const double length = voice.held + layer.envelope.release;
     const size_t first = size_t(std::llround(voice.start * sampleRate));
     const size_t count = size_t(std::ceil(length * sampleRate));
-    if (mix.size() < first + count) mix.resize(first + count, 0.0);
+    if (loopFrames == 0 && mix.size() < first + count) mix.resize(first + count, 0.0);
     Biquad filter(layer.filter, layer.q, sampleRate);
     const double cutoffTo = layer.cutoffTo.value_or(layer.cutoff);
     constexpr size_t kCutoffStep = 32;  // samples between filter updates while the cutoff moves
@@ -387,7 +468,7 @@ void RenderVoice(const Layer& layer, const Voice& voice, int sampleRate, Xorshif
         }
         double level = layer.envelope.Level(t, voice.held) * layer.gain;
         if (layer.trem > 0) level *= 1 - layer.tremDepth * (0.5 - 0.5 * std::cos(kTwoPi * layer.trem * t));
-        mix[first + i] += sample * level;
+        mix[loopFrames ? (first + i) % loopFrames : first + i] += sample * level;
     }
 }
 
@@ -479,6 +560,14 @@ std::vector<int16_t> Normalise(std::vector<double>& mix, int sampleRate) {
     return pcm;
 }
 
+// A loop is levelled by its mean loudness over the whole piece: music is heard as a whole, not
+// by its loudest moment. Its ends are not faded: they meet.
+double ScaleOfLoop(double meanPower, double peak) {
+    if (peak < 1e-9 || meanPower <= 0) return 0;
+    const double toLoudness = std::pow(10.0, kSoundLoudness / 20) / std::sqrt(meanPower);
+    return std::min(toLoudness, kSoundCeiling / peak) * 32767.0;
+}
+
 // Every voice of the recipe, and the seeds its rendering draws on, within the limits.
 struct Plan {
     struct LayerVoices {
@@ -488,36 +577,42 @@ struct Plan {
     };
     std::vector<Layer> layers;
     std::vector<LayerVoices> parts;
+    std::optional<LoopShape> loop;
 };
 
 std::optional<RecipeProblem> MakePlan(std::string_view recipe, Plan& plan) {
-    if (auto problem = ParseRecipe(recipe, plan.layers)) return problem;
+    if (auto problem = ParseRecipe(recipe, plan.layers, plan.loop)) return problem;
     const auto tooMuch = [](int line, std::string what) { return RecipeProblem{line, std::move(what)}; };
+    const size_t mostVoices = plan.loop ? kMaxLoopNotes : kMaxVoices;
+    const double mostSounding = plan.loop ? kMostLoopSoundingSeconds : kMostSoundingSeconds;
     size_t voices = 0;
     double sounding = 0, end = 0;
     uint32_t seed = 1;
     for (const Layer& layer : plan.layers) {
         // Counted before they are made: a recipe may ask for millions.
         voices += size_t(layer.repeat) * std::max<size_t>(1, layer.notes.size());
-        if (voices > kMaxVoices)
-            return tooMuch(layer.line, "more than " + std::to_string(kMaxVoices) + " notes");
+        if (voices > mostVoices)
+            return tooMuch(layer.line, "more than " + std::to_string(mostVoices) + " notes");
         Xorshift random(seed++ * 2654435761u);
         Plan::LayerVoices part{&layer, VoicesOf(layer, random), seed};
         seed += uint32_t(part.voices.size());
         for (const Voice& v : part.voices) {
             const double length = v.held + layer.envelope.release;
             sounding += length;
-            end = std::max(end, v.start + length);
+            end = std::max(end, plan.loop ? v.start : v.start + length);
         }
-        if (end > kLongestClipSeconds) {
+        if (plan.loop && end >= plan.loop->Seconds() - 1e-9) {
+            return tooMuch(layer.line, "a note starts at " + FormatNumber(end) +
+                                           " s, after the loop's end at " +
+                                           FormatNumber(plan.loop->Seconds()) + " s");
+        }
+        if (!plan.loop && end > kLongestClipSeconds) {
             return tooMuch(layer.line, "the clip would last " + FormatNumber(end) +
                                            " s; a clip lasts at most " + FormatNumber(kLongestClipSeconds) +
                                            " s");
         }
-        if (sounding > kMostSoundingSeconds) {
-            return tooMuch(layer.line,
-                           "more than " + FormatNumber(kMostSoundingSeconds) + " s of notes in all");
-        }
+        if (sounding > mostSounding)
+            return tooMuch(layer.line, "more than " + FormatNumber(mostSounding) + " s of notes in all");
         plan.parts.push_back(std::move(part));
     }
     return std::nullopt;
@@ -535,30 +630,136 @@ std::optional<RecipeProblem> CheckRecipe(std::string_view recipe) {
     return MakePlan(recipe, plan);
 }
 
-std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error) {
-    auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
-        return std::vector<int16_t>{};
-    };
-    if (sampleRate < 8000 || sampleRate > 192000) return fail("sample rate out of range");
+struct ClipMaker::Work {
+    enum class Step { Render, Measure, Scale, Done };
+    int sampleRate = 0;
     Plan plan;
-    if (auto problem = MakePlan(recipe, plan))
-        return fail(problem->line > 0 ? "line " + std::to_string(problem->line) + ": " + problem->what
-                                      : problem->what);
-
+    Step step = Step::Done;
+    size_t part = 0, voice = 0;  // the next voice to render
     std::vector<double> mix;
-    for (const Plan::LayerVoices& part : plan.parts) {
-        uint32_t seed = part.firstNoiseSeed;
-        for (const Voice& voice : part.voices) {
-            Xorshift noise(seed++ * 2246822519u);
-            RenderVoice(*part.layer, voice, sampleRate, noise, mix);
+    size_t loopFrames = 0;
+    // The loop's loudness, measured a piece at a time.
+    std::optional<KWeighting> weighting;
+    size_t measured = 0;
+    double power = 0, peak = 0, scale = 0;
+    std::vector<int16_t> pcm;
+};
+
+ClipMaker::ClipMaker(std::string_view recipe, int sampleRate) : _work(std::make_unique<Work>()) {
+    Work& w = *_work;
+    w.sampleRate = sampleRate;
+    if (sampleRate < 8000 || sampleRate > 192000) {
+        _error = "sample rate out of range";
+        return;
+    }
+    if (auto problem = MakePlan(recipe, w.plan)) {
+        _error = problem->line > 0 ? "line " + std::to_string(problem->line) + ": " + problem->what
+                                   : problem->what;
+        return;
+    }
+    if (w.plan.loop) {
+        _loopSeconds = w.plan.loop->Seconds();
+        w.loopFrames = size_t(std::llround(_loopSeconds * sampleRate));
+        w.mix.assign(w.loopFrames, 0.0);
+        w.weighting.emplace(sampleRate);
+    }
+    w.step = Work::Step::Render;
+}
+
+ClipMaker::~ClipMaker() = default;
+ClipMaker::ClipMaker(ClipMaker&&) noexcept = default;
+ClipMaker& ClipMaker::operator=(ClipMaker&&) noexcept = default;
+
+bool ClipMaker::done() const {
+    return _work->step == Work::Step::Done;
+}
+
+bool ClipMaker::Make(size_t work) {
+    Work& w = *_work;
+    using Step = Work::Step;
+    size_t spent = 0;
+    while (w.step != Step::Done && spent < work) {
+        if (w.step == Step::Render) {
+            if (w.part == w.plan.parts.size()) {
+                w.step = w.loopFrames ? Step::Measure : Step::Scale;
+                continue;
+            }
+            const Plan::LayerVoices& part = w.plan.parts[w.part];
+            if (w.voice == part.voices.size()) {
+                ++w.part, w.voice = 0;
+                continue;
+            }
+            const Voice& voice = part.voices[w.voice];
+            Xorshift noise((part.firstNoiseSeed + uint32_t(w.voice)) * 2246822519u);
+            RenderVoice(*part.layer, voice, w.sampleRate, noise, w.mix, w.loopFrames);
+            spent += size_t((voice.held + part.layer->envelope.release) * w.sampleRate) + 1;
+            ++w.voice;
+        } else if (w.step == Step::Measure) {  // loops only
+            const size_t end = std::min(w.mix.size(), w.measured + std::max<size_t>(work - spent, 1));
+            for (size_t i = w.measured; i < end; ++i) {
+                const double weighted = w.weighting->Process(w.mix[i]);
+                w.power += weighted * weighted;
+                w.peak = std::max(w.peak, std::abs(w.mix[i]));
+            }
+            spent += end - w.measured;
+            w.measured = end;
+            if (w.measured == w.mix.size()) {
+                w.scale = ScaleOfLoop(w.power / double(std::max<size_t>(w.mix.size(), 1)), w.peak);
+                w.measured = 0;
+                w.step = Step::Scale;
+            }
+        } else if (w.step == Step::Scale) {
+            if (!w.loopFrames) {  // a one-shot is short: levelled in one go
+                w.pcm = Normalise(w.mix, w.sampleRate);
+                spent += w.mix.size();
+                Finish();
+                continue;
+            }
+            if (w.scale <= 0) {
+                Finish();
+                continue;
+            }
+            if (w.pcm.empty()) w.pcm.resize(w.mix.size());
+            const size_t end = std::min(w.mix.size(), w.measured + std::max<size_t>(work - spent, 1));
+            for (size_t i = w.measured; i < end; ++i) w.pcm[i] = int16_t(std::lround(w.mix[i] * w.scale));
+            spent += end - w.measured;
+            w.measured = end;
+            if (w.measured == w.mix.size()) Finish();
         }
     }
-    std::vector<int16_t> pcm = Normalise(mix, sampleRate);
-    if (pcm.empty())
-        return fail("line " + std::to_string(plan.layers.back().line) + ": the recipe is silent");
-    if (error) error->clear();
-    return pcm;
+    return done();
+}
+
+void ClipMaker::Finish() {
+    Work& w = *_work;
+    w.step = Work::Step::Done;
+    std::vector<double>().swap(w.mix);
+    if (w.pcm.empty() && _error.empty()) {
+        const int line = w.plan.layers.empty() ? 1 : w.plan.layers.back().line;
+        _error = "line " + std::to_string(line) + ": the recipe is silent";
+    }
+}
+
+std::vector<int16_t> ClipMaker::TakeClip() {
+    return std::move(_work->pcm);
+}
+
+std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error) {
+    ClipMaker maker(recipe, sampleRate);
+    maker.Make(SIZE_MAX);
+    if (error) *error = maker.error();
+    return maker.TakeClip();
+}
+
+double MeanLoudness(const std::vector<int16_t>& pcm, int sampleRate) {
+    if (pcm.empty() || sampleRate <= 0) return -std::numeric_limits<double>::infinity();
+    KWeighting weighting(sampleRate);
+    double sum = 0;
+    for (int16_t s : pcm) {
+        const double w = weighting.Process(s / 32767.0);
+        sum += w * w;
+    }
+    return PowerToDecibels(sum / double(pcm.size()));
 }
 
 }  // namespace farm

@@ -23,10 +23,25 @@
 //                                the layer again every `every` seconds; jitter varies each copy's
 //                                pitch by up to that fraction, scatter delays it by up to that
 //                                many seconds (seeded, so a recipe always sounds the same)
+//
+// A line that starts with a space or a tab goes on with the layer above it, and a layer may give
+// notes= more than once (the tune goes on), so that a long tune is written a phrase a line.
+//
+// Music: a recipe whose first line is
+//
+//   loop beats=64 tempo=96
+//
+// is a piece that repeats without a seam, beats x 60 / tempo seconds long (at most
+// kLongestLoopSeconds). In it at, len, every and beat count beats of the tempo, not seconds
+// (beat=0.5 counts the notes in half beats; a layer's beat is one beat unless it says otherwise);
+// the envelope's times stay in seconds and the rates in Hz. Every note starts inside the loop,
+// and one that rings on past the end sounds on at its start. A loop is levelled by its mean
+// loudness (MeanLoudness) to kSoundLoudness, and the player sets it under the effects.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +70,23 @@ inline constexpr double kMostSoundingSeconds = 60;  // the lengths of all its no
 inline constexpr size_t kMaxVoices = 512;           // notes and repeats, in all
 inline constexpr size_t kMaxLayers = 32;
 inline constexpr size_t kMaxRecipeBytes = 16384;
+// A loop is music, longer than any effect, with more notes: its own limits, which bound the
+// work of making one to about a second of one core at the desktop's rate.
+inline constexpr double kLongestLoopSeconds = 60;
+inline constexpr int kMostLoopBeats = 256;
+inline constexpr double kMostLoopSoundingSeconds = 480;  // eight voices sounding all along
+inline constexpr size_t kMaxLoopNotes = 2048;
+
+// The mean loudness of a whole clip, weighted as ClipLoudness is: how loud music sounds.
+double MeanLoudness(const std::vector<int16_t>& pcm, int sampleRate);
+
+// The shape of a loop: its length in beats and its tempo in beats a minute.
+struct LoopShape {
+    int beats = 0;
+    double tempo = 0;
+    double SecondsPerBeat() const { return 60 / tempo; }
+    double Seconds() const { return beats * SecondsPerBeat(); }
+};
 
 // What is wrong with a recipe, and on which line (1 is the first).
 struct RecipeProblem {
@@ -69,5 +101,32 @@ std::optional<RecipeProblem> CheckRecipe(std::string_view recipe);
 // An empty result means the recipe was malformed, beyond the limits or silent; *error (when
 // given) says why, "line N: what".
 std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error = nullptr);
+
+// Makes a clip a piece at a time, so that a minute of music never holds up a frame: each Make
+// does about `work` samples' worth (a note rendered, a stretch measured) and says whether the
+// clip is done. Synthesize is one Make with no bound; the pieces give the same samples.
+class ClipMaker {
+public:
+    ClipMaker(std::string_view recipe, int sampleRate);
+    ~ClipMaker();
+    ClipMaker(ClipMaker&&) noexcept;
+    ClipMaker& operator=(ClipMaker&&) noexcept;
+
+    bool Make(size_t work);
+    bool done() const;
+    // Above zero for a loop: how long one time round lasts.
+    double loopSeconds() const { return _loopSeconds; }
+    // Once done: empty when the recipe is wrong or silent, and error() says why ("line N: what").
+    const std::string& error() const { return _error; }
+    std::vector<int16_t> TakeClip();
+
+private:
+    struct Work;
+    void Finish();
+
+    std::unique_ptr<Work> _work;
+    std::string _error;
+    double _loopSeconds = 0;
+};
 
 }  // namespace farm

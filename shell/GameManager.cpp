@@ -1,5 +1,8 @@
 #include "GameManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "AdvertPresenter.h"
 #include "AppSettings.h"
 #include "Engine.h"
@@ -19,13 +22,18 @@ void GameManager::OnCreate() {
     engine().DontDestroyOnLoad(object());
     instance = this;
     _anim = GetComponent<Animator>();
+    if (const auto* music = engine().Service<MusicPreference>()) _musicAllowed = music->on;
     ApplySoundSettings();
 }
 
+// The grown-ups' switches: the effects are muted in PlaySFX; the music follows its switch and
+// volume (and stays off for a run started without music).
 void GameManager::ApplySoundSettings() {
     const AppSettings& settings = AppSettings::Current();
-    if (AudioSource* music = bgm.get())
-        music->volume = settings.music ? static_cast<float>(settings.musicVolume) / 100.0f : 0.0f;
+    _musicOn = _musicAllowed && settings.music;
+    _musicVolume = std::clamp(static_cast<float>(settings.musicVolume) / 100.0f, 0.0f, 1.0f);
+    if (AudioSource* music = bgm.get()) music->SetVolume(MusicGain());
+    // A loop switched on starts at the next tick, as one a scene asks for does.
 }
 
 void GameManager::Update() {
@@ -33,6 +41,7 @@ void GameManager::Update() {
     TickAdvertTimer();
     TickPlayClock();
     ShowHomeButton();
+    FollowMusic();
     if (Object* turn = turnPicture.get()) {
         const bool upright = engine().screenHeight() > engine().screenWidth();
         if (turn->activeSelf() != upright) turn->SetActive(upright);
@@ -106,6 +115,48 @@ void GameManager::ResetPlayClock() {
     _playTimeUp = false;
 }
 
+std::string GameManager::MusicOf(int buildIndex) const {
+    const SceneList& scenes = engine().sceneList();
+    return buildIndex >= 0 && buildIndex < scenes.size() ? scenes.at(buildIndex).music : std::string();
+}
+
+float GameManager::MusicGain() const {
+    // kMusicDecibels under the effects at the grown-ups' default volume; their volume scales it.
+    const float byDefault = static_cast<float>(AppSettings{}.musicVolume) / 100.0f;
+    return static_cast<float>(std::pow(10.0, kMusicDecibels / 20)) * _musicVolume / byDefault;
+}
+
+void GameManager::FollowMusic() {
+    AudioSource* music = bgm.get();
+    if (!music || instance.get() != this) return;
+    Engine& e = engine();
+    std::string wanted = _musicOn ? MusicOf(e.activeScene().buildIndex()) : std::string();
+    // On the way to a scene with other music, this one fades out under the cut-in.
+    const bool leaving = _changingScene && MusicOf(e.sceneList().IndexOf(_nextScene)) != music->loop();
+    if (leaving) wanted.clear();
+    if (wanted == music->loop()) return;
+    if (wanted.empty()) {
+        music->StopLoop(leaving ? kMusicFadeOutSeconds : kMusicSwitchOffSeconds);
+        return;
+    }
+    music->volume = MusicGain();
+    music->PlayLoop(AudioClip{wanted}, music->loop().empty() ? kMusicFadeInSeconds : kMusicCrossfadeSeconds);
+}
+
+void GameManager::SetMusicEnabled(bool on) {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    gm->_musicOn = on;
+    gm->FollowMusic();
+}
+
+void GameManager::SetMusicVolume(float volume) {
+    GameManager* gm = instance.get();
+    if (!gm) return;
+    gm->_musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (AudioSource* music = gm->bgm.get()) music->SetVolume(gm->MusicGain());
+}
+
 bool GameManager::AdvertOnScreen() const {
     const auto* ads = GetComponent<InterstitialAds>();
     return ads && ads->isShowingAd();
@@ -159,6 +210,7 @@ void GameManager::SelectLevel(std::string scene) {
         scene = kMenuScene;
     }
     gm->_changingScene = true;
+    gm->_nextScene = scene;
     gm->StartRoutine(gm->Transisi(std::move(scene)));
 }
 

@@ -1,8 +1,13 @@
 // GameManager: the app manager. It lives for the whole run on the title scene's app-manager
 // object, which survives every scene load, and every scene reaches it through `instance`.
 // It owns the scene flow with its cut-in / cut-out transition, the back key, the shared
-// sound-effect player (muted when a grown-up turns the effects off), the music source's volume,
-// the advert timer and the play clock of the grown-ups' time limit.
+// sound-effect player (muted when a grown-up turns the effects off), the music, the advert
+// timer and the play clock of the grown-ups' time limit.
+//
+// The music is the loop the build list gives the scene on the screen (SceneEntry::music),
+// played on `bgm` kMusicDecibels under the effects, at the grown-ups' volume; a scene change
+// whose next scene has another loop fades it out under the cut-in and the next one in after
+// the load.
 #pragma once
 
 #include <string>
@@ -13,6 +18,13 @@
 #include "Component.h"
 
 namespace farm {
+
+// How the music starts when the app manager is made: the runner provides one (--no-music), as
+// may the grown-ups' settings; without it the music is on at full volume.
+struct MusicPreference {
+    bool on = true;
+    float volume = 1;  // 0..1 of the music's level
+};
 
 class GameManager : public ComponentOf<GameManager> {
 public:
@@ -30,6 +42,13 @@ public:
     // Once the play time is up, a game still on the screen this much later (one with no end of
     // its own, or a round left unfinished) is taken to the menu.
     static constexpr double kRoundGraceSeconds = 180;
+
+    // The music's level under the effects (which are levelled alike: SoundSynth), at full volume.
+    static constexpr double kMusicDecibels = -12;
+    static constexpr double kMusicFadeInSeconds = 1.5;
+    static constexpr double kMusicFadeOutSeconds = 0.9;    // under the 1 s cut-in
+    static constexpr double kMusicCrossfadeSeconds = 1.0;  // a scene loaded without a cut-in
+    static constexpr double kMusicSwitchOffSeconds = 0.4;
 
     void OnCreate() override;
     void Update() override;
@@ -53,6 +72,11 @@ public:
     bool playTimeUp() const { return _playTimeUp; }
     // A grown-up opened the gate: the clock starts again.
     void ResetPlayClock();
+    // The switch and the volume of the grown-ups' card (volume 0..1).
+    void SetMusicEnabled(bool on);
+    void SetMusicVolume(float volume);
+    bool musicEnabled() const { return _musicOn; }
+    float musicVolume() const { return _musicVolume; }
 
     float timerAds() const { return _timerAds; }
     // A SelectLevel's transition is running: further scene requests are ignored until it loads.
@@ -69,6 +93,9 @@ private:
     void TickPlayClock();
     void OnBackKey();
     bool CloseGrownUpsCards();
+    void FollowMusic();
+    std::string MusicOf(int buildIndex) const;
+    float MusicGain() const;
 
     Handle<Animator> _anim;
     float _timerAds = 0;
@@ -76,6 +103,10 @@ private:
     double _playedSeconds = 0;
     double _overtime = 0;  // in a game since the play time ran out
     bool _playTimeUp = false;
+    std::string _nextScene;       // where that scene change goes
+    bool _musicOn = true;
+    bool _musicAllowed = true;  // false for a run started with --no-music
+    float _musicVolume = 1;
 };
 
 }  // namespace farm

@@ -4,7 +4,7 @@
 #
 #   P/bin/farm                                        the game
 #   P/share/farm-minigames/atlas.txt, atlas-*.png     the built art
-#   P/share/farm-minigames/sounds/*.sfx               the sound recipes
+#   P/share/farm-minigames/sounds/*.sfx, *.music      the sound and music recipes
 #   P/share/applications/farm.minigames.Farm.desktop  the menu entry
 #   P/share/icons/hicolor/{48..512}/apps/, scalable/  the icon
 #   P/share/metainfo/farm.minigames.Farm.metainfo.xml what software centres show
@@ -23,7 +23,7 @@ set(icon_svg ${CMAKE_CURRENT_SOURCE_DIR}/app/web/icon.svg)
 install(TARGETS farm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/${FARM_APP_ID}
-        FILES_MATCHING PATTERN "atlas.txt" PATTERN "atlas-*.png" PATTERN "*.sfx"
+        FILES_MATCHING PATTERN "atlas.txt" PATTERN "atlas-*.png" PATTERN "*.sfx" PATTERN "*.music"
         PATTERN "raster" EXCLUDE PATTERN "CMakeFiles" EXCLUDE)
 
 # The icon at the sizes desktops look for, rendered from the same picture as the web's.

@@ -62,6 +62,8 @@ void AppSession::Open(SceneList scenes, uint64_t seed, const RunnerOptions& opti
     config.screenHeight = options.height;
     _engine = std::make_unique<Engine>(std::move(scenes), config);
     ProvideAppServices(*_engine, {_settings, _store, *_adverts, *_urlOpener, _atlas});
+    _music.on = options.music;
+    _engine->Provide<MusicPreference>(&_music);
 }
 
 void AppSession::Start(const std::string& scene) {

@@ -14,6 +14,7 @@
 #include "CommandLine.h"
 #include "Engine.h"
 #include "SettingsStore.h"
+#include "GameManager.h"
 #include "UrlOpener.h"
 
 namespace farm {
@@ -60,6 +61,7 @@ private:
     AppSettings _settings;
     std::unique_ptr<SettingsStorage> _storage;
     SettingsStore _store;
+    MusicPreference _music;
     std::unique_ptr<AdvertService> _adverts;
     std::unique_ptr<UrlOpener> _urlOpener;
     Atlas _atlas;

@@ -48,7 +48,7 @@ const Options kFollowReads = {"--headless", "--follow-hints", "--scene", "--seed
                               "--fps",      "--ads",          "--size"};
 const Options kFollowTourReads = {"--headless", "--tour", "--follow-hints", "--seed",
                                   "--fps",      "--ads",  "--size"};
-const Options kSettings = {"--game-id", "--ad-unit", "--social-handle"};
+const Options kSettings = {"--game-id", "--ad-unit", "--social-handle", "--no-music"};
 
 // The first option given that the run would not read, or "".
 std::string Unread(const Options& given, const Options& reads) {
@@ -117,7 +117,7 @@ const char* Usage() {
            "       farm --headless --tour --follow-hints [--seed N] [--fps N]\n"
            "       farm --headless --monkey SECONDS [--seed N] [--fps N]\n"
            "       farm --headless --bench [--seconds S]\n"
-           "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]\n"
+           "  settings: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE] [--no-music]\n"
            "  times are finite seconds, at most 86400 (a day)\n"
            "  the window shows no adverts unless given --ads local (a stand-in card, for demonstrations);\n"
            "  the grown-ups' settings are kept in $XDG_CONFIG_HOME/farm-minigames/settings\n"
@@ -166,6 +166,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.tour = true;
         else if (a == "--trace")
             o.trace = true;
+        else if (a == "--no-music")
+            o.music = false;
         else if (a == "--bench")
             o.bench = true;
         else if (a == "--follow-hints")

@@ -10,7 +10,7 @@
 //   farm --headless --tour --follow-hints                          the bots and that player, side by side
 //   farm --headless --monkey SECONDS [--seed N] [--fps N]           random play over every scene
 //   farm --headless --bench [--seconds S]                          frame and build times per scene
-// Settings, with either: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE]
+// Settings, with either: [--game-id 7DIGITS] [--ad-unit UNIT] [--social-handle HANDLE] [--no-music]
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,7 @@ struct RunnerOptions {
     double stallSeconds = 0;     // --tour: one frame this long in the middle of each game
     bool restingFinger = false;  // --tour: a palm on the top edge all along, down first (the lowest id)
     bool followHints = false;    // the games played by copying their hints (HintFollower)
+    bool music = true;           // --no-music: the game starts with its music off
     AppSettings settings;
 
     std::string Adverts() const { return !ads.empty() ? ads : headless ? "local" : "none"; }

@@ -59,6 +59,7 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     desktop.window = {options.width, options.height, options.fullscreen, kAppName};
     desktop.loadArt = pages.Loader();
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
+    desktop.loops = [&sounds](const std::string& loop) { return sounds.LoopPcm(loop); };
     desktop.maxFrames = maxFrames;
     desktop.beforeFrame = std::move(beforeFrame);
     return app.Run(session.engine(), desktop);

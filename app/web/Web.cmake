@@ -65,7 +65,8 @@ add_custom_command(OUTPUT ${game_files}/atlas.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/assets/atlas.txt ${game_files}/atlas.txt
   DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt VERBATIM)
 set(game_file_list ${game_files}/atlas.txt)
-file(GLOB sound_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.sfx)
+file(GLOB sound_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.sfx
+                                          ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.music)
 foreach(recipe ${sound_recipes})
   get_filename_component(name ${recipe} NAME)
   add_custom_command(OUTPUT ${game_files}/sounds/${name}

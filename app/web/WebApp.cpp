@@ -120,6 +120,7 @@ void WebApp::Frame() {
     } else if (whole) {
         PrepareOneSound();
     }
+    if (_drawnOnce) _audio.Update();
     if (_engine->TakeQuitRequest()) _page.Leave();
 }
 

@@ -69,6 +69,7 @@ protected:
 TEST_F(InstallTest, MovedTreeDrawsTheMenuWithItsOwnArt) {
     ASSERT_TRUE(fs::is_regular_file(_prefix / "share/farm-minigames/atlas.txt"));
     ASSERT_FALSE(fs::is_empty(_prefix / "share/farm-minigames/sounds"));
+    EXPECT_TRUE(fs::is_regular_file(_prefix / "share/farm-minigames/sounds/title.music")) << "and the music";
     const Image installed = Shoot(_prefix / "bin/farm", "");
     const Image built = Shoot(FARM_BINARY, "");
     ASSERT_EQ(installed.width, 480);

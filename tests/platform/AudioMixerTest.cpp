@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "AudioMixer.h"
@@ -79,6 +80,79 @@ TEST(AudioMixerTest, EmptyClipIsNoVoice) {
     const std::vector<int16_t> empty;
     mixer.Play(empty, 1, 1);
     EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
+// ---- the music ----
+
+constexpr int kLoopRate = 1000;  // a sample a millisecond, so that times read as counts
+
+TEST(AudioMixerLoopTest, ALoopGoesRoundAndRoundUntilStopped) {
+    AudioMixer mixer(kLoopRate);
+    const std::vector<int16_t> loop = {10, 20, 30};
+    mixer.PlayLoop(loop, 1, 0);
+    EXPECT_EQ(Mix(mixer, 7), (std::vector<int16_t>{10, 20, 30, 10, 20, 30, 10}));
+    mixer.PlayLoop(loop, 1, 0);  // asked again, it goes on where it is
+    EXPECT_EQ(Mix(mixer, 2), (std::vector<int16_t>{20, 30}));
+    mixer.StopLoop(0);
+    EXPECT_EQ(Mix(mixer, 2), (std::vector<int16_t>{0, 0}));
+    EXPECT_EQ(mixer.LoopVoiceCount(), 0u);
+}
+
+TEST(AudioMixerLoopTest, ANewLoopFadesInAsTheOldOneFadesOut) {
+    AudioMixer mixer(kLoopRate);
+    const auto first = Constant(1000, 50), second = Constant(3000, 70);
+    mixer.PlayLoop(first, 1, 0.1);
+    const auto rising = Mix(mixer, 100);
+    EXPECT_NEAR(rising[49], 500, 15);
+    EXPECT_EQ(rising[99], 1000);
+    mixer.PlayLoop(second, 1, 0.1);
+    const auto crossing = Mix(mixer, 100);
+    EXPECT_NEAR(crossing[49], 500 + 1500, 30) << "half of each";
+    EXPECT_EQ(crossing[99], 3000);
+    EXPECT_EQ(mixer.loop(), &second);
+    Mix(mixer, 1);
+    EXPECT_EQ(mixer.LoopVoiceCount(), 1u) << "the faded one is gone";
+    mixer.StopLoop(0.2);
+    const auto falling = Mix(mixer, 200);
+    EXPECT_NEAR(falling[99], 1500, 30);
+    EXPECT_EQ(falling[199], 0);
+    EXPECT_EQ(mixer.loop(), nullptr);
+}
+
+// Under an effect the music steps back by kDuckDecibels within a tenth of a second, and comes
+// back over a second or two after the effect; the effect itself is not touched.
+TEST(AudioMixerLoopTest, TheMusicStepsBackWhileAnEffectSoundsAndComesBackAfter) {
+    AudioMixer mixer(kLoopRate);
+    const auto music = Constant(2000, 100), effect = Constant(1000, 500);
+    mixer.PlayLoop(music, 1, 0);
+    EXPECT_EQ(Mix(mixer, 10).back(), 2000);
+    mixer.Play(effect, 7, 1);
+    const auto under = Mix(mixer, 500);
+    const double stepped = 2000 * std::pow(10.0, AudioMixer::kDuckDecibels / 20);
+    EXPECT_NEAR(under[300], stepped + 1000, 20);
+    Mix(mixer, 1);
+    EXPECT_LT(Mix(mixer, 50).front(), 2000 - 200) << "comes back softly";
+    EXPECT_NEAR(Mix(mixer, 2500).back(), 2000, 5);
+}
+
+TEST(AudioMixerLoopTest, ItsVolumeGlidesAndMutedItHoldsItsPlace) {
+    AudioMixer mixer(kLoopRate);
+    std::vector<int16_t> ramp(100);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = int16_t(100 * i);
+    mixer.PlayLoop(ramp, 1, 0);
+    Mix(mixer, 10);
+    mixer.SetMuted(true);
+    EXPECT_EQ(Mix(mixer, 30), std::vector<int16_t>(30, 0));
+    mixer.SetMuted(false);
+    EXPECT_EQ(Mix(mixer, 1)[0], 1000) << "on from where it was, not from where it would be";
+
+    const auto flat = Constant(4000, 10);
+    mixer.PlayLoop(flat, 1, 0);
+    Mix(mixer, 10);
+    mixer.SetLoopVolume(0.25f);
+    const auto gliding = Mix(mixer, 400);
+    EXPECT_GT(gliding[0], 3900) << "no step";
+    EXPECT_NEAR(gliding[399], 1000, 5);
 }
 
 }  // namespace

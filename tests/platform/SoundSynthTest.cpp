@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <thread>
 
 #include "TempPath.h"
 #include "platform/SoundBank.h"
@@ -378,6 +380,206 @@ TEST_F(SoundBankTest, TheBuildsCheckNamesTheFileAndLineOfEveryWrongRecipe) {
     FILE* good = popen((std::string(FARM_SOUNDCHECK) + " " + files[0] + " 2>&1").c_str(), "r");
     EXPECT_EQ(fgets(buffer, sizeof buffer, good), nullptr) << "a good recipe passes without a word";
     EXPECT_EQ(WEXITSTATUS(pclose(good)), 0);
+}
+
+// ---- loops: the music ----
+
+std::map<std::string, std::string> ShippedLoops() {
+    std::map<std::string, std::string> loops;
+    for (const auto& file : std::filesystem::directory_iterator(kSoundsDir)) {
+        if (file.path().extension() != ".music") continue;
+        std::ifstream in(file.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        loops[file.path().stem().string()] = text.str();
+    }
+    return loops;
+}
+
+int LargestStep(const std::vector<int16_t>& pcm) {
+    int largest = 0;
+    for (size_t i = 1; i < pcm.size(); ++i) largest = std::max(largest, std::abs(pcm[i] - pcm[i - 1]));
+    return largest;
+}
+
+// In a loop times count beats: at tempo 120 a beat is half a second.
+TEST(SoundLoopTest, ALoopLastsItsBeatsAndPlacesItsNotesInBeats) {
+    const std::vector<int16_t> pcm =
+        Synthesize("loop beats=8 tempo=120\nsine at=2 len=1 freq=440 release=0.05", kRate);
+    ASSERT_EQ(pcm.size(), size_t(4 * kRate));
+    EXPECT_EQ(Peak({pcm.begin(), pcm.begin() + kRate * 95 / 100}), 0) << "nothing before beat 2";
+    EXPECT_NEAR(MeasuredFrequency(pcm, 1.1, 1.4), 440, 10);
+    EXPECT_EQ(Peak({pcm.begin() + kRate * 16 / 10, pcm.end()}), 0) << "a beat long, and its release";
+
+    // A tune's beats are the loop's beats; beat=0.5 counts them in halves.
+    const std::vector<int16_t> tune =
+        Synthesize("loop beats=4 tempo=60\ntriangle beat=0.5 legato=1 notes=-:2,C5:2,-:4", kRate);
+    EXPECT_EQ(Peak({tune.begin(), tune.begin() + kRate * 95 / 100}), 0);
+    EXPECT_NEAR(MeasuredFrequency(tune, 1.2, 1.8), 523.25, 10);
+    EXPECT_EQ(Peak({tune.begin() + kRate * 22 / 10, tune.end()}), 0);
+}
+
+// A note that rings on past the end sounds on at the start: going round, the seam is as smooth
+// as the rest, and the ends are not faded to silence.
+TEST(SoundLoopTest, ANoteRingingPastTheEndGoesOnAtTheStartWithoutAClick) {
+    const std::vector<int16_t> pcm =
+        Synthesize("loop beats=4 tempo=60\nsine at=3 len=2 freq=220 attack=0.05 release=0.3", kRate);
+    ASSERT_EQ(pcm.size(), size_t(4 * kRate));
+    EXPECT_NEAR(MeasuredFrequency(pcm, 0.1, 0.9), 220, 5) << "the note's second second, at the start";
+    EXPECT_EQ(Peak({pcm.begin() + kRate * 14 / 10, pcm.begin() + kRate * 29 / 10}), 0);
+    EXPECT_GT(std::abs(pcm.front()) + std::abs(pcm.back()), 0);
+    EXPECT_LE(std::abs(pcm.front() - pcm.back()), LargestStep(pcm));
+}
+
+TEST(SoundLoopTest, MadeAPieceAtATimeItIsTheSameAsMadeInOneGo) {
+    const std::string recipe = ShippedLoops().at("title");
+    ClipMaker maker(recipe, 22050);
+    int pieces = 0;
+    while (!maker.Make(SoundBank::kLoopWorkPerCall)) ++pieces;
+    EXPECT_GT(pieces, 20);
+    EXPECT_NEAR(maker.loopSeconds(), 48, 1e-9);
+    EXPECT_EQ(maker.TakeClip(), Synthesize(recipe, 22050));
+}
+
+// Each loop plays 30 to 60 s before it repeats, at the level every clip is made to (by its mean),
+// without a click where it goes round, and soft: little above 3 kHz, where a tone turns shrill.
+TEST(SoundLoopTest, TheShippedLoopsAreLongEquallyLoudSeamlessAndSoft) {
+    const auto loops = ShippedLoops();
+    EXPECT_EQ(loops.size(), 3u);
+    for (const auto& [name, recipe] : loops) {
+        SCOPED_TRACE(name);
+        constexpr int rate = 22050;
+        std::string error;
+        const std::vector<int16_t> pcm = Synthesize(recipe, rate, &error);
+        ASSERT_FALSE(pcm.empty()) << error;
+        const double seconds = double(pcm.size()) / rate;
+        EXPECT_GE(seconds, 30);
+        EXPECT_LE(seconds, 60);
+        EXPECT_NEAR(MeanLoudness(pcm, rate), kSoundLoudness, 0.5);
+        EXPECT_LE(Peak(pcm), int(std::lround(kSoundCeiling * 32767)) + 1);
+        EXPECT_LE(std::abs(pcm.front() - pcm.back()), LargestStep(pcm) / 4) << "the seam";
+        std::vector<double> whole(pcm.size());
+        for (size_t i = 0; i < pcm.size(); ++i) whole[i] = pcm[i] / 32767.0;
+        EXPECT_LT(Decibels(MeanPower(Above(pcm, rate, 3000, 2)) / MeanPower(whole)), -30);
+    }
+}
+
+// A wrong loop is refused before anything is made, in one line that names its line.
+TEST(SoundLoopTest, WrongLoopsAreRefusedInOneLine) {
+    struct Case {
+        std::string recipe;
+        const char* says;
+    };
+    std::string manyNotes = "loop beats=256 tempo=300\nsine beat=0.1 notes=C5:1";
+    for (int i = 0; i < 2100; ++i) manyNotes += ",D5:1";
+    const Case cases[] = {
+        {"sine\nloop beats=4 tempo=60", "line 2: the loop line comes before the first layer"},
+        {"loop beats=4.5 tempo=60\nsine", "line 1: beats must be a whole number 1..256"},
+        {"loop beats=4 tempo=500\nsine", "line 1: tempo must be between 20 and 300 beats a minute"},
+        {"loop beats=4\nsine", "line 1: a loop needs beats=N and tempo=N"},
+        {"loop beats=4 tempo=60 swing=1\nsine", "line 1: unknown setting 'swing'"},
+        {"loop beats=256 tempo=60\nsine", "line 1: the loop would last 256 s; a loop lasts at most 60 s"},
+        {"loop beats=4 tempo=60\n# a comment\nsine at=4",
+         "line 3: a note starts at 4 s, after the loop's end at 4 s"},
+        {"loop beats=4 tempo=60\nsine at=200", "line 2: at must be between 0 and 60"},
+        {"  sine freq=440", "line 1: an indented line continues a layer, and none is above"},
+        {"loop beats=4 tempo=60\n", "line 1: the recipe has no layer"},
+        {manyNotes, "line 2: more than 2048 notes"},
+        {"loop beats=120 tempo=120\nsine len=100 repeat=200 every=0.25",
+         "line 2: more than 480 s of notes in all"},
+        {"loop beats=4 tempo=60\nsine gain=0", "line 2: the recipe is silent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipe.substr(0, 60));
+        std::string error;
+        EXPECT_TRUE(Synthesize(c.recipe, 8000, &error).empty());
+        EXPECT_EQ(error, c.says);
+    }
+    // A one-shot keeps its own limits.
+    EXPECT_TRUE(Synthesize("sine at=8 len=5", 8000).empty());
+}
+
+// Recipes garbled at random, as a damaged file or a slip of the keyboard would: each is made or
+// refused in one line, never a crash, never more than the limits' work.
+TEST(SoundLoopTest, GarbledLoopsAreMadeOrRefusedInOneLine) {
+    const std::string base =
+        "loop beats=16 tempo=96\n"
+        "triangle legato=0.9 attack=0.02 release=0.2 filter=lowpass cutoff=1800\n"
+        "  notes=E5:1,G5:1,A5:2 notes=G5:1,E5:1,D5:2\n"
+        "sine beat=2 gain=0.5 notes=C3:1,G2:1,A2:1,E3:1\n"
+        "sine at=8 len=4 freq=261.63 release=1 repeat=2 every=4\n";
+    const std::string alphabet = "0123456789.=:,-# \n\tabcdefgloopbeatstemponotesCDEFGAB";
+    uint32_t state = 12345;
+    const auto next = [&] { return state = state * 1664525u + 1013904223u, state >> 8; };
+    int made = 0, refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string recipe = base;
+        for (int edit = int(next() % 4) + 1; edit > 0; --edit) {
+            const size_t at = next() % recipe.size();
+            const std::string letter(1, alphabet[next() % alphabet.size()]);
+            const std::string before = recipe.substr(0, at);
+            switch (next() % 3) {
+                case 0:
+                    recipe = before + letter + recipe.substr(at + 1);
+                    break;
+                case 1:
+                    recipe = before + letter + recipe.substr(at);
+                    break;
+                default:
+                    recipe = before + recipe.substr(std::min(recipe.size(), at + 1 + next() % 6));
+                    break;
+            }
+            if (recipe.empty()) recipe.push_back('x');
+        }
+        std::string error;
+        const std::vector<int16_t> pcm = Synthesize(recipe, 8000, &error);
+        if (!pcm.empty()) {
+            ++made;
+            EXPECT_TRUE(error.empty()) << recipe;
+        } else {
+            ++refused;
+            EXPECT_FALSE(error.empty()) << recipe;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << recipe;
+        }
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(SoundBankTest, LoopsAreMadeOffTheCallersWayAndAWrongOneIsSaidOnce) {
+    const std::string tune = "loop beats=4 tempo=120\ntriangle notes=C5:1,E5:1,G5:2";
+    Write("tune.music", tune);
+    Write("flat.music", "sine freq=440");
+    Write("bad.music", "loop beats=x tempo=60\nsine");
+    SoundBank bank(22050);
+    EXPECT_EQ(bank.LoadDirectory(_dir.string()), 5);
+    EXPECT_TRUE(bank.HasLoop("tune"));
+    EXPECT_EQ(bank.LoopNames(), (std::vector<std::string>{"bad", "flat", "tune"}));
+    EXPECT_EQ(bank.Names(), (std::vector<std::string>{"beep", "broken"})) << "music is no effect";
+
+    const auto wait = [&](const std::string& name) {
+        const std::vector<int16_t>* pcm = nullptr;
+        for (int i = 0; i < 5000 && !pcm && !bank.LoopMade(name); ++i) {
+            pcm = bank.LoopPcm(name);
+            if (!pcm) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pcm;
+    };
+    const std::vector<int16_t>* made = wait("tune");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(*made, Synthesize(tune, 22050));
+    EXPECT_EQ(bank.LoopPcm("tune"), made) << "kept";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(wait("flat"), nullptr);
+    EXPECT_EQ(wait("bad"), nullptr);
+    EXPECT_EQ(bank.LoopPcm("missing"), nullptr);
+    EXPECT_EQ(bank.LoopPcm("missing"), nullptr);
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "farm: music flat cannot be made: it is no loop: its first line must be 'loop beats=N tempo=N'\n"
+        "farm: music bad cannot be made: line 1: 'x' is not a number\n"
+        "farm: no music missing\n");
 }
 
 TEST(SoundBankShippedTest, ShippedFolderPlaysEveryRecipe) {

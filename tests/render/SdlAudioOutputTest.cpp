@@ -91,5 +91,29 @@ TEST_F(SdlAudioOutputTest, UnpluggedDeviceGoesSilentAndANewOneIsTakenUp) {
     EXPECT_EQ(out.VoiceCount(), 1u);
 }
 
+// The desktop makes a loop on a thread: asked for before it is made, it starts at the first
+// frame after (Update), and asked for again it goes on rather than starting over.
+TEST_F(SdlAudioOutputTest, ALoopAskedForBeforeItIsMadeStartsOnceItIs) {
+    bool made = false;
+    const std::vector<int16_t> tune(SdlAudioOutput::kSampleRate * 30, 500);
+    SdlAudioOutput out(Clips(), [&](const std::string& name) -> const std::vector<int16_t>* {
+        return name == "tune" && made ? &tune : nullptr;
+    });
+    ASSERT_TRUE(out.HasDevice());
+    out.PlayLoop("tune", 0.25f, 0.5);
+    out.Update();
+    EXPECT_FALSE(out.LoopSounding());
+    made = true;
+    out.Update();
+    EXPECT_TRUE(out.LoopSounding());
+    out.PlayLoop("tune", 0.5f, 0.5);
+    EXPECT_TRUE(out.LoopSounding());
+    out.StopLoop(0);
+    EXPECT_FALSE(out.LoopSounding());
+    out.PlayLoop("no_such_loop", 1, 0);
+    out.Update();
+    EXPECT_FALSE(out.LoopSounding());
+}
+
 }  // namespace
 }  // namespace farm

@@ -19,7 +19,8 @@ protected:
         StartApp("Menu");
         Run(1);
     }
-    float MusicVolume() { return gm().bgm->volume; }
+    // The music's volume as the grown-ups set it (0 to 1), nothing when it is switched off.
+    float MusicVolume() { return gm().musicEnabled() ? gm().musicVolume() : 0.0f; }
     // A tap on the mango tree, with the card closed: what the child hears of it.
     size_t RustlesOfATapOnATree() {
         const size_t mark = engine().events().Mark();

@@ -30,8 +30,10 @@ protected:
         options.height = _screenHeight;
         options.settingsFile = _settingsFile;
         if (!_ads.empty()) options.ads = _ads;
+        options.music = _music;
         _session.reset();  // a started app first, so that its app manager is gone before the next one's
         _session = std::make_unique<AppSession>(options, std::move(adverts));
+        if (_audio) engine().SetAudioOutput(_audio);
         _session->Start(scene);
         if (!scene.empty()) Frame();
     }
@@ -85,6 +87,10 @@ protected:
     }
 
     Finger _finger;
+    // Where the app's sound goes (none: the event log alone says what sounded), and whether its
+    // music starts on (--no-music when not).
+    AudioOutput* _audio = nullptr;
+    bool _music = true;
     // The screen the app is started on, in pixels.
     int _screenWidth = RunnerOptions{}.width, _screenHeight = RunnerOptions{}.height;
     // Where the grown-ups' settings are kept ("": in memory) and the advert service ("": the

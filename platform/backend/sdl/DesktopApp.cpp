@@ -33,7 +33,7 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
         return false;
     }
     if (options.loadArt) options.loadArt(*_renderer);
-    _audio = std::make_unique<SdlAudioOutput>(options.clips);
+    _audio = std::make_unique<SdlAudioOutput>(options.clips, options.loops);
     StartTimeline::Mark("audio device");
     _input = std::make_unique<SdlInputBridge>(engine.input(), *_window);
     _pacer = std::make_unique<FramePacer>();
@@ -54,6 +54,7 @@ void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
         if (_paused) continue;
         FollowDrawableSize(engine);
         if (options.beforeFrame) options.beforeFrame(engine);
+        _audio->Update();
         _renderer->SetBackBufferAge(_backBuffer->Age());
         const double elapsed = _pacer->BeginFrame();
         engine.DisplayFrame(options.frameSeconds > 0 ? options.frameSeconds : elapsed);

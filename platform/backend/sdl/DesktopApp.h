@@ -28,6 +28,7 @@ struct DesktopOptions {
     // Without art (or when it fails to load) sprites are drawn as placeholders.
     ArtLoader loadArt;
     SdlAudioOutput::ClipLookup clips;
+    SdlAudioOutput::ClipLookup loops;  // the music (SoundBank::LoopPcm)
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
     long maxFrames = 0;
     // Before every display frame, to play from outside (benchmarks); it may ask the engine to quit.

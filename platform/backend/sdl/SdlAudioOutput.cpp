@@ -22,7 +22,8 @@ private:
     SDL_AudioDeviceID _device;
 };
 
-SdlAudioOutput::SdlAudioOutput(ClipLookup clips) : _clips(std::move(clips)) {
+SdlAudioOutput::SdlAudioOutput(ClipLookup clips, ClipLookup loops)
+    : _clips(std::move(clips)), _loops(std::move(loops)) {
     // Without a sound card ALSA would say so in eight lines of its own before ours.
     QuietAlsa();
     _subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -82,6 +83,43 @@ void SdlAudioOutput::Stop(int sourceId) {
 void SdlAudioOutput::SetMuted(bool muted) {
     Lock lock(_device);
     _mixer.SetMuted(muted);
+}
+
+// The music goes into the mixer even without a device: it holds one loop, not a growing pile,
+// and a device plugged in later plays it on.
+void SdlAudioOutput::PlayLoop(const std::string& loopName, float volume, double fadeSeconds) {
+    if (_wantedLoop && _wantedLoop->name == loopName) {
+        SetLoopVolume(volume);
+        return;
+    }
+    _wantedLoop = WantedLoop{loopName, volume, fadeSeconds, false};
+    Update();
+}
+
+void SdlAudioOutput::StopLoop(double fadeSeconds) {
+    _wantedLoop.reset();
+    Lock lock(_device);
+    _mixer.StopLoop(fadeSeconds);
+}
+
+void SdlAudioOutput::SetLoopVolume(float volume) {
+    if (_wantedLoop) _wantedLoop->volume = volume;
+    Lock lock(_device);
+    _mixer.SetLoopVolume(volume);
+}
+
+void SdlAudioOutput::Update() {
+    if (!_wantedLoop || _wantedLoop->started || !_loops) return;
+    const std::vector<int16_t>* samples = _loops(_wantedLoop->name);
+    if (!samples) return;
+    _wantedLoop->started = true;
+    Lock lock(_device);
+    _mixer.PlayLoop(*samples, _wantedLoop->volume, _wantedLoop->fadeSeconds);
+}
+
+bool SdlAudioOutput::LoopSounding() const {
+    Lock lock(_device);
+    return _mixer.loop() != nullptr;
 }
 
 size_t SdlAudioOutput::VoiceCount() const {

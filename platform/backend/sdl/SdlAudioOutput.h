@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     // The clip's samples at kSampleRate, kept alive by the caller; null for an unknown clip.
     using ClipLookup = std::function<const std::vector<int16_t>*(const std::string&)>;
 
-    explicit SdlAudioOutput(ClipLookup clips);
+    // Loops are looked up the same way; null also while a loop is still being made, and Update
+    // asks again until it is there.
+    explicit SdlAudioOutput(ClipLookup clips, ClipLookup loops = nullptr);
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -30,6 +33,13 @@ public:
     void Play(const std::string& clipName, int sourceId, float volume) override;
     void Stop(int sourceId) override;
     void SetMuted(bool muted) override;
+    void PlayLoop(const std::string& loopName, float volume, double fadeSeconds) override;
+    void StopLoop(double fadeSeconds) override;
+    void SetLoopVolume(float volume) override;
+    // Once a frame: starts a loop asked for as soon as it is made.
+    void Update();
+    // The loop heard now, for tests: whether one is in the mixer.
+    bool LoopSounding() const;
 
     // Device arrivals and removals, forwarded from the event loop.
     void HandleEvent(const SDL_Event& event);
@@ -43,8 +53,16 @@ private:
     void Close();
     static void Callback(void* self, Uint8* stream, int bytes);
 
-    ClipLookup _clips;
-    AudioMixer _mixer;
+    struct WantedLoop {
+        std::string name;
+        float volume = 1;
+        double fadeSeconds = 0;
+        bool started = false;
+    };
+
+    ClipLookup _clips, _loops;
+    AudioMixer _mixer{kSampleRate};
+    std::optional<WantedLoop> _wantedLoop;
     SDL_AudioDeviceID _device = 0;
     bool _subsystemUp = false;
 };

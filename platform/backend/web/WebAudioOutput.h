@@ -4,9 +4,11 @@
 // WebAudioOutput.js.
 //
 // Browsers keep audio asleep until the first touch or key; until then sounds are dropped,
-// not saved up to burst out all at once at the first tap.
+// not saved up to burst out all at once at the first tap. The music asked for waits, and starts
+// as soon as the audio wakes. A loop is made a piece a frame (Update) and then handed over.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -27,9 +29,24 @@ public:
     void Play(const std::string& clipName, int sourceId, float volume) override;
     void Stop(int sourceId) override;
     void SetMuted(bool muted) override;
+    void PlayLoop(const std::string& loopName, float volume, double fadeSeconds) override;
+    void StopLoop(double fadeSeconds) override;
+    void SetLoopVolume(float volume) override;
+    // Once a frame, after the first one is drawn: makes a piece of the loop asked for, and
+    // starts it once it is made.
+    void Update();
 
 private:
+    struct WantedLoop {
+        std::string name;
+        float volume = 1;
+        double fadeSeconds = 0;
+        bool started = false;
+    };
+
     SoundBank& _sounds;
+    std::unordered_map<std::string, int> _loops;  // name -> the browser's buffer
+    std::optional<WantedLoop> _wantedLoop;
     std::unordered_map<std::string, int> _clips;  // name -> the browser's buffer, -1 when it has none
 };
 
