@@ -1,10 +1,12 @@
 #include "HayCartManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CartRabbit.h"
 #include "Engine.h"
 #include "HayNames.h"
+#include "ProgressMarkers.h"
 #include "Sfx.h"
 #include "Stage.h"
 #include "TrackCow.h"
@@ -63,9 +65,13 @@ int HayCartManager::HintDirection() const {
     return towards;
 }
 
+// The stars fill from the left, one for each bale delivered; the new ones pop in.
 void HayCartManager::RefreshTask() {
-    for (size_t i = 0; i < tasks.size(); ++i)
-        if (SpriteRenderer* icon = tasks[i].get()) icon->enabled = static_cast<int>(i) < _baleLeft;
+    ProgressMarkers* row = progress.get();
+    if (!row) return;
+    const int delivered = std::min(kOrder - std::max(_baleLeft, 0), row->count());
+    if (row->earned() > delivered) row->Show(delivered);
+    while (row->earned() < delivered) row->Earn();
 }
 
 void HayCartManager::Refresh(int bales) {

@@ -16,6 +16,7 @@ namespace farm {
 
 class TrackItemGroup;
 class CartRabbit;
+class ProgressMarkers;
 class TrackCow;
 
 class HayCartManager : public ComponentOf<HayCartManager> {
@@ -26,7 +27,8 @@ public:
 
     bool isGameOver = false;
     std::vector<Handle<TrackItemGroup>> obstacles;
-    std::vector<Handle<SpriteRenderer>> tasks;
+    std::vector<Handle<SpriteRenderer>> tasks;  // the badges of the bales still wanted
+    Handle<ProgressMarkers> progress;           // the row they make, a star for each bale delivered
     Handle<TrackCow> cow;
     Handle<CartRabbit> rabbit;
     AudioClip win;

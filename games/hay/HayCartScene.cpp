@@ -11,6 +11,7 @@
 #include "HayCartManager.h"
 #include "HayNames.h"
 #include "HintHand.h"
+#include "ProgressMarkers.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
 #include "SkeletonAnimation.h"
@@ -22,7 +23,7 @@
 namespace farm {
 
 namespace {
-constexpr int kBackground = -10, kBarn = -5, kTaskBack = 20, kTask = 21;
+constexpr int kBackground = -10, kBarn = -5, kTask = 21;
 constexpr float kTrackY = -2.2f;  // lane 0's line; lanes are 1.5 apart
 constexpr float kGround = -0.8f;  // the ground under the wheels and feet, below a lane's line
 constexpr float kStartX = -4, kEnderX = 44;
@@ -226,16 +227,19 @@ CartRabbit& BuildRunner(Scene& scene, Object& track) {
 }
 
 // The gloves that swipe a lane's height up or down beside the running rabbit, ahead of it:
-// along the lane's height in 1.5 s, a rest, and back, as every travelling hint moves. The hint
-// rides on the camera, which follows the rabbit, so it moves in its own clip.
+// a rest where it sets off, along the lane's height in 1.5 s, a rest, and back, as every
+// travelling hint moves. The hint rides on the camera, which follows the rabbit, so it moves in
+// its own clip.
 Object& BuildSwipeHint(Scene& scene, int dir) {
     const float lane = CartRabbit::kLaneHeight;
     const Vec2 tip{3.2f, dir > 0 ? 0.4f : 0.4f + lane};
     const float from = tip.y + kFingertipToCentre.y, to = from + dir * lane;
-    auto swipe = Clip(kHintTravelSeconds + kHintRestSeconds, true);
-    swipe->Key("Glove", Channel::PositionY, 0, from, Ease::InOut)
-        .Key("Glove", Channel::PositionY, kHintTravelSeconds, to, Ease::Step)
-        .Key("Glove", Channel::PositionY, kHintTravelSeconds + kHintRestSeconds, to, Ease::Step);
+    constexpr float arrived = kHintRestSeconds + kHintTravelSeconds;
+    auto swipe = Clip(arrived + kHintRestSeconds, true);
+    swipe->Key("Glove", Channel::PositionY, 0, from, Ease::Step)
+        .Key("Glove", Channel::PositionY, kHintRestSeconds, from, Ease::InOut)
+        .Key("Glove", Channel::PositionY, arrived, to, Ease::Step)
+        .Key("Glove", Channel::PositionY, arrived + kHintRestSeconds, to, Ease::Step);
     return BuildHintHand(scene, {.name = dir > 0 ? hay::kSwipeHintUpObject : hay::kSwipeHintDownObject,
                                  .fingertip = tip,
                                  .mode = HintMode::Point,
@@ -243,16 +247,18 @@ Object& BuildSwipeHint(Scene& scene, int dir) {
 }
 
 void BuildTasks(Scene& scene, Object& camera, HayCartManager& manager) {
-    for (int i = 0; i < HayCartManager::kOrder; ++i) {
-        const Vec2 at{(i - 4) * 1.0f, 4.55f};
-        BuildPicture(scene, hay::kTaskSlotObject + std::to_string(i + 1), "mg5_task_slot", at, kTaskBack,
-                     &camera)
-            .localPosition.z = 10;
-        Object& icon =
-            BuildPicture(scene, hay::kTaskObject + std::to_string(i + 1), "mg5_task", at, kTask, &camera);
-        icon.localPosition.z = 10;
-        manager.tasks.emplace_back(icon.GetComponent<SpriteRenderer>());
-    }
+    ProgressMarkers& progress = BuildProgressMarkers(scene, {.count = HayCartManager::kOrder,
+                                                             .at = {0, 4.55f},
+                                                             .spacing = 1.0f,
+                                                             .scale = 0.9f,
+                                                             .sortingOrder = kTask,
+                                                             .parent = &camera,
+                                                             .markerPrefix = hay::kTaskObject,
+                                                             .starName = hay::kTaskSlotObject});
+    progress.object().localPosition.z = 10;
+    for (const Handle<Object>& marker : progress.markers)
+        manager.tasks.emplace_back(marker->GetComponent<SpriteRenderer>());
+    manager.progress = &progress;
 }
 }  // namespace
 

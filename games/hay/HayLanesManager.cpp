@@ -6,6 +6,7 @@
 #include "ForkingRabbit.h"
 #include "HayFamily.h"
 #include "HayNames.h"
+#include "ProgressMarkers.h"
 #include "Sfx.h"
 #include "SpriteRenderer.h"
 #include "Stage.h"
@@ -95,13 +96,22 @@ void HayLanesManager::ChangeLane() {
     if (_lane == 3) {
         PlaySfx(endLane);
         ChangeField();
-        if (open) open->sprite = {};
+        ClearMarker(open);
     } else {
         _lane += 1;
         PlaySfx(endLane);
-        if (open) open->sprite = {};
+        ClearMarker(open);
         StartLane();
     }
+}
+
+// The finished lane's badge clears: its star pops in when the badges are the scene's row.
+void HayLanesManager::ClearMarker(SpriteRenderer* open) {
+    if (!open) return;
+    if (ProgressMarkers* row = progress.get())
+        row->Earn();
+    else
+        open->sprite = {};
 }
 
 void HayLanesManager::ChangeField() {

@@ -17,6 +17,8 @@
 namespace farm {
 
 class ForkingRabbit;
+class ProgressMarkers;
+class SpriteRenderer;
 
 class HayLanesManager : public ComponentOf<HayLanesManager> {
 public:
@@ -28,6 +30,7 @@ public:
 
     std::vector<Handle<Object>> fields;   // child 1 of each is its lane container
     std::vector<Handle<Object>> markers;  // open while their sprite renderer has a sprite
+    Handle<ProgressMarkers> progress;     // the row they make: each finished lane earns a star
     // The lane templates: the middle lane of a field is the back lane, walked the other way.
     Handle<Object> laneTemplate, backLaneTemplate;
     Handle<Object> rabbit;
@@ -60,6 +63,7 @@ public:
 
 private:
     void MoveCamera();
+    void ClearMarker(SpriteRenderer* open);
     void PlaceButtons();
     void CheckIdle();
     void GiveHint(bool show);

@@ -11,6 +11,7 @@
 #include "HayLanesManager.h"
 #include "HayNames.h"
 #include "MascotBuilder.h"
+#include "ProgressMarkers.h"
 #include "RabbitManager.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
@@ -26,7 +27,7 @@ namespace {
 // Drawing order: the field, the guide arrows on the ground, the loose hay, the rabbit's body,
 // its fork and hay (set by ForkingRabbit: 6/7/7, or 4 behind the second field's sunflowers).
 constexpr int kBackground = -10, kGuide = 2, kHay = 2, kRabbitBody = 3, kSunflower = 5, kBales = 8,
-              kMarkerBack = 20, kMarker = 21;
+              kMarker = 21;
 
 constexpr float kFieldXs[] = {0, HayLanesManager::kSecondFieldX, HayLanesManager::kThirdFieldX};
 constexpr float kFieldY = -1.0f;
@@ -213,16 +214,17 @@ Object& BuildHintTemplate(Scene& scene) {
 }
 
 void BuildMarkers(Scene& scene, Object& camera, HayLanesManager& manager) {
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 at{(i - 4) * kMarkerStep, kMarkerY};
-        BuildPicture(scene, hay::kMarkerDoneObject + std::to_string(i + 1), "mg5_marker_done", at,
-                     kMarkerBack, &camera)
-            .localPosition.z = 10;
-        Object& marker = BuildPicture(scene, hay::kMarkerObject + std::to_string(i + 1), "mg5_marker", at,
-                                      kMarker, &camera);
-        marker.localPosition.z = 10;
-        manager.markers.emplace_back(&marker);
-    }
+    ProgressMarkers& progress = BuildProgressMarkers(scene, {.count = 9,
+                                                             .at = {0, kMarkerY},
+                                                             .spacing = kMarkerStep,
+                                                             .scale = 0.9f,
+                                                             .sortingOrder = kMarker,
+                                                             .parent = &camera,
+                                                             .markerPrefix = hay::kMarkerObject,
+                                                             .starName = hay::kMarkerDoneObject});
+    progress.object().localPosition.z = 10;
+    manager.markers = progress.markers;
+    manager.progress = &progress;
 }
 
 // The bales stacked round the spot where the rabbit cheers, popping up when shown.

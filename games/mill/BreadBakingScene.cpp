@@ -15,6 +15,7 @@
 #include "HandMixer.h"
 #include "HintHand.h"
 #include "MillNames.h"
+#include "OrderBubble.h"
 #include "Oven.h"
 #include "Rigidbody.h"
 #include "SceneParts.h"
@@ -30,7 +31,7 @@ using namespace millnames;
 // Drawing order, back to front (all on the "Default" layer but the shut oven's door).
 constexpr int kCounter = -5, kHook = 1, kOvenBody = 2, kGlow = 3, kTray = 3, kCooled = 4, kBowl = 4,
               kMixer = 6, kIngredientOrder = 5, kDough = 8, kDoor = 9, kPanel = 9, kProgress = 12,
-              kBubble = 20, kTask = 21;
+              kBubble = 20;
 
 // Where things stand, in world units. Every touchable stays inside the 4:3 view (x within
 // 7.2 of the centre) and clear of the home button (the top-left 2.5 units).
@@ -60,8 +61,8 @@ constexpr Vec2 kCheckOnOven{1.75f, 2.05f};
 // The mask slides 1 unit a second on a rail a third of that scale, in a bar mirrored so that
 // the fill grows left to right: 5 s from -1.6 to -6.6.
 constexpr float kRailScale = 0.33f, kRailAt = 2.6f, kMaskStart = -1.6f;
-constexpr Vec2 kBubbleAt{-2.0f, 3.7f};
-constexpr Vec2 kTaskInBubble{0.1f, 0.2f};
+// The ordered bread, in the middle of the order bubble (its top clear of the screen's edge).
+constexpr Vec2 kOrderAt{-1.9f, 3.55f};
 constexpr float kTaskScale = 0.85f;
 constexpr Vec3 kRabbitFeet{-6.0f, -4.4f, 0};
 
@@ -394,7 +395,8 @@ Vec2 BuildOven(Scene& scene, BreadBakingManager& manager) {
     mask.localPosition = {kMaskStart, 0, 0};
     mask.AddComponent<SpriteMask>("mg6_progress_mask").scope = &progress;
 
-    Object& check = BuildPicture(scene, kCheckObject, "mg6_check", kCheckOnOven, kProgress + 2, &ovenObject);
+    Object& check =
+        BuildPicture(scene, kCheckObject, "progress_star_full", kCheckOnOven, kProgress + 2, &ovenObject);
     check.GetComponent<SpriteRenderer>()->enabled = false;
 
     AddOvenStates(ovenObject.AddComponent<Animator>());
@@ -416,11 +418,13 @@ void OnHintLayer(Object& hint) {
 }
 
 void BuildBubble(Scene& scene, BreadBakingManager& manager) {
-    Object& bubble = BuildPicture(scene, kBubbleObject, "mg6_bubble", kBubbleAt, kBubble);
+    const OrderBubble order = BuildOrderBubble(
+        scene, {.name = kBubbleObject, .at = kOrderAt, .pictures = {kTaskObject}, .sortingOrder = kBubble});
+    Object& bubble = *order.bubble;
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
     bubble.AddComponent<Animator>().AddState(kBubbleIdle, pulse);
-    Object& task = BuildPicture(scene, kTaskObject, "", kTaskInBubble, kTask, &bubble);
+    Object& task = *order.pictures[0];
     task.localScale = {kTaskScale, kTaskScale, 1};
     manager.task = task.GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;

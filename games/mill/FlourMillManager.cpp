@@ -10,6 +10,7 @@
 #include "MillStone.h"
 #include "Sfx.h"
 #include "Stage.h"
+#include "VectorMath.h"
 
 namespace farm {
 
@@ -40,8 +41,9 @@ void FlourMillManager::OnStart() {
     _round = 1;
     CreateTask();
     _isGameOver = false;
-    if (Object* marker = tapHint.get()) _stoneMarker = &engine().Instantiate(*marker, Vec3{});
     hintPhase = kPhaseStones;
+    // The stones' glove shows from the start, not after an idle spell: its bell comes with it.
+    BeginHintSpell();
     GiveStoneHint();
 }
 
@@ -60,21 +62,21 @@ bool FlourMillManager::allStonesRemoved() const {
 
 void FlourMillManager::GiveStoneHint() {
     if (allStonesRemoved()) {
-        if (Object* marker = _stoneMarker.get()) engine().Destroy(*marker);
-        _stoneMarker = nullptr;
+        _stoneHint.Hide();
         if (MillHandle* handle = millHandle.get()) handle->isLocked = false;
         hintPhase = kPhaseGrain;
         return;
     }
-    Object* marker = _stoneMarker.get();
+    const Object* marker = tapHint.get();
     if (!marker) return;
     for (const Handle<Object>& stone : stones) {
-        const Object* o = stone.get();
+        Object* o = stone.get();
         const MillStone* millStone = o ? o->GetComponent<MillStone>() : nullptr;
-        if (millStone && !millStone->isRemoved) {
-            marker->SetPosition(o->position());
-            return;
-        }
+        if (!millStone || millStone->isRemoved) continue;
+        // On to the next stone (a glove already there stays as it is).
+        if (Object* shown = _stoneHint.current(); !shown || !SamePosition(shown->position(), o->position()))
+            _stoneHint.Show(*marker, *o);
+        return;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
 #include "IdleWatch.h"
 #include "SpriteRenderer.h"
 
@@ -58,7 +59,7 @@ public:
     int round() const { return _round; }
     bool isGameOver() const { return _isGameOver; }
     bool isShowingHint() const { return _idle.showing(); }
-    const Object* stoneMarker() const { return _stoneMarker.get(); }
+    const Object* stoneMarker() const { return _stoneHint.current(); }
     // The grain button whose picture gives the flour on order; none when there is none.
     GrainButton* OrderedGrain() const;
 
@@ -71,7 +72,7 @@ private:
     void HideHints();
     void PlayProduct(const char* state);
 
-    Handle<Object> _stoneMarker;
+    HintHand _stoneHint;
     int _round = 1;
     IdleWatch _idle;
     bool _isGameOver = false;

@@ -15,6 +15,7 @@
 #include "MillNames.h"
 #include "MillRabbit.h"
 #include "MillStone.h"
+#include "OrderBubble.h"
 #include "RabbitClip.h"
 #include "SceneParts.h"
 #include "SpriteRenderer.h"
@@ -27,7 +28,7 @@ using namespace millnames;
 
 // Drawing order, back to front.
 constexpr int kTable = -5, kMill = 2, kHopperGrain = 3, kStone = 5, kHandle = 6, kCow = 4, kRabbit = 5,
-              kProduct = 7, kGrain = 8, kBubble = 20, kTask = 21;
+              kProduct = 7, kGrain = 8, kBubble = 20;
 
 // Where things stand, in world units. Every touchable stays inside the 4:3 view (x within
 // 7.2 of the centre) and clear of the home button (the top-left 2.5 units).
@@ -38,8 +39,7 @@ constexpr Vec2 kStones[] = {{-0.75f, 2.75f}, {0.8f, 2.6f}, {0.05f, 3.55f}};
 constexpr const char* kStoneArt[] = {"mg6_stone1", "mg6_stone2", "mg6_stone1"};
 constexpr Vec2 kProductAt{-2.75f, -2.05f};  // under the mill's spout
 constexpr Vec3 kRabbitFeet{-5.5f, -4.1f, 0};
-constexpr Vec2 kBubbleAt{-3.9f, 1.45f};
-constexpr Vec2 kTaskInBubble{0.1f, 0.2f};
+constexpr Vec2 kOrderAt{-3.8f, 1.65f};  // the ordered flour, in the middle of the order bubble
 constexpr Vec2 kCowAt{5.55f, -2.45f};
 constexpr Vec2 kTableAt{0.4f, -4.35f};
 constexpr float kGrainY = -3.85f;
@@ -188,12 +188,13 @@ void BuildProduct(Scene& scene, FlourMillManager& manager) {
 }
 
 void BuildBubble(Scene& scene, FlourMillManager& manager) {
-    Object& bubble = BuildPicture(scene, kBubbleObject, "mg6_bubble", kBubbleAt, kBubble);
+    const OrderBubble order = BuildOrderBubble(
+        scene, {.name = kBubbleObject, .at = kOrderAt, .pictures = {kTaskObject}, .sortingOrder = kBubble});
+    Object& bubble = *order.bubble;
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
     bubble.AddComponent<Animator>().AddState(kBubbleIdle, pulse);
-    manager.task =
-        BuildPicture(scene, kTaskObject, "", kTaskInBubble, kTask, &bubble).GetComponent<SpriteRenderer>();
+    manager.task = order.pictures[0]->GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;
     bubble.SetActive(false);  // the first order opens it
 }

@@ -17,6 +17,9 @@ constexpr float kRadToDeg = 57.29578f;
 // Angles this close to the rest's 90 degrees count as 90 (the rest quaternion's float halves
 // give 90.00001).
 constexpr float kAngleSlack = 1e-3f;
+// The crank hint sets off from the knob at rest, on the right of the hub.
+constexpr float kHintFrom = 1.5f;
+constexpr float kFullTurn = 6.2831853f;
 
 float Wrap360(float degrees) {
     float a = std::fmod(degrees, 360.0f);
@@ -76,14 +79,22 @@ void MillHandle::Update() {
     } else {
         Play(millnames::kHandleStill);
     }
-    if (!_isShowingHint) return;
-    if (Object* hand = _hintHand.get()) {
-        timeCounter += dt;
-        const Vec3 at = object().position();
-        const Vec3 to{at.x + std::sin(timeCounter) * rotationRadius,
-                      at.y + std::cos(timeCounter) * rotationRadius, at.z};
-        hand->SetPosition(MoveTowards(hand->position(), to, kHintSpeed * dt));
+    Object* hand = _hint.current();
+    if (!hand) return;
+    // Round the knob's path, and a rest where it set off before it goes round again.
+    if (_hintRest > 0) {
+        _hintRest -= dt;
+        return;
     }
+    timeCounter += dt;
+    if (timeCounter >= kHintFrom + kFullTurn) {
+        timeCounter = kHintFrom;
+        _hintRest = kHintRestSeconds;
+    }
+    const Vec3 at = object().position();
+    const Vec3 to{at.x + std::sin(timeCounter) * rotationRadius,
+                  at.y + std::cos(timeCounter) * rotationRadius, at.z};
+    hand->SetPosition(MoveTowards(hand->position(), to, kHintSpeed * dt));
 }
 
 bool MillHandle::Crank(float dt) {
@@ -137,19 +148,17 @@ Routine MillHandle::SFXGrind(int run) {
 }
 
 void MillHandle::GiveHint(bool show) {
-    if (show) {
-        if (Object* hand = _hintHand.get()) engine().Destroy(*hand);
-        if (const Object* t = hint.get())
-            _hintHand = &engine().Instantiate(*t, object().position() + Vec3{rotationRadius, 0, 0});
-        _isShowingHint = true;
-        timeCounter = 1.5f;
+    const Object* t = hint.get();
+    if (!show || !t) {
+        _hint.Hide();
         return;
     }
-    if (Object* hand = _hintHand.get()) {
-        _isShowingHint = false;
-        engine().Destroy(*hand);
-    }
-    _hintHand = nullptr;
+    Object* hand = _hint.Show(*t, object());
+    // The handle moves this glove itself, round the knob's path from the knob at rest.
+    if (auto* motion = hand->GetComponent<HintHandMotion>()) motion->anchor = nullptr;
+    hand->SetPosition(object().position() + Vec3{rotationRadius, 0, 0});
+    timeCounter = kHintFrom;
+    _hintRest = 0;
 }
 
 }  // namespace farm

@@ -15,6 +15,7 @@
 #include "Animator.h"
 #include "Assets.h"
 #include "Component.h"
+#include "HintHand.h"
 #include "Quat.h"
 #include "Vec2.h"
 
@@ -50,8 +51,8 @@ public:
     bool isMoving() const { return _isMoving; }
     bool isEnding() const { return _isEnding; }
     bool isReseting() const { return _isReseting; }
-    bool isShowingHint() const { return _isShowingHint; }
-    const Object* hintHand() const { return _hintHand.get(); }
+    bool isShowingHint() const { return _hint.shown(); }
+    const Object* hintHand() const { return _hint.current(); }
     // The angle about the view axis, in [0, 360).
     static float AngleOf(const Quat& q);
 
@@ -63,9 +64,10 @@ private:
     void StopGrind();
     Routine SFXGrind(int run);
 
-    Handle<Object> _hintHand;
+    HintHand _hint;
+    float _hintRest = 0;  // what is left of the glove's rest at its start
     Handle<Animator> _anim;
-    bool _isMoving = false, _isEnding = false, _isReseting = false, _isShowingHint = false;
+    bool _isMoving = false, _isEnding = false, _isReseting = false;
     int _finger = -1;
     int _grindRun = 0;  // a routine of an earlier press finds this moved on and ends
 };

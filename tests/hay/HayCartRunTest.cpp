@@ -1,11 +1,14 @@
 // The hay-cart run through real swipes (the mouse's drags, as on the desktop): lane changes and
 // what uses a swipe up, knock-backs by stones and the cow, bales loaded, lost and delivered, the
 // order and the way out to the menu.
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "AppFixture.h"
 #include "CartRabbit.h"
 #include "HayCartManager.h"
+#include "HintHand.h"
 #include "ScreenDensity.h"
 #include "TrackCow.h"
 #include "TrackItemGroup.h"
@@ -331,9 +334,11 @@ TEST_F(HayCartRunTest, DeliveringMoreThanIsLeftWinsAndGoesStraightToTheMenu) {
     gm().SetTimerAds(1000);  // an advert is due: this stage leaves without one all the same
     game().Refresh(7);
     EXPECT_EQ(game().baleLeft(), 2);
-    int shown = 0;
-    for (const auto& icon : game().tasks) shown += icon->enabled;
-    EXPECT_EQ(shown, 2);
+    std::vector<bool> wanted;
+    for (const auto& icon : game().tasks) wanted.push_back(icon->enabled);
+    EXPECT_EQ(wanted, std::vector<bool>({false, false, false, false, false, false, false, true, true}))
+        << "the stars fill from the left";
+    EXPECT_EQ(Count("anim", "Task7 Earn"), 1u) << "each new star pops in";
     ClearTrack();
     Fill(3);
     const size_t mark = engine().events().Mark();
@@ -364,6 +369,36 @@ TEST_F(HayCartRunTest, AnIdleChildIsShownASwipeTowardsTheNextBale) {
     Frame();
     EXPECT_EQ(engine().activeScene().FindObject("SwipeHintDown(Clone)"), nullptr);
     Lift();
+}
+
+// The swipe's glove rests where it sets off, travels a lane's height, rests there and jumps
+// back, as every travelling glove does.
+TEST_F(HayCartRunTest, TheSwipeGloveRestsAtEachEndOfItsWay) {
+    Run(3.5);
+    ItemTagged("Bale").SetActive(true);
+    PlaceAhead(ItemTagged("Bale"), -1, 5);
+    ASSERT_TRUE(RunUntil([&] { return game().isShowingHint(); }, 1));
+    Object* hint = engine().activeScene().FindObject("SwipeHintDown(Clone)");
+    ASSERT_NE(hint, nullptr);
+    std::vector<float> ys;
+    for (int i = 0; i < 5 * 60; ++i) {
+        ys.push_back(hint->GetChild(0)->localPosition.y);
+        Frame();
+    }
+    size_t jump = 0;  // the first frame back at the start
+    for (size_t i = 1; i < ys.size() && !jump; ++i)
+        if (std::abs(ys[i] - ys[i - 1]) > 0.5f) jump = i;
+    ASSERT_GT(jump, 0u) << "the glove never went back to its start";
+    auto stillFrames = [&](size_t from, int direction) {
+        int frames = 0;
+        for (size_t i = from; i < ys.size() && std::abs(ys[i] - ys[from]) < 1e-3f;
+             i += static_cast<size_t>(direction))
+            ++frames;
+        return frames;
+    };
+    EXPECT_NEAR(stillFrames(jump, 1) * kFrame, kHintRestSeconds, 2.5 * kFrame) << "resting at the start";
+    EXPECT_NEAR(stillFrames(jump - 1, -1) * kFrame, kHintRestSeconds, 2.5 * kFrame) << "resting at the end";
+    EXPECT_NEAR(ys[jump - 1] - ys[jump], -CartRabbit::kLaneHeight, 1e-3f) << "a lane's height down";
 }
 
 // The barn where the runs end stands on the verge above the road, not on the lanes: its foot

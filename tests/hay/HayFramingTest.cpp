@@ -19,6 +19,8 @@ using testing::ScreenCaseName;
 const Palette kHay{0xf2cf5b, 0xf5d66e};
 const Palette kWalkButton{0xf2c14e};
 const Palette kBadge{0xfff3d6};
+// A spot of a marker's cream badge beside its sunken star.
+constexpr Vec2 kBadgeBesideStar{0.3f, -0.1f};
 const Palette kRoad{0xc99a62};
 const Palette kCart{0xd99a5b};
 
@@ -36,7 +38,7 @@ TEST_P(HayFramingTest, TheLanesTheRabbitTheMarkersAndTheWalkButtonAreOnScreen) {
     const Vec2 centre = *UiCanvas::ScreenPointOf(*button);
     EXPECT_TRUE(Shows(kWalkButton, centre + Vec2{0, -0.8f * PixelsPerUnit()})) << "the button's rim";
     for (const auto& marker : game.markers)
-        EXPECT_TRUE(ShowsAtWorld(kBadge, marker->position().xy() + Vec2{0, 0.3f})) << marker->name;
+        EXPECT_TRUE(ShowsAtWorld(kBadge, marker->position().xy() + kBadgeBesideStar)) << marker->name;
     // Every lane's hay, from its first tuft to its last, and the whole walk of the rabbit.
     Object* lanes = game.fields[0]->GetChild(1);
     for (Object* slot : lanes->children()) {
@@ -58,7 +60,7 @@ TEST_P(HayFramingTest, TheRoadsThreeLanesTheCartAndTheOrderAreOnScreen) {
     EXPECT_GT(DistinctColours(), 300u);
     HayCartManager& game = *HayCartManager::instance;
     for (const auto& icon : game.tasks)
-        EXPECT_TRUE(ShowsAtWorld(kBadge, icon->object().position().xy() + Vec2{0, 0.3f}))
+        EXPECT_TRUE(ShowsAtWorld(kBadge, icon->object().position().xy() + kBadgeBesideStar))
             << icon->object().name;
     const Object& rabbit = game.rabbit->object();
     const Vec2 at = rabbit.position().xy();

@@ -96,6 +96,13 @@ TEST_F(HayLanesTest, NineLanesAcrossThreeFieldsLeadOnceToTheCartRun) {
             lastLaneEnded = TimeOf("sfx", "mg5_lane", lastLane);
         }
     EXPECT_EQ(OpenMarkers(), 0);
+    double lastStar = -1;
+    for (int i = 1; i <= 9; ++i) {
+        const std::string star = "Marker" + std::to_string(i) + " Earn";
+        EXPECT_EQ(Count("anim", star), 1u) << "a star pops into each marker";
+        EXPECT_GT(TimeOf("anim", star), lastStar) << "from the left";
+        lastStar = TimeOf("anim", star);
+    }
     EXPECT_TRUE(game().rabbit->GetComponent<Animator>()->IsInState("Rabbit_Win"));
     EXPECT_TRUE(game().bales->activeSelf());
     EXPECT_EQ(Count("sfx", "win", lastLane), 1u);

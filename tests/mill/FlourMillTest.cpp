@@ -2,12 +2,14 @@
 // grain choice, the crank (its direction rule at rest, the sign-carrying turn, the reset),
 // the check of the order, the idle hints, the cow, and the win into the bread stage.
 #include <cmath>
+#include <vector>
 
 #include "AppFixture.h"
 #include "FlourMillBot.h"
 #include "FlourMillManager.h"
 #include "FlourMillScene.h"
 #include "GrainButton.h"
+#include "HintHand.h"
 #include "MillFamily.h"
 #include "MillHandle.h"
 #include "MillStone.h"
@@ -79,6 +81,7 @@ TEST_F(FlourMillTest, TheStonesLockTheHandleAndTheMarkerVisitsThemInTurn) {
     ASSERT_EQ(mill().stones.size(), 3u);
     ASSERT_NE(mill().stoneMarker(), nullptr);
     EXPECT_TRUE(SamePosition(mill().stoneMarker()->position(), mill().stones[0]->position()));
+    EXPECT_EQ(Count("sfx", "hint_bell"), 1u) << "the stones' glove rings as it first shows";
     const size_t mark = engine().events().Mark();
     TapWorld(mill().stones[0]->position().xy());
     EXPECT_TRUE(mill().stones[0]->GetComponent<MillStone>()->isRemoved);
@@ -93,6 +96,7 @@ TEST_F(FlourMillTest, TheStonesLockTheHandleAndTheMarkerVisitsThemInTurn) {
     EXPECT_FALSE(handle().isLocked);
     EXPECT_EQ(mill().hintPhase, FlourMillManager::kPhaseGrain);
     EXPECT_EQ(mill().stoneMarker(), nullptr) << "the marker goes with the last stone";
+    EXPECT_EQ(Count("sfx", "hint_bell", mark), 0u) << "it moves on from stone to stone quietly";
 }
 
 TEST_F(FlourMillTest, AGrainPressedUnderTheStonesSoundsAndSetsTheCrankPhaseButFillsNothing) {
@@ -292,15 +296,19 @@ TEST_F(FlourMillTest, SixRightFloursWinWhateverTheWrongTurnsAndTheBreadStageFoll
 
 TEST_F(FlourMillTest, AnIdleChildIsShownTheOrderedGrainThenTheHandleCircling) {
     TapStones();
+    size_t mark = engine().events().Mark();
     Run(4.5);
     GrainButton& ordered = Grain(true);
     EXPECT_FALSE(ordered.isShowingHint());
     Run(1);
     EXPECT_TRUE(ordered.isShowingHint()) << "after 5 s";
+    EXPECT_EQ(Count("sfx", "hint_bell", mark), 1u) << "with its bell";
     TapGrain(ordered);
     EXPECT_FALSE(ordered.isShowingHint());
+    mark = engine().events().Mark();
     Run(5.2);
     ASSERT_TRUE(handle().isShowingHint());
+    EXPECT_EQ(Count("sfx", "hint_bell", mark), 1u) << "the crank's glove rings as it comes";
     const Vec2 pivot = handle().object().position().xy();
     Run(2);
     const float radius = (handle().hintHand()->position().xy() - pivot).Length();
@@ -309,6 +317,39 @@ TEST_F(FlourMillTest, AnIdleChildIsShownTheOrderedGrainThenTheHandleCircling) {
     Frame();
     EXPECT_FALSE(handle().isShowingHint()) << "any touch takes it away";
     _finger.Up(engine());
+}
+
+// The crank's glove sets off from the knob at rest, goes once round the knob's path, rests
+// there a moment and goes round again.
+TEST_F(FlourMillTest, TheCrankGloveRestsWhereItSetsOffBeforeEachRound) {
+    TapStones();
+    TapGrain(Grain(true));
+    ASSERT_TRUE(RunUntil([&] { return handle().isShowingHint(); }, 6));
+    const Vec2 start = handle().hintHand()->position().xy();
+    EXPECT_LT((start - (handle().object().position().xy() + Vec2{kMillArmLength, 0})).Length(), 0.3f)
+        << "at the knob";
+    std::vector<Vec2> path;
+    for (int i = 0; i < 15 * 60; ++i) {
+        Frame();
+        path.push_back(handle().hintHand()->position().xy());
+    }
+    // The frames the glove stands still after it has been away from the start.
+    std::vector<int> rests;
+    bool away = false;
+    int still = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        away = away || (path[i] - start).Length() > 1.0f;
+        if (away && (path[i] - path[i - 1]).Length() < 1e-4f) {
+            ++still;
+        } else if (still > 0) {
+            rests.push_back(still);
+            EXPECT_LT((path[i - 1] - start).Length(), 0.2f) << "it rests where it set off";
+            still = 0;
+            away = false;
+        }
+    }
+    ASSERT_EQ(rests.size(), 2u) << "two rounds in 15 s, a rest after each";
+    for (int frames : rests) EXPECT_NEAR(frames * kFrame, kHintRestSeconds, 2.5 * kFrame);
 }
 
 // The grain chosen while the handle swings back from a wrong turn is in the hopper when the
