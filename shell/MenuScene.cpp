@@ -19,6 +19,7 @@
 #include "SpriteRenderer.h"
 #include "UiCanvas.h"
 #include "UiImage.h"
+#include "WorldSizedGroup.h"
 
 namespace farm {
 
@@ -253,7 +254,10 @@ void BuildMenu(Scene& scene) {
     Object& rabbit = BuildMenuRabbit(scene);
 
     Object& canvas = BuildCanvas(scene, "MenuCanvas", 0);
-    if (GameManager* gm = GameManager::instance.get()) BuildGameButtons(scene, canvas, gm->object());
+    // The buttons keep their place among the trees and the rabbit on every screen.
+    Object& buttons = scene.CreateObject("GameButtons", &canvas);
+    buttons.AddComponent<WorldSizedGroup>();
+    if (GameManager* gm = GameManager::instance.get()) BuildGameButtons(scene, buttons, gm->object());
     BuildGrownUpsParts(scene, rabbit);
 }
 
