@@ -26,6 +26,7 @@
 #include "FrameProfile.h"
 #include "Input.h"
 #include "Random.h"
+#include "RestWatch.h"
 #include "Routine.h"
 #include "Scene.h"
 
@@ -151,6 +152,8 @@ public:
     void ResetProfile() { _profile.Reset(); }
 
     Input& input() { return _input; }
+    // Whether the game has been left alone long enough for its idle loops to rest.
+    const RestWatch& rest() const { return _rest; }
     Random& random() { return _random; }
     EventLog& events() { return _events; }
     PhysicsWorld& physics() { return *_physics; }
@@ -217,6 +220,7 @@ private:
     EventLog _events;
     Random _random;
     Input _input;
+    RestWatch _rest;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
