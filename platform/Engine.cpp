@@ -320,6 +320,17 @@ int Engine::DisplayFrame(double elapsed, const std::function<void()>& beforeTick
     return ticks;
 }
 
+int Engine::CatchUp(double elapsed) {
+    const double most = std::max(_config.maxTicksPerDisplayFrame, 1) * kTickSeconds;
+    int ran = 0;
+    while (elapsed > 0) {
+        const double step = std::min(elapsed, most);
+        for (int i = TicksFor(step); i > 0; --i, ++ran) Tick(kTickSeconds);
+        elapsed -= step;
+    }
+    return ran;
+}
+
 void Engine::Render() {
     const auto started = std::chrono::steady_clock::now();
     if (_renderer) _renderer->Draw(BuildDrawList());

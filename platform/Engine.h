@@ -131,6 +131,10 @@ public:
     // the last tick. Input pushed since the last tick reaches the first tick of the frame; in a
     // frame without a tick it waits, queued, for the next. Returns the number of ticks run.
     int DisplayFrame(double elapsed, const std::function<void()>& beforeTick = {});
+    // Runs every tick `elapsed` holds, with no cap and without drawing: a display that slept
+    // (a web page at rest, woken by a timer or a touch) catches up with the time it slept
+    // through, so the game's clock keeps to the wall's. Returns the number of ticks run.
+    int CatchUp(double elapsed);
     // The clock of DisplayFrame for callers that run the ticks themselves (the tour watches the
     // game between ticks): how many ticks this display frame runs.
     int TicksFor(double elapsed);

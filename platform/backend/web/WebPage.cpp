@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <utility>
+
 extern "C" {
 void farm_page_start();
 int farm_page_take_back_presses();
@@ -9,6 +11,7 @@ void farm_page_leave();
 void farm_page_first_frame();
 void farm_page_show_notice(const char* kind);
 double farm_page_query_number(const char* name);
+void farm_page_on_wake(void (*callback)(void*), void* self);
 }
 
 namespace farm {
@@ -45,6 +48,16 @@ double WebPage::QueryNumber(const char* name) {
 
 void WebPage::ShowNotice(const char* kind) {
     farm_page_show_notice(kind);
+}
+
+void WebPage::ListenForWake(std::function<void()> wake) {
+    const bool first = !_wake;
+    _wake = std::move(wake);
+    if (first) farm_page_on_wake(OnWake, this);
+}
+
+void WebPage::OnWake(void* self) {
+    if (auto& wake = static_cast<WebPage*>(self)->_wake) wake();
 }
 
 int WebPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {

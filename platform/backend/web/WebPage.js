@@ -71,6 +71,16 @@ mergeInto(LibraryManager.library, {
     return match ? Number(match[1]) : -1;
   },
 
+  // What the page does that a game at rest (asking for no animation frames) must hear of.
+  farm_page_on_wake: function(callback, self) {
+    var wake = function() {
+      {{{ makeDynCall('vi', 'callback') }}}(self);
+    };
+    ['popstate', 'resize', 'orientationchange', 'pageshow', 'focus'].forEach(function(type) {
+      window.addEventListener(type, wake);
+    });
+  },
+
   farm_page_show_notice: function(kind) {
     document.body.classList.add(UTF8ToString(kind));
   },
