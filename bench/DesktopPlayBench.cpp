@@ -27,7 +27,7 @@
 #include "CommandLine.h"
 #include "DesktopRunner.h"
 #include "Engine.h"
-#include "MenuManager.h"
+#include "RestWatch.h"
 #include "PeakResident.h"
 #include "PlantedTuber.h"
 #include "Scene.h"
@@ -156,7 +156,7 @@ void BM_PlayTitleIdle(benchmark::State& state) {
 }
 void BM_PlayMenuIdle(benchmark::State& state) {
     // Left alone: measured once it has come to rest, as a menu a child walked away from is.
-    PlayScene(state, "Menu", nullptr, MenuManager::kCalmAfterSeconds + 3);
+    PlayScene(state, "Menu", nullptr, RestWatch::kQuietSeconds + 3);
 }
 void BM_PlayDragInTheField(benchmark::State& state) {
     PlayScene(state, "MiniGame2", DragInTheField());

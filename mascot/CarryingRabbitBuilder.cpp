@@ -1,7 +1,7 @@
 #include "CarryingRabbitBuilder.h"
 
-#include "Collider.h"
 #include "CarryingRabbit.h"
+#include "Collider.h"
 #include "MascotBuilder.h"
 #include "RabbitClip.h"
 #include "SkeletonAnimation.h"
@@ -14,6 +14,7 @@ Object& BuildCarryingRabbit(Scene& scene, Vec3 feet, int sortingOrder) {
 
     auto& animator = rabbit.AddComponent<Animator>();
     animator.AddState("Rabbit_Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.SetIdleLoop("Rabbit_Idle");
     animator.AddState(
         "Rabbit_Happy",
         RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.25f, 0.95f).Build());

@@ -15,6 +15,7 @@ namespace farm {
 
 namespace {
 constexpr float kBodyHeight = 1.6f;  // the pose picture's centre above the feet
+constexpr float kSleepPicturesPerSecondAtRest = 4;
 
 Object& Part(Scene& scene, const std::string& name, Object& parent, Vec3 at, const std::string& sprite,
              int order) {
@@ -79,6 +80,9 @@ void BuildSleeper(Scene& scene, Object& root, int order) {
     skeleton.AddAnimation("sleepy start", SleepyStart());
     skeleton.AddAnimation("sleepy idle", SleepyIdle());
     skeleton.AddAnimation("sleepy wake", SleepyWake());
+    // Left alone, the sleeper breathes on at a few pictures a second: still plainly asleep,
+    // and a machine left on it hardly redraws.
+    skeleton.SetIdleLoop("sleepy idle", kSleepPicturesPerSecondAtRest);
     sleeper.AddComponent<SleeperVoice>();
     sleeper.SetActive(false);
 }
@@ -126,6 +130,7 @@ void AddStates(Animator& animator, const MascotOptions& options) {
         "Rabbit_MG5StartForking",
         RabbitClip(0.6f, true, "rabbit_walk1").PoseAt(0.3f, "rabbit_walk2").Bob(0, 0.6f, 2, 0.12f).Build());
     animator.AddState("Rabbit_MG5Idle", RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.SetIdleLoop("Rabbit_MG5Idle");
     animator.AddState("Rabbit_MG5StopForking",
                       RabbitClip(0.6f, false, "rabbit_idle").Lean(0, 0.6f, -6).Build());
     animator.AddState("Rabbit_StartSleep", RabbitClip::StartSleep().Build());

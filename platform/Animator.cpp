@@ -56,6 +56,7 @@ void Animator::Enter(const std::string& state, float time) {
     _current = state;
     _time = time;
     _fresh = true;
+    _picture.Reset();
     _binding.Unbind();
     engine().Record("anim", object().name + " " + state);
 }
@@ -86,6 +87,13 @@ void Animator::Advance(float dt) {
         clip.length <= 0 || (clip.loop ? std::floor(_time / clip.length) > std::floor(before / clip.length)
                                        : _time >= clip.length);
     if (ended && clip.loop) _binding.AllowLookAgain();
+    if (auto idle = _idleLoops.find(_current); idle != _idleLoops.end() && clip.loop && clip.length > 0) {
+        const bool atRest = engine().rest().atRest();
+        if (!_picture.Sample(before, _time, clip.length, includeStart, atRest, idle->second, sampleAt)) {
+            TryTransition(ended);
+            return;
+        }
+    }
     clip.Sample(object(), sampleAt, _binding);
     TryTransition(ended);
 }

@@ -12,6 +12,7 @@
 #include "AnimationClip.h"
 #include "ClipBinding.h"
 #include "Component.h"
+#include "IdleLoopPicture.h"
 
 namespace farm {
 
@@ -26,6 +27,11 @@ class Animator : public ComponentOf<Animator> {
 public:
     void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip);
     void AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
+    // Marks a looping state as idle life (breathing, a sway): while the game is at rest
+    // (RestWatch) its picture ends the cycle and holds its first pose, or with `restFps` goes on
+    // at that many pictures a second. Its clock, events and transitions run on unchanged.
+    void SetIdleLoop(const std::string& state, float restFps = 0) { _idleLoops[state] = restFps; }
+    bool IsIdleLoop(const std::string& state) const { return _idleLoops.count(state) > 0; }
     // The first state added is where the animator starts, unless this names another.
     void SetDefaultState(const std::string& name) { _defaultState = name; }
 
@@ -61,6 +67,8 @@ private:
     std::map<std::string, std::shared_ptr<const AnimationClip>> _states;
     std::vector<AnimatorTransition> _transitions;
     std::map<std::string, bool> _bools;
+    std::map<std::string, float> _idleLoops;  // state: pictures a second at rest (0: held)
+    IdleLoopPicture _picture;
     std::string _defaultState;
     std::string _current;
     float _time = 0;

@@ -2,7 +2,8 @@
 // the time since the last one holds, a few at most, then draws once (step 9). A tick, in this
 // order:
 //
-//   1. input: the platform's queued events become this tick's input state;
+//   1. input: the platform's queued events become this tick's input state, and the rest watch
+//      hears whether any was held;
 //   2. physics: zero or more fixed steps of 0.02 s, each: FixedUpdate hooks, the world step,
 //      then trigger entered / left hooks;
 //   3. pointer: press on the topmost UI element or collider under the primary pointer, drag to
@@ -115,6 +116,7 @@ void Engine::SwapScene(int buildIndex) {
     _active.reset();
     _pressed.clear();
     _input.ForgetPresses();
+    _rest.Wake();
 
     const SceneEntry& entry = _scenes.at(buildIndex);
     const auto started = std::chrono::steady_clock::now();
@@ -318,6 +320,17 @@ int Engine::DisplayFrame(double elapsed, const std::function<void()>& beforeTick
     return ticks;
 }
 
+int Engine::CatchUp(double elapsed) {
+    const double most = std::max(_config.maxTicksPerDisplayFrame, 1) * kTickSeconds;
+    int ran = 0;
+    while (elapsed > 0) {
+        const double step = std::min(elapsed, most);
+        for (int i = TicksFor(step); i > 0; --i, ++ran) Tick(kTickSeconds);
+        elapsed -= step;
+    }
+    return ran;
+}
+
 void Engine::Render() {
     const auto started = std::chrono::steady_clock::now();
     if (_renderer) _renderer->Draw(BuildDrawList());
@@ -340,6 +353,7 @@ void Engine::Tick(double dt) {
         mark = now;
     };
     _input.BeginFrame();
+    _rest.Step(_deltaTime, _input.AnyHeld());
     timed(FramePhase::Input);
     RunPhysics();
     timed(FramePhase::Physics);

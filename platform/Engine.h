@@ -26,6 +26,7 @@
 #include "FrameProfile.h"
 #include "Input.h"
 #include "Random.h"
+#include "RestWatch.h"
 #include "Routine.h"
 #include "Scene.h"
 
@@ -130,6 +131,10 @@ public:
     // the last tick. Input pushed since the last tick reaches the first tick of the frame; in a
     // frame without a tick it waits, queued, for the next. Returns the number of ticks run.
     int DisplayFrame(double elapsed, const std::function<void()>& beforeTick = {});
+    // Runs every tick `elapsed` holds, with no cap and without drawing: a display that slept
+    // (a web page at rest, woken by a timer or a touch) catches up with the time it slept
+    // through, so the game's clock keeps to the wall's. Returns the number of ticks run.
+    int CatchUp(double elapsed);
     // The clock of DisplayFrame for callers that run the ticks themselves (the tour watches the
     // game between ticks): how many ticks this display frame runs.
     int TicksFor(double elapsed);
@@ -151,6 +156,8 @@ public:
     void ResetProfile() { _profile.Reset(); }
 
     Input& input() { return _input; }
+    // Whether the game has been left alone long enough for its idle loops to rest.
+    const RestWatch& rest() const { return _rest; }
     Random& random() { return _random; }
     EventLog& events() { return _events; }
     PhysicsWorld& physics() { return *_physics; }
@@ -217,6 +224,7 @@ private:
     EventLog _events;
     Random _random;
     Input _input;
+    RestWatch _rest;
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;

@@ -51,6 +51,8 @@ public:
     void PushReleaseAll();
 
     void BeginFrame();
+    // Events pushed that no frame has read yet.
+    bool Pending() const { return !_queue.empty(); }
 
     const std::vector<Touch>& Touches() const { return _touches; }
     // Every finger's presses and releases this frame, in the order they happened.

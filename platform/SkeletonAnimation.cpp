@@ -15,7 +15,7 @@ void SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
         engine().Log("Skeleton on '" + object().name + "' has no animation '" + name + "'");
         return;
     }
-    _tracks[track] = Track{name, loop, 0, {}};
+    _tracks[track] = Track{name, loop, 0, {}, {}};
     engine().Record("skeleton", object().name + " " + std::to_string(track) + " " + name);
 }
 
@@ -57,12 +57,17 @@ void SkeletonAnimation::Advance(float dt) {
             return track.name == name;  // else the event set another animation on this track
         });
         if (track.name != name) continue;
-        const float at = clip.length <= 0 ? 0
-                         : track.loop     ? std::fmod(track.time, clip.length)
-                                          : std::min(track.time, clip.length);
+        float at = clip.length <= 0 ? 0
+                   : track.loop     ? std::fmod(track.time, clip.length)
+                                    : std::min(track.time, clip.length);
         if (track.loop && clip.length > 0 &&
             std::floor(track.time / clip.length) > std::floor(before / clip.length))
             track.binding.AllowLookAgain();
+        if (auto idle = _idleLoops.find(name); idle != _idleLoops.end() && track.loop && clip.length > 0) {
+            const bool atRest = engine().rest().atRest();
+            if (!track.picture.Sample(before, track.time, clip.length, before == 0, atRest, idle->second, at))
+                continue;
+        }
         clip.Sample(object(), at, track.binding);
     }
 }

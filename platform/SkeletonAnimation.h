@@ -13,6 +13,7 @@
 #include "AnimationClip.h"
 #include "ClipBinding.h"
 #include "Component.h"
+#include "IdleLoopPicture.h"
 
 namespace farm {
 
@@ -20,6 +21,9 @@ class SkeletonAnimation : public ComponentOf<SkeletonAnimation> {
 public:
     void AddAnimation(const std::string& name, std::shared_ptr<const AnimationClip> clip);
     void SetAnimation(int track, const std::string& name, bool loop);
+    // An animation that, played looping, is idle life: it rests as an animator's idle loop does
+    // (Animator::SetIdleLoop), with its events and clock running on.
+    void SetIdleLoop(const std::string& name, float restFps = 0) { _idleLoops[name] = restFps; }
     // The animation set on a track ("" when none), and whether a non-looping one is over.
     std::string CurrentAnimation(int track) const;
     bool IsComplete(int track) const;
@@ -35,7 +39,9 @@ private:
         bool loop = false;
         float time = 0;
         ClipBinding binding;  // the animation's targets, found when it is set
+        IdleLoopPicture picture;
     };
+    std::map<std::string, float> _idleLoops;
     std::map<std::string, std::shared_ptr<const AnimationClip>> _animations;
     std::map<int, Track> _tracks;
 };

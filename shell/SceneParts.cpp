@@ -52,6 +52,7 @@ void AddCalmingIdle(Animator& animator, const std::string& idle, std::shared_ptr
     const std::string stillState = idle + "Still";
     animator.AddState(idle, std::move(clip));
     animator.AddState(stillState, std::move(still));
+    animator.SetIdleLoop(idle);
     animator.AddTransition({idle, stillState, true, {{kCalmParameter, true}}});
     animator.AddTransition({stillState, idle, false, {{kCalmParameter, false}}});
 }

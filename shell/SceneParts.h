@@ -46,10 +46,11 @@ Button& AddButton(Object& object, Binding onClick);
 // the art's size; it reads 0 at first.
 Slider& BuildScoreBar(Scene& scene, Object& parent, const std::string& name, float scale, bool goal);
 
-// An idle loop that comes to rest: at the end of a cycle, while the animator's bool "calm" is
+// An idle loop that a game can calm: at the end of a cycle, while the animator's bool "calm" is
 // set, it goes into the state idle + "Still" (by default the object at its own size, or the
-// `still` clip) and stays there, drawing nothing new, until "calm" is cleared. A scene that
-// nobody touches for a while sets it (the menu), so a machine left on it does not redraw.
+// `still` clip) and stays there, drawing nothing new, until "calm" is cleared (a stage holds
+// its field still while a finger works). The loop is also an idle loop of the animator, so
+// it rests with the rest of the scene when nobody touches the game (RestWatch).
 constexpr const char* kCalmParameter = "calm";
 void AddCalmingIdle(Animator& animator, const std::string& idle, std::shared_ptr<const AnimationClip> clip,
                     std::shared_ptr<const AnimationClip> still = nullptr);

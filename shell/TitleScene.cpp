@@ -37,9 +37,9 @@ std::shared_ptr<AnimationClip> HappyHopClip() {
 void BuildTitle(Scene& scene) {
     BuildMainCamera(scene);
     BuildPicture(scene, "Background", "title_bg", {0, 0}, -10);
-    BuildPicture(scene, "Rabbit", "rabbit_happy", kRabbitAt, 6)
-        .AddComponent<Animator>()
-        .AddState("Hop", HappyHopClip());
+    Animator& rabbit = BuildPicture(scene, "Rabbit", "rabbit_happy", kRabbitAt, 6).AddComponent<Animator>();
+    rabbit.AddState("Hop", HappyHopClip());
+    rabbit.SetIdleLoop("Hop");
 
     // The title's own overlay opens as the app starts and closes again on the start button.
     // (The start button talks to this overlay, not to the app manager's object: when the title

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,11 +36,13 @@ WebApp::WebApp()
       _page([this](bool hidden) {
           // A hidden page may get no more animation frames, so this cannot wait for one.
           if (hidden && _engine) SetPaused(true);
+          if (!hidden) Wake();
       }),
       _canvas(kCanvas, {[this] { DropRenderer(); },
                         [this] {
                             if (!MakeRenderer())
                                 std::fprintf(stderr, "farm: the graphics did not come back\n");
+                            Wake();
                         }}),
       _sounds(kSampleRate),
       _audio(_sounds) {}
@@ -70,7 +74,8 @@ bool WebApp::Start() {
     ProvideAppServices(*_engine, {_settings, _store, *_adverts, _urlOpener, _atlas});
     _engine->Provide<ScreenDensity>(&_density);
     _engine->SetAudioOutput(&_audio);
-    _input = std::make_unique<WebInput>(_engine->input(), kCanvas);
+    _input = std::make_unique<WebInput>(_engine->input(), kCanvas, [this] { Wake(); });
+    _page.ListenForWake([this] { Wake(); });
     if (!MakeRenderer()) {
         _page.ShowNotice("no-webgl");
         return false;
@@ -110,8 +115,19 @@ void WebApp::Frame() {
     } else if (_clockHeld) {
         elapsed = 0;
     }
-    _engine->DisplayFrame(elapsed);
+    int ticks = 0;
+    if (_resting) {
+        // A timer's frame: every tick since the last one, then the picture.
+        ticks = _engine->CatchUp(elapsed);
+        _engine->Render();
+    } else {
+        ticks = _engine->DisplayFrame(elapsed);
+    }
     _lastFrameTime = now;
+    if (_renderer && _renderer->lastFrame().presented)
+        _stillFrames = 0;
+    else if (ticks > 0)
+        ++_stillFrames;
     // The page keeps its loading picture until a frame is drawn whole.
     const bool whole = _renderer->lastFrame().pendingSprites == 0;
     if (whole && !_drawnOnce) {
@@ -127,6 +143,66 @@ void WebApp::Frame() {
 void WebApp::HoldClock(bool held, double seconds) {
     _clockHeld = held;
     _heldTime += seconds;
+    Wake();
+}
+
+void WebApp::Run() {
+    RequestFrames();
+}
+
+int WebApp::OnAnimationFrame(double, void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    app.Frame();
+    if (!app.NothingToDraw()) return true;
+    app._animating = false;
+    app.Rest();
+    return false;
+}
+
+void WebApp::OnRestTimer(void* self) {
+    auto& app = *static_cast<WebApp*>(self);
+    app._restTimer = 0;
+    app.Frame();
+    if (app.NothingToDraw())
+        app.Rest();
+    else
+        app.RequestFrames();
+}
+
+// The game is at rest (nobody touched it for a while: a still moment of play, a transition's
+// closed curtain, keeps its frames), two frames in a row ran ticks and changed nothing on the
+// screen, and nothing waits: not the input, the art, a sound to prepare, a scene to load, the
+// test's clock.
+bool WebApp::NothingToDraw() const {
+    return _engine && _renderer && !_paused && !_clockHeld && _drawnOnce && _engine->rest().atRest() &&
+           _stillFrames >= 2 && _renderer->lastFrame().pendingSprites == 0 && _soundsToPrepare.empty() &&
+           !_engine->input().Pending() && !_engine->LoadPending();
+}
+
+void WebApp::Rest() {
+    _resting = true;
+    if (!_restTimer) _restTimer = emscripten_set_timeout(OnRestTimer, kRestWakeSeconds * 1000, this);
+}
+
+void WebApp::Wake() {
+    if (_animating || !_engine) return;
+    // The clock first plays the time slept through, so that the input comes when it came.
+    if (_resting && !_paused && !_clockHeld) {
+        const double now = Now();
+        _engine->CatchUp(now - _lastFrameTime);
+        _lastFrameTime = now;
+    }
+    RequestFrames();
+}
+
+void WebApp::RequestFrames() {
+    if (_restTimer) emscripten_clear_timeout(_restTimer);
+    _restTimer = 0;
+    _resting = false;
+    _stillFrames = 0;
+    if (_animating) return;
+    _animating = true;
+    emscripten_request_animation_frame_loop(OnAnimationFrame, this);
 }
 
 std::string WebApp::StatusJson() const {

@@ -8,6 +8,13 @@
 // turns the phone away finds the game where it was. While pictures a frame needs are still
 // on their way (an atlas page downloading, or being drawn), the game holds still and its time
 // does not run.
+//
+// A game at rest asks for no animation frames: once the game is at rest (RestWatch: a scene
+// left alone holds its idle loops still) and frames have run ticks and drawn nothing, with no
+// input waiting, the loop stops, and a timer every kRestWakeSeconds plays the game's clock on
+// (a hint, a routine, a sleeper's breath may be due) and draws what changed. Input, the page's
+// visibility, a resize, a back gesture, a restored context or the test's clock ask for frames
+// again at once.
 #pragma once
 
 #include <memory>
@@ -42,8 +49,13 @@ public:
 
     // False when the game cannot run in this browser; the page then shows why, in a picture.
     bool Start();
-    // One animation frame of the page.
+    // Runs the game's frames from now on, as long as the page lives.
+    void Run();
+    // One frame of the page: an animation frame, or a timer's at rest.
     void Frame();
+
+    // How often a page at rest wakes to play the game's clock on, at most.
+    static constexpr double kRestWakeSeconds = 0.25;
 
     Engine& engine() { return *_engine; }
     const WebCanvas& canvas() const { return _canvas; }
@@ -60,6 +72,13 @@ private:
     bool MakeRenderer();
     void DropRenderer();
     void PrepareOneSound();
+    static int OnAnimationFrame(double time, void* self);
+    static void OnRestTimer(void* self);
+    // Animation frames again (they may have stopped at rest), the clock caught up first.
+    void Wake();
+    void RequestFrames();
+    void Rest();
+    bool NothingToDraw() const;
 
     // The services outlive the engine, so no answer of theirs can reach a component that is gone.
     AppSettings _settings;
@@ -85,6 +104,10 @@ private:
     bool _clockHeld = false;
     double _heldTime = 0;  // handed over while the clock is held, not yet played
     bool _drawnOnce = false;
+    bool _animating = false;  // animation frames are asked for
+    bool _resting = false;    // they are not: the rest timer plays the clock on
+    long _restTimer = 0;
+    int _stillFrames = 0;  // frames in a row that ran ticks and drew nothing
 };
 
 }  // namespace farm

@@ -1,4 +1,5 @@
-// The web entry point: the game in a browser tab, one engine frame per animation frame.
+// The web entry point: the game in a browser tab, one engine frame per animation frame while
+// anything moves (see WebApp).
 #include <emscripten/emscripten.h>
 
 #include "TargetProbe.h"
@@ -36,6 +37,6 @@ int main() {
         app = nullptr;
         return 0;
     }
-    emscripten_set_main_loop([] { app->Frame(); }, 0, false);
+    app->Run();  // the page's animation frames and timers call it from now on
     return 0;
 }

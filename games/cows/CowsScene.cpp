@@ -125,6 +125,7 @@ void AddCowStates(Animator& anim) {
     anim.AddState(cows::kCowEatState, eat);
     anim.AddState(cows::kCowHungryState, hungry);
     anim.SetDefaultState(cows::kCowIdleState);
+    anim.SetIdleLoop(cows::kCowIdleState);  // a walking cow walks on, left alone or not
 }
 
 Object& BuildCowTemplate(Scene& scene) {
@@ -227,6 +228,7 @@ ThrowingRabbit& BuildRabbit(Scene& scene) {
     anim.AddState(cows::kRabbitWinState,
                   RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
     anim.SetDefaultState(cows::kRabbitIdleState);
+    anim.SetIdleLoop(cows::kRabbitIdleState);
     anim.AddTransition({cows::kRabbitThrowState, cows::kRabbitIdleState, true, {}});
 
     auto& movement = rabbit.AddComponent<ThrowingRabbit>();

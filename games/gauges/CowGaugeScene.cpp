@@ -65,6 +65,7 @@ Animator& BuildCow(Scene& scene) {
         kCowScale, kCowScale, 1};
     auto& animator = feet.AddComponent<Animator>();
     animator.AddState(gauges::kChewState, Chewing());
+    animator.SetIdleLoop(gauges::kChewState);
     animator.AddState(gauges::kMooState, Moo());
     animator.AddTransition({gauges::kMooState, gauges::kChewState, true, {}});
     return animator;

@@ -94,6 +94,7 @@ Animator& BuildFriend(Scene& scene) {
     sparkles.SetActive(false);
     auto& animator = friendRoot.AddComponent<Animator>();
     animator.AddState(gauges::kWaitState, Waiting());
+    animator.SetIdleLoop(gauges::kWaitState);
     animator.AddState(gauges::kNiceState, Nice());
     animator.AddState(gauges::kNopeState, Nope());
     animator.AddTransition({gauges::kNiceState, gauges::kWaitState, true, {}});

@@ -45,6 +45,7 @@ GaugeCheer& BuildGaugeCheer(Scene& scene, Vec3 feet) {
                                                  .Sparkle(0.05f, 1.9f)
                                                  .Build());
     anim.SetDefaultState(gauges::kRabbitIdleState);
+    anim.SetIdleLoop(gauges::kRabbitIdleState);
     anim.AddTransition({gauges::kRabbitCheerState, gauges::kRabbitIdleState, true, {}});
 
     auto& cheer = scene.CreateObject(gauges::kCheerObject).AddComponent<GaugeCheer>();

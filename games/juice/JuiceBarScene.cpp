@@ -139,6 +139,7 @@ Object& BuildDispenserTemplate(Scene& scene, const Juice& juice) {
 
     Animator& animator = dispenser.AddComponent<Animator>();
     animator.AddState(juice::kIdleState, DispenserIdle());
+    animator.SetIdleLoop(juice::kIdleState);
     animator.AddState(juice::kGlassInState, GlassIn());
     animator.AddState(juice.state, Filling(juice));
     animator.AddTransition({juice::kGlassInState, juice::kIdleState, true, {}});
@@ -223,6 +224,7 @@ Animator& BuildRabbit(Scene& scene) {
     BuildPicture(scene, "Sparkle", "sparkle", {1.1f, 1.3f}, kRabbit + 1, &rabbit).SetActive(false);
     Animator& anim = rabbit.AddComponent<Animator>();
     anim.AddState(juice::kIdleState, RabbitIdle());
+    anim.SetIdleLoop(juice::kIdleState);
     anim.AddState(juice::kRabbitSadState, RabbitSad());
     anim.AddState(juice::kRabbitHappyState, RabbitHappy());
     anim.AddState(juice::kRabbitWinState, RabbitWin());
@@ -245,7 +247,10 @@ Object& BuildBubble(Scene& scene, Object*& task) {
                                                  .pictures = {juice::kTaskObject},
                                                  .sortingOrder = kBubble});
     task = order.pictures[0];
-    order.bubble->AddComponent<Animator>().AddState(juice::kPulseState, OrderPulse());
+    // Left alone, the order stays on show and stops pulsing; the hint glove points the way.
+    Animator& pulse = order.bubble->AddComponent<Animator>();
+    pulse.AddState(juice::kPulseState, OrderPulse());
+    pulse.SetIdleLoop(juice::kPulseState);
     return *order.bubble;
 }
 
@@ -334,6 +339,7 @@ GlassHome& BuildGlassHome(Scene& scene) {
     Object& glass = BuildPicture(scene, juice::kEmptyGlassObject, "mg8_glass", {0, 0}, kCarried, &home);
     Animator& anim = glass.AddComponent<Animator>();
     anim.AddState(juice::kIdleState, GlassIdle());
+    anim.SetIdleLoop(juice::kIdleState);
     anim.AddState(juice::kHeldState, GlassHeld());
     anim.AddState(juice::kBackState, GlassBack());
     anim.AddTransition({juice::kBackState, juice::kIdleState, true, {}});

@@ -144,6 +144,7 @@ Animator& BuildRabbit(Scene& scene) {
     BuildPicture(scene, "Sparkle", "sparkle", {1.1f, 1.3f}, kRabbit + 1, &rabbit).SetActive(false);
     Animator& anim = rabbit.AddComponent<Animator>();
     anim.AddState(juice::kDanceState, RabbitDance());
+    anim.SetIdleLoop(juice::kDanceState);  // the notes go on falling: they are the game
     anim.AddState(juice::kCheerState, RabbitCheer());
     anim.AddTransition({juice::kCheerState, juice::kDanceState, true, {}});
     return anim;

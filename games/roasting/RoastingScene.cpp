@@ -98,6 +98,7 @@ Object& BuildRabbit(Scene& scene, RoastingManager& manager) {
     animator.AddState(roasting::kRabbitWinState,
                       RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
     animator.SetDefaultState(roasting::kRabbitIdleState);
+    animator.SetIdleLoop(roasting::kRabbitIdleState);
     for (const char* reaction : {roasting::kRabbitHappyState, roasting::kRabbitSadState})
         animator.AddTransition({reaction, roasting::kRabbitIdleState, true, {}});
     manager.customer = &rabbit.AddComponent<CustomerRabbit>();
@@ -114,7 +115,9 @@ void BuildBubble(Scene& scene, Object& game, RoastingManager& manager) {
     // The bubble breathes a little, so the eye finds the order.
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
-    bubble.AddComponent<Animator>().AddState(roasting::kBubbleIdleState, pulse);
+    Animator& breathing = bubble.AddComponent<Animator>();
+    breathing.AddState(roasting::kBubbleIdleState, pulse);
+    breathing.SetIdleLoop(roasting::kBubbleIdleState);
     manager.task = order.pictures[0]->GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;
     bubble.SetActive(false);  // the first order opens it
@@ -135,6 +138,7 @@ Animator& SmokeStates(Object& smoke) {
     drift->Rest("", Channel::PositionX, kSmokeAt.x).Rest("", Channel::ScaleY, 1);
     auto& animator = smoke.AddComponent<Animator>();
     animator.AddState(roasting::kSmokeDriftState, drift);
+    animator.SetIdleLoop(roasting::kSmokeDriftState);
     animator.AddState(roasting::kSmokePuffState, puff);
     animator.AddTransition({roasting::kSmokePuffState, roasting::kSmokeDriftState, true, {}});
     return animator;
@@ -154,6 +158,7 @@ Animator& FoodStates(Object& food) {
     fanned->Rest("", Channel::ScaleY, 1);
     auto& animator = food.AddComponent<Animator>();
     animator.AddState(roasting::kFoodSizzleState, sizzle);
+    animator.SetIdleLoop(roasting::kFoodSizzleState);
     animator.AddState(roasting::kFoodFannedState, fanned);
     animator.AddTransition({roasting::kFoodFannedState, roasting::kFoodSizzleState, true, {}});
     return animator;
@@ -207,6 +212,7 @@ void BuildFan(Scene& scene, Object& game, RoastingManager& manager, Object& hint
     idle->Rest("", Channel::PositionX, kFanAt.x);
     auto& swing = fanObject.AddComponent<Animator>();
     swing.AddState(roasting::kFanIdleState, idle);
+    swing.SetIdleLoop(roasting::kFanIdleState);
     swing.AddState(roasting::kFanStrokeState, stroke);
     swing.AddTransition({roasting::kFanStrokeState, roasting::kFanIdleState, true, {}});
 
@@ -214,7 +220,9 @@ void BuildFan(Scene& scene, Object& game, RoastingManager& manager, Object& hint
     auto gust = Clip(0.5f, true);
     gust->Swing("", Channel::PositionX, 0.5f, kWindAt.x, kWindAt.x - 0.2f)
         .Swing("", Channel::ScaleX, 0.5f, 1, 1.15f);
-    wind.object().AddComponent<Animator>().AddState(roasting::kWindState, gust);
+    Animator& blowing = wind.object().AddComponent<Animator>();
+    blowing.AddState(roasting::kWindState, gust);
+    blowing.SetIdleLoop(roasting::kWindState);
 
     auto& fan = fanObject.AddComponent<FanButton>();
     fan.hint = &hint;
@@ -255,6 +263,7 @@ void BuildTray(Scene& scene, Object& game, RoastingManager& manager, Object& hin
         skewer.AddComponent<Collider>(Collider::Box(kSkewerTouch));
         auto& animator = skewer.AddComponent<Animator>();
         animator.AddState(roasting::kSkewerIdleState, SkewerIdle(2.0f + 0.3f * static_cast<float>(i)));
+        animator.SetIdleLoop(roasting::kSkewerIdleState);
         animator.AddState(roasting::kSkewerRefusedState, SkewerRefused());
         animator.AddTransition({roasting::kSkewerRefusedState, roasting::kSkewerIdleState, true, {}});
         auto& ingredient = skewer.AddComponent<RawIngredient>();

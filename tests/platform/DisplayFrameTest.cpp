@@ -145,5 +145,24 @@ TEST(DisplayFrameTest, WhatRunsBeforeEachTickRunsOncePerTick) {
     }
 }
 
+// A display that slept (a web page at rest, woken by its timer or a touch) catches up every
+// tick of the time it slept through, where a display frame would have run a few at most; the
+// clock then goes on in step, and input pushed after the catch-up reaches the next tick.
+TEST(DisplayFrameTest, ADisplayThatSleptCatchesUpEveryTickOfItsSleep) {
+    Display d;
+    const double start = d.engine.time();
+    EXPECT_EQ(d.engine.DisplayFrame(0.25), 4) << "a display frame is capped";
+    const double capped = d.engine.time();
+    EXPECT_EQ(d.engine.CatchUp(0.25), 15);
+    EXPECT_EQ(d.engine.CatchUp(1.0), 60);
+    EXPECT_NEAR(d.engine.time() - capped, 1.25, 1e-9);
+    EXPECT_NEAR(capped - start, 4 * Engine::kTickSeconds, 1e-9);
+    const uint64_t tick = d.engine.frameCount();
+    d.finger.Down(d.engine, d.pad->object().position().xy());
+    EXPECT_EQ(d.engine.DisplayFrame(1.0 / 60), 1);
+    ASSERT_EQ(d.pad->downs.size(), 1u);
+    EXPECT_EQ(d.pad->downs[0], tick + 1);
+}
+
 }  // namespace
 }  // namespace farm

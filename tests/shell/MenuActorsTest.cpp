@@ -79,7 +79,7 @@ TEST_F(MenuActorsTest, AMenuLeftAloneComesToRestAndATouchWakesIt) {
     DrawList before = engine().BuildDrawList();
     Frame();
     EXPECT_FALSE(SameFrame(before, engine().BuildDrawList())) << "at first the buttons breathe";
-    Run(MenuManager::kCalmAfterSeconds + 3);  // the rest comes at the end of each cycle
+    Run(RestWatch::kQuietSeconds + 3);  // the rest comes at the end of each cycle
     before = engine().BuildDrawList();
     for (int i = 0; i < 30; ++i) {
         Frame();

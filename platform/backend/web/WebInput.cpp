@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <utility>
 
 #include "Input.h"
 
@@ -18,7 +19,8 @@ Key KeyOf(const EmscriptenKeyboardEvent& e) {
 }
 }  // namespace
 
-WebInput::WebInput(Input& input, const char* canvasSelector) : _input(input), _canvas(canvasSelector) {
+WebInput::WebInput(Input& input, const char* canvasSelector, std::function<void()> beforeEvent)
+    : _input(input), _canvas(canvasSelector), _beforeEvent(std::move(beforeEvent)) {
     emscripten_set_touchstart_callback(_canvas, this, false, OnTouch);
     emscripten_set_touchmove_callback(_canvas, this, false, OnTouch);
     emscripten_set_touchend_callback(_canvas, this, false, OnTouch);
@@ -46,6 +48,7 @@ WebInput::~WebInput() {
 // events made up from the same touch (which would press everything twice).
 int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     auto& me = *static_cast<WebInput*>(self);
+    me.Heard();
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
@@ -71,6 +74,7 @@ int WebInput::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
 int WebInput::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return false;
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE || me._mouseDown) me.Heard();
     const Vec2 at{static_cast<float>(e->clientX * me._pixelRatio),
                   static_cast<float>(e->clientY * me._pixelRatio)};
     switch (type) {
@@ -93,6 +97,7 @@ int WebInput::OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 int WebInput::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     auto& me = *static_cast<WebInput*>(self);
     const Key key = KeyOf(*e);
+    me.Heard();
     if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
         if (!e->repeat) me._input.PushKeyDown(key);
     } else {

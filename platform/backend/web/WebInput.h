@@ -5,6 +5,8 @@
 // is the back key. Positions are canvas pixels: CSS pixels times the device pixel ratio.
 #pragma once
 
+#include <functional>
+
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
 struct EmscriptenKeyboardEvent;
@@ -16,8 +18,9 @@ class Input;
 class WebInput {
 public:
     // Listens on the canvas (touches, mouse presses) and the window (mouse moves and
-    // releases outside the canvas, keys). The input must outlive this.
-    WebInput(Input& input, const char* canvasSelector);
+    // releases outside the canvas, keys). The input must outlive this. `beforeEvent` hears of
+    // every event before the input does (a page at rest wakes to it).
+    WebInput(Input& input, const char* canvasSelector, std::function<void()> beforeEvent = {});
     ~WebInput();
     WebInput(const WebInput&) = delete;
     WebInput& operator=(const WebInput&) = delete;
@@ -29,8 +32,13 @@ private:
     static int OnMouse(int type, const EmscriptenMouseEvent* e, void* self);
     static int OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
 
+    void Heard() const {
+        if (_beforeEvent) _beforeEvent();
+    }
+
     Input& _input;
     const char* _canvas;
+    std::function<void()> _beforeEvent;
     double _pixelRatio = 1;
     bool _mouseDown = false;
 };

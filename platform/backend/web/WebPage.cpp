@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include <utility>
+
 extern "C" {
 void farm_page_start();
 int farm_page_take_back_presses();
@@ -10,6 +12,7 @@ void farm_page_first_frame();
 void farm_page_show_notice(const char* kind);
 double farm_page_query_number(const char* name);
 int farm_page_query_is(const char* name, const char* value);
+void farm_page_on_wake(void (*callback)(void*), void* self);
 }
 
 namespace farm {
@@ -50,6 +53,16 @@ bool WebPage::QueryIs(const char* name, const char* value) {
 
 void WebPage::ShowNotice(const char* kind) {
     farm_page_show_notice(kind);
+}
+
+void WebPage::ListenForWake(std::function<void()> wake) {
+    const bool first = !_wake;
+    _wake = std::move(wake);
+    if (first) farm_page_on_wake(OnWake, this);
+}
+
+void WebPage::OnWake(void* self) {
+    if (auto& wake = static_cast<WebPage*>(self)->_wake) wake();
 }
 
 int WebPage::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {

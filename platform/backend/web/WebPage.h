@@ -29,11 +29,15 @@ public:
     static bool QueryIs(const char* name, const char* value);
     // Adds a class to the page's body; index.html shows the matching picture.
     void ShowNotice(const char* kind);
+    // Calls `wake` when the page asks for a look (a back gesture, a resize, a turn, focus).
+    void ListenForWake(std::function<void()> wake);
 
 private:
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static void OnWake(void* self);
 
     std::function<void(bool)> _onVisibility;
+    std::function<void()> _wake;
 };
 
 }  // namespace farm

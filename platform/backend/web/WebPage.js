@@ -74,6 +74,15 @@ mergeInto(LibraryManager.library, {
   farm_page_query_is: function(name, value) {
     return new URLSearchParams(location.search).get(UTF8ToString(name)) === UTF8ToString(value) ? 1 : 0;
   },
+  // What the page does that a game at rest (asking for no animation frames) must hear of.
+  farm_page_on_wake: function(callback, self) {
+    var wake = function() {
+      {{{ makeDynCall('vi', 'callback') }}}(self);
+    };
+    ['popstate', 'resize', 'orientationchange', 'pageshow', 'focus'].forEach(function(type) {
+      window.addEventListener(type, wake);
+    });
+  },
 
   farm_page_show_notice: function(kind) {
     document.body.classList.add(UTF8ToString(kind));
