@@ -171,7 +171,9 @@ Object& BuildBubble(Scene& scene, Object*& orderPoint) {
                                                  .at = kBubbleAt.xy() + Vec2{0, 0.2f},
                                                  .pictures = {kOrderPointObject},
                                                  .sortingOrder = 20});
-    order.pictures[0]->AddComponent<Animator>().AddState(kOrderPulseState, OrderPulse());
+    Animator& pulse = order.pictures[0]->AddComponent<Animator>();
+    pulse.AddState(kOrderPulseState, OrderPulse());
+    pulse.SetIdleLoop(kOrderPulseState);
     orderPoint = order.pictures[0];
     return *order.bubble;
 }

@@ -90,7 +90,9 @@ void BuildTrack(Scene& scene, Object& track, HayCartManager& manager) {
     cow.AddComponent<Collider>(Collider::Box({1.8f, 0.6f}, {0, -0.8f}, true));
     auto sway = Clip(1.6f, true);
     sway->Swing("", Channel::ScaleY, 1.6f, 1, 1.03f);
-    cow.AddComponent<Animator>().AddState(hay::kChewState, sway);
+    Animator& chewing = cow.AddComponent<Animator>();
+    chewing.AddState(hay::kChewState, sway);
+    chewing.SetIdleLoop(hay::kChewState);
     manager.cow = &cow.AddComponent<TrackCow>();
 
     Object& ender = scene.CreateObject(hay::kEnderObject, &track);

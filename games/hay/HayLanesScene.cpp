@@ -177,7 +177,9 @@ Object& BuildWalkButton(Scene& scene, Object& canvas, Object& rabbit, bool right
         scene.CreateObject(right ? hay::kRightButtonSlotObject : hay::kLeftButtonSlotObject, &canvas);
     slot.AddComponent<UiAnchor>(Vec2{right ? 1.0f : 0.0f, 0},
                                 Vec2{right ? -kButtonInset.x : kButtonInset.x, kButtonInset.y});
-    slot.AddComponent<Animator>().AddState(hay::kButtonIdleState, BreathingClip(right ? 1.7f : 1.8f, 0.06f));
+    Animator& breathing = slot.AddComponent<Animator>();
+    breathing.AddState(hay::kButtonIdleState, BreathingClip(right ? 1.7f : 1.8f, 0.06f));
+    breathing.SetIdleLoop(hay::kButtonIdleState);
     Object& button = scene.CreateObject(right ? hay::kRightButtonObject : hay::kLeftButtonObject, &slot);
     button.AddComponent<UiImage>(right ? "mg5_btn_right" : "mg5_btn_left", kButtonSize);
     button.AddComponent<WalkButton>(Binding{&rabbit, hay::kStartWalkOp, {}},

@@ -154,6 +154,7 @@ void BuildIngredients(Scene& scene, BreadBakingManager& manager) {
         }
         auto& animator = o.AddComponent<Animator>();
         animator.AddState(kStandingState, Standing(2.0f + 0.2f * static_cast<float>(i)));
+        animator.SetIdleLoop(kStandingState);
         animator.AddState(kPourState, Pouring());
         animator.AddState(kCrackEggState, Cracking());
         for (const char* pour : {kPourState, kCrackEggState})
@@ -423,7 +424,9 @@ void BuildBubble(Scene& scene, BreadBakingManager& manager) {
     Object& bubble = *order.bubble;
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
-    bubble.AddComponent<Animator>().AddState(kBubbleIdle, pulse);
+    Animator& breathing = bubble.AddComponent<Animator>();
+    breathing.AddState(kBubbleIdle, pulse);
+    breathing.SetIdleLoop(kBubbleIdle);
     Object& task = *order.pictures[0];
     task.localScale = {kTaskScale, kTaskScale, 1};
     manager.task = task.GetComponent<SpriteRenderer>();

@@ -116,6 +116,7 @@ void BuildStones(Scene& scene, FlourMillManager& manager) {
         gone->Rest("", Channel::RotationZ, 0);
         auto& animator = stone.AddComponent<Animator>();
         animator.AddState(kStoneStill, sit);
+        animator.SetIdleLoop(kStoneStill);
         animator.AddState(kStoneGone, gone);
         auto& millStone = stone.AddComponent<MillStone>();
         millStone.knock = {"mg6_knock"};
@@ -140,6 +141,7 @@ void BuildGrains(Scene& scene, FlourMillManager& manager) {
                    {{0, 1}, {0.18f, 1.12f}, {0.4f, 0.95f}, {0.45f, 1}});
         auto& animator = grain.AddComponent<Animator>();
         animator.AddState(kStandingState, idle);
+        animator.SetIdleLoop(kStandingState);
         animator.AddState(kGrainPicked, pick);
         animator.AddTransition({kGrainPicked, kStandingState, true, {}});
         auto& button = grain.AddComponent<GrainButton>();
@@ -193,7 +195,9 @@ void BuildBubble(Scene& scene, FlourMillManager& manager) {
     Object& bubble = *order.bubble;
     auto pulse = Clip(1.8f, true);
     pulse->Swing("", Channel::ScaleX, 1.8f, 1, 1.04f).Swing("", Channel::ScaleY, 1.8f, 1, 1.04f);
-    bubble.AddComponent<Animator>().AddState(kBubbleIdle, pulse);
+    Animator& breathing = bubble.AddComponent<Animator>();
+    breathing.AddState(kBubbleIdle, pulse);
+    breathing.SetIdleLoop(kBubbleIdle);
     manager.task = order.pictures[0]->GetComponent<SpriteRenderer>();
     manager.bubble = &bubble;
     bubble.SetActive(false);  // the first order opens it
@@ -204,6 +208,7 @@ void BuildRabbit(Scene& scene, FlourMillManager& manager) {
     rabbit.GetComponent<Collider>()->enabled = false;  // the rabbit only watches
     auto& animator = rabbit.AddComponent<Animator>();
     animator.AddState(kMillRabbitIdle, RabbitClip(2.0f, true, "rabbit_idle").Breathe().Build());
+    animator.SetIdleLoop(kMillRabbitIdle);
     animator.AddState(
         kMillRabbitHappy,
         RabbitClip(1.0f, false, "rabbit_happy").Hop(0, 1.0f, 0.7f).Sparkle(0.2f, 0.95f).Build());
@@ -230,6 +235,7 @@ void BuildCow(Scene& scene) {
     moo->Keys("", Channel::ScaleY, {{0, 1}, {0.4f, 0.94f}, {1.2f, 1}});
     auto& animator = cow.AddComponent<Animator>();
     animator.AddState(kCowIdle, chew);
+    animator.SetIdleLoop(kCowIdle);
     animator.AddState(kCowMoo, moo);
     animator.AddTransition({kCowMoo, kCowIdle, true, {}});
     cow.AddComponent<MillCow>().moo = {"mg6_moo"};

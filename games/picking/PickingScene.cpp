@@ -70,6 +70,7 @@ Object& BuildFruitTemplate(Scene& scene, const std::string& kind, Object& hint, 
     fruit.AddComponent<Collider>(Collider::Circle(kFruitRadius));
     auto& animator = fruit.AddComponent<Animator>();
     animator.AddState(picking::kFruitIdleState, FruitIdle(2.0f + 0.25f * static_cast<float>(index)));
+    animator.SetIdleLoop(picking::kFruitIdleState);
     animator.AddState(picking::kFruitWobbleState, FruitWobble());
     auto& controller = fruit.AddComponent<PickableFruit>();
     controller.animator = &animator;
@@ -105,8 +106,9 @@ void BuildBubble(Scene& scene, PickingManager& manager, int slots) {
     manager.bubble = order.bubble;
     for (size_t i = 0; i < order.pictures.size(); ++i) {
         // Open orders breathe a little, each at its own pace, so that the eye finds them.
-        order.pictures[i]->AddComponent<Animator>().AddState(
-            picking::kOrderPulseState, BreathingClip(1.5f + 0.2f * static_cast<float>(i), 0.08f));
+        Animator& pulse = order.pictures[i]->AddComponent<Animator>();
+        pulse.AddState(picking::kOrderPulseState, BreathingClip(1.5f + 0.2f * static_cast<float>(i), 0.08f));
+        pulse.SetIdleLoop(picking::kOrderPulseState);
         manager.orderPoints.emplace_back(order.pictures[i]);
     }
 }

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The gauge is the game: its bar moves on, and only it.
                       RestCase{"MiniGame7-2", {"mg3_gauge_grass", "mg3_gauge_knob"}, 0.2},
                       RestCase{"MiniGame3-2", {"mg3_gauge_fill", "mg3_gauge_knob"}, 0.2},
-                      RestCase{"MatchShape", {"hint_hand", "rabbit_asleep", "sleep_z"}}),
+                      RestCase{"MatchShape", {"hint_hand", "rabbit_asleep", "sleep_dream"}}),
     [](const auto& info) {
         std::string name = info.param.scene;
         std::replace(name.begin(), name.end(), '-', '_');
