@@ -307,6 +307,11 @@ void GlRenderer::DrawSteps(const Damage& region, int width, int height) {
     }
 }
 
+void GlRenderer::SetKeepOwnCopy(bool keep) {
+    _keepOwnCopy = keep;
+    if (!keep) DeleteOwnCopy();
+}
+
 bool GlRenderer::BindOwnCopy(int width, int height) {
     if (_ownFramebuffer && (_ownWidth != width || _ownHeight != height)) DeleteOwnCopy();
     if (!_ownFramebuffer && !MakeOwnCopy(width, height)) {

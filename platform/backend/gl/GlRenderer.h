@@ -81,8 +81,9 @@ public:
     void SetBackBufferAge(int age) { _backBufferAge = age; }
     // Without an age, frames draw into a colour buffer of the renderer's own, which keeps the
     // last picture, and copy it whole to the framebuffer: a small change is a small draw and
-    // one copy. Without it (and without an age) every changed frame draws whole.
-    void SetKeepOwnCopy(bool keep) { _keepOwnCopy = keep; }
+    // one copy. Without it (and without an age) every changed frame draws whole. Turned off,
+    // the copy is let go.
+    void SetKeepOwnCopy(bool keep);
     // The next frame draws whole: the pixels shown may have been lost (an exposed window).
     void InvalidateContents() { _damage.Invalidate(); }
 

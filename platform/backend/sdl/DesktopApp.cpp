@@ -40,8 +40,10 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     _backBuffer = std::make_unique<BackBufferMemory>(_window->handle());
     _backBufferKind = _backBuffer->kind();
     // Where the window's pixels are unknown when a frame begins, the renderer's own copy still
-    // lets a small change be a small draw.
-    _renderer->SetKeepOwnCopy(true);
+    // lets a small change be a small draw. Anywhere else it would be a second picture of the
+    // window (a colour texture and a stencil, 8 MB at 1280x800) for the few frames after a
+    // resize, which are drawn whole instead.
+    _renderer->SetKeepOwnCopy(_backBufferKind == BackBufferMemory::Kind::Unknown);
     engine.SetRenderer(_renderer.get());
     engine.SetAudioOutput(_audio.get());
     engine.Provide<ScreenDensity>(&_density);
