@@ -58,6 +58,8 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     DesktopOptions desktop;
     desktop.window = {options.width, options.height, options.fullscreen, kAppName};
     desktop.loadArt = pages.Loader();
+    // The art decoded at the window's scale: a smaller window holds smaller pages.
+    desktop.artFollowsScreen = [&pages](int width, int height) { return pages.FollowScreen(width, height); };
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
     desktop.maxFrames = maxFrames;
     desktop.beforeFrame = std::move(beforeFrame);

@@ -211,13 +211,13 @@ bool GlRenderer::FillBoundTexture(Image picture, const AtlasPage& page, std::str
     return true;
 }
 
-void GlRenderer::ReserveBoundTexture(const AtlasPage& page) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+void GlRenderer::ReserveBoundTexture(int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void GlRenderer::FillBoundTextureRows(const AtlasPage& page, int firstRow, int rows, const uint8_t* pixels) {
+void GlRenderer::FillBoundTextureRows(int width, int firstRow, int rows, const uint8_t* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlRenderer::Draw(const DrawList& list) {

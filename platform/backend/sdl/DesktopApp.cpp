@@ -33,6 +33,7 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
         return false;
     }
     if (options.loadArt) options.loadArt(*_renderer);
+    _artFollowsScreen = options.artFollowsScreen;
     _audio = std::make_unique<SdlAudioOutput>(options.clips);
     StartTimeline::Mark("audio device");
     _input = std::make_unique<SdlInputBridge>(engine.input(), *_window);
@@ -131,12 +132,14 @@ void DesktopApp::FollowDrawableSize(Engine& engine) {
     if (_screen.width > 0 || _screen.height > 0) _backBuffer->Resized();
     _screen = size;
     engine.SetScreenSize(size.width, size.height);
+    if (_artFollowsScreen && _artFollowsScreen(size.width, size.height)) _renderer->RenewPages();
 }
 
 void DesktopApp::Close(Engine& engine) {
     engine.SetRenderer(nullptr);
     engine.SetAudioOutput(nullptr);
     engine.Provide<ScreenDensity>(nullptr);
+    _artFollowsScreen = nullptr;
     // The renderer's objects belong to the context, which goes with the window.
     _renderer.reset();
     _backBuffer.reset();
