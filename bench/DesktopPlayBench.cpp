@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Bot.h"
 #include "BotPilot.h"
@@ -185,6 +186,52 @@ const bool kLeftAloneRegistered = [] {
     }
     return true;
 }();
+
+// A long session: every scene of the build list in turn, a few seconds each with the menu
+// between, twice over. What the window holds on the menu must not grow from one round to the
+// next: the pages of scenes that are gone are let go (the shell's and the mascot's stay).
+void BM_PlayEveryScene(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    constexpr long kFramesPerScene = 120;
+    constexpr int kRounds = 2;
+    std::vector<std::string> scenes;
+    const SceneList list = MakeSceneCatalog();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).name != "Title" && list.at(i).name != "Menu") scenes.push_back(list.at(i).name);
+    for (auto _ : state) {
+        ResetPeakResident();
+        DesktopApp app;
+        RunnerOptions options;
+        if (!PlaySize(options.width, options.height)) {
+            state.SkipWithError("FARM_PLAY_SIZE is not WIDTHxHEIGHT (say 1920x1080)");
+            return;
+        }
+        long frames = 0;
+        size_t visit = 0;  // the menu, then a scene, then the menu again...
+        const size_t visits = scenes.size() * 2 * kRounds + 1;
+        std::vector<double> onTheMenu;  // resident at the end of each stay on the menu
+        const auto start = std::chrono::steady_clock::now();
+        const Player frame = [&](Engine& engine) {
+            if (++frames % kFramesPerScene != 0) return;
+            if (visit % 2 == 0) onTheMenu.push_back(ResidentMb());
+            if (++visit == visits) return engine.Quit();
+            engine.LoadScene(visit % 2 ? scenes[(visit / 2) % scenes.size()] : "Menu");
+        };
+        if (RunDesktop(options, app, 0, frame) != 0 || onTheMenu.size() < 2) {
+            state.SkipWithError("no window could be opened");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const size_t perRound = scenes.size();
+        state.counters["menu_first_round_MB"] = onTheMenu[perRound];
+        state.counters["menu_last_round_MB"] = onTheMenu.back();
+        state.counters["menu_growth_MB"] = onTheMenu.back() - onTheMenu[perRound];
+        state.counters["peak_resident_MB"] = PeakResidentMb();
+    }
+}
+BENCHMARK(BM_PlayEveryScene)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 BENCHMARK(BM_PlayTitleIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayMenuIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
