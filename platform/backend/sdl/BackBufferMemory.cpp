@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstring>
@@ -156,6 +157,10 @@ void BackBufferMemory::Present(const Damage& region, int width, int height) {
         _put->Put(region, width, height);
         return;
     }
+    // A single buffer's swap may do nothing at all (a pbuffer's does not even flush): the frame
+    // is sent on its way here, or a software driver would keep gathering the commands of frame
+    // after frame (14 MB of them at 1280x800) before it drew any.
+    if (_kind == Kind::SingleBuffer) glFlush();
     if (_kind != Kind::GlxCopySubBuffer) {
         SDL_GL_SwapWindow(_window);
         return;
