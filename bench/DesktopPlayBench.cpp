@@ -8,9 +8,32 @@
 // whole core, the GL driver's threads included), the frames that reached the screen, the
 // pixels filled per frame, and the peak resident memory of the scene.
 //
+// BM_PlayEveryScene is a long session: every scene in turn, twice, with the menu between; the
+// menu must hold no more the second time round.
+//
 // Runs on SDL's offscreen driver unless a display is named (SDL_VIDEODRIVER=x11 under Xvfb),
 // at 1280x800. FARM_PLAY_SECONDS sets the time per scene (default 8), FARM_PLAY_SIZE the
 // window's size (WIDTHxHEIGHT).
+//
+// Where a window's memory goes, on Mesa's llvmpipe at 1280x800 (MB resident at the peak; each
+// case alone in its process). The bare window: 99 under GLX, 96 under EGL, 90 offscreen, of
+// which the driver's libraries' code is about 68, its context and window 7-9, the GLSL
+// compiler's built-in functions 6. Above that, in the menu (the largest pages) before -> now:
+//   the art's textures            29   -> 16  pages decoded at the window's scale (0.75 here)
+//   the renderer's own copy        5   -> 0   only where the back buffer's pixels are unknown
+//   EGL's read-back buffers        8   -> 0.5 a strip of rows at a time
+//   the sprite programs            3.7 -> 2.8 one vertex shader for the three
+//   the driver's shader variants   4.4        compiled as frames first use each state
+//   and command bins
+//   the stencil (EGL asks for it)  1.9
+//   our code and libraries         2.5        file-backed: box2d, libpng, the game
+//   the sounds                     0.2        synthesized when first played
+// Over a long session glibc kept the holes of freed textures (the menu held 10 MB more each
+// round; now none), and on the offscreen driver llvmpipe gathered frame after frame of
+// commands before drawing any, as a pbuffer's swap does not flush (a game peaked at 173; now
+// 114-120). The peaks now: the menu 121 (GLX) and 121 (EGL), a game left alone 108-122, the
+// whole session 122. What is left over the bare window is mostly the menu's art itself, 15 MB
+// at this size.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
