@@ -30,10 +30,11 @@
 //   the sounds                     0.2        synthesized when first played
 // Over a long session glibc kept the holes of freed textures (the menu held 10 MB more each
 // round; now none), and on the offscreen driver llvmpipe gathered frame after frame of
-// commands before drawing any, as a pbuffer's swap does not flush (a game peaked at 173; now
-// 114-120). The peaks now: the menu 121 (GLX) and 121 (EGL), a game left alone 108-122, the
-// whole session 122. What is left over the bare window is mostly the menu's art itself, 15 MB
-// at this size.
+// commands before drawing any, as a pbuffer's swap does not even flush (a game peaked at 173;
+// now 108-120). The peaks now, GLX / EGL / offscreen: the bare window 99 / 95 / 90, the menu
+// 121 / 121 / 119, a game left alone 110-122 / 110-121 / 108-120, every scene twice over 122 /
+// 121 / 119. What is left over the bare window is mostly the art itself (the menu's 15 MB at
+// this size), the driver's shader variants and the programs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
