@@ -8,9 +8,33 @@
 // whole core, the GL driver's threads included), the frames that reached the screen, the
 // pixels filled per frame, and the peak resident memory of the scene.
 //
+// BM_PlayEveryScene is a long session: every scene in turn, twice, with the menu between; the
+// menu must hold no more the second time round.
+//
 // Runs on SDL's offscreen driver unless a display is named (SDL_VIDEODRIVER=x11 under Xvfb),
 // at 1280x800. FARM_PLAY_SECONDS sets the time per scene (default 8), FARM_PLAY_SIZE the
 // window's size (WIDTHxHEIGHT).
+//
+// Where a window's memory goes, on Mesa's llvmpipe at 1280x800 (MB resident at the peak; each
+// case alone in its process). The bare window: 99 under GLX, 96 under EGL, 90 offscreen, of
+// which the driver's libraries' code is about 68, its context and window 7-9, the GLSL
+// compiler's built-in functions 6. Above that, in the menu (the largest pages) before -> now:
+//   the art's textures            29   -> 16  pages decoded at the window's scale (0.75 here)
+//   the renderer's own copy        5   -> 0   only where the back buffer's pixels are unknown
+//   EGL's read-back buffers        8   -> 0.5 a strip of rows at a time
+//   the sprite programs            3.7 -> 2.8 one vertex shader for the three
+//   the driver's shader variants   4.4        compiled as frames first use each state
+//   and command bins
+//   the stencil (EGL asks for it)  1.9
+//   our code and libraries         2.5        file-backed: box2d, libpng, the game
+//   the sounds                     0.2        synthesized when first played
+// Over a long session glibc kept the holes of freed textures (the menu held 10 MB more each
+// round; now none), and on the offscreen driver llvmpipe gathered frame after frame of
+// commands before drawing any, as a pbuffer's swap does not even flush (a game peaked at 173;
+// now 108-120). The peaks now, GLX / EGL / offscreen: the bare window 99 / 95 / 90, the menu
+// 121 / 121 / 119, a game left alone 110-122 / 110-121 / 108-120, every scene twice over 122 /
+// 121 / 119. What is left over the bare window is mostly the art itself (the menu's 15 MB at
+// this size), the driver's shader variants and the programs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -21,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Bot.h"
 #include "BotPilot.h"
@@ -185,6 +210,52 @@ const bool kLeftAloneRegistered = [] {
     }
     return true;
 }();
+
+// A long session: every scene of the build list in turn, a few seconds each with the menu
+// between, twice over. What the window holds on the menu must not grow from one round to the
+// next: the pages of scenes that are gone are let go (the shell's and the mascot's stay).
+void BM_PlayEveryScene(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    constexpr long kFramesPerScene = 120;
+    constexpr int kRounds = 2;
+    std::vector<std::string> scenes;
+    const SceneList list = MakeSceneCatalog();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).name != "Title" && list.at(i).name != "Menu") scenes.push_back(list.at(i).name);
+    for (auto _ : state) {
+        ResetPeakResident();
+        DesktopApp app;
+        RunnerOptions options;
+        if (!PlaySize(options.width, options.height)) {
+            state.SkipWithError("FARM_PLAY_SIZE is not WIDTHxHEIGHT (say 1920x1080)");
+            return;
+        }
+        long frames = 0;
+        size_t visit = 0;  // the menu, then a scene, then the menu again...
+        const size_t visits = scenes.size() * 2 * kRounds + 1;
+        std::vector<double> onTheMenu;  // resident at the end of each stay on the menu
+        const auto start = std::chrono::steady_clock::now();
+        const Player frame = [&](Engine& engine) {
+            if (++frames % kFramesPerScene != 0) return;
+            if (visit % 2 == 0) onTheMenu.push_back(ResidentMb());
+            if (++visit == visits) return engine.Quit();
+            engine.LoadScene(visit % 2 ? scenes[(visit / 2) % scenes.size()] : "Menu");
+        };
+        if (RunDesktop(options, app, 0, frame) != 0 || onTheMenu.size() < 2) {
+            state.SkipWithError("no window could be opened");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const size_t perRound = scenes.size();
+        state.counters["menu_first_round_MB"] = onTheMenu[perRound];
+        state.counters["menu_last_round_MB"] = onTheMenu.back();
+        state.counters["menu_growth_MB"] = onTheMenu.back() - onTheMenu[perRound];
+        state.counters["peak_resident_MB"] = PeakResidentMb();
+    }
+}
+BENCHMARK(BM_PlayEveryScene)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
 BENCHMARK(BM_PlayTitleIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_PlayMenuIdle)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

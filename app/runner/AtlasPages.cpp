@@ -1,7 +1,10 @@
 #include "AtlasPages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+
+#include "RasterScale.h"
 
 namespace farm {
 
@@ -15,11 +18,20 @@ ArtLoader AtlasPages::Loader() {
     return [this](GlRenderer& renderer) { renderer.SetArt(_index, this); };
 }
 
+bool AtlasPages::FollowScreen(int width, int height) {
+    const double wanted = std::min(1.0, RasterScale::ForScreen(width, height, _index.Scale()));
+    if (!RasterScale::ChangedMuch(_scale, wanted)) return false;
+    _scale = wanted;
+    return true;
+}
+
 void AtlasPages::Fetch(int page) {
     if (_readers[page]) return;
     const AtlasPage& expected = _index.pages()[page];
+    const auto scaled = [this](int side) { return std::max(1, static_cast<int>(std::ceil(side * _scale))); };
     _readers[page] =
-        std::make_unique<PngBandReader>(_directory + "/" + expected.file, expected.width, expected.height);
+        std::make_unique<PngBandReader>(_directory + "/" + expected.file, expected.width, expected.height,
+                                        scaled(expected.width), scaled(expected.height));
 }
 
 // The header is enough: the rows follow while the upload takes them.
@@ -39,16 +51,16 @@ bool AtlasPages::Upload(int page, const AtlasPage& expected, std::string& error)
         return false;
     }
     if (!reader->WaitForHeader(error)) return false;
-    GlRenderer::ReserveBoundTexture(expected);
+    GlRenderer::ReserveBoundTexture(reader->width(), reader->height());
     PngBandReader::Band band;
     int rows = 0;
     while (reader->NextBand(band, error)) {
-        GlRenderer::FillBoundTextureRows(expected, band.firstRow, band.rows, band.pixels.data());
+        GlRenderer::FillBoundTextureRows(reader->width(), band.firstRow, band.rows, band.pixels.data());
         rows += band.rows;
         band = {};
     }
     _peakWaitingBytes = std::max(_peakWaitingBytes, reader->peakWaitingBytes());
-    if (error.empty() && rows != expected.height) error = expected.file + ": the picture ends early";
+    if (error.empty() && rows != reader->height()) error = expected.file + ": the picture ends early";
     return error.empty();
 }
 

@@ -3,8 +3,13 @@
 // into its texture band by band as the bands arrive, so a page is never held whole in our
 // memory beside the driver's copy: a page costs the driver's copy and a few bands while it
 // arrives, and nothing of ours after it.
+//
+// A window smaller than the design view shows the art smaller than it was built: there the
+// pages are decoded at the screen's scale (RasterScale, as the web's pages are drawn), which
+// looks the same (a little smoother) and costs the driver half the memory at 1280x800.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +32,13 @@ public:
     // benchmark draws what it asked for). A window does not: its first frame is shown at once,
     // without the art still on its way, and the art follows a frame or two later.
     void SetWaitForPages(bool wait) { _wait = wait; }
+    // Pages asked for from now on are decoded for a drawing buffer of this size: smaller than
+    // built where it shows the art smaller, never larger. True when the scale changed so much
+    // that the pages held should be decoded again (GlRenderer::RenewPages). Until it is called,
+    // pages come as built.
+    bool FollowScreen(int width, int height);
+    // Page pixels per built page pixel that pages are decoded at now.
+    double scale() const { return _scale; }
 
     void Fetch(int page) override;
     bool Await(int page) override;
@@ -40,6 +52,7 @@ private:
     const Atlas& _index;
     std::vector<std::unique_ptr<PngBandReader>> _readers;
     size_t _peakWaitingBytes = 0;
+    double _scale = 1;
     bool _wait = true;
 };
 

@@ -1,6 +1,9 @@
 #include "DesktopRunner.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <random>
 
 #include "AppSession.h"
@@ -19,9 +22,25 @@ int RunDesktop(const RunnerOptions& options) {
     return RunDesktop(options, app, 0);
 }
 
+namespace {
+
+// Large blocks (the driver's textures and buffers, decoded bands) are had from the system
+// and go back to it when freed. Left to itself, glibc raises this threshold to the largest
+// block freed so far (a page's texture: up to 32 MB) and from then on serves such blocks from
+// its heap, where a freed one leaves a hole it seldom gives back: twice through every scene,
+// the window held 10 MB more on the menu the second time, 20 MB more than on a fresh start.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // glibc's own starting value, held there
+#endif
+}
+
+}  // namespace
+
 int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
                std::function<void(Engine&)> beforeFrame) {
     StartTimeline::Begin();
+    GiveLargeBlocksBack();
     const std::string assets = AssetsDirectory();
     SoundBank sounds(SdlAudioOutput::kSampleRate);
     if (sounds.LoadDirectory(assets + "/sounds") == 0)
@@ -58,6 +77,8 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     DesktopOptions desktop;
     desktop.window = {options.width, options.height, options.fullscreen, kAppName};
     desktop.loadArt = pages.Loader();
+    // The art decoded at the window's scale: a smaller window holds smaller pages.
+    desktop.artFollowsScreen = [&pages](int width, int height) { return pages.FollowScreen(width, height); };
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
     desktop.loops = [&sounds](const std::string& loop) { return sounds.LoopPcm(loop); };
     desktop.maxFrames = maxFrames;

@@ -4,6 +4,10 @@
 // is never held whole in our memory beside the driver's copy of it: the decoder waits for the
 // uploads, and pages decode side by side as far as their bands allow.
 //
+// A page may be delivered smaller than its file, for a screen that shows it smaller: each
+// pixel is then the mean of the file's pixels it covers, weighted by how much of each it
+// covers, in premultiplied colour, so the page keeps its layout scaled as a whole.
+//
 //     PngBandReader reader(path, width, height);      // starts decoding
 //     if (!reader.WaitForHeader(error)) ...           // missing, damaged, or not the index's size
 //     while (reader.NextBand(band, error)) upload(band);
@@ -33,8 +37,9 @@ public:
     };
 
     // The header is held against the expected size before any pixels are reserved: a damaged
-    // or foreign file may claim any size.
-    PngBandReader(std::string path, int expectedWidth, int expectedHeight);
+    // or foreign file may claim any size. The bands come `width` x `height` (0: the expected
+    // size), which is at most the expected size.
+    PngBandReader(std::string path, int expectedWidth, int expectedHeight, int width = 0, int height = 0);
     // Stops the decoder where it is and waits for it.
     ~PngBandReader();
     PngBandReader(const PngBandReader&) = delete;
@@ -50,18 +55,23 @@ public:
 
     // The most bytes of pixels that ever waited at once, for the tests and the benchmarks.
     size_t peakWaitingBytes() const;
+    // The size the bands make up.
+    int width() const { return _outWidth; }
+    int height() const { return _outHeight; }
 
 private:
     enum class Outcome { Whole, Damaged, Refused, Stopped };
     void Decode();
     Outcome ReadPixels(PngRead& read);
+    Outcome ReadShrunk(PngRead& read, int passes);
     void Fail(const std::string& reason);
     bool HeaderRead(unsigned width, unsigned height);
     bool Deliver(Band band);
     static void Premultiply(Band& band);
 
     const std::string _path;
-    const int _width, _height;
+    const int _width, _height;        // the file's
+    const int _outWidth, _outHeight;  // the bands'
 
     mutable std::mutex _mutex;
     std::condition_variable _changed;

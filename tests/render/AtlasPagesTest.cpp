@@ -323,6 +323,61 @@ TEST_F(PngPagesTest, ATallPageArrivesInBandsThatNeverAddUpToThePage) {
     EXPECT_LT(pages.peakWaitingBytes(), tall.pixels.size() / 4);
 }
 
+// For a window that shows the art at half its size, the pages come half as large: each pixel
+// the mean of the four it covers, in premultiplied colour, so a see-through neighbour adds no
+// colour of its own.
+TEST_F(PngPagesTest, PagesForASmallerScreenComeSmallerEachPixelTheMeanOfThoseItCovers) {
+    // Columns of solid red between columns of see-through green; rows of solid blue between
+    // see-through white.
+    Image columns = Filled(8, 8, kRed), rows = Filled(8, 8, kBlue);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint8_t* c = &columns.pixels[static_cast<size_t>(y * 8 + x) * 4];
+            if (x % 2) c[0] = 0, c[1] = 255, c[3] = 0;
+            uint8_t* r = &rows.pixels[static_cast<size_t>(y * 8 + x) * 4];
+            if (y % 2) r[0] = r[1] = r[2] = 255, r[3] = 0;
+        }
+    std::string error;
+    ASSERT_TRUE(columns.Save((_dir / "atlas-a.png").string(), error)) << error;
+    ASSERT_TRUE(rows.Save((_dir / "atlas-b.png").string(), error)) << error;
+    const Atlas index = Index(kTwoPages);
+    AtlasPages pages(_dir.string(), index);
+    EXPECT_TRUE(pages.FollowScreen(960, 540));
+    EXPECT_EQ(pages.scale(), 0.5);
+    pages.Loader()(*_renderer);
+    Render(LeftAndRight("green", "blue"));
+    for (float y : {-0.4f, 0.0f, 0.4f})
+        for (float dx : {-0.35f, 0.0f, 0.35f}) {
+            EXPECT_TRUE(Near(PixelAt(-0.5f + dx, y), {128, 0, 0, 255})) << "half-covered red over black";
+            EXPECT_TRUE(Near(PixelAt(0.5f + dx, y), {0, 0, 128, 255})) << "half-covered blue over black";
+        }
+}
+
+// The scale the pages are decoded at as the window changes: the screen's, in eighths, never
+// above the pages as built; and new pages for the ones held only when it changed by a quarter.
+TEST(AtlasPagesScaleTest, PagesFollowTheScreenInStepsAndNeverGrowPastTheBuiltPages) {
+    const Atlas index = Index(kTwoPages);
+    AtlasPages pages("unused", index);
+    EXPECT_EQ(pages.scale(), 1) << "as built, until told a screen";
+    struct Step {
+        int width, height;
+        double scale;
+        bool renew;
+    };
+    const Step steps[] = {
+        {1920, 1080, 1, false},  // the design view's own size
+        {3840, 2160, 1, false},  // a larger screen: the built pages are as sharp as they come
+        {1280, 800, 0.75, true},  {1366, 768, 0.75, false},  // nearly the same
+        {800, 1280, 0.75, false},                            // held upright
+        {960, 540, 0.5, true},    {1920, 1080, 1, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.width) + "x" + std::to_string(step.height));
+        EXPECT_EQ(pages.FollowScreen(step.width, step.height), step.renew);
+        EXPECT_EQ(pages.scale(), step.scale);
+    }
+}
+
 // A page file cut short after its header: its sprites are placeholders, and nothing hangs.
 TEST_F(PngPagesTest, APageFileCutShortIsDrawnAsPlaceholders) {
     const auto path = _dir / "atlas-b.png";

@@ -56,6 +56,10 @@ protected:
         options.maxFrames = frames;
         options.frameSeconds = measured ? 0 : Engine::kTickSeconds;
         options.beforeFrame = [this](Engine& e) { _ticksBefore.push_back(e.frameCount()); };
+        options.artFollowsScreen = [this](int width, int height) {
+            _artTold.push_back({width, height});
+            return false;
+        };
         const int status = _app.Run(engine, options);
         _ticksBefore.push_back(engine.frameCount());
         return status;
@@ -113,7 +117,8 @@ protected:
 
     DesktopApp _app;
     std::vector<Seen> _seen;
-    std::vector<uint64_t> _ticksBefore;  // ticks run before each display frame, and at the end
+    std::vector<uint64_t> _ticksBefore;         // ticks run before each display frame, and at the end
+    std::vector<std::pair<int, int>> _artTold;  // the sizes the art was told to follow
     std::function<void(int frame, Engine&)> _act;
 };
 
@@ -245,6 +250,9 @@ TEST_F(DesktopAppTest, ShrinkingToOnePixelAndBackKeepsDrawing) {
     EXPECT_EQ(_seen[2].screenHeight, 1);
     EXPECT_EQ(_seen[4].screenWidth, 800);
     EXPECT_EQ(_seen[4].screenHeight, 600);
+    // The art follows each size, so that its pages are decoded at the scale the window shows.
+    const std::vector<std::pair<int, int>> told = {{1280, 720}, {1, 1}, {800, 600}};
+    EXPECT_EQ(_artTold, told);
 }
 
 TEST_F(DesktopAppTest, F11FillsTheScreenAndGivesItBack) {

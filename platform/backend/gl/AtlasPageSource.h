@@ -19,9 +19,10 @@ public:
     // True once the fetch has ended, well or not. A source that may block waits for it; one
     // that may not (a browser's) answers at once, and the renderer asks again next frame.
     virtual bool Await(int page) = 0;
-    // Fills level 0 of the bound 2D texture with the fetched page in premultiplied RGBA, which
-    // must be the size the index gives it (`expected`), and drops its own copy (a later Fetch
-    // gets it anew). False, with the reason, when the page could not be had.
+    // Fills level 0 of the bound 2D texture with the fetched page in premultiplied RGBA, at the
+    // size the index gives it (`expected`) or at that size scaled as a whole (texture coordinates
+    // stay the same), and drops its own copy (a later Fetch gets it anew). False, with the
+    // reason, when the page could not be had.
     virtual bool Upload(int page, const AtlasPage& expected, std::string& error) = 0;
 };
 

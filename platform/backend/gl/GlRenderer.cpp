@@ -90,11 +90,13 @@ constexpr GLenum kDepthStencilOes = 0x84F9;         // WebGL's DEPTH_STENCIL
 constexpr GLenum kDepthStencilAttachment = 0x821A;  // WebGL's DEPTH_STENCIL_ATTACHMENT
 constexpr GLenum kDepth24Stencil8Oes = 0x88F0;
 
-GLuint LinkProgram(const std::string& fragmentSource, std::string& error) {
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+// With `vertex` 0, the vertex shader is compiled for this program alone; given, it is shared
+// (the caller deletes it).
+GLuint LinkProgram(const std::string& fragmentSource, std::string& error, GLuint sharedVertex = 0) {
+    const GLuint vertex = sharedVertex ? sharedVertex : CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
     const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
     if (!fragment) {
-        glDeleteShader(vertex);
+        if (!sharedVertex) glDeleteShader(vertex);
         return 0;
     }
     const GLuint program = glCreateProgram();
@@ -105,7 +107,7 @@ GLuint LinkProgram(const std::string& fragmentSource, std::string& error) {
     glBindAttribLocation(program, kColor, "a_color");
     glBindAttribLocation(program, kFlat, "a_flat");
     glLinkProgram(program);
-    glDeleteShader(vertex);
+    if (!sharedVertex) glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
@@ -140,11 +142,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    _spriteProgram = LinkProgram(kFragmentShader, error);
-    _flatProgram = _spriteProgram ? LinkProgram(std::string("#define FLAT 1\n") + kFragmentShader, error) : 0;
-    _maskProgram = _flatProgram
-                       ? LinkProgram(std::string("#define FLAT 1\n#define MASK 1\n") + kFragmentShader, error)
-                       : 0;
+    // One vertex shader for the three: compiled once, not three times over.
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader, error);
+    _spriteProgram = vertex ? LinkProgram(kFragmentShader, error, vertex) : 0;
+    _flatProgram =
+        _spriteProgram ? LinkProgram(std::string("#define FLAT 1\n") + kFragmentShader, error, vertex) : 0;
+    _maskProgram =
+        _flatProgram
+            ? LinkProgram(std::string("#define FLAT 1\n#define MASK 1\n") + kFragmentShader, error, vertex)
+            : 0;
+    glDeleteShader(vertex);
     if (!_maskProgram) return false;
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_copyBuffer);
@@ -211,13 +218,13 @@ bool GlRenderer::FillBoundTexture(Image picture, const AtlasPage& page, std::str
     return true;
 }
 
-void GlRenderer::ReserveBoundTexture(const AtlasPage& page) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+void GlRenderer::ReserveBoundTexture(int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void GlRenderer::FillBoundTextureRows(const AtlasPage& page, int firstRow, int rows, const uint8_t* pixels) {
+void GlRenderer::FillBoundTextureRows(int width, int firstRow, int rows, const uint8_t* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void GlRenderer::Draw(const DrawList& list) {
@@ -305,6 +312,11 @@ void GlRenderer::DrawSteps(const Damage& region, int width, int height) {
         _stats.pixelsRedrawn += rect.area();
         _stats.pixelsFilled += FilledPixels(rect, width, height);
     }
+}
+
+void GlRenderer::SetKeepOwnCopy(bool keep) {
+    _keepOwnCopy = keep;
+    if (!keep) DeleteOwnCopy();
 }
 
 bool GlRenderer::BindOwnCopy(int width, int height) {

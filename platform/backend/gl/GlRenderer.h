@@ -66,10 +66,10 @@ public:
     // it is not yet). False, with the reason, when it is not the page the index describes.
     static bool FillBoundTexture(Image picture, const AtlasPage& page, std::string& error);
     // The same in bands, for a source that decodes a page a few rows at a time: the bound
-    // texture is given the page's size, then each band of premultiplied rows (top row first)
-    // goes into its place.
-    static void ReserveBoundTexture(const AtlasPage& page);
-    static void FillBoundTextureRows(const AtlasPage& page, int firstRow, int rows, const uint8_t* pixels);
+    // texture is given the page's size (the index's, or that scaled as a whole), then each band
+    // of premultiplied rows of that width (top row first) goes into its place.
+    static void ReserveBoundTexture(int width, int height);
+    static void FillBoundTextureRows(int width, int firstRow, int rows, const uint8_t* pixels);
     void SetIdleFramesBeforeRelease(long frames) { _idleFramesBeforeRelease = frames; }
     // Every page held or on its way is asked for again when a frame next draws from it; the
     // old picture is drawn until the new one is uploaded (and kept should the new one fail).
@@ -81,8 +81,9 @@ public:
     void SetBackBufferAge(int age) { _backBufferAge = age; }
     // Without an age, frames draw into a colour buffer of the renderer's own, which keeps the
     // last picture, and copy it whole to the framebuffer: a small change is a small draw and
-    // one copy. Without it (and without an age) every changed frame draws whole.
-    void SetKeepOwnCopy(bool keep) { _keepOwnCopy = keep; }
+    // one copy. Without it (and without an age) every changed frame draws whole. Turned off,
+    // the copy is let go.
+    void SetKeepOwnCopy(bool keep);
     // The next frame draws whole: the pixels shown may have been lost (an exposed window).
     void InvalidateContents() { _damage.Invalidate(); }
 

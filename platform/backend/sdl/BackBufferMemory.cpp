@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstring>
@@ -156,6 +157,11 @@ void BackBufferMemory::Present(const Damage& region, int width, int height) {
         _put->Put(region, width, height);
         return;
     }
+    // A single buffer's swap may do nothing at all (a pbuffer's does not even flush): the frame
+    // is finished here, as a swap would, or a software driver would keep gathering the commands
+    // of frame after frame (14 MB and more of them at 1280x800) before it drew any, or, on a
+    // busy machine, keep many frames in flight.
+    if (_kind == Kind::SingleBuffer) glFinish();
     if (_kind != Kind::GlxCopySubBuffer) {
         SDL_GL_SwapWindow(_window);
         return;

@@ -33,6 +33,7 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
         return false;
     }
     if (options.loadArt) options.loadArt(*_renderer);
+    _artFollowsScreen = options.artFollowsScreen;
     _audio = std::make_unique<SdlAudioOutput>(options.clips, options.loops);
     StartTimeline::Mark("audio device");
     _input = std::make_unique<SdlInputBridge>(engine.input(), *_window);
@@ -40,8 +41,10 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     _backBuffer = std::make_unique<BackBufferMemory>(_window->handle());
     _backBufferKind = _backBuffer->kind();
     // Where the window's pixels are unknown when a frame begins, the renderer's own copy still
-    // lets a small change be a small draw.
-    _renderer->SetKeepOwnCopy(true);
+    // lets a small change be a small draw. Anywhere else it would be a second picture of the
+    // window (a colour texture and a stencil, 8 MB at 1280x800) for the few frames after a
+    // resize, which are drawn whole instead.
+    _renderer->SetKeepOwnCopy(_backBufferKind == BackBufferMemory::Kind::Unknown);
     engine.SetRenderer(_renderer.get());
     engine.SetAudioOutput(_audio.get());
     engine.Provide<ScreenDensity>(&_density);
@@ -130,12 +133,14 @@ void DesktopApp::FollowDrawableSize(Engine& engine) {
     if (_screen.width > 0 || _screen.height > 0) _backBuffer->Resized();
     _screen = size;
     engine.SetScreenSize(size.width, size.height);
+    if (_artFollowsScreen && _artFollowsScreen(size.width, size.height)) _renderer->RenewPages();
 }
 
 void DesktopApp::Close(Engine& engine) {
     engine.SetRenderer(nullptr);
     engine.SetAudioOutput(nullptr);
     engine.Provide<ScreenDensity>(nullptr);
+    _artFollowsScreen = nullptr;
     // The renderer's objects belong to the context, which goes with the window.
     _renderer.reset();
     _backBuffer.reset();

@@ -27,6 +27,9 @@ struct DesktopOptions {
     SdlWindow::Settings window;
     // Without art (or when it fails to load) sprites are drawn as placeholders.
     ArtLoader loadArt;
+    // Told the drawable's size, first and whenever it changes, before the frame drawn at it;
+    // true when the art's pages should be had again for it (GlRenderer::RenewPages).
+    std::function<bool(int width, int height)> artFollowsScreen;
     SdlAudioOutput::ClipLookup clips;
     SdlAudioOutput::ClipLookup loops;  // the music (SoundBank::LoopPcm)
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<SdlInputBridge> _input;
     std::unique_ptr<FramePacer> _pacer;
     std::unique_ptr<BackBufferMemory> _backBuffer;
+    std::function<bool(int width, int height)> _artFollowsScreen;
     SdlWindow::PixelSize _screen;
     ScreenDensity _density;
     std::chrono::steady_clock::time_point _firstFrameShownAt;

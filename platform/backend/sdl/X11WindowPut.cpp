@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -65,30 +66,41 @@ void X11WindowPut::Put(const Damage& region, int width, int height) {
 
 void X11WindowPut::PutRect(const PixelRect& rect, int height) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    const size_t count = static_cast<size_t>(rect.width) * rect.height;
-    _read.resize(count * 4);
-    _pixels.resize(count);
+    // A strip of rows at a time, so a frame drawn whole is not held twice more beside the back
+    // buffer (8 MB at 1280x800): the strips' buffers stay small whatever the window's size.
+    const size_t width = static_cast<size_t>(rect.width);
+    const int stripRows = std::max(1, std::min(rect.height, kStripPixels / rect.width));
+    _read.resize(width * static_cast<size_t>(stripRows) * 4);
+    _pixels.resize(width * static_cast<size_t>(stripRows));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, _read.data());
+    for (int first = 0; first < rect.height; first += stripRows) {
+        const int rows = std::min(stripRows, rect.height - first);
+        PutStrip({rect.x, rect.y + first, rect.width, rows}, height);
+    }
+}
+
+void X11WindowPut::PutStrip(const PixelRect& strip, int height) {
+    glReadPixels(strip.x, strip.y, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE, _read.data());
     // GL's rows run bottom up, the window's top down. Alpha is left out: the window shows none.
-    for (int row = 0; row < rect.height; ++row) {
-        const uint8_t* from = &_read[static_cast<size_t>(rect.height - 1 - row) * rect.width * 4];
-        uint32_t* to = &_pixels[static_cast<size_t>(row) * rect.width];
-        for (int x = 0; x < rect.width; ++x, from += 4)
+    for (int row = 0; row < strip.height; ++row) {
+        const uint8_t* from = &_read[static_cast<size_t>(strip.height - 1 - row) * strip.width * 4];
+        uint32_t* to = &_pixels[static_cast<size_t>(row) * strip.width];
+        for (int x = 0; x < strip.width; ++x, from += 4)
             to[x] = (uint32_t{from[0]} << _redShift) | (uint32_t{from[1]} << _greenShift) |
                     (uint32_t{from[2]} << _blueShift);
     }
     Display* display = static_cast<Display*>(_display);
     XImage* image =
         XCreateImage(display, static_cast<Visual*>(_visual), static_cast<unsigned>(_depth), ZPixmap, 0,
-                     reinterpret_cast<char*>(_pixels.data()), static_cast<unsigned>(rect.width),
-                     static_cast<unsigned>(rect.height), 32, rect.width * 4);
+                     reinterpret_cast<char*>(_pixels.data()), static_cast<unsigned>(strip.width),
+                     static_cast<unsigned>(strip.height), 32, strip.width * 4);
     if (!image) return;
     // The values are in this machine's byte order; Xlib turns them round if the server's differs.
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     if (image->bits_per_pixel == 32)
-        XPutImage(display, _window, static_cast<GC>(_gc), image, 0, 0, rect.x, height - rect.y - rect.height,
-                  static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
+        XPutImage(display, _window, static_cast<GC>(_gc), image, 0, 0, strip.x,
+                  height - strip.y - strip.height, static_cast<unsigned>(strip.width),
+                  static_cast<unsigned>(strip.height));
     image->data = nullptr;  // ours, not Xlib's to free
     XDestroyImage(image);
 }

@@ -35,8 +35,12 @@ public:
     void Put(const Damage& region, int width, int height);
 
 private:
+    // The most pixels read back and put at once (a strip of the rectangle's rows).
+    static constexpr int kStripPixels = 64 * 1024;
+
     X11WindowPut() = default;
     void PutRect(const PixelRect& rect, int height);
+    void PutStrip(const PixelRect& strip, int height);
 
     void* _display = nullptr;  // Display*, SDL's own connection
     unsigned long _window = 0;
@@ -44,8 +48,8 @@ private:
     void* _visual = nullptr;
     int _depth = 0;
     int _redShift = 0, _greenShift = 0, _blueShift = 0;
-    std::vector<uint8_t> _read;     // RGBA rows as GL reads them, bottom row first
-    std::vector<uint32_t> _pixels;  // the window's pixel values, top row first
+    std::vector<uint8_t> _read;     // a strip's RGBA rows as GL reads them, bottom row first
+    std::vector<uint32_t> _pixels;  // the strip's pixel values for the window, top row first
 };
 
 }  // namespace farm
