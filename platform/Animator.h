@@ -25,7 +25,8 @@ struct AnimatorTransition {
 class Animator : public ComponentOf<Animator> {
 public:
     void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip);
-    void AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
+    void AddState(const char* name, std::shared_ptr<const AnimationClip> clip);  // as AnimationClip::Key
+    void AddTransition(AnimatorTransition transition);
     // The first state added is where the animator starts, unless this names another.
     void SetDefaultState(const std::string& name) { _defaultState = name; }
 
