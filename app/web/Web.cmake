@@ -43,6 +43,12 @@ if(FARM_CLOSURE_JAR AND EXISTS "${FARM_CLOSURE_JAR}")
 else()
   message(STATUS "No closure compiler: the web build's JS glue is minified only")
 endif()
+# Binaryen's optimizer once more over the finished wasm: after the link's own passes and the
+# removal of what the glue never calls, another round for size finds a hundredth more.
+find_program(WASM_OPT wasm-opt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+add_custom_command(TARGET farm POST_BUILD
+  COMMAND ${WASM_OPT} -Os ${release_dir}/farm.wasm -o ${release_dir}/farm.wasm
+  COMMENT "Optimizing the wasm once more" VERBATIM)
 list(JOIN link_env " " link_env)
 set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_env}")
 
@@ -105,10 +111,11 @@ foreach(file index.html manifest.webmanifest)
 endforeach()
 foreach(size 180 192 512)
   set(icon ${release_dir}/icons/icon-${size}.png)
-  # In 256 colours, as the pages once were: a third of the size, and the same picture.
+  # In 32 colours: the flat drawing looks the same in them as in 256, at two thirds of the size
+  # (and a third of the size of all its colours).
   add_custom_command(OUTPUT ${icon}
     COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${CMAKE_BINARY_DIR}/icon-${size}.png ${web_dir}/icon.svg
-    COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${CMAKE_BINARY_DIR}/icon-${size}.png -DOUT=${icon}
+    COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${CMAKE_BINARY_DIR}/icon-${size}.png -DOUT=${icon} -DCOLOURS=32
             -P ${web_dir}/ShrinkPng.cmake
     DEPENDS ${web_dir}/icon.svg ${web_dir}/ShrinkPng.cmake VERBATIM)
   list(APPEND page_files ${icon})
