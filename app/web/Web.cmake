@@ -66,6 +66,8 @@ add_custom_command(OUTPUT ${pages_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${pages_stamp}
   DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_sources} ${web_dir}/packart.mjs
   COMMENT "Packing the art's SVG sources into pages for the web" VERBATIM)
+# A release folder from before kept them in farm.data, which the service worker would list.
+file(REMOVE ${release_dir}/farm.data ${CMAKE_BINARY_DIR}/release-png/farm.data)
 add_custom_target(farm_web_assets DEPENDS ${pages_stamp})
 add_dependencies(farm farm_web_assets)
 file(GLOB sound_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.sfx)
