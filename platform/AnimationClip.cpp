@@ -199,4 +199,25 @@ void AnimationClip::Sample(Object& root, float t, ClipBinding& binding) const {
     }
 }
 
+AnimationClip& AnimationClip::Key(const char* path, Channel channel, float time, float value, Ease ease) {
+    return Key(std::string(path), channel, time, value, ease);
+}
+
+AnimationClip& AnimationClip::Keys(const char* path, Channel channel, std::initializer_list<Keyframe> keys) {
+    return Keys(std::string(path), channel, keys);
+}
+
+AnimationClip& AnimationClip::Keys(const char* path, std::initializer_list<Channel> channels,
+                                   std::initializer_list<Keyframe> keys) {
+    return Keys(std::string(path), channels, keys);
+}
+
+AnimationClip& AnimationClip::Swing(const char* path, Channel channel, float period, float rest, float peak) {
+    return Swing(std::string(path), channel, period, rest, peak);
+}
+
+AnimationClip& AnimationClip::Rest(const char* path, Channel channel, float value) {
+    return Rest(std::string(path), channel, value);
+}
+
 }  // namespace farm

@@ -79,23 +79,31 @@ public:
     std::vector<SpriteCurve> sprites;
     std::vector<ClipEvent> events;
 
-    // Builder helpers, so a scene reads as a list of keys.
+    // Builder helpers, so a scene reads as a list of keys. Each also takes its path as a plain
+    // C string (the names the builders spell out): a call then hands over a pointer where it
+    // would make and free a std::string, in a thousand places of the web build's code.
     AnimationClip& Key(const std::string& path, Channel channel, float time, float value,
                        Ease ease = Ease::InOut);
+    AnimationClip& Key(const char* path, Channel channel, float time, float value, Ease ease = Ease::InOut);
     // A chain of keys on one channel, or the same keys on several (both scale axes):
     //     clip.Keys("Tuber", Channel::PositionY, {{0, 0.5f, Ease::OutBack}, {0.4f, 2.6f}, {1.5f, 1.1f}});
     //     clip.Keys("Burst", {Channel::ScaleX, Channel::ScaleY}, {{0, 0.3f, Ease::Out}, {0.2f, 0.85f}});
     AnimationClip& Keys(const std::string& path, Channel channel, std::initializer_list<Keyframe> keys);
+    AnimationClip& Keys(const char* path, Channel channel, std::initializer_list<Keyframe> keys);
     AnimationClip& Keys(const std::string& path, std::initializer_list<Channel> channels,
+                        std::initializer_list<Keyframe> keys);
+    AnimationClip& Keys(const char* path, std::initializer_list<Channel> channels,
                         std::initializer_list<Keyframe> keys);
     // A value that goes out to `peak` and back to `rest` over one period from the start:
     // a sway, a breath, a wobble.
     AnimationClip& Swing(const std::string& path, Channel channel, float period, float rest, float peak);
+    AnimationClip& Swing(const char* path, Channel channel, float period, float rest, float peak);
     AnimationClip& SpriteAt(const std::string& path, float time, std::string sprite);
     AnimationClip& Event(float time, std::string operation, OperationArg arg = {});
     // Holds a channel at a resting value, unless the clip keys it already: a state that leaves
     // a part alone still puts it back where the other states expect it.
     AnimationClip& Rest(const std::string& path, Channel channel, float value);
+    AnimationClip& Rest(const char* path, Channel channel, float value);
 
     // Calls `fire` for each event the clip passes going from `from` to `to` seconds (playing
     // time, not wrapped: a looping clip passes its events once per cycle), the one right at

@@ -6,6 +6,14 @@
 
 namespace farm {
 
+void Animator::AddState(const char* name, std::shared_ptr<const AnimationClip> clip) {
+    AddState(std::string(name), std::move(clip));
+}
+
+void Animator::AddTransition(AnimatorTransition transition) {
+    _transitions.push_back(std::move(transition));
+}
+
 void Animator::AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip) {
     if (_states.empty() && _defaultState.empty()) _defaultState = name;
     _states[name] = std::move(clip);

@@ -26,7 +26,8 @@ struct AnimatorTransition {
 class Animator : public ComponentOf<Animator> {
 public:
     void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip);
-    void AddTransition(AnimatorTransition transition) { _transitions.push_back(std::move(transition)); }
+    void AddState(const char* name, std::shared_ptr<const AnimationClip> clip);  // as AnimationClip::Key
+    void AddTransition(AnimatorTransition transition);
     // Marks a looping state as idle life (breathing, a sway): while the game is at rest
     // (RestWatch) its picture ends the cycle and holds its first pose, or with `restFps` goes on
     // at that many pictures a second. Its clock, events and transitions run on unchanged.

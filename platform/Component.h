@@ -100,17 +100,31 @@ private:
     EngineKind _kind = EngineKind::Other;
 };
 
-// Whether `c` is a T (or derived from one): asked of the language once per component type, then
-// remembered, since GetComponent and FindAll ask it of every component they pass.
+// Whether a component is of one type (or derived from it): asked of the language once per
+// component type, then remembered, since GetComponent and FindAll ask it of every component they
+// pass. One per type (TypeQueryOf); the asking is the same code for every type, out of line.
+class TypeQuery {
+public:
+    using Cast = bool (*)(const Component&);
+    constexpr explicit TypeQuery(Cast cast) : _cast(cast) {}
+    bool Matches(const Component& c);
+
+private:
+    Cast _cast;
+    std::vector<int8_t>* _answers = nullptr;  // per type id: 1 a T, -1 not, 0 not asked yet
+};
+
+template <class T>
+bool CastsTo(const Component& c) {
+    return dynamic_cast<const T*>(&c) != nullptr;
+}
+template <class T>
+constinit inline TypeQuery kTypeQuery{&CastsTo<T>};
+
+// Whether `c` is a T (or derived from one).
 template <class T>
 bool IsA(const Component& c) {
-    const int id = c.typeId();
-    if (id == ComponentTypeId<Component>()) return dynamic_cast<const T*>(&c) != nullptr;
-    static std::vector<int8_t> answers;  // per type id: 1 a T, -1 not, 0 not asked yet
-    if (static_cast<size_t>(id) >= answers.size()) answers.resize(static_cast<size_t>(id) + 1, 0);
-    int8_t& answer = answers[static_cast<size_t>(id)];
-    if (answer == 0) answer = dynamic_cast<const T*>(&c) ? 1 : -1;
-    return answer > 0;
+    return kTypeQuery<T>.Matches(c);
 }
 
 template <class Derived, class Base = Component>

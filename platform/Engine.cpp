@@ -72,6 +72,25 @@ Engine::~Engine() {
     currentEngine = _previous;
 }
 
+std::vector<Component*> Engine::FindAllThat(bool (*isA)(const Component&), bool includeInactive) const {
+    std::vector<Component*> out;
+    int listsMatched = 0;
+    for (const std::vector<Component*>& list : _byType) {
+        Component* sample = FirstLive(list);
+        if (!sample) continue;
+        const bool mixed = sample->typeId() == ComponentTypeId<Component>();
+        if (!mixed && !isA(*sample)) continue;
+        listsMatched += mixed ? 2 : 1;
+        for (Component* c : list)
+            if (c && (!mixed || isA(*c)) && (includeInactive || c->object().activeInHierarchy()))
+                out.push_back(c);
+    }
+    if (listsMatched > 1)
+        std::sort(out.begin(), out.end(),
+                  [](const Component* a, const Component* b) { return a->serial() < b->serial(); });
+    return out;
+}
+
 Engine& Engine::Current() {
     assert(currentEngine && "no engine is running");
     return *currentEngine;

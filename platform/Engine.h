@@ -97,21 +97,10 @@ public:
     // the types that are T are visited.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
+        const std::vector<Component*> found = FindAllThat(&IsA<T>, includeInactive);
         std::vector<T*> out;
-        int listsMatched = 0;
-        for (const std::vector<Component*>& list : _byType) {
-            Component* sample = FirstLive(list);
-            if (!sample) continue;
-            const bool mixed = sample->typeId() == ComponentTypeId<Component>();
-            if (!mixed && !IsA<T>(*sample)) continue;
-            listsMatched += mixed ? 2 : 1;
-            for (Component* c : list)
-                if (c && (!mixed || IsA<T>(*c)) && (includeInactive || c->object().activeInHierarchy()))
-                    out.push_back(static_cast<T*>(c));
-        }
-        if (listsMatched > 1)
-            std::sort(out.begin(), out.end(),
-                      [](const T* a, const T* b) { return a->serial() < b->serial(); });
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(static_cast<T*>(c));
         return out;
     }
     // The live components of one of the engine's own kinds, cast to their type.
@@ -229,6 +218,8 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     Scene* _building = nullptr;
+    // FindAll's search, once for every type: the live components that `isA` takes.
+    std::vector<Component*> FindAllThat(bool (*isA)(const Component&), bool includeInactive) const;
     static Component* FirstLive(const std::vector<Component*>& list) {
         for (Component* c : list)
             if (c) return c;

@@ -108,6 +108,12 @@ Vec3 Object::lossyScale() const {
     return _parent ? _parent->lossyScale().Scaled(localScale) : localScale;
 }
 
+Component* Object::FindComponent(bool (*isA)(const Component&)) const {
+    for (const auto& c : _components)
+        if (isA(*c)) return c.get();
+    return nullptr;
+}
+
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._object = this;

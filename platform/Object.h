@@ -67,9 +67,7 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (IsA<T>(*c)) return static_cast<T*>(c.get());
-        return nullptr;
+        return static_cast<T*>(FindComponent(&IsA<T>));
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -95,6 +93,8 @@ private:
     friend class Scene;
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);
+    // The first component that `isA` takes: GetComponent's loop, once for every type.
+    Component* FindComponent(bool (*isA)(const Component&)) const;
     void ActivationChanged(bool nowActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

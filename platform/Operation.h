@@ -3,6 +3,7 @@
 // bind; a scene that binds a name nobody lists fails when it is built, not when a child taps.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <variant>
@@ -23,18 +24,48 @@ struct Operation {
 };
 using OperationTable = std::vector<Operation>;
 
+// How an operation calls a member function of its type: the member pointer kept as bytes
+// beside the one function that knows the type, so that every operation of every type shares
+// one std::function implementation (a lambda per type made one each, a tenth of a kilobyte).
+struct OperationCall {
+    using Invoker = void (*)(const OperationCall&, Component&, const OperationArg&);
+    Invoker invoke;
+    unsigned char member[sizeof(void(Component::*)())];
+    void operator()(Component& c, const OperationArg& arg) const { invoke(*this, c, arg); }
+};
+
+template <class T, class Fn>
+OperationCall MakeOperationCall(Fn fn, OperationCall::Invoker invoke) {
+    static_assert(sizeof fn == sizeof OperationCall::member);
+    OperationCall call{invoke, {}};
+    std::memcpy(call.member, &fn, sizeof fn);
+    return call;
+}
+
+template <class T>
+void CallMember(const OperationCall& call, Component& c, const OperationArg&) {
+    void (T::*fn)();
+    std::memcpy(&fn, call.member, sizeof fn);
+    (static_cast<T&>(c).*fn)();
+}
+
+template <class T, class Arg>
+void CallMemberWith(const OperationCall& call, Component& c, const OperationArg& arg) {
+    using Plain = std::remove_cvref_t<Arg>;
+    void (T::*fn)(Arg);
+    std::memcpy(&fn, call.member, sizeof fn);
+    const Plain* value = std::get_if<Plain>(&arg);
+    (static_cast<T&>(c).*fn)(value ? *value : Plain{});
+}
+
 // Op("SelectLevel", &GameManager::SelectLevel) for operations taking nothing, a string, an int or a float.
 template <class T>
 Operation Op(std::string name, void (T::*fn)()) {
-    return {std::move(name), [fn](Component& c, const OperationArg&) { (static_cast<T&>(c).*fn)(); }};
+    return {std::move(name), MakeOperationCall<T>(fn, &CallMember<T>)};
 }
 template <class T, class Arg>
 Operation Op(std::string name, void (T::*fn)(Arg)) {
-    using Plain = std::remove_cvref_t<Arg>;
-    return {std::move(name), [fn](Component& c, const OperationArg& arg) {
-                const Plain* value = std::get_if<Plain>(&arg);
-                (static_cast<T&>(c).*fn)(value ? *value : Plain{});
-            }};
+    return {std::move(name), MakeOperationCall<T>(fn, &CallMemberWith<T, Arg>)};
 }
 
 // A binding made by a scene: call `operation` on whichever components of `target` offer it.

@@ -9,6 +9,7 @@
 #include "Collider.h"
 #include "Object.h"
 #include "Rigidbody.h"
+#include "ShortSort.h"
 
 namespace farm {
 
@@ -369,8 +370,7 @@ std::vector<PhysicsWorld::Hit> PhysicsWorld::BoxCastAll(Vec2 centre, Vec2 size, 
         if (Collider* c = ColliderOf(f))
             hits.push_back({out.lambda, Hit{c, V2(out.point), V2(out.normal), out.lambda * distance}});
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSortShort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Hit> result;
     for (auto& [lambda, hit] : hits) result.push_back(hit);
     return result;

@@ -21,6 +21,14 @@ Scene::~Scene() {
         }
 }
 
+Object& Scene::CreateObject(const char* name, Object* parent) {
+    return CreateObject(std::string(name), parent);
+}
+
+Object& Scene::CreateTemplate(const char* name, Object* parent) {
+    return CreateTemplate(std::string(name), parent);
+}
+
 Object& Scene::CreateObject(std::string name, Object* parent) {
     return Store(std::make_unique<Object>(std::move(name), this), parent, false);
 }

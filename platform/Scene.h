@@ -31,6 +31,9 @@ public:
 
     Object& CreateObject(std::string name, Object* parent = nullptr);
     Object& CreateTemplate(std::string name, Object* parent = nullptr);
+    // The same for a name spelled out: the call hands over a pointer, not a std::string to free.
+    Object& CreateObject(const char* name, Object* parent = nullptr);
+    Object& CreateTemplate(const char* name, Object* parent = nullptr);
 
     const std::vector<std::unique_ptr<Object>>& objects() const { return _objects; }
     const std::vector<std::unique_ptr<Object>>& templates() const { return _templates; }
@@ -74,16 +77,19 @@ struct SceneEntry {
 };
 
 // The build list: a scene's build index is its position here.
+//
+// A build without the runner (FARM_WITHOUT_PLAYERS: the web's) has nothing that plays the bots
+// or checks the invariants; its list keeps neither, and so the linker leaves them out.
 class SceneList {
 public:
     void Add(std::string name, SceneBuilder build, BotFactory makeBot = nullptr,
              InvariantCheck check = nullptr) {
-        _entries.push_back({std::move(name), std::move(build), makeBot, check, 0, {}, {}});
+        _entries.push_back({std::move(name), std::move(build), Kept(makeBot), Kept(check), 0, {}, {}});
     }
     // A stage that is visited, not won: see SceneEntry::visitSeconds.
     void AddVisit(std::string name, SceneBuilder build, BotFactory makeBot, double visitSeconds,
                   InvariantCheck check = nullptr) {
-        _entries.push_back({std::move(name), std::move(build), makeBot, check, visitSeconds, {}, {}});
+        _entries.push_back({std::move(name), std::move(build), Kept(makeBot), Kept(check), visitSeconds, {}, {}});
     }
     // Marks a scene added before as a game of quick reactions (SceneEntry::progressSign).
     void SetProgressSign(std::string_view name, std::string sign) {
@@ -100,6 +106,15 @@ public:
     const SceneEntry& at(int index) const { return _entries.at(index); }
 
 private:
+    template <typename F>
+    static F Kept([[maybe_unused]] F player) {
+#ifdef FARM_WITHOUT_PLAYERS
+        return nullptr;
+#else
+        return player;
+#endif
+    }
+
     std::vector<SceneEntry> _entries;
 };
 

@@ -126,13 +126,8 @@ private:
 
 // ---- parsing ----
 
-// strtod, not from_chars: the libc++ of Debian's emscripten reads no floating-point numbers
-// with from_chars. Nothing in the program changes the C locale, so '.' is the decimal point.
 bool ParseNumber(std::string_view text, double& out) {
-    const std::string copy(text);
-    char* end = nullptr;
-    out = std::strtod(copy.c_str(), &end);
-    return !copy.empty() && end == copy.c_str() + copy.size() && std::isfinite(out);
+    return ParseDouble(text, out);
 }
 
 // "C5", "F#4", "Bb3" to Hz (A4 = 440).

@@ -1,6 +1,9 @@
 #include "TextWords.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -40,6 +43,59 @@ bool ParseInt(std::string_view word, int& value) {
     if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     return error == std::errc() && end == word.data() + word.size();
+}
+
+bool ParseDouble(std::string_view word, double& value) {
+    // Exactly representable, so that a mantissa of up to 2^53 times or over one of them is
+    // rounded once, as strtod rounds it.
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMaxDigits = 19, kMaxTen = 22;
+    size_t i = 0;
+    const bool negative = !word.empty() && word[0] == '-';
+    if (!word.empty() && (word[0] == '-' || word[0] == '+')) ++i;
+    const auto digit = [&](size_t at) { return at < word.size() && word[at] >= '0' && word[at] <= '9'; };
+    uint64_t mantissa = 0;
+    int digits = 0, exponent = 0;
+    bool any = false;
+    const auto take = [&](bool fraction) {
+        for (; digit(i); ++i) {
+            any = true;
+            if (digits < kMaxDigits) {
+                mantissa = mantissa * 10 + static_cast<uint64_t>(word[i] - '0');
+                if (mantissa) ++digits;
+                if (fraction) --exponent;
+            } else if (!fraction) {
+                ++exponent;  // digits past the 19th are dropped
+            }
+        }
+    };
+    take(false);
+    if (i < word.size() && word[i] == '.') {
+        ++i;
+        take(true);
+    }
+    if (!any) return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+        size_t at = i + 1;
+        const bool below = at < word.size() && word[at] == '-';
+        if (at < word.size() && (word[at] == '-' || word[at] == '+')) ++at;
+        if (!digit(at)) return false;
+        int power = 0;
+        for (; digit(at); ++at) power = std::min(power * 10 + (word[at] - '0'), 100000);
+        exponent += below ? -power : power;
+        i = at;
+    }
+    if (i != word.size()) return false;
+    double v = static_cast<double>(mantissa);
+    if (mantissa != 0) {
+        for (; exponent > kMaxTen; exponent -= kMaxTen) v *= kTens[kMaxTen];
+        for (; exponent < -kMaxTen; exponent += kMaxTen) v /= kTens[kMaxTen];
+        v = exponent >= 0 ? v * kTens[exponent] : v / kTens[-exponent];
+    }
+    if (!std::isfinite(v)) return false;
+    value = negative ? -v : v;
+    return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Engine.h"
+#include "ShortSort.h"
 #include "UiImage.h"
 
 namespace farm {
@@ -66,8 +67,8 @@ std::vector<const UiCanvas*> UiCanvas::InDrawOrder(const Engine& engine) {
     std::vector<const UiCanvas*> canvases;
     for (const UiCanvas* c : engine.AllOfKind<UiCanvas>(EngineKind::Canvas))
         if (c->enabled) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
+    StableSortShort(canvases.begin(), canvases.end(),
+                    [](const UiCanvas* a, const UiCanvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
 }
 

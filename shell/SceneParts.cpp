@@ -33,6 +33,11 @@ Object& BuildCanvas(Scene& scene, const std::string& name, int sortingOrder, Obj
     return o;
 }
 
+Object& BuildPicture(Scene& scene, const char* name, const char* sprite, Vec2 position, int order,
+                     Object* parent) {
+    return BuildPicture(scene, std::string(name), std::string(sprite), position, order, parent);
+}
+
 Object& BuildPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 position,
                      int order, Object* parent) {
     Object& o = scene.CreateObject(name, parent);

@@ -26,6 +26,9 @@ Object& BuildMainCamera(Scene& scene);
 Object& BuildCanvas(Scene& scene, const std::string& name, int sortingOrder, Object* parent = nullptr);
 Object& BuildPicture(Scene& scene, const std::string& name, const std::string& sprite, Vec2 position,
                      int order, Object* parent = nullptr);
+// The same for names spelled out (see AnimationClip::Key).
+Object& BuildPicture(Scene& scene, const char* name, const char* sprite, Vec2 position, int order,
+                     Object* parent = nullptr);
 
 struct ButtonSpec {
     std::string name;

@@ -62,13 +62,8 @@ bool ReadPlayLimit(std::string_view value, int& out) {
 }
 
 bool ReadSeconds(std::string_view value, double& out) {
-    // strtod, not from_chars: the web's standard library has no floating-point from_chars. The
-    // app never sets a locale, so the decimal point is '.'.
-    const std::string text(value);
-    char* end = nullptr;
-    const double v = text.empty() ? 0 : std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || v <= 0 || v > 86400)
-        return false;
+    double v = 0;
+    if (!ParseDouble(value, v) || v <= 0 || v > 86400) return false;
     out = v;
     return true;
 }

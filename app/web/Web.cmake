@@ -5,7 +5,6 @@
 #   farm.js, farm.wasm                         the game
 #   atlas-*.svg                                the art's SVG sources, one picture per atlas page,
 #                                              drawn by the browser at the screen's scale
-#   farm.data                                  the atlas index and the sound recipes
 #   sw.js                                      the service worker, listing every file above
 #                                              under a cache named after their contents
 #
@@ -44,13 +43,20 @@ if(FARM_CLOSURE_JAR AND EXISTS "${FARM_CLOSURE_JAR}")
 else()
   message(STATUS "No closure compiler: the web build's JS glue is minified only")
 endif()
+# Binaryen's optimizer once more over the finished wasm: after the link's own passes and the
+# removal of what the glue never calls, another round for size finds a hundredth more.
+find_program(WASM_OPT wasm-opt REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+add_custom_command(TARGET farm POST_BUILD
+  COMMAND ${WASM_OPT} -Os ${release_dir}/farm.wasm -o ${release_dir}/farm.wasm
+  COMMENT "Optimizing the wasm once more" VERBATIM)
 list(JOIN link_env " " link_env)
 set_property(TARGET farm PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env ${link_env}")
 
 # The art: its SVG sources beside the page, one SVG picture per atlas page, which the browser
 # draws at the screen's scale when the game first shows a picture of that page (see WebArt.h): a
 # fraction of the PNG pages' download, and as sharp as the screen. What the game reads at
-# start is packed into farm.data: the atlas index and the sound recipes.
+# start, the atlas index and the sound recipes, is built into the wasm (WebGameFiles.h): the
+# page then needs no file system, whose glue weighed more than the files.
 find_program(NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(art_inputs ${CMAKE_BINARY_DIR}/assets/atlas_inputs.txt)
 set(pages_stamp ${CMAKE_BINARY_DIR}/web-pages.stamp)  # the page pictures' names come from the art
@@ -60,22 +66,19 @@ add_custom_command(OUTPUT ${pages_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${pages_stamp}
   DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${art_sources} ${web_dir}/packart.mjs
   COMMENT "Packing the art's SVG sources into pages for the web" VERBATIM)
-set(game_files ${CMAKE_BINARY_DIR}/web-assets)
-add_custom_command(OUTPUT ${game_files}/atlas.txt
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/assets/atlas.txt ${game_files}/atlas.txt
-  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt VERBATIM)
-set(game_file_list ${game_files}/atlas.txt)
+# A release folder from before kept them in farm.data, which the service worker would list.
+file(REMOVE ${release_dir}/farm.data ${CMAKE_BINARY_DIR}/release-png/farm.data)
+add_custom_target(farm_web_assets DEPENDS ${pages_stamp})
+add_dependencies(farm farm_web_assets)
 file(GLOB sound_recipes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.sfx
                                           ${CMAKE_CURRENT_SOURCE_DIR}/assets/sounds/*.music)
-foreach(recipe ${sound_recipes})
-  get_filename_component(name ${recipe} NAME)
-  add_custom_command(OUTPUT ${game_files}/sounds/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy ${recipe} ${game_files}/sounds/${name}
-    DEPENDS ${recipe} VERBATIM)
-  list(APPEND game_file_list ${game_files}/sounds/${name})
-endforeach()
-add_custom_target(farm_web_assets DEPENDS ${game_file_list} ${pages_stamp})
-add_dependencies(farm farm_web_assets)
+set(game_files_source ${CMAKE_BINARY_DIR}/WebGameFiles.cpp)
+add_custom_command(OUTPUT ${game_files_source}
+  COMMAND ${NODE} ${web_dir}/embed.mjs ${game_files_source} ${CMAKE_BINARY_DIR}/assets/atlas.txt ${sound_recipes}
+  DEPENDS farm_assets ${CMAKE_BINARY_DIR}/assets/atlas.txt ${sound_recipes} ${web_dir}/embed.mjs
+  COMMENT "Building the atlas index and the sound recipes into the game" VERBATIM)
+target_sources(farm PRIVATE ${game_files_source})
+target_include_directories(farm PRIVATE ${web_dir})
 
 file(GLOB js_libraries CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/platform/backend/web/*.js)
 foreach(library ${js_libraries})
@@ -89,8 +92,15 @@ target_link_options(farm PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sEXPORTED_FUNCTIONS=_main,_farm_web_targets,_farm_web_status,_farm_web_clock
   -sEXPORTED_RUNTIME_METHODS=ccall,abort
-  "SHELL:--preload-file ${game_files}@/assets")
-set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries} ${game_file_list})
+  # What the page hands the glue (index.html); the libraries read their own options themselves.
+  "-sINCOMING_MODULE_JS_API=[canvas,onAbort]"
+  # Nothing of the game reads files (WebGameFiles.h) or errno, nor needs eval, and every
+  # browser it runs in decodes UTF-8 itself.
+  -sFILESYSTEM=0 -sSUPPORT_ERRNO=0 -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2
+  # The renderer asks for what it uses by the WebGL names, and the only GL errors it reads are
+  # the context's own (a page too large for the texture memory).
+  -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_TRACK_ERRORS=0)
+set_property(TARGET farm APPEND PROPERTY LINK_DEPENDS ${js_libraries})
 
 # The page and its pictures.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -104,10 +114,11 @@ foreach(file index.html manifest.webmanifest)
 endforeach()
 foreach(size 180 192 512)
   set(icon ${release_dir}/icons/icon-${size}.png)
-  # In 256 colours, as the pages once were: a third of the size, and the same picture.
+  # In 32 colours: the flat drawing looks the same in them as in 256, at two thirds of the size
+  # (and a third of the size of all its colours).
   add_custom_command(OUTPUT ${icon}
     COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${CMAKE_BINARY_DIR}/icon-${size}.png ${web_dir}/icon.svg
-    COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${CMAKE_BINARY_DIR}/icon-${size}.png -DOUT=${icon}
+    COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${CMAKE_BINARY_DIR}/icon-${size}.png -DOUT=${icon} -DCOLOURS=32
             -P ${web_dir}/ShrinkPng.cmake
     DEPENDS ${web_dir}/icon.svg ${web_dir}/ShrinkPng.cmake VERBATIM)
   list(APPEND page_files ${icon})

@@ -14,13 +14,12 @@
 #include "JsonText.h"
 #include "SceneCatalog.h"
 #include "UnavailableAdvertService.h"
+#include "WebGameFiles.h"
 
 namespace farm {
 
 namespace {
 constexpr const char* kCanvas = "#canvas";
-constexpr const char* kAtlasIndex = "/assets/atlas.txt";  // its pages are beside the page
-constexpr const char* kSounds = "/assets/sounds";
 // Web Audio plays any rate; half the desktop's is plenty for these sounds and synthesizes in half the time.
 constexpr int kSampleRate = 22050;
 
@@ -55,8 +54,16 @@ bool WebApp::Start() {
         _page.ShowNotice("no-webgl");
         return false;
     }
-    if (!_atlas.Load(kAtlasIndex)) std::fprintf(stderr, "farm: %s is missing or broken\n", kAtlasIndex);
-    _sounds.LoadDirectory(kSounds);
+    // The atlas index, the sound recipes and the music come inside the wasm (WebGameFiles.h).
+    constexpr std::string_view kMusic = "music:";
+    for (const GameFile& file : WebGameFiles()) {
+        if (file.name.substr(0, kMusic.size()) == kMusic)
+            _sounds.AddLoop(std::string(file.name.substr(kMusic.size())), std::string(file.text));
+        else if (file.name != "atlas")
+            _sounds.AddRecipe(std::string(file.name), std::string(file.text));
+        else if (!_atlas.Parse(file.text))
+            std::fprintf(stderr, "farm: the atlas index is broken: %s\n", _atlas.error().c_str());
+    }
     _soundsToPrepare = _sounds.Names();
     _art.FollowScreen(_canvas.width(), _canvas.height());
 
@@ -176,6 +183,7 @@ void WebApp::OnRestTimer(void* self) {
 bool WebApp::NothingToDraw() const {
     return _engine && _renderer && !_paused && !_clockHeld && _drawnOnce && _engine->rest().atRest() &&
            _stillFrames >= 2 && _renderer->lastFrame().pendingSprites == 0 && _soundsToPrepare.empty() &&
+           !_audio.makingLoop() &&
            !_engine->input().Pending() && !_engine->LoadPending();
 }
 

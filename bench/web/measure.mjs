@@ -47,7 +47,7 @@ function weigh(folder, title, {files = true} = {}) {
     if (files) console.log(`${name.padEnd(24)} ${kb(bytes.length)} ${kb(gz)}`);
   }
   for (const [name, [r, g]] of parts) console.log(`${('  ' + name).padEnd(24)} ${kb(r)} ${kb(g)}`);
-  console.log(`${'whole release'.padEnd(24)} ${kb(raw)} ${kb(packed)}   (target: under 400 KB gzipped)\n`);
+  console.log(`${'whole release'.padEnd(24)} ${kb(raw)} ${kb(packed)}   (target: under 300 KB gzipped)\n`);
   return packed;
 }
 

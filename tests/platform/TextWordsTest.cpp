@@ -2,7 +2,11 @@
 // numbers written as a stream writes them (the messages about a broken file read the same).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <string>
 
 #include "TextWords.h"
 
@@ -36,6 +40,53 @@ TEST(TextWordsTest, AnIntegerIsTheWholeWord) {
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.word;
         }
+    }
+}
+
+// The recipes' and the settings' numbers read as the C library reads them, to the bit; what it
+// would not read whole, or reads as infinite or as not a number, is no number.
+TEST(TextWordsTest, ADecimalNumberIsReadAsTheCLibraryReadsIt) {
+    // Up to 19 significant digits and powers of ten within 22 of them: the same double.
+    for (const char* word : {"0",
+                             "-0",
+                             "+2",
+                             "440",
+                             "0.35",
+                             ".5",
+                             "3.",
+                             "-2.25",
+                             "1e-3",
+                             "2E+2",
+                             "7e0",
+                             "0.1",
+                             "0.3",
+                             "0.7",
+                             "1.005",
+                             "19.99",
+                             "0.0001",
+                             "1234.5678",
+                             "0.000030517578125",
+                             "123456789012345678",
+                             "9007199254740993",
+                             "1e22",
+                             "00012.50",
+                             "86400.000000"}) {
+        double value = -1;
+        ASSERT_TRUE(ParseDouble(word, value)) << word;
+        EXPECT_EQ(value, std::strtod(word, nullptr)) << word;
+    }
+    // Beyond that, numbers no file of the game holds: close to it.
+    for (const char* word : {"3.14159265358979323846", "4.35e-22", "1e-30", "1.7e308", "2.5e-300"}) {
+        double value = -1;
+        ASSERT_TRUE(ParseDouble(word, value)) << word;
+        const double expected = std::strtod(word, nullptr);
+        EXPECT_NEAR(value, expected, std::abs(expected) * 1e-15) << word;
+    }
+    for (const char* word : {"", "-", "+", ".", "e5", "1e", "1e+", "1.2.3", "12abc", " 1", "1 ", "--1", "+-1",
+                             "inf", "nan", "0x10", "1e400", "-1e400"}) {
+        double value = 7;
+        EXPECT_FALSE(ParseDouble(word, value)) << word;
+        EXPECT_EQ(value, 7) << word;
     }
 }
 

@@ -35,6 +35,8 @@ public:
     // Once a frame, after the first one is drawn: makes a piece of the loop asked for, and
     // starts it once it is made.
     void Update();
+    // A loop asked for is still being made (a piece a frame): the page keeps its frames coming.
+    bool makingLoop() const { return _wantedLoop && !_wantedLoop->started; }
 
 private:
     struct WantedLoop {
