@@ -155,7 +155,7 @@ void AddStates(Animator& animator, const MascotOptions& options) {
             animator.AddTransition({family + slot, "Rabbit_Idle", true, {}});
     animator.AddTransition({"CartFilled", "Rabbit_Win", true, {{"isWin", true}}});
     animator.AddTransition({"CartFilled", "Rabbit_Idle", true, {{"isWin", false}}});
-    animator.AddTransition({"Rabbit_MG5StopForking", "Rabbit_MG5Idle", true, {}});
+    animator.AddTransition("Rabbit_MG5StopForking", "Rabbit_MG5Idle", true);
 }
 }  // namespace
 

@@ -10,6 +10,10 @@ void Animator::AddState(const char* name, std::shared_ptr<const AnimationClip> c
     AddState(std::string(name), std::move(clip));
 }
 
+void Animator::AddTransition(const char* from, const char* to, bool atEnd) {
+    AddTransition(AnimatorTransition{from, to, atEnd, {}});
+}
+
 void Animator::AddTransition(AnimatorTransition transition) {
     _transitions.push_back(std::move(transition));
 }

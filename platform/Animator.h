@@ -28,6 +28,9 @@ public:
     void AddState(const std::string& name, std::shared_ptr<const AnimationClip> clip);
     void AddState(const char* name, std::shared_ptr<const AnimationClip> clip);  // as AnimationClip::Key
     void AddTransition(AnimatorTransition transition);
+    // The plain transition, from one named state to another, with no conditions: out of line, as
+    // a scene adds dozens and each made in place costs the web build its strings.
+    void AddTransition(const char* from, const char* to, bool atEnd);
     // Marks a looping state as idle life (breathing, a sway): while the game is at rest
     // (RestWatch) its picture ends the cycle and holds its first pose, or with `restFps` goes on
     // at that many pictures a second. Its clock, events and transitions run on unchanged.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace farm {
 
@@ -14,6 +15,12 @@ struct Sprite {
 };
 
 struct AudioClip {
+    AudioClip() = default;
+    // Out of line: a scene names dozens of clips, and each name made in place costs the web
+    // build a string's construction at every one of them.
+    AudioClip(const char* clip);
+    AudioClip(std::string clip) : name(std::move(clip)) {}
+
     std::string name;
     bool empty() const { return name.empty(); }
     bool operator==(const AudioClip&) const = default;

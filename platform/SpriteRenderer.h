@@ -24,7 +24,10 @@ public:
     Vec2 size;
 
     SpriteRenderer() = default;
-    explicit SpriteRenderer(std::string spriteName, int order = 0) : sprite{std::move(spriteName)}, sortingOrder(order) {}
+    explicit SpriteRenderer(std::string spriteName, int order = 0)
+        : sprite{std::move(spriteName)}, sortingOrder(order) {}
+    // Out of line, for the builders' literal names (each string made in place costs the web build).
+    explicit SpriteRenderer(const char* spriteName, int order = 0);
 };
 
 // A mask without a scope applies to every masked renderer; with one, only to the masked
@@ -39,6 +42,7 @@ public:
 
     SpriteMask() = default;
     explicit SpriteMask(std::string spriteName) : sprite{std::move(spriteName)} {}
+    explicit SpriteMask(const char* spriteName);
 };
 
 }  // namespace farm

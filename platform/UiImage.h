@@ -20,6 +20,7 @@ public:
 
     UiImage() = default;
     UiImage(std::string spriteName, Vec2 _size) : sprite{std::move(spriteName)}, size(_size) {}
+    UiImage(const char* spriteName, Vec2 _size);
 
     // How this image meets the masks above it; `inherited` is InsideMask under a mask, None
     // otherwise. Images that punch holes (a transition overlay) override it.

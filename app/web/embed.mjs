@@ -38,8 +38,21 @@ const entries = [{name: 'atlas', path: atlas},
                    name: path.endsWith('.music') ? 'music:' + basename(path, '.music') : basename(path, '.sfx'),
                    path,
                  }))];
-const body = entries.map(({name, path}) =>
-  `    {${literal(Buffer.from(name))},\n        ${literal(readFileSync(path))}},`);
+// A recipe's comments (from '#' to the end of the line, as the synthesizer reads them) are for a
+// reader of the file, not the game: they are left out, with the spaces they leave at the ends of
+// lines, every line kept so that a recipe's errors name the same lines.
+function withoutComments(text) {
+  const lines = text.toString('latin1').split('\n');
+  const kept = lines.map((line) => {
+    const hash = line.indexOf('#');
+    return (hash < 0 ? line : line.slice(0, hash)).replace(/\s+$/, '');
+  });
+  return Buffer.from(kept.join('\n'), 'latin1');
+}
+const body = entries.map(({name, path}) => {
+  const text = name === 'atlas' ? readFileSync(path) : withoutComments(readFileSync(path));
+  return `    {${literal(Buffer.from(name))},\n        ${literal(text)}},`;
+});
 writeFileSync(out, `// Made by app/web/embed.mjs from the game's files; do not edit.
 #include "WebGameFiles.h"
 

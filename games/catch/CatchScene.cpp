@@ -151,7 +151,7 @@ CatchingRabbit& BuildRabbit(Scene& scene, Object& hint) {
 
     // The run ends with the step the rabbit is in when the finger stops pulling.
     auto& animator = *rabbit.GetComponent<Animator>();
-    animator.AddTransition({kRabbitMoveState, kRabbitIdleState, true, {}});
+    animator.AddTransition(kRabbitMoveState, kRabbitIdleState, true);
     // Its paws hold the basket, so its joy hops with the basket held, not with paws waving.
     animator.AddState(
         kRabbitHappyState,

@@ -229,7 +229,7 @@ ThrowingRabbit& BuildRabbit(Scene& scene) {
                   RabbitClip(1.0f, true, "rabbit_win").Hop(0, 1.0f, 0.9f).Sparkle(0.05f, 0.95f).Build());
     anim.SetDefaultState(cows::kRabbitIdleState);
     anim.SetIdleLoop(cows::kRabbitIdleState);
-    anim.AddTransition({cows::kRabbitThrowState, cows::kRabbitIdleState, true, {}});
+    anim.AddTransition(cows::kRabbitThrowState, cows::kRabbitIdleState, true);
 
     auto& movement = rabbit.AddComponent<ThrowingRabbit>();
     movement.bale = &BuildBaleTemplate(scene);

@@ -67,7 +67,7 @@ Animator& BuildCow(Scene& scene) {
     animator.AddState(gauges::kChewState, Chewing());
     animator.SetIdleLoop(gauges::kChewState);
     animator.AddState(gauges::kMooState, Moo());
-    animator.AddTransition({gauges::kMooState, gauges::kChewState, true, {}});
+    animator.AddTransition(gauges::kMooState, gauges::kChewState, true);
     return animator;
 }
 }  // namespace

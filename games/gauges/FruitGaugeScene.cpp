@@ -97,8 +97,8 @@ Animator& BuildFriend(Scene& scene) {
     animator.SetIdleLoop(gauges::kWaitState);
     animator.AddState(gauges::kNiceState, Nice());
     animator.AddState(gauges::kNopeState, Nope());
-    animator.AddTransition({gauges::kNiceState, gauges::kWaitState, true, {}});
-    animator.AddTransition({gauges::kNopeState, gauges::kWaitState, true, {}});
+    animator.AddTransition(gauges::kNiceState, gauges::kWaitState, true);
+    animator.AddTransition(gauges::kNopeState, gauges::kWaitState, true);
     return animator;
 }
 }  // namespace

@@ -46,7 +46,7 @@ GaugeCheer& BuildGaugeCheer(Scene& scene, Vec3 feet) {
                                                  .Build());
     anim.SetDefaultState(gauges::kRabbitIdleState);
     anim.SetIdleLoop(gauges::kRabbitIdleState);
-    anim.AddTransition({gauges::kRabbitCheerState, gauges::kRabbitIdleState, true, {}});
+    anim.AddTransition(gauges::kRabbitCheerState, gauges::kRabbitIdleState, true);
 
     auto& cheer = scene.CreateObject(gauges::kCheerObject).AddComponent<GaugeCheer>();
     cheer.rabbit = &anim;

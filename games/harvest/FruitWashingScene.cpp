@@ -206,7 +206,7 @@ void AddCartStates(Animator& animator) {
     animator.AddTransition({kCartStillState, kCartShakeState, false, {{kCartShakeFlag, true}}});
     animator.AddTransition({kCartSettleState, kCartShakeState, false, {{kCartShakeFlag, true}}});
     animator.AddTransition({kCartShakeState, kCartSettleState, true, {{kCartShakeFlag, false}}});
-    animator.AddTransition({kCartSettleState, kCartStillState, true, {}});
+    animator.AddTransition(kCartSettleState, kCartStillState, true);
 }
 
 void RestWater(AnimationClip& clip) {
@@ -260,7 +260,7 @@ Object& BuildWater(Scene& scene, Object& cartBody) {
     animator.AddState(kWaterEmptyState, WaterEmpty());
     animator.AddState(kWaterFillState, WaterFilling());
     animator.AddState(kWaterFullState, WaterRipple());
-    animator.AddTransition({kWaterFillState, kWaterFullState, true, {}});
+    animator.AddTransition(kWaterFillState, kWaterFullState, true);
     return water;
 }
 

@@ -141,7 +141,7 @@ Object& BuildWormTemplate(Scene& scene) {
     auto& animator = worm.AddComponent<Animator>();
     AddCalmingIdle(animator, kWormIdleState, Sway("Worm", 8, 1.6f), StillClip("Worm"));
     animator.AddState(kWormPulledState, WormPulled());
-    animator.AddTransition({kWormPulledState, kWormIdleState, true, {}});
+    animator.AddTransition(kWormPulledState, kWormIdleState, true);
     auto& controller = worm.AddComponent<PlantedWorm>();
     controller.animator = &animator;
     controller.wrongSound = AudioClip{"hmhm"};

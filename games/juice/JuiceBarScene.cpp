@@ -142,7 +142,7 @@ Object& BuildDispenserTemplate(Scene& scene, const Juice& juice) {
     animator.SetIdleLoop(juice::kIdleState);
     animator.AddState(juice::kGlassInState, GlassIn());
     animator.AddState(juice.state, Filling(juice));
-    animator.AddTransition({juice::kGlassInState, juice::kIdleState, true, {}});
+    animator.AddTransition(juice::kGlassInState, juice::kIdleState, true);
     animator.AddTransition({juice.state, juice::kIdleState, true, {}});
 
     JuiceDispenser& manager = dispenser.AddComponent<JuiceDispenser>();
@@ -228,8 +228,8 @@ Animator& BuildRabbit(Scene& scene) {
     anim.AddState(juice::kRabbitSadState, RabbitSad());
     anim.AddState(juice::kRabbitHappyState, RabbitHappy());
     anim.AddState(juice::kRabbitWinState, RabbitWin());
-    anim.AddTransition({juice::kRabbitSadState, juice::kIdleState, true, {}});
-    anim.AddTransition({juice::kRabbitHappyState, juice::kIdleState, true, {}});
+    anim.AddTransition(juice::kRabbitSadState, juice::kIdleState, true);
+    anim.AddTransition(juice::kRabbitHappyState, juice::kIdleState, true);
     return anim;
 }
 
@@ -342,7 +342,7 @@ GlassHome& BuildGlassHome(Scene& scene) {
     anim.SetIdleLoop(juice::kIdleState);
     anim.AddState(juice::kHeldState, GlassHeld());
     anim.AddState(juice::kBackState, GlassBack());
-    anim.AddTransition({juice::kBackState, juice::kIdleState, true, {}});
+    anim.AddTransition(juice::kBackState, juice::kIdleState, true);
     GlassHome& manager = home.AddComponent<GlassHome>();
     manager.emptyGlass = &glass;
     manager.glassAnim = &anim;
@@ -372,7 +372,7 @@ void BuildServedRow(Scene& scene, JuiceBarManager& manager) {
         Animator& anim = glass.AddComponent<Animator>();
         anim.AddState(juice::kIdleState, Clip(1, true));
         anim.AddState("Pop", ServedPop());
-        anim.AddTransition({"Pop", juice::kIdleState, true, {}});
+        anim.AddTransition("Pop", juice::kIdleState, true);
         glass.SetActive(false);
         manager.servedGlasses.emplace_back(glass.GetComponent<SpriteRenderer>());
     }

@@ -65,8 +65,8 @@ Animator& BuildPadAnimator(Object& area) {
     anim.AddState(juice::kIdleState, idle);
     anim.AddState(juice::kPressState, press);
     anim.AddState(juice::kHitState, hit);
-    anim.AddTransition({juice::kPressState, juice::kIdleState, true, {}});
-    anim.AddTransition({juice::kHitState, juice::kIdleState, true, {}});
+    anim.AddTransition(juice::kPressState, juice::kIdleState, true);
+    anim.AddTransition(juice::kHitState, juice::kIdleState, true);
     return anim;
 }
 
@@ -146,7 +146,7 @@ Animator& BuildRabbit(Scene& scene) {
     anim.AddState(juice::kDanceState, RabbitDance());
     anim.SetIdleLoop(juice::kDanceState);  // the notes go on falling: they are the game
     anim.AddState(juice::kCheerState, RabbitCheer());
-    anim.AddTransition({juice::kCheerState, juice::kDanceState, true, {}});
+    anim.AddTransition(juice::kCheerState, juice::kDanceState, true);
     return anim;
 }
 }  // namespace

@@ -313,7 +313,7 @@ void BuildDough(Scene& scene, BreadBakingManager& manager, Object& ovenObject, V
         dough.flights.push_back(Served(breadWorld, place));
     animator.AddState(kDoughStill, rest);
     animator.AddState(kServedState, dough.flights.front());
-    animator.AddTransition({kServedState, kDoughStill, true, {}});
+    animator.AddTransition(kServedState, kDoughStill, true);
     animator.enabled = false;
     for (const char* shape : kShapes) {
         dough.sprite.push_back({std::string("mg6_dough_") + shape});
@@ -366,9 +366,9 @@ void AddOvenStates(Animator& animator) {
     animator.AddState(kOvenOpening, opening);
     animator.SetBool(kBakingParam, false);
     animator.AddTransition({kOvenOpen, kOvenClosing, false, {{kBakingParam, true}}});
-    animator.AddTransition({kOvenClosing, kOvenBaking, true, {}});
+    animator.AddTransition(kOvenClosing, kOvenBaking, true);
     animator.AddTransition({kOvenBaking, kOvenOpening, false, {{kBakingParam, false}}});
-    animator.AddTransition({kOvenOpening, kOvenOpen, true, {}});
+    animator.AddTransition(kOvenOpening, kOvenOpen, true);
 }
 
 Vec2 BuildOven(Scene& scene, BreadBakingManager& manager) {

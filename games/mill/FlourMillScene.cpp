@@ -96,7 +96,7 @@ void BuildMill(Scene& scene, FlourMillManager& manager) {
     auto& animator = hopper.AddComponent<Animator>();
     animator.AddState(kStillState, rest);
     animator.AddState(kHopperFilling, fill);
-    animator.AddTransition({kHopperFilling, kStillState, true, {}});
+    animator.AddTransition(kHopperFilling, kStillState, true);
     manager.hopper = hopper.GetComponent<SpriteRenderer>();
 }
 
@@ -143,7 +143,7 @@ void BuildGrains(Scene& scene, FlourMillManager& manager) {
         animator.AddState(kStandingState, idle);
         animator.SetIdleLoop(kStandingState);
         animator.AddState(kGrainPicked, pick);
-        animator.AddTransition({kGrainPicked, kStandingState, true, {}});
+        animator.AddTransition(kGrainPicked, kStandingState, true);
         auto& button = grain.AddComponent<GrainButton>();
         button.hint = &hint;
         button.hopperPicture = {kGrains[i]};
@@ -237,7 +237,7 @@ void BuildCow(Scene& scene) {
     animator.AddState(kCowIdle, chew);
     animator.SetIdleLoop(kCowIdle);
     animator.AddState(kCowMoo, moo);
-    animator.AddTransition({kCowMoo, kCowIdle, true, {}});
+    animator.AddTransition(kCowMoo, kCowIdle, true);
     cow.AddComponent<MillCow>().moo = {"mg6_moo"};
 }
 }  // namespace

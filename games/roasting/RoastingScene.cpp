@@ -140,7 +140,7 @@ Animator& SmokeStates(Object& smoke) {
     animator.AddState(roasting::kSmokeDriftState, drift);
     animator.SetIdleLoop(roasting::kSmokeDriftState);
     animator.AddState(roasting::kSmokePuffState, puff);
-    animator.AddTransition({roasting::kSmokePuffState, roasting::kSmokeDriftState, true, {}});
+    animator.AddTransition(roasting::kSmokePuffState, roasting::kSmokeDriftState, true);
     return animator;
 }
 
@@ -160,7 +160,7 @@ Animator& FoodStates(Object& food) {
     animator.AddState(roasting::kFoodSizzleState, sizzle);
     animator.SetIdleLoop(roasting::kFoodSizzleState);
     animator.AddState(roasting::kFoodFannedState, fanned);
-    animator.AddTransition({roasting::kFoodFannedState, roasting::kFoodSizzleState, true, {}});
+    animator.AddTransition(roasting::kFoodFannedState, roasting::kFoodSizzleState, true);
     return animator;
 }
 
@@ -214,7 +214,7 @@ void BuildFan(Scene& scene, Object& game, RoastingManager& manager, Object& hint
     swing.AddState(roasting::kFanIdleState, idle);
     swing.SetIdleLoop(roasting::kFanIdleState);
     swing.AddState(roasting::kFanStrokeState, stroke);
-    swing.AddTransition({roasting::kFanStrokeState, roasting::kFanIdleState, true, {}});
+    swing.AddTransition(roasting::kFanStrokeState, roasting::kFanIdleState, true);
 
     SpriteRenderer& wind = Picture(scene, roasting::kWindObject, "roast_wind", kWindAt, kWind, &game, false);
     auto gust = Clip(0.5f, true);
@@ -265,7 +265,7 @@ void BuildTray(Scene& scene, Object& game, RoastingManager& manager, Object& hin
         animator.AddState(roasting::kSkewerIdleState, SkewerIdle(2.0f + 0.3f * static_cast<float>(i)));
         animator.SetIdleLoop(roasting::kSkewerIdleState);
         animator.AddState(roasting::kSkewerRefusedState, SkewerRefused());
-        animator.AddTransition({roasting::kSkewerRefusedState, roasting::kSkewerIdleState, true, {}});
+        animator.AddTransition(roasting::kSkewerRefusedState, roasting::kSkewerIdleState, true);
         auto& ingredient = skewer.AddComponent<RawIngredient>();
         ingredient.hint = &hint;
         manager.ingredients.emplace_back(&ingredient);

@@ -1,5 +1,7 @@
 #include "ShapesManager.h"
 
+#include "ShortSort.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -36,8 +38,8 @@ std::vector<int> ShapesManager::RandomOrder(int count) {
     // Sorting by a random key drawn for each entry.
     std::vector<std::pair<float, int>> keyed;
     for (int i = 0; i < count; ++i) keyed.emplace_back(engine().random().Range(0.0f, 1.0f), i);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    StableSortShort(keyed.begin(), keyed.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> order;
     for (const auto& [key, index] : keyed) order.push_back(index);
     return order;

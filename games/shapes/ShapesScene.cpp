@@ -168,7 +168,7 @@ Object& BuildCart(Scene& scene) {
     auto& animator = cart.AddComponent<Animator>();
     animator.AddState(shapes::kCartIdleState, Clip(0));
     animator.AddState(shapes::kCartBumpState, BumpClip());
-    animator.AddTransition({shapes::kCartBumpState, shapes::kCartIdleState, true, {}});
+    animator.AddTransition(shapes::kCartBumpState, shapes::kCartIdleState, true);
     for (int i = 0; i < 9; ++i) {
         Object& spot = BuildPicture(scene, shapes::kCartSpotPrefix + std::to_string(i + 1), "", kCartSpots[i],
                                     kCartFruit, &cart);

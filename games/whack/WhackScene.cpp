@@ -110,8 +110,8 @@ void AddBunnyStates(Animator& anim, const std::string& colour) {
     anim.AddState(whack::kUpState, up);
     anim.AddState(whack::kEscapeState, escape);
     anim.AddState(whack::kWhackState, whack);
-    anim.AddTransition({whack::kJumpState, whack::kUpState, true, {}});
-    anim.AddTransition({whack::kUpState, whack::kEscapeState, true, {}});
+    anim.AddTransition(whack::kJumpState, whack::kUpState, true);
+    anim.AddTransition(whack::kUpState, whack::kEscapeState, true);
 }
 
 PoppingBunny& BuildBunnyTemplate(Scene& scene, const std::string& name, const std::string& colour,
