@@ -6,23 +6,16 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "PeakResident.h"
+#include "PlayMeasures.h"
 
 namespace farm {
 namespace {
-
-double ProcessCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 GLuint Program() {
     const char* vertex = "attribute vec2 at; void main() { gl_Position = vec4(at, 0.0, 1.0); }";
@@ -44,8 +37,7 @@ GLuint Program() {
 
 void BM_PlayBareWindow(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const char* seconds = std::getenv("FARM_PLAY_SECONDS");
-    const double playFor = seconds && std::atof(seconds) > 0 ? std::atof(seconds) : 8;
+    const double playFor = PlaySeconds();
     for (auto _ : state) {
         ResetPeakResident();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -36,7 +36,6 @@
 // 121 / 119. What is left over the bare window is mostly the art itself (the menu's 15 MB at
 // this size), the driver's shader variants and the programs.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
@@ -52,27 +51,15 @@
 #include "CommandLine.h"
 #include "DesktopRunner.h"
 #include "Engine.h"
-#include "RestWatch.h"
 #include "PeakResident.h"
 #include "PlantedTuber.h"
+#include "PlayMeasures.h"
+#include "RestWatch.h"
 #include "Scene.h"
 #include "SceneCatalog.h"
 
 namespace farm {
 namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double PlaySeconds() {
-    const char* text = std::getenv("FARM_PLAY_SECONDS");
-    const double seconds = text ? std::atof(text) : 0;
-    return seconds > 0 ? seconds : 8;
-}
 
 // The window's size: FARM_PLAY_SIZE (WIDTHxHEIGHT), 1280x800 without it.
 bool PlaySize(int& width, int& height) {
@@ -135,7 +122,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
             ++frames;
             if (frames == startFrame) {
                 start = Clock::now();
-                cpuAtStart = CpuSeconds();
+                cpuAtStart = ProcessCpuSeconds();
             }
             if (frames > 60 && play) play(engine);
             if (frames > startFrame && Clock::now() - start >= std::chrono::duration<double>(seconds)) {
@@ -158,7 +145,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
             return;
         }
         const double wall = std::chrono::duration<double>(end - start).count();
-        const double cpu = CpuSeconds() - cpuAtStart;
+        const double cpu = ProcessCpuSeconds() - cpuAtStart;
         const long presented = app.drawTotals().framesPresented - presentedAtStart;
         state.SetIterationTime(wall);
         static const char* const kKinds[] = {"unknown pixels", "EGL buffer age", "GLX buffer age",

@@ -1,5 +1,7 @@
 #include "PngBandReader.h"
 
+#include "Image.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -122,15 +124,6 @@ bool PngBandReader::Deliver(Band band) {
     return true;
 }
 
-// The same rounding as Image::Premultiply, so a page looks the same whichever way it came.
-void PngBandReader::Premultiply(Band& band) {
-    for (size_t i = 0; i < band.pixels.size(); i += 4) {
-        const unsigned a = band.pixels[i + 3];
-        for (int c = 0; c < 3; ++c)
-            band.pixels[i + c] = static_cast<uint8_t>((band.pixels[i + c] * a + 127) / 255);
-    }
-}
-
 void PngBandReader::Decode() {
     PngRead read;
     read.file = std::fopen(_path.c_str(), "rb");
@@ -190,7 +183,7 @@ PngBandReader::Outcome PngBandReader::ReadPixels(PngRead& read) {
             else
                 png_read_row(read.png, row, nullptr);
         }
-        Premultiply(read.band);
+        Image::PremultiplyPixels(read.band.pixels.data(), read.band.pixels.size());
         if (!Deliver(std::move(read.band))) return Outcome::Stopped;
         read.band = Band{};
     }

@@ -67,7 +67,6 @@ private:
     void Fail(const std::string& reason);
     bool HeaderRead(unsigned width, unsigned height);
     bool Deliver(Band band);
-    static void Premultiply(Band& band);
 
     const std::string _path;
     const int _width, _height;        // the file's

@@ -44,7 +44,7 @@ bool WriteAll(int fd, const std::string& text) {
 std::string SettingsFile::DefaultPath() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string base;
-    // The base directory specification: a relative path is invalid and is ignored.
+    // As the XDG base-directory rules have it: a relative path is invalid and is ignored.
     if (config && config[0] == '/') {
         base = config;
     } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {

@@ -8,24 +8,12 @@
 namespace farm {
 namespace {
 
-class GaugeBotTest : public testing::SceneFixture {
-protected:
-    // Lets the bot play for `seconds`, checking the gauges' promises after every frame.
-    std::string Play(Bot& bot, double seconds) {
-        const double until = engine().time() + seconds;
-        while (engine().time() < until && engine().activeScene().name() != "Menu") {
-            bot.Act(engine());
-            Frames(1);
-            if (std::string broken = CheckGaugesInvariants(engine()); !broken.empty()) return broken;
-        }
-        return bot.Trouble();
-    }
-};
+using GaugeBotTest = testing::SceneFixture;
 
 TEST_F(GaugeBotTest, TheFruitGaugeBotTapsInsideTheBandAndTheCowBotAnywhere) {
     Open("MiniGame3-2");
     auto fruitBot = MakeFruitGaugeBot();
-    EXPECT_EQ(Play(*fruitBot, 20), "");
+    EXPECT_EQ(PlayChecked(*fruitBot, 20, CheckGaugesInvariants), "");
     EXPECT_GE(events().Count("log", "Nice"), 2u);
     EXPECT_EQ(events().Count("log", "Nope"), 0u);
     EXPECT_EQ(engine().activeScene().name(), "MiniGame3-2") << "no way out of its own";
@@ -33,7 +21,7 @@ TEST_F(GaugeBotTest, TheFruitGaugeBotTapsInsideTheBandAndTheCowBotAnywhere) {
     Open("MiniGame7-2");
     auto cowBot = MakeCowGaugeBot();
     const size_t mark = events().Mark();
-    EXPECT_EQ(Play(*cowBot, 20), "");
+    EXPECT_EQ(PlayChecked(*cowBot, 20, CheckGaugesInvariants), "");
     EXPECT_GE(events().Count("sfx", "mg3_moo", mark), 4u);
     EXPECT_EQ(events().Since(mark, "log").size(), events().Count("sfx", "mg3_moo", mark))
         << "one value per tap";

@@ -78,6 +78,18 @@ protected:
         Release();
     }
 
+    // Lets the bot play for `seconds` (until the menu shows, at most), checking the scene's
+    // promises after every frame: the first broken one, else what troubled the bot ("": none).
+    std::string PlayChecked(Bot& bot, double seconds, InvariantCheck check) {
+        const double until = _engine->time() + seconds;
+        while (_engine->time() < until && _engine->activeScene().name() != "Menu") {
+            bot.Act(*_engine);
+            Frames(1);
+            if (std::string broken = check(*_engine); !broken.empty()) return broken;
+        }
+        return bot.Trouble();
+    }
+
     bool InState(const std::string& object, const std::string& state) {
         Object* o = Find(object);
         Animator* a = o ? o->GetComponent<Animator>() : nullptr;

@@ -55,12 +55,16 @@ bool Image::Save(const std::string& pngPath, std::string& error) const {
     return true;
 }
 
+void Image::PremultiplyPixels(uint8_t* rgba, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
 void Image::Premultiply() {
     if (premultiplied) return;
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned a = pixels[i + 3];
-        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * a + 127) / 255);
-    }
+    PremultiplyPixels(pixels.data(), pixels.size());
     premultiplied = true;
 }
 

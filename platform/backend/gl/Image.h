@@ -17,6 +17,9 @@ struct Image {
 
     // In place: the atlas is large, and a second copy would double the start's memory peak.
     void Premultiply();
+    // The same for raw RGBA bytes (a band of a page as it is decoded), with the same rounding,
+    // so a page looks the same whichever way it came.
+    static void PremultiplyPixels(uint8_t* rgba, size_t bytes);
     void Unpremultiply();
 
     bool empty() const { return pixels.empty(); }

@@ -10,6 +10,9 @@ namespace farm {
 
 namespace {
 
+// The root's property by which a running window manager names its check window.
+constexpr const char* kManagerCheck = "_NET_SUPPORTING_WM_CHECK";
+
 // Xlib's own handler ends the program on any error; a question about a window that may be gone
 // (a window manager's, after it quit) is asked with the errors caught instead.
 int caughtErrors = 0;
@@ -82,8 +85,8 @@ bool X11WindowManagerRuns(SDL_Window* window) {
     if (!X11Info(window, info)) return false;
     Display* display = info.info.x11.display;
     CaughtErrors errors(display);
-    const ::Window check = WindowProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
-    const bool named = check != 0 && WindowProperty(display, check, "_NET_SUPPORTING_WM_CHECK") == check;
+    const ::Window check = WindowProperty(display, DefaultRootWindow(display), kManagerCheck);
+    const bool named = check != 0 && WindowProperty(display, check, kManagerCheck) == check;
     return named && !errors.any();
 }
 

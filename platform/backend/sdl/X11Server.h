@@ -10,8 +10,8 @@ namespace farm {
 
 // The size the server gives the window now.
 bool X11WindowSize(SDL_Window* window, int& width, int& height);
-// Whether a window manager runs on the window's screen (one that sets _NET_SUPPORTING_WM_CHECK,
-// as every current one does), to make a window fullscreen when asked.
+// Whether a window manager runs on the window's screen (one that names its check window on the
+// root, as every current one does), to make a window fullscreen when asked.
 bool X11WindowManagerRuns(SDL_Window* window);
 
 }  // namespace farm
