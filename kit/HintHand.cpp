@@ -75,7 +75,11 @@ Object& BuildHintHand(Scene& scene, const HintHandSpec& spec) {
 
     std::shared_ptr<const AnimationClip> clip = spec.motion;
     if (!clip && spec.mode == HintMode::Tap) clip = HintTapClip();
-    if (clip) hint.AddComponent<Animator>().AddState("Point", std::move(clip));
+    if (clip) {
+        Animator& animator = hint.AddComponent<Animator>();
+        animator.AddState("Point", std::move(clip));
+        animator.SetRestPause("Point", kHintStillAtRestSeconds);
+    }
     return hint;
 }
 
@@ -83,7 +87,8 @@ void HintHandMotion::OnStart() {
     _start = object().position();
     _sweepRight = true;
     _leg = Leg::Going;
-    _restUntil = -1;
+    _restFrom = -1;
+    _swungAt = -1e9;
 }
 
 Vec3 HintHandMotion::Home() const {
@@ -106,20 +111,27 @@ void HintHandMotion::Update() {
     }
 }
 
+// Asked every tick, so that a rest that ends (a touch) or begins while the glove waits changes
+// the wait at once.
+double HintHandMotion::WaitAtStart() const {
+    return engine().rest().atRest() ? std::max<double>(restSeconds, kHintStillAtRestSeconds) : restSeconds;
+}
+
 void HintHandMotion::TravelStep(float dt) {
     const Vec3 from = Home();
     const Vec3 to = from + Vec3(travel);
+    const double now = engine().time();
     switch (_leg) {
         case Leg::RestingThere:
-            if (engine().time() < _restUntil) return;
+            if (now < _restFrom + restSeconds) return;
             // Back to the start at once, and a rest there before it goes again.
             _leg = Leg::RestingHome;
-            _restUntil = engine().time() + restSeconds;
+            _restFrom = now;
             object().SetPosition(from);
             return;
         case Leg::RestingHome:
             object().SetPosition(from);  // riding along with its thing while it waits
-            if (engine().time() < _restUntil) return;
+            if (now < _restFrom + WaitAtStart()) return;
             _leg = Leg::Going;
             break;
         case Leg::Going:
@@ -129,19 +141,24 @@ void HintHandMotion::TravelStep(float dt) {
     object().SetPosition(MoveTowards(object().position(), to, travel.Length() / seconds * dt));
     if (SamePosition(object().position(), to)) {
         _leg = Leg::RestingThere;
-        _restUntil = engine().time() + restSeconds;
+        _restFrom = now;
     }
 }
 
+// Awake it turns at once; at rest it waits at each end the still time, one swing across between.
 void HintHandMotion::SweepStep(float dt) {
+    const bool atRest = engine().rest().atRest();
+    if (atRest && engine().time() < _swungAt + kHintStillAtRestSeconds) return;
     const Vec3 thing = Home();
     const Vec3 target{thing.x + (_sweepRight ? reach : -reach), thing.y, thing.z};
     object().SetPosition(MoveTowards(object().position(), target, speed * dt));
     const float x = object().position().x;
+    const bool wasRight = _sweepRight;
     if (x >= right || x == thing.x + reach)
         _sweepRight = false;
     else if (x <= left || x == thing.x - reach)
         _sweepRight = true;
+    if (_sweepRight != wasRight && atRest) _swungAt = engine().time();
 }
 
 Object* HintHand::Show(const Object& hintTemplate, Object& thing) {

@@ -15,6 +15,12 @@
 //   - HintMode::Sweep: swings from side to side across the thing it was shown on, `reach`
 //     each way at `speed`, turning early at `left`/`right` ("move this sideways").
 //
+// While the game is at rest (nobody has touched it for RestWatch::kQuietSeconds) the glove keeps
+// showing what to do, but a demonstration at a time with a still glove between: a travel, then
+// kHintStillAtRestSeconds at its start before the next; a tap or a Point hint's clip, one cycle
+// and then its first pose as long; a sweep, one swing across and as long at its end. It stays
+// where it points all the while; the first touch brings back the pace above at once.
+//
 // The first glove of each idle spell (an IdleWatch that says Show) comes with a soft bell,
 // `sound` (kHintSound unless the template says otherwise): a glove that moves on to another
 // thing in the same spell, or goes and comes back while the child still does nothing (a bunny
@@ -45,6 +51,10 @@ namespace farm {
 
 inline constexpr float kHintTravelSeconds = 1.5f;
 inline constexpr float kHintRestSeconds = 0.25f;
+// At rest: how long the glove stands still between two showings of what to do. Long enough for
+// a machine left on to draw little, short enough that a child who looks back sees the glove
+// move again within a breath or two.
+inline constexpr float kHintStillAtRestSeconds = 2.0f;
 // The bell of a hint's first showing.
 inline constexpr const char* kHintSound = "hint_bell";
 // From the glove picture's fingertip to its centre, in world units (the art's measure).
@@ -94,13 +104,17 @@ private:
     Vec3 Home() const;
     void TravelStep(float dt);
     void SweepStep(float dt);
+    // How long the glove waits at the start of its way, or at the end of a swing: at rest, the
+    // still time between two showings.
+    double WaitAtStart() const;
 
     enum class Leg { Going, RestingThere, RestingHome };
 
     Vec3 _start;  // where the hint began, for a hint shown on no thing
     Leg _leg = Leg::Going;
-    double _restUntil = -1;
+    double _restFrom = -1;  // when the rest at an end of the way began
     bool _sweepRight = true;
+    double _swungAt = -1e9;  // when the sweep last turned at rest
 };
 
 Object& BuildHintHand(Scene& scene, const HintHandSpec& spec);

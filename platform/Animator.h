@@ -34,7 +34,11 @@ public:
     // Marks a looping state as idle life (breathing, a sway): while the game is at rest
     // (RestWatch) its picture ends the cycle and holds its first pose, or with `restFps` goes on
     // at that many pictures a second. Its clock, events and transitions run on unchanged.
-    void SetIdleLoop(const std::string& state, float restFps = 0) { _idleLoops[state] = restFps; }
+    void SetIdleLoop(const std::string& state, float restFps = 0) { _idleLoops[state] = {restFps, 0}; }
+    // Marks a looping state whose picture, while the game is at rest, plays a cycle and then holds
+    // its first pose for `seconds` before the next (a hint that shows once and waits). Its clock,
+    // events and transitions run on unchanged, as an idle loop's do.
+    void SetRestPause(const std::string& state, float seconds) { _idleLoops[state] = {0, seconds}; }
     bool IsIdleLoop(const std::string& state) const { return _idleLoops.count(state) > 0; }
     // The first state added is where the animator starts, unless this names another.
     void SetDefaultState(const std::string& name) { _defaultState = name; }
@@ -71,7 +75,7 @@ private:
     std::map<std::string, std::shared_ptr<const AnimationClip>> _states;
     std::vector<AnimatorTransition> _transitions;
     std::map<std::string, bool> _bools;
-    std::map<std::string, float> _idleLoops;  // state: pictures a second at rest (0: held)
+    std::map<std::string, RestPace> _idleLoops;  // state: how its picture goes at rest
     IdleLoopPicture _picture;
     std::string _defaultState;
     std::string _current;

@@ -14,7 +14,8 @@
 //   6. routines whose wait has run out;
 //   7. animators advance; their events call named operations;
 //   8. end of tick: pending destructions, then a pending scene load;
-//   9. render, once per display frame, the state of its last tick.
+//   9. render, once per display frame, the state of its last tick (at rest, only the frames
+//      whose picture is due).
 //
 // A tick's time is clamped to EngineConfig::maxDeltaTime. The components' "every frame" is
 // every tick.
@@ -335,8 +336,19 @@ int Engine::DisplayFrame(double elapsed, const std::function<void()>& beforeTick
         if (beforeTick) beforeTick();
         Tick(kTickSeconds);
     }
-    Render();
+    _frameDrawn = PictureDue();
+    if (_frameDrawn)
+        Render();
+    else
+        _profile.EndFrame();
     return ticks;
+}
+
+// At rest a picture is due on a steady beat of game time (Render moves it on), which keeps its
+// place whatever the display's rate: a 30 Hz display, two ticks a frame, draws pictures 2 and 4
+// ticks apart by turns, 20 a second still. Anything else draws every frame, as ever.
+bool Engine::PictureDue() const {
+    return !_rest.atRest() || _pictureWanted || _time + kTickSeconds / 2 >= _nextPictureAt;
 }
 
 int Engine::CatchUp(double elapsed) {
@@ -352,6 +364,10 @@ int Engine::CatchUp(double elapsed) {
 
 void Engine::Render() {
     const auto started = std::chrono::steady_clock::now();
+    constexpr double kBeat = 1 / kRestFramesPerSecond;
+    const bool onBeat = _rest.atRest() && !_pictureWanted && _time + kTickSeconds / 2 >= _nextPictureAt;
+    _nextPictureAt = onBeat && _nextPictureAt + kBeat > _time ? _nextPictureAt + kBeat : _time + kBeat;
+    _pictureWanted = false;
     if (_renderer) _renderer->Draw(BuildDrawList());
     _profile.Add(FramePhase::Render,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -371,6 +387,8 @@ void Engine::Tick(double dt) {
         _profile.Add(phase, std::chrono::duration<double>(now - mark).count());
         mark = now;
     };
+    // Input is answered in the frame it reaches, at rest too.
+    if (_input.Pending()) _pictureWanted = true;
     _input.BeginFrame();
     _rest.Step(_deltaTime, _input.AnyHeld());
     timed(FramePhase::Input);
@@ -529,6 +547,7 @@ void Engine::SetScreenSize(int width, int height) {
     if (width == _screenWidth && height == _screenHeight) return;
     _screenWidth = width;
     _screenHeight = height;
+    _pictureWanted = true;
     // The frame drawn next already frames the new shape, whether or not a tick comes first.
     std::vector<Handle<Component>> live;
     for (Component* c : _components)

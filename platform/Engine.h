@@ -52,6 +52,9 @@ public:
     static constexpr double kFixedDeltaTime = 0.02;
     // The game's own step: every per-frame rule of the games runs once a tick.
     static constexpr double kTickSeconds = 1.0 / 60;
+    // At rest (RestWatch) a display frame draws at most this many pictures a second: every
+    // third tick's. The game still ticks at 60; only how often its picture is drawn drops.
+    static constexpr double kRestFramesPerSecond = 20;
 
     explicit Engine(SceneList scenes, EngineConfig config = {});
     ~Engine();
@@ -119,7 +122,17 @@ public:
     // after `beforeTick` (the bots, who act as often as the game steps), then draws the state of
     // the last tick. Input pushed since the last tick reaches the first tick of the frame; in a
     // frame without a tick it waits, queued, for the next. Returns the number of ticks run.
+    //
+    // At rest the frame draws only when a picture is due (kRestFramesPerSecond), or at once for
+    // input, a sound asked for, a new screen size or RequestPicture; the end of the rest (and so
+    // a scene load) draws every frame again. A frame left undrawn loses nothing: the next one
+    // drawn shows all that changed since the last.
     int DisplayFrame(double elapsed, const std::function<void()>& beforeTick = {});
+    // Whether the last DisplayFrame drew (at rest most frames do not): what it presents, if it did.
+    bool frameDrawn() const { return _frameDrawn; }
+    // The next display frame draws, at rest too: the window's pixels were lost, its art is on
+    // its way.
+    void RequestPicture() { _pictureWanted = true; }
     // Runs every tick `elapsed` holds, with no cap and without drawing: a display that slept
     // (a web page at rest, woken by a timer or a touch) catches up with the time it slept
     // through, so the game's clock keeps to the wall's. Returns the number of ticks run.
@@ -153,7 +166,11 @@ public:
     RoutineScheduler& routines() { return _routines; }
     const RoutineScheduler& routines() const { return _routines; }
     // An observable event ("sfx bonk", "anim Rabbit Rabbit_Win") stamped with the frame's time.
-    void Record(std::string_view kind, std::string text) { _events.Add(_time, kind, std::move(text)); }
+    // A sound asked for is seen with its picture: at rest, too, the frame draws at once.
+    void Record(std::string_view kind, std::string text) {
+        if (kind == "sfx") _pictureWanted = true;
+        _events.Add(_time, kind, std::move(text));
+    }
     // The diagnostic log.
     void Log(std::string line) { Record("log", std::move(line)); }
 
@@ -196,6 +213,7 @@ public:
     bool IsBuilding() const { return _building != nullptr; }
 
 private:
+    bool PictureDue() const;
     void RunPhysics();
     void RoutePointer();
     void StartComponents();
@@ -234,6 +252,9 @@ private:
     std::map<int, Handle<Object>> _pressed;  // by finger: what its press found
     double _time = 0, _deltaTime = 0, _physicsTime = 0;
     double _tickClock = 0;  // display time not yet played as ticks
+    double _nextPictureAt = 0;  // at rest, the game time of the next picture drawn
+    bool _pictureWanted = true;
+    bool _frameDrawn = false;
     FrameProfile _profile;
     double _lastBuildSeconds = 0;
     double _sceneLoadedAt = 0;

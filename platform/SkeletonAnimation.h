@@ -23,7 +23,7 @@ public:
     void SetAnimation(int track, const std::string& name, bool loop);
     // An animation that, played looping, is idle life: it rests as an animator's idle loop does
     // (Animator::SetIdleLoop), with its events and clock running on.
-    void SetIdleLoop(const std::string& name, float restFps = 0) { _idleLoops[name] = restFps; }
+    void SetIdleLoop(const std::string& name, float restFps = 0) { _idleLoops[name] = {restFps, 0}; }
     // The animation set on a track ("" when none), and whether a non-looping one is over.
     std::string CurrentAnimation(int track) const;
     bool IsComplete(int track) const;
@@ -41,7 +41,7 @@ private:
         ClipBinding binding;  // the animation's targets, found when it is set
         IdleLoopPicture picture;
     };
-    std::map<std::string, float> _idleLoops;
+    std::map<std::string, RestPace> _idleLoops;
     std::map<std::string, std::shared_ptr<const AnimationClip>> _animations;
     std::map<int, Track> _tracks;
 };

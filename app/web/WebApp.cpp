@@ -115,6 +115,8 @@ void WebApp::Frame() {
     // A frame that had to leave pictures out is followed by frames that do not move the game
     // on (each asks again for the pictures) until they are all there.
     const bool artPending = _renderer->lastFrame().pendingSprites > 0;
+    // Such a frame draws even at rest, or the clock it holds would wait for it for good.
+    if (artPending) _engine->RequestPicture();
     double elapsed = artPending ? 0 : now - _lastFrameTime;
     if (_clockHeld && !artPending) {
         elapsed = _heldTime;
@@ -131,9 +133,11 @@ void WebApp::Frame() {
         ticks = _engine->DisplayFrame(elapsed);
     }
     _lastFrameTime = now;
-    if (_renderer && _renderer->lastFrame().presented)
+    // A frame held back at rest (Engine::kRestFramesPerSecond) says nothing of the picture.
+    const bool drawn = _resting || _engine->frameDrawn();
+    if (drawn && _renderer && _renderer->lastFrame().presented)
         _stillFrames = 0;
-    else if (ticks > 0)
+    else if (drawn && ticks > 0)
         ++_stillFrames;
     // The page keeps its loading picture until a frame is drawn whole.
     const bool whole = _renderer->lastFrame().pendingSprites == 0;
@@ -243,7 +247,10 @@ bool WebApp::MakeRenderer() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     _art.SetMaxTextureSize(maxTextureSize);
     _renderer->SetArt(_atlas, &_art);
-    if (_engine) _engine->SetRenderer(_renderer.get());
+    if (_engine) {
+        _engine->SetRenderer(_renderer.get());
+        _engine->RequestPicture();
+    }
     return true;
 }
 

@@ -14,7 +14,8 @@
 // input waiting, the loop stops, and a timer every kRestWakeSeconds plays the game's clock on
 // (a hint, a routine, a sleeper's breath may be due) and draws what changed. Input, the page's
 // visibility, a resize, a back gesture, a restored context or the test's clock ask for frames
-// again at once.
+// again at once. Until then, while something still moves at rest (the hint glove, a falling
+// fruit), the frames go on and the engine draws at most Engine::kRestFramesPerSecond of them.
 #pragma once
 
 #include <memory>

@@ -9,6 +9,7 @@ namespace farm {
 
 int DesktopApp::Run(Engine& engine, const DesktopOptions& options) {
     *this = DesktopApp();
+    _engine = &engine;
     if (!Open(engine, options)) {
         Close(engine);
         return kExitNoGraphics;
@@ -62,12 +63,17 @@ void DesktopApp::Loop(Engine& engine, const DesktopOptions& options) {
         const double elapsed = _pacer->BeginFrame();
         engine.DisplayFrame(options.frameSeconds > 0 ? options.frameSeconds : elapsed);
         // A frame that shows what the last one did is not presented: the window keeps its picture.
-        if (_renderer->lastFrame().presented) {
-            _backBuffer->Present(_renderer->lastRegion(), _screen.width, _screen.height);
-            ++_drawTotals.framesPresented;
+        // Nor is one the engine did not draw (at rest it draws a few frames a second).
+        if (engine.frameDrawn()) {
+            if (_renderer->lastFrame().presented) {
+                _backBuffer->Present(_renderer->lastRegion(), _screen.width, _screen.height);
+                ++_drawTotals.framesPresented;
+            }
+            _drawTotals.pixelsFilled += _renderer->lastFrame().pixelsFilled;
+            _drawTotals.pixelsRedrawn += static_cast<double>(_renderer->lastFrame().pixelsRedrawn);
         }
-        _drawTotals.pixelsFilled += _renderer->lastFrame().pixelsFilled;
-        _drawTotals.pixelsRedrawn += static_cast<double>(_renderer->lastFrame().pixelsRedrawn);
+        // Art still on its way is drawn as soon as it is in, at rest too.
+        if (_renderer->lastFrame().pendingSprites > 0) engine.RequestPicture();
         if (_framesShown++ == 0) {
             _firstFrameShownAt = std::chrono::steady_clock::now();
             StartTimeline::Mark("first frame shown");
@@ -103,6 +109,7 @@ void DesktopApp::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED:
             // The window system may have lost what was shown: the next frame draws and presents.
             _renderer->InvalidateContents();
+            if (_engine) _engine->RequestPicture();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -147,6 +154,7 @@ void DesktopApp::Close(Engine& engine) {
     _audio.reset();
     _input.reset();
     _window.reset();
+    _engine = nullptr;
 }
 
 }  // namespace farm

@@ -75,6 +75,7 @@ private:
     void FollowDrawableSize(Engine& engine);
     void Close(Engine& engine);
 
+    Engine* _engine = nullptr;  // while it runs
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<GlRenderer> _renderer;
     std::unique_ptr<SdlAudioOutput> _audio;
