@@ -78,7 +78,12 @@ Object& BuildHintHand(Scene& scene, const HintHandSpec& spec) {
     if (clip) {
         Animator& animator = hint.AddComponent<Animator>();
         animator.AddState("Point", std::move(clip));
-        animator.SetRestPause("Point", kHintStillAtRestSeconds);
+        // A sweep shows the way by its swing: at rest its beat ends and holds, so that the glove
+        // stands still between two swings.
+        if (spec.mode == HintMode::Sweep)
+            animator.SetIdleLoop("Point");
+        else
+            animator.SetRestPause("Point", kHintStillAtRestSeconds);
     }
     return hint;
 }

@@ -16,10 +16,11 @@
 //     each way at `speed`, turning early at `left`/`right` ("move this sideways").
 //
 // While the game is at rest (nobody has touched it for RestWatch::kQuietSeconds) the glove keeps
-// showing what to do, but a demonstration at a time with a still glove between: a travel, then
+// showing what to do, but one showing at a time with a still glove between: a travel, then
 // kHintStillAtRestSeconds at its start before the next; a tap or a Point hint's clip, one cycle
-// and then its first pose as long; a sweep, one swing across and as long at its end. It stays
-// where it points all the while; the first touch brings back the pace above at once.
+// and then its first pose as long; a sweep, one swing across (its beat, if any, held) and as
+// long at its end. It stays where it points all the while; the first touch brings back the
+// pace above at once.
 //
 // The first glove of each idle spell (an IdleWatch that says Show) comes with a soft bell,
 // `sound` (kHintSound unless the template says otherwise): a glove that moves on to another

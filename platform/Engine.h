@@ -251,7 +251,7 @@ private:
     int _pendingLoadDelay = 0;
     std::map<int, Handle<Object>> _pressed;  // by finger: what its press found
     double _time = 0, _deltaTime = 0, _physicsTime = 0;
-    double _tickClock = 0;  // display time not yet played as ticks
+    double _tickClock = 0;      // display time not yet played as ticks
     double _nextPictureAt = 0;  // at rest, the game time of the next picture drawn
     bool _pictureWanted = true;
     bool _frameDrawn = false;

@@ -25,7 +25,8 @@ bool IdleLoopPicture::Sample(float before, float now, float length, bool entered
     const bool cycleEnded = std::floor(to / length) > std::floor(from / length);
     if (pace.picturesPerSecond > 0) {
         at = ClipTime(to, length);
-        return entered || std::floor(to * pace.picturesPerSecond) != std::floor(from * pace.picturesPerSecond);
+        return entered ||
+               std::floor(to * pace.picturesPerSecond) != std::floor(from * pace.picturesPerSecond);
     }
     if (pace.pauseSeconds > 0) return Pause(now, length, pace.pauseSeconds, cycleEnded, at);
     if (_held) return false;

@@ -187,8 +187,7 @@ void WebApp::OnRestTimer(void* self) {
 bool WebApp::NothingToDraw() const {
     return _engine && _renderer && !_paused && !_clockHeld && _drawnOnce && _engine->rest().atRest() &&
            _stillFrames >= 2 && _renderer->lastFrame().pendingSprites == 0 && _soundsToPrepare.empty() &&
-           !_audio.makingLoop() &&
-           !_engine->input().Pending() && !_engine->LoadPending();
+           !_audio.makingLoop() && !_engine->input().Pending() && !_engine->LoadPending();
 }
 
 void WebApp::Rest() {
