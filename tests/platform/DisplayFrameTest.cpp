@@ -1,12 +1,16 @@
 // The display frame: the game steps in ticks of 1/60 s whatever the display's rate, a frame runs
 // the ticks its time holds (a few at most), and input reaches the first tick after it arrived:
-// none is lost to a slow display, none to a frame too short for a tick.
+// none is lost to a slow display, none to a frame too short for a tick. At rest it draws a few
+// pictures a second, whatever its rate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "Collider.h"
+#include "Renderer.h"
+#include "RestWatch.h"
 #include "SpriteRenderer.h"
 #include "TestEngine.h"
 
@@ -162,6 +166,35 @@ TEST(DisplayFrameTest, ADisplayThatSleptCatchesUpEveryTickOfItsSleep) {
     EXPECT_EQ(d.engine.DisplayFrame(1.0 / 60), 1);
     ASSERT_EQ(d.pad->downs.size(), 1u);
     EXPECT_EQ(d.pad->downs[0], tick + 1);
+}
+
+// What the display is shown: one count for each picture drawn.
+struct CountingRenderer : Renderer {
+    int drawn = 0;
+    void Draw(const DrawList&) override { ++drawn; }
+};
+
+// At rest a display draws at most Engine::kRestFramesPerSecond pictures a second, at any rate
+// (as many as it shows, if fewer); awake it draws every frame; a new size at rest draws at once.
+TEST(DisplayFrameTest, AtRestEveryDisplayDrawsAFewPicturesASecond) {
+    const double rest = Engine::kRestFramesPerSecond;
+    for (const double hz : {15.0, 20.0, 30.0, 59.94, 60.0, 144.0, 240.0}) {
+        Display d;
+        CountingRenderer screen;
+        d.engine.SetRenderer(&screen);
+        d.Show(hz, 2);
+        EXPECT_EQ(screen.drawn, std::lround(2 * hz)) << hz << " Hz, awake: every frame";
+        d.Show(hz, RestWatch::kQuietSeconds);
+        ASSERT_TRUE(d.engine.rest().atRest()) << hz;
+        screen.drawn = 0;
+        d.Show(hz, 3);
+        EXPECT_NEAR(screen.drawn, 3 * std::min(hz, rest), 1.5) << hz << " Hz, at rest";
+        screen.drawn = 0;
+        d.engine.SetScreenSize(800, 600);
+        d.engine.DisplayFrame(1 / hz);
+        EXPECT_EQ(screen.drawn, 1) << hz << " Hz: a new size is drawn at once";
+        d.engine.SetRenderer(nullptr);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Idle loops at rest: a scene nobody touches for the quiet time lets its idle loops end their
 // cycle and hold their first pose, while their clocks, events and transitions run exactly as
 // an unmarked twin's do; the first touch (or a new scene) wakes them from that pose; a loop
-// with a frame rate to rest at goes on at that rate; and a state entered at rest still shows.
+// with a frame rate to rest at goes on at that rate, one with a pause plays a cycle and holds
+// between; and a state entered at rest still shows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -159,6 +160,36 @@ TEST(IdleLoopTest, ASkeletonLoopWithARestRateGoesOnAtThatRate) {
     EXPECT_GT(changes(2), 100) << "awake, every frame";
     RunFor(engine, 9);
     EXPECT_NEAR(changes(4), 16, 1) << "at rest, four pictures a second";
+}
+
+TEST(IdleLoopTest, ALoopWithARestPausePlaysACycleThenHoldsItsFirstPoseAndAgain) {
+    Twins t;
+    t.idle->SetRestPause("Breathe", 2);
+    RunFor(t.engine, 0.5);
+    t.Touch();  // the quiet time now ends half way through a breath
+    while (!t.engine.rest().atRest()) t.engine.Frame(1.0 / 60);
+    // Frame by frame, whether the picture moved: the breath under way, then 2 s held, a breath...
+    std::vector<std::pair<bool, int>> runs;
+    float last = t.scale();
+    for (int i = 0; i < 8 * 60; ++i) {
+        t.engine.Frame(1.0 / 60);
+        const bool moved = t.scale() != last;
+        last = t.scale();
+        if (runs.empty() || runs.back().first != moved)
+            runs.push_back({moved, 1});
+        else
+            ++runs.back().second;
+    }
+    ASSERT_GE(runs.size(), 5u);
+    EXPECT_TRUE(runs[0].first) << "the breath under way is finished";
+    for (size_t i = 1; i + 1 < runs.size(); ++i)
+        EXPECT_NEAR(runs[i].second, runs[i].first ? 60 : 120, 2) << (runs[i].first ? "a breath" : "held");
+    EXPECT_EQ(t.idlePops->pops, t.plainPops->pops) << "its events came as the twin's did";
+
+    while (t.scale() != 1) t.engine.Frame(1.0 / 60);  // held, or at the end of a breath
+    t.Touch();
+    EXPECT_GT(t.scale(), 1) << "woken, it breathes again at once";
+    EXPECT_LT(t.scale(), 1.02f) << "from the first pose";
 }
 
 }  // namespace
