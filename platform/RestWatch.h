@@ -3,7 +3,9 @@
 // A scene nobody touches for kQuietSeconds (the last touch, key or scene load that long ago)
 // is at rest: its idle loops (a breathing rabbit, a swaying plant, a button that swells) end
 // their cycle and hold their picture, so a machine left on it draws almost nothing, while
-// what teaches or answers the child (the hint glove, a falling fruit, a walking cow) goes on.
+// what teaches or answers the child (the hint glove, a falling fruit, a walking cow) goes on:
+// the glove shows what to do once and then stands still a while (kit/HintHand.h), and the
+// display draws at most Engine::kRestFramesPerSecond pictures a second.
 // Only pictures rest: clocks, clip events, transitions and every rule of the games run on as
 // ever, so a game plays the same states and sounds at the same times whether it rests or not.
 // The first input wakes everything at once.
