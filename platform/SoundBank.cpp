@@ -1,5 +1,6 @@
 #include "SoundBank.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -20,13 +21,13 @@ constexpr bool kLoopsOnAThread = true;
 struct SoundBank::Loop {
     std::string recipe;
     std::optional<ClipMaker> maker;           // while it is made here, a piece at a time
-    std::future<ClipMaker> made;              // while it is made on a thread
+    std::future<std::optional<ClipMaker>> made;  // while it is made on a thread (none: given up)
     std::shared_ptr<std::atomic<bool>> stop;  // tells that thread it was given up
     std::optional<std::vector<int16_t>> pcm;  // set once made (empty when broken)
 };
 
 struct SoundBank::GivenUp {
-    std::future<ClipMaker> made;
+    std::future<std::optional<ClipMaker>> made;
     bool Over() const { return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
@@ -124,15 +125,18 @@ const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
                 loop.stop = std::make_shared<std::atomic<bool>>(false);
                 loop.made = std::async(
                     std::launch::async, [recipe = loop.recipe, rate = _sampleRate, stop = loop.stop] {
-                        ClipMaker maker(recipe, rate);
-                        while (!maker.Make(kLoopWorkOnAThread) && !stop->load(std::memory_order_relaxed)) {
+                        std::optional<ClipMaker> maker(std::in_place, recipe, rate);
+                        while (!maker->Make(kLoopWorkOnAThread)) {
+                            // Given up, what was made so far is freed here and now.
+                            if (stop->load(std::memory_order_relaxed)) return std::optional<ClipMaker>();
                         }
                         return maker;
                     });
             }
             if (loop.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-            finished.emplace(loop.made.get());
+            finished = loop.made.get();
             loop.stop.reset();
+            if (!finished) return nullptr;  // cannot be: only a making let go is given up
         } else {
             if (!loop.maker) loop.maker.emplace(loop.recipe, _sampleRate);
             if (!loop.maker->Make(kLoopWorkPerCall)) return nullptr;
@@ -173,7 +177,8 @@ size_t SoundBank::LoopsHeld() const {
     size_t held = 0;
     for (const auto& [name, loop] : _loops)
         held += (loop->pcm && !loop->pcm->empty()) || loop->maker || loop->made.valid();
-    return held + _givenUp.size();
+    return held + std::count_if(_givenUp.begin(), _givenUp.end(),
+                                [](const std::unique_ptr<GivenUp>& making) { return !making->Over(); });
 }
 
 std::vector<std::string> SoundBank::Names() const {
