@@ -20,10 +20,10 @@ constexpr bool kLoopsOnAThread = true;
 
 struct SoundBank::Loop {
     std::string recipe;
-    std::optional<ClipMaker> maker;           // while it is made here, a piece at a time
+    std::optional<ClipMaker> maker;              // while it is made here, a piece at a time
     std::future<std::optional<ClipMaker>> made;  // while it is made on a thread (none: given up)
-    std::shared_ptr<std::atomic<bool>> stop;  // tells that thread it was given up
-    std::optional<std::vector<int16_t>> pcm;  // set once made (empty when broken)
+    std::shared_ptr<std::atomic<bool>> stop;     // tells that thread it was given up
+    std::optional<std::vector<int16_t>> pcm;     // set once made (empty when broken)
 };
 
 struct SoundBank::GivenUp {
@@ -123,15 +123,16 @@ const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
         if (kLoopsOnAThread) {
             if (!loop.made.valid()) {
                 loop.stop = std::make_shared<std::atomic<bool>>(false);
-                loop.made = std::async(
-                    std::launch::async, [recipe = loop.recipe, rate = _sampleRate, stop = loop.stop] {
-                        std::optional<ClipMaker> maker(std::in_place, recipe, rate);
-                        while (!maker->Make(kLoopWorkOnAThread)) {
-                            // Given up, what was made so far is freed here and now.
-                            if (stop->load(std::memory_order_relaxed)) return std::optional<ClipMaker>();
-                        }
-                        return maker;
-                    });
+                loop.made = std::async(std::launch::async,
+                                       [recipe = loop.recipe, rate = _sampleRate, stop = loop.stop] {
+                                           std::optional<ClipMaker> maker(std::in_place, recipe, rate);
+                                           while (!maker->Make(kLoopWorkOnAThread)) {
+                                               // Given up, what was made so far is freed here and now.
+                                               if (stop->load(std::memory_order_relaxed))
+                                                   return std::optional<ClipMaker>();
+                                           }
+                                           return maker;
+                                       });
             }
             if (loop.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
             finished = loop.made.get();

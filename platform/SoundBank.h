@@ -52,7 +52,7 @@ public:
     // Frees the loop's samples, or gives up its making: nothing may point at them any more. A
     // loop found wrong stays known as wrong (and is not said again).
     void ReleaseLoop(const std::string& name);
-    // Loops whose samples are held or being made, for tests and the benchmarks.
+    // Loops whose samples are held or being made (for tests).
     size_t LoopsHeld() const;
     // How much of the making one LoopPcm call does without threads: about 3 ms of a phone.
     static constexpr size_t kLoopWorkPerCall = 40000;

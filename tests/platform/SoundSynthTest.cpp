@@ -455,7 +455,8 @@ TEST(SoundLoopTest, MadeInBlocksItIsTheLoopMadeInOneBuffer) {
         {"meadow", shipped.at("meadow"), 22050},
         {"kitchen", shipped.at("kitchen"), 22050},
         {"a release ringing over the seam, in a block's last samples",
-         "loop beats=4 tempo=60\nsine at=3.9 len=0.05 freq=330 release=0.8\nsaw at=0.1 len=1 freq=110 gain=0.3",
+         "loop beats=4 tempo=60\nsine at=3.9 len=0.05 freq=330 release=0.8\nsaw at=0.1 len=1 freq=110 "
+         "gain=0.3",
          22050},
         {"a note three times the loop, going round and round over itself",
          "loop beats=2 tempo=120\nsaw at=1.5 len=6 freq=110 release=0.4 filter=lowpass cutoff=300 "

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <thread>
@@ -175,7 +175,9 @@ TEST_F(SdlAudioOutputTest, WithoutADeviceTheLoopThatIsNotHeardIsLetGoAtOnce) {
     testing::internal::CaptureStderr();
     SdlAudioOutput out(
         Clips(),
-        [&](const std::string& name) -> const std::vector<int16_t>* { return name == "menu" ? &menu : &game; },
+        [&](const std::string& name) -> const std::vector<int16_t>* {
+            return name == "menu" ? &menu : &game;
+        },
         [&](const std::string& name) { released.push_back(name); });
     testing::internal::GetCapturedStderr();
     ASSERT_FALSE(out.HasDevice());
