@@ -130,6 +130,7 @@ void SdlAudioOutput::Update() {
 // A loop may go once it is neither asked for nor heard, even fading: the mixer lets go of a
 // faded loop only on the audio thread, so it is asked here, under the lock, each frame.
 void SdlAudioOutput::ReleaseLoopsNotNeeded() {
+    if (_loopsHeld.empty()) return;
     std::vector<std::string> gone;
     {
         Lock lock(_device);
