@@ -55,7 +55,7 @@ public:
     // Loops whose samples are held or being made (for tests).
     size_t LoopsHeld() const;
     // How much of the making one LoopPcm call does without threads: about 3 ms of a phone.
-    static constexpr size_t kLoopWorkPerCall = 40000;
+    static constexpr size_t kLoopWorkPerCall = 80000;
     // On a thread, the making looks between pieces of this much whether it was given up.
     static constexpr size_t kLoopWorkOnAThread = 1 << 19;
 
