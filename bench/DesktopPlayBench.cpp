@@ -44,9 +44,9 @@
 // now 108-120). The peaks, GLX / EGL, before the music came in -> with it -> now:
 //   the bare window          99 / 95
 //   the menu left alone      121 / 121 -> 143 / 142 -> 127 / 127 (resident at rest: 127 / 126)
-//   the title left alone     -> 132 / 131 -> 116 / 115
-//   a game left alone        110-122 / 110-121 -> 148-158 / 146-157 -> 119-126 / 118-125
-//   every scene twice over   122 / 121 -> -> 133 / 132
+//   the title left alone                -> 132 / 131 -> 116 / 115
+//   a game left alone        110-122 / 110-121 -> 148-158 / 148-158 -> 119-126 / 118-125
+//   every scene twice over   122 / 121 -> 146 / 145 -> 133 / 132 (the menu 136 -> 127, no growth)
 // What is left over the bare window is mostly the art itself (the menu's 16 MB at this size),
 // the loop that plays, the driver's shader variants and the programs.
 #include <benchmark/benchmark.h>
