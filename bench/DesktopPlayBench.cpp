@@ -16,25 +16,39 @@
 // window's size (WIDTHxHEIGHT).
 //
 // Where a window's memory goes, on Mesa's llvmpipe at 1280x800 (MB resident at the peak; each
-// case alone in its process). The bare window: 99 under GLX, 96 under EGL, 90 offscreen, of
-// which the driver's libraries' code is about 68, its context and window 7-9, the GLSL
-// compiler's built-in functions 6. Above that, in the menu (the largest pages) before -> now:
-//   the art's textures            29   -> 16  pages decoded at the window's scale (0.75 here)
-//   the renderer's own copy        5   -> 0   only where the back buffer's pixels are unknown
-//   EGL's read-back buffers        8   -> 0.5 a strip of rows at a time
-//   the sprite programs            3.7 -> 2.8 one vertex shader for the three
-//   the driver's shader variants   4.4        compiled as frames first use each state
+// case alone in its process). The bare window: 99 under GLX, 95 under EGL, 90 offscreen, of
+// which the driver's libraries' code is about 68 (libLLVM alone 55), its context and window 7-9,
+// the GLSL compiler's built-in functions 6. Above that, in the menu (the largest pages):
+//   the art's textures            16   pages decoded at the window's scale (0.75 here): the
+//                                      menu's, the shell's and the mascot's pages
+//   the renderer's own copy        0   only where the back buffer's pixels are unknown
+//   EGL's read-back buffers        0.5 a strip of rows at a time
+//   the sprite programs            2.8 one vertex shader for the three
+//   the driver's shader variants   4.4 compiled as frames first use each state
 //   and command bins
 //   the stencil (EGL asks for it)  1.9
-//   our code and libraries         2.5        file-backed: box2d, libpng, the game
-//   the sounds                     0.2        synthesized when first played
+//   our code and libraries         2.5 file-backed: box2d, libpng, the game
+//   the music                      4.2 the title's loop: a minute of 16-bit samples at 44.1 kHz
+//   the sounds                     0.2 synthesized when first played
+// The music, before -> now. A loop was made in a buffer of doubles for the whole loop (17-19 MB)
+// beside its samples, and every loop made was kept; a game left alone made its loop while the
+// title's was still being made on its own thread, so the two makings' buffers (36 MB) met at
+// the peak, and both loops' samples stayed. Now a loop is made in blocks of 4096 samples
+// (measured once, written once at its level): making one holds its samples and some 200 KB;
+// and a loop's samples go once the music has moved on and it has faded out (a making no
+// longer wanted stops), so a game holds its own loop alone (4.2-4.9 MB). The samples are the
+// same, sample for sample.
 // Over a long session glibc kept the holes of freed textures (the menu held 10 MB more each
 // round; now none), and on the offscreen driver llvmpipe gathered frame after frame of
 // commands before drawing any, as a pbuffer's swap does not even flush (a game peaked at 173;
-// now 108-120). The peaks now, GLX / EGL / offscreen: the bare window 99 / 95 / 90, the menu
-// 121 / 121 / 119, a game left alone 110-122 / 110-121 / 108-120, every scene twice over 122 /
-// 121 / 119. What is left over the bare window is mostly the art itself (the menu's 15 MB at
-// this size), the driver's shader variants and the programs.
+// now 108-120). The peaks, GLX / EGL, before the music came in -> with it -> now:
+//   the bare window          99 / 95
+//   the menu left alone      121 / 121 -> 143 / 142 -> 127 / 127 (resident at rest: 127 / 126)
+//   the title left alone                -> 132 / 131 -> 116 / 115
+//   a game left alone        110-122 / 110-121 -> 148-158 / 148-158 -> 119-126 / 118-125
+//   every scene twice over   122 / 121 -> 146 / 145 -> 133 / 132 (the menu 136 -> 127, no growth)
+// What is left over the bare window is mostly the art itself (the menu's 16 MB at this size),
+// the loop that plays, the driver's shader variants and the programs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

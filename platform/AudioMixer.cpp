@@ -55,6 +55,11 @@ const std::vector<int16_t>* AudioMixer::loop() const {
     return !_loops.empty() && !_loops.back().leaving ? _loops.back().samples : nullptr;
 }
 
+bool AudioMixer::HoldsLoop(const std::vector<int16_t>& samples) const {
+    return std::any_of(_loops.begin(), _loops.end(),
+                       [&](const LoopVoice& v) { return v.samples == &samples; });
+}
+
 // One-pole glides, a sample at a time: the music's volume and its stepping back under effects.
 void AudioMixer::MixLoops(int frames, bool effectsSounding) {
     if (_loops.empty()) return;

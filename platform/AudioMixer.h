@@ -43,6 +43,8 @@ public:
     // The loop heard now (not one fading out), or null.
     const std::vector<int16_t>* loop() const;
     size_t LoopVoiceCount() const { return _loops.size(); }
+    // Whether these samples are played, heard or fading out: while they are, they must live.
+    bool HoldsLoop(const std::vector<int16_t>& samples) const;
 
     void Mix(int16_t* out, int frames);
     size_t VoiceCount() const { return _voices.size(); }

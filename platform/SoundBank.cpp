@@ -1,5 +1,7 @@
 #include "SoundBank.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,15 +20,25 @@ constexpr bool kLoopsOnAThread = true;
 
 struct SoundBank::Loop {
     std::string recipe;
-    std::optional<ClipMaker> maker;           // while it is made here, a piece at a time
-    std::future<ClipMaker> made;              // while it is made on a thread
-    std::optional<std::vector<int16_t>> pcm;  // set once made (empty when broken)
+    std::optional<ClipMaker> maker;              // while it is made here, a piece at a time
+    std::future<std::optional<ClipMaker>> made;  // while it is made on a thread (none: given up)
+    std::shared_ptr<std::atomic<bool>> stop;     // tells that thread it was given up
+    std::optional<std::vector<int16_t>> pcm;     // set once made (empty when broken)
+};
+
+struct SoundBank::GivenUp {
+    std::future<std::optional<ClipMaker>> made;
+    bool Over() const { return made.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
 SoundBank::SoundBank(int sampleRate) : _sampleRate(sampleRate) {}
 
-// A loop still being made on its thread is waited for: its future's end joins it.
-SoundBank::~SoundBank() = default;
+// A loop still being made on its thread is told to stop and waited for (its future's end joins
+// the thread): a piece of kLoopWorkOnAThread at most.
+SoundBank::~SoundBank() {
+    for (auto& [name, loop] : _loops)
+        if (loop->stop) loop->stop->store(true);
+}
 
 int SoundBank::LoadDirectory(const std::string& dir) {
     std::error_code error;
@@ -99,6 +111,7 @@ void SoundBank::SayLoopBroken(const std::string& name, Loop& loop, const std::st
 }
 
 const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
+    ForgetGivenUpMakings();
     auto it = _loops.find(name);
     if (it == _loops.end()) {
         if (_unknown.insert(name).second) std::fprintf(stderr, "farm: no music %s\n", name.c_str());
@@ -109,14 +122,22 @@ const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
         std::optional<ClipMaker> finished;
         if (kLoopsOnAThread) {
             if (!loop.made.valid()) {
-                loop.made = std::async(std::launch::async, [recipe = loop.recipe, rate = _sampleRate] {
-                    ClipMaker maker(recipe, rate);
-                    maker.Make(SIZE_MAX);
-                    return maker;
-                });
+                loop.stop = std::make_shared<std::atomic<bool>>(false);
+                loop.made = std::async(std::launch::async,
+                                       [recipe = loop.recipe, rate = _sampleRate, stop = loop.stop] {
+                                           std::optional<ClipMaker> maker(std::in_place, recipe, rate);
+                                           while (!maker->Make(kLoopWorkOnAThread)) {
+                                               // Given up, what was made so far is freed here and now.
+                                               if (stop->load(std::memory_order_relaxed))
+                                                   return std::optional<ClipMaker>();
+                                           }
+                                           return maker;
+                                       });
             }
             if (loop.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
-            finished.emplace(loop.made.get());
+            finished = loop.made.get();
+            loop.stop.reset();
+            if (!finished) return nullptr;  // cannot be: only a making let go is given up
         } else {
             if (!loop.maker) loop.maker.emplace(loop.recipe, _sampleRate);
             if (!loop.maker->Make(kLoopWorkPerCall)) return nullptr;
@@ -131,6 +152,34 @@ const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
             loop.pcm = finished->TakeClip();
     }
     return loop.pcm->empty() ? nullptr : &*loop.pcm;
+}
+
+void SoundBank::ReleaseLoop(const std::string& name) {
+    ForgetGivenUpMakings();
+    auto it = _loops.find(name);
+    if (it == _loops.end()) return;
+    Loop& loop = *it->second;
+    if (loop.pcm && !loop.pcm->empty()) loop.pcm.reset();
+    loop.maker.reset();
+    if (loop.made.valid()) {
+        // Not waited for here, which could hold up a frame: the thread stops at its next piece,
+        // and its future is let go once it has.
+        loop.stop->store(true);
+        loop.stop.reset();
+        _givenUp.push_back(std::make_unique<GivenUp>(GivenUp{std::move(loop.made)}));
+    }
+}
+
+void SoundBank::ForgetGivenUpMakings() {
+    std::erase_if(_givenUp, [](const std::unique_ptr<GivenUp>& making) { return making->Over(); });
+}
+
+size_t SoundBank::LoopsHeld() const {
+    size_t held = 0;
+    for (const auto& [name, loop] : _loops)
+        held += (loop->pcm && !loop->pcm->empty()) || loop->maker || loop->made.valid();
+    return held + std::count_if(_givenUp.begin(), _givenUp.end(),
+                                [](const std::unique_ptr<GivenUp>& making) { return !making->Over(); });
 }
 
 std::vector<std::string> SoundBank::Names() const {

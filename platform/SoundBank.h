@@ -4,7 +4,9 @@
 //
 // A piece of music (a loop, see SoundSynth.h) takes a good part of a second to make, so it is
 // never made in the way of a frame: on its own thread where there are threads, otherwise a
-// piece at a time, each LoopPcm call doing a little more.
+// piece at a time, each LoopPcm call doing a little more. A loop's samples are megabytes (a
+// minute of them), so they are kept only while the player needs them: it lets a loop go
+// (ReleaseLoop) once the music has moved on, and a loop asked for again is made again.
 #pragma once
 
 #include <cstdint>
@@ -44,14 +46,23 @@ public:
     // The loop's samples once made; null until then (each call moves the making on), and for an
     // unknown or broken loop, which is said once in one line on stderr.
     const std::vector<int16_t>* LoopPcm(const std::string& name);
-    // Made, or found wrong: LoopPcm answers the same from now on. True for an unknown name.
+    // Made, or found wrong: LoopPcm answers the same until the loop is let go. True for an
+    // unknown name.
     bool LoopMade(const std::string& name) const;
+    // Frees the loop's samples, or gives up its making: nothing may point at them any more. A
+    // loop found wrong stays known as wrong (and is not said again).
+    void ReleaseLoop(const std::string& name);
+    // Loops whose samples are held or being made (for tests).
+    size_t LoopsHeld() const;
     // How much of the making one LoopPcm call does without threads: about 3 ms of a phone.
-    static constexpr size_t kLoopWorkPerCall = 40000;
+    static constexpr size_t kLoopWorkPerCall = 80000;
+    // On a thread, the making looks between pieces of this much whether it was given up.
+    static constexpr size_t kLoopWorkOnAThread = 1 << 19;
 
 private:
     struct Loop;
     void SayLoopBroken(const std::string& name, Loop& loop, const std::string& why);
+    void ForgetGivenUpMakings();
 
     struct Sound {
         std::string recipe;
@@ -61,6 +72,8 @@ private:
     std::map<std::string, Sound> _sounds;
     std::map<std::string, std::unique_ptr<Loop>> _loops;
     std::set<std::string> _unknown;  // names asked for without a recipe, already said
+    struct GivenUp;
+    std::vector<std::unique_ptr<GivenUp>> _givenUp;  // makings let go whose threads still run
 };
 
 }  // namespace farm

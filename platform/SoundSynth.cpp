@@ -439,31 +439,87 @@ double Glide(double from, double to, double fraction, bool exponential) {
     return exponential ? from * std::pow(to / from, fraction) : from + (to - from) * fraction;
 }
 
-// In a loop (`loopFrames` above zero) a note that rings past the end goes on at the start, so
-// that the seam is as smooth as any other moment of the piece.
-void RenderVoice(const Layer& layer, const Voice& voice, int sampleRate, Xorshift& noise,
-                 std::vector<double>& mix, size_t loopFrames) {
-    const double length = voice.held + layer.envelope.release;
-    const size_t first = size_t(std::llround(voice.start * sampleRate));
-    const size_t count = size_t(std::ceil(length * sampleRate));
-    if (loopFrames == 0 && mix.size() < first + count) mix.resize(first + count, 0.0);
-    Biquad filter(layer.filter, layer.q, sampleRate);
-    const double cutoffTo = layer.cutoffTo.value_or(layer.cutoff);
-    constexpr size_t kCutoffStep = 32;  // samples between filter updates while the cutoff moves
-    double phase = 0;
-    for (size_t i = 0; i < count; ++i) {
-        double t = double(i) / sampleRate;
-        double freq = Glide(voice.freqFrom, voice.freqTo, t / voice.held, layer.expGlide);
-        if (layer.vib > 0) freq *= 1 + layer.vibDepth * std::sin(kTwoPi * layer.vib * t);
-        phase += freq / sampleRate;
-        double sample = Oscillator(layer.wave, phase, layer.duty, noise);
-        if (layer.filter != FilterKind::None) {
-            if (i % kCutoffStep == 0) filter.SetCutoff(Glide(layer.cutoff, cutoffTo, t / length, true));
-            sample = filter.Process(sample);
+// One note, rendered a stretch at a time: its oscillator's phase, its filter and its noise go
+// on from one stretch to the next, so a note made in pieces is sample for sample the note made
+// in one go.
+class VoiceRender {
+public:
+    VoiceRender(const Layer& layer, const Voice& voice, int sampleRate, uint32_t noiseSeed)
+        : first(size_t(std::llround(voice.start * sampleRate))),
+          count(size_t(std::ceil((voice.held + layer.envelope.release) * sampleRate))),
+          _layer(&layer),
+          _voice(voice),
+          _sampleRate(sampleRate),
+          _length(voice.held + layer.envelope.release),
+          _cutoffTo(layer.cutoffTo.value_or(layer.cutoff)),
+          _noise(noiseSeed),
+          _filter(layer.filter, layer.q, sampleRate) {}
+
+    // Where the note starts in the clip, and how many samples it sounds for.
+    size_t first, count;
+    size_t rendered() const { return _next; }
+    bool finished() const { return _next == count; }
+
+    // Adds the next `n` samples of the note to out[0..n).
+    void AddTo(double* out, size_t n) { Render<true>(out, n); }
+    // Renders the next `n` samples for nothing: where the note will be from then on is all that
+    // is wanted.
+    void Skip(size_t n) { Render<false>(nullptr, n); }
+
+private:
+    template <bool kAdd>
+    void Render(double* out, size_t n) {
+        const Layer& layer = *_layer;
+        const double rate = _sampleRate;
+        // A note that holds its pitch or its cutoff skips the glide's power: the same value.
+        const bool pitchGlides = _voice.freqFrom != _voice.freqTo;
+        const bool cutoffGlides = layer.cutoff != _cutoffTo;
+        constexpr size_t kCutoffStep = 32;  // samples between filter updates while the cutoff moves
+        for (size_t k = 0; k < n; ++k, ++_next) {
+            const size_t i = _next;
+            double t = double(i) / rate;
+            double freq = pitchGlides ? Glide(_voice.freqFrom, _voice.freqTo, t / _voice.held, layer.expGlide)
+                                      : _voice.freqFrom;
+            if (layer.vib > 0) freq *= 1 + layer.vibDepth * std::sin(kTwoPi * layer.vib * t);
+            _phase += freq / rate;
+            double sample = Oscillator(layer.wave, _phase, layer.duty, _noise);
+            if (layer.filter != FilterKind::None) {
+                if (i % kCutoffStep == 0 && (cutoffGlides || i == 0))
+                    _filter.SetCutoff(Glide(layer.cutoff, _cutoffTo, t / _length, true));
+                sample = _filter.Process(sample);
+            }
+            if constexpr (kAdd) {
+                double level = layer.envelope.Level(t, _voice.held) * layer.gain;
+                if (layer.trem > 0)
+                    level *= 1 - layer.tremDepth * (0.5 - 0.5 * std::cos(kTwoPi * layer.trem * t));
+                out[k] += sample * level;
+            }
         }
-        double level = layer.envelope.Level(t, voice.held) * layer.gain;
-        if (layer.trem > 0) level *= 1 - layer.tremDepth * (0.5 - 0.5 * std::cos(kTwoPi * layer.trem * t));
-        mix[loopFrames ? (first + i) % loopFrames : first + i] += sample * level;
+    }
+
+    const Layer* _layer;
+    Voice _voice;
+    int _sampleRate;
+    double _length, _cutoffTo;
+    Xorshift _noise;
+    Biquad _filter;
+    double _phase = 0;
+    size_t _next = 0;
+};
+
+// The whole note into a buffer of the whole clip. In a loop (`loopFrames` above zero) a note
+// that rings past the end goes on at the start, so that the seam is as smooth as any other
+// moment of the piece.
+void RenderVoice(VoiceRender note, std::vector<double>& mix, size_t loopFrames) {
+    if (loopFrames == 0) {
+        if (mix.size() < note.first + note.count) mix.resize(note.first + note.count, 0.0);
+        note.AddTo(mix.data() + note.first, note.count);
+        return;
+    }
+    while (!note.finished()) {
+        const size_t at = (note.first + note.rendered()) % loopFrames;
+        const size_t n = std::min(note.count - note.rendered(), loopFrames - at);
+        note.AddTo(mix.data() + at, n);
     }
 }
 
@@ -625,19 +681,95 @@ std::optional<RecipeProblem> CheckRecipe(std::string_view recipe) {
     return MakePlan(recipe, plan);
 }
 
+namespace {
+
+// Every note of the plan, with the seed of its noise, in the recipe's order.
+std::vector<VoiceRender> NotesOf(const Plan& plan, int sampleRate) {
+    std::vector<VoiceRender> notes;
+    for (const Plan::LayerVoices& part : plan.parts)
+        for (size_t v = 0; v < part.voices.size(); ++v)
+            notes.emplace_back(*part.layer, part.voices[v], sampleRate,
+                               (part.firstNoiseSeed + uint32_t(v)) * 2246822519u);
+    return notes;
+}
+
+// What of a note rings on past the loop's end, added onto the loop's start in `wrapped` (as
+// long as the longest overhang, at most the loop).
+void FoldOverTheEnd(VoiceRender note, std::vector<double>& wrapped, size_t loopFrames) {
+    note.Skip(loopFrames > note.first ? loopFrames - note.first : 0);
+    while (!note.finished()) {
+        const size_t at = (note.first + note.rendered()) % loopFrames;
+        const size_t n = std::min(note.count - note.rendered(), std::min(wrapped.size(), loopFrames) - at);
+        if (at >= wrapped.size() || n == 0) return;  // cannot be: the overhang was measured
+        note.AddTo(wrapped.data() + at, n);
+    }
+}
+
+// The loop's level from its loudness over the whole piece and its peak.
+struct LoopLevel {
+    explicit LoopLevel(int sampleRate) : weighting(sampleRate) {}
+    void Measure(const double* samples, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            const double weighted = weighting.Process(samples[i]);
+            power += weighted * weighted;
+            peak = std::max(peak, std::abs(samples[i]));
+        }
+    }
+    double Scale(size_t frames) const {
+        return ScaleOfLoop(power / double(std::max<size_t>(frames, 1)), peak);
+    }
+
+    KWeighting weighting;
+    double power = 0, peak = 0;
+};
+
+// How many samples of a loop are made at a time: its working buffers stay this small.
+constexpr size_t kLoopBlock = 4096;
+
+}  // namespace
+
+// A one-shot (a few seconds at most) is made whole, a note at a time into a buffer of the whole
+// clip, then levelled. A loop (up to a minute) is made a block of kLoopBlock samples at a time,
+// twice over: once to measure its loudness and once to write its samples at the level found,
+// so that only its 16-bit samples are ever held whole.
 struct ClipMaker::Work {
-    enum class Step { Render, Measure, Scale, Done };
+    enum class Step { Render, Wrap, Measure, Write, Done };
     int sampleRate = 0;
     Plan plan;
     Step step = Step::Done;
-    size_t part = 0, voice = 0;  // the next voice to render
-    std::vector<double> mix;
+    std::vector<VoiceRender> notes;  // a loop's by where they start
+    size_t next = 0;                 // the next note to render, fold or start sounding
+    std::vector<double> mix;         // a one-shot's, whole
     size_t loopFrames = 0;
-    // The loop's loudness, measured a piece at a time.
-    std::optional<KWeighting> weighting;
-    size_t measured = 0;
-    double power = 0, peak = 0, scale = 0;
+    std::vector<double> wrapped;        // what rings on past the loop's end, folded onto its start
+    std::vector<VoiceRender> sounding;  // the notes heard in the block, each where it left off
+    std::vector<double> block;
+    size_t blockStart = 0;
+    std::optional<LoopLevel> level;
+    double scale = 0;
     std::vector<int16_t> pcm;
+
+    // The loop's next block into `block`, every note that sounds in it carried on; returns the
+    // block's length and adds the work done to `spent`.
+    size_t RenderBlock(size_t& spent) {
+        const size_t from = blockStart, n = std::min(kLoopBlock, loopFrames - from);
+        std::fill(block.begin(), block.begin() + long(n), 0.0);
+        for (size_t j = from; j < std::min(from + n, wrapped.size()); ++j) block[j - from] = wrapped[j];
+        while (next < notes.size() && notes[next].first < from + n) sounding.push_back(notes[next++]);
+        const auto endOf = [this](const VoiceRender& note) {
+            return std::min(note.first + note.count, loopFrames);
+        };
+        for (VoiceRender& note : sounding) {
+            const size_t at = note.first + note.rendered(), to = std::min(endOf(note), from + n);
+            if (to <= at) continue;
+            note.AddTo(block.data() + (at - from), to - at);
+            spent += to - at;
+        }
+        std::erase_if(sounding,
+                      [&](const VoiceRender& note) { return note.first + note.rendered() >= endOf(note); });
+        spent += n;
+        return n;
+    }
 };
 
 ClipMaker::ClipMaker(std::string_view recipe, int sampleRate) : _work(std::make_unique<Work>()) {
@@ -652,13 +784,26 @@ ClipMaker::ClipMaker(std::string_view recipe, int sampleRate) : _work(std::make_
                                    : problem->what;
         return;
     }
-    if (w.plan.loop) {
-        _loopSeconds = w.plan.loop->Seconds();
-        w.loopFrames = size_t(std::llround(_loopSeconds * sampleRate));
-        w.mix.assign(w.loopFrames, 0.0);
-        w.weighting.emplace(sampleRate);
-    }
+    w.notes = NotesOf(w.plan, sampleRate);
     w.step = Work::Step::Render;
+    if (!w.plan.loop) return;
+    _loopSeconds = w.plan.loop->Seconds();
+    w.loopFrames = size_t(std::llround(_loopSeconds * sampleRate));
+    if (w.loopFrames == 0) {
+        _error = "the loop is shorter than a sample";
+        w.step = Work::Step::Done;
+        return;
+    }
+    std::stable_sort(w.notes.begin(), w.notes.end(),
+                     [](const VoiceRender& a, const VoiceRender& b) { return a.first < b.first; });
+    size_t overhang = 0;
+    for (const VoiceRender& note : w.notes)
+        if (note.first + note.count > w.loopFrames)
+            overhang = std::max(overhang, std::min(w.loopFrames, note.first + note.count - w.loopFrames));
+    w.wrapped.assign(overhang, 0.0);
+    w.block.resize(kLoopBlock);
+    w.level.emplace(sampleRate);
+    w.step = Work::Step::Wrap;
 }
 
 ClipMaker::~ClipMaker() = default;
@@ -674,52 +819,49 @@ bool ClipMaker::Make(size_t work) {
     using Step = Work::Step;
     size_t spent = 0;
     while (w.step != Step::Done && spent < work) {
-        if (w.step == Step::Render) {
-            if (w.part == w.plan.parts.size()) {
-                w.step = w.loopFrames ? Step::Measure : Step::Scale;
-                continue;
-            }
-            const Plan::LayerVoices& part = w.plan.parts[w.part];
-            if (w.voice == part.voices.size()) {
-                ++w.part, w.voice = 0;
-                continue;
-            }
-            const Voice& voice = part.voices[w.voice];
-            Xorshift noise((part.firstNoiseSeed + uint32_t(w.voice)) * 2246822519u);
-            RenderVoice(*part.layer, voice, w.sampleRate, noise, w.mix, w.loopFrames);
-            spent += size_t((voice.held + part.layer->envelope.release) * w.sampleRate) + 1;
-            ++w.voice;
-        } else if (w.step == Step::Measure) {  // loops only
-            const size_t end = std::min(w.mix.size(), w.measured + std::max<size_t>(work - spent, 1));
-            for (size_t i = w.measured; i < end; ++i) {
-                const double weighted = w.weighting->Process(w.mix[i]);
-                w.power += weighted * weighted;
-                w.peak = std::max(w.peak, std::abs(w.mix[i]));
-            }
-            spent += end - w.measured;
-            w.measured = end;
-            if (w.measured == w.mix.size()) {
-                w.scale = ScaleOfLoop(w.power / double(std::max<size_t>(w.mix.size(), 1)), w.peak);
-                w.measured = 0;
-                w.step = Step::Scale;
-            }
-        } else if (w.step == Step::Scale) {
-            if (!w.loopFrames) {  // a one-shot is short: levelled in one go
+        if (w.step == Step::Render) {  // one-shots: a note at a time, then levelled in one go
+            if (w.next == w.notes.size()) {
                 w.pcm = Normalise(w.mix, w.sampleRate);
                 spent += w.mix.size();
                 Finish();
                 continue;
             }
+            spent += w.notes[w.next].count + 1;
+            RenderVoice(w.notes[w.next++], w.mix, 0);
+        } else if (w.step == Step::Wrap) {  // loops: the notes that ring past the end, first
+            if (w.next == w.notes.size()) {
+                w.next = 0;
+                w.step = Step::Measure;
+                continue;
+            }
+            const VoiceRender& note = w.notes[w.next++];
+            spent += 1;
+            if (note.first + note.count <= w.loopFrames) continue;
+            FoldOverTheEnd(note, w.wrapped, w.loopFrames);
+            spent += note.count;
+        } else {  // Measure, then Write: the loop a block at a time
+            const size_t n = w.RenderBlock(spent);
+            if (w.step == Step::Measure) {
+                w.level->Measure(w.block.data(), n);
+            } else {
+                for (size_t k = 0; k < n; ++k)
+                    w.pcm[w.blockStart + k] = int16_t(std::lround(w.block[k] * w.scale));
+            }
+            w.blockStart += n;
+            if (w.blockStart < w.loopFrames) continue;
+            if (w.step == Step::Write) {
+                Finish();
+                continue;
+            }
+            w.scale = w.level->Scale(w.loopFrames);
             if (w.scale <= 0) {
                 Finish();
                 continue;
             }
-            if (w.pcm.empty()) w.pcm.resize(w.mix.size());
-            const size_t end = std::min(w.mix.size(), w.measured + std::max<size_t>(work - spent, 1));
-            for (size_t i = w.measured; i < end; ++i) w.pcm[i] = int16_t(std::lround(w.mix[i] * w.scale));
-            spent += end - w.measured;
-            w.measured = end;
-            if (w.measured == w.mix.size()) Finish();
+            w.pcm.resize(w.loopFrames);
+            w.blockStart = 0, w.next = 0;
+            w.sounding.clear();
+            w.step = Step::Write;
         }
     }
     return done();
@@ -729,6 +871,10 @@ void ClipMaker::Finish() {
     Work& w = *_work;
     w.step = Work::Step::Done;
     std::vector<double>().swap(w.mix);
+    std::vector<double>().swap(w.wrapped);
+    std::vector<double>().swap(w.block);
+    std::vector<VoiceRender>().swap(w.notes);
+    std::vector<VoiceRender>().swap(w.sounding);
     if (w.pcm.empty() && _error.empty()) {
         const int line = w.plan.layers.empty() ? 1 : w.plan.layers.back().line;
         _error = "line " + std::to_string(line) + ": the recipe is silent";
@@ -737,6 +883,22 @@ void ClipMaker::Finish() {
 
 std::vector<int16_t> ClipMaker::TakeClip() {
     return std::move(_work->pcm);
+}
+
+std::vector<int16_t> SynthesizeInOneBuffer(std::string_view recipe, int sampleRate) {
+    Plan plan;
+    if (sampleRate < 8000 || sampleRate > 192000 || MakePlan(recipe, plan)) return {};
+    const size_t loopFrames = plan.loop ? size_t(std::llround(plan.loop->Seconds() * sampleRate)) : 0;
+    std::vector<double> mix(loopFrames, 0.0);
+    for (const VoiceRender& note : NotesOf(plan, sampleRate)) RenderVoice(note, mix, loopFrames);
+    if (!plan.loop) return Normalise(mix, sampleRate);
+    LoopLevel level(sampleRate);
+    level.Measure(mix.data(), mix.size());
+    const double scale = level.Scale(mix.size());
+    if (scale <= 0) return {};
+    std::vector<int16_t> pcm(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) pcm[i] = int16_t(std::lround(mix[i] * scale));
+    return pcm;
 }
 
 std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error) {

@@ -102,9 +102,15 @@ std::optional<RecipeProblem> CheckRecipe(std::string_view recipe);
 // given) says why, "line N: what".
 std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::string* error = nullptr);
 
+// The clip made in one buffer of the whole clip's mix, eight bytes a sample: how a one-shot is
+// made. A loop made so holds a minute of it at once; ClipMaker makes one in blocks instead, and
+// is held to this, sample for sample within one step of the 16 bits. Empty where Synthesize's is.
+std::vector<int16_t> SynthesizeInOneBuffer(std::string_view recipe, int sampleRate);
+
 // Makes a clip a piece at a time, so that a minute of music never holds up a frame: each Make
 // does about `work` samples' worth (a note rendered, a stretch measured) and says whether the
-// clip is done. Synthesize is one Make with no bound; the pieces give the same samples.
+// clip is done. Synthesize is one Make with no bound; the pieces give the same samples. A loop
+// is made in blocks (see SoundSynth.cpp): while it is made, it holds little more than its samples.
 class ClipMaker {
 public:
     ClipMaker(std::string_view recipe, int sampleRate);

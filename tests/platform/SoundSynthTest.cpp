@@ -441,6 +441,60 @@ TEST(SoundLoopTest, MadeAPieceAtATimeItIsTheSameAsMadeInOneGo) {
     EXPECT_EQ(maker.TakeClip(), Synthesize(recipe, 22050));
 }
 
+// A loop is made in blocks, the notes ringing on past its end folded onto its start first: it is
+// the loop made whole in one buffer, as every loop was, within one step of the 16 bits (the
+// shipped ones come out identical). Made in the web's small pieces, too.
+TEST(SoundLoopTest, MadeInBlocksItIsTheLoopMadeInOneBuffer) {
+    const auto shipped = ShippedLoops();
+    struct Case {
+        std::string name, recipe;
+        int rate;
+    };
+    const std::vector<Case> cases = {
+        {"title at the desktop's rate", shipped.at("title"), 44100},
+        {"meadow", shipped.at("meadow"), 22050},
+        {"kitchen", shipped.at("kitchen"), 22050},
+        {"a release ringing over the seam, in a block's last samples",
+         "loop beats=4 tempo=60\nsine at=3.9 len=0.05 freq=330 release=0.8\nsaw at=0.1 len=1 freq=110 "
+         "gain=0.3",
+         22050},
+        {"a note three times the loop, going round and round over itself",
+         "loop beats=2 tempo=120\nsaw at=1.5 len=6 freq=110 release=0.4 filter=lowpass cutoff=300 "
+         "cutoffto=4000 q=3\ntriangle notes=C5:1,E5:1",
+         22050},
+        {"a note starting on the last sample, all of it past the end",
+         "loop beats=2 tempo=60\nsine at=1.99999999 len=0.5 freq=440\nsine at=0 len=0.2 freq=660", 22050},
+        {"noise, glides, vibrato, tremolo and scattered repeats",
+         "loop beats=8 tempo=90\nnoise at=0.5 len=0.3 repeat=12 every=0.6 scatter=0.1 filter=bandpass "
+         "cutoff=800 cutoffto=2400 q=2\nsquare freq=220 to=440 glide=lin len=2 vib=6 vibdepth=0.02 "
+         "trem=5\nsine freq=880 to=440 len=3 at=4 release=2 jitter=0.1 repeat=3 every=1",
+         22050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const std::vector<int16_t> blocks = Synthesize(c.recipe, c.rate, &error);
+        const std::vector<int16_t> whole = SynthesizeInOneBuffer(c.recipe, c.rate);
+        ASSERT_FALSE(whole.empty()) << error;
+        ASSERT_EQ(blocks.size(), whole.size());
+        int largest = 0;
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            largest = std::max(largest, std::abs(blocks[i] - whole[i]));
+            differing += blocks[i] != whole[i];
+        }
+        EXPECT_LE(largest, 1);
+        if (shipped.count(c.name) || c.rate == 44100) {
+            EXPECT_EQ(differing, 0u);
+        }
+        if (c.rate != 22050) continue;
+        ClipMaker maker(c.recipe, c.rate);
+        while (!maker.Make(SoundBank::kLoopWorkPerCall)) {
+        }
+        EXPECT_EQ(maker.TakeClip(), blocks) << "made in pieces";
+    }
+}
+
 // Each loop plays 30 to 60 s before it repeats, at the level every clip is made to (by its mean),
 // without a click where it goes round, and soft: little above 3 kHz, where a tone turns shrill.
 TEST(SoundLoopTest, TheShippedLoopsAreLongEquallyLoudSeamlessAndSoft) {
@@ -580,6 +634,52 @@ TEST_F(SoundBankTest, LoopsAreMadeOffTheCallersWayAndAWrongOneIsSaidOnce) {
         "farm: music flat cannot be made: it is no loop: its first line must be 'loop beats=N tempo=N'\n"
         "farm: music bad cannot be made: line 1: 'x' is not a number\n"
         "farm: no music missing\n");
+}
+
+// The player lets a loop go once the music has moved on: its samples are freed, asked for again
+// it is made again, the same; a loop let go while it is being made stops being made; a wrong
+// loop let go stays known as wrong and is not said again.
+TEST_F(SoundBankTest, ALoopLetGoIsFreedAndMadeAgainWhenAskedFor) {
+    const std::string tune = "loop beats=4 tempo=120\ntriangle notes=C5:1,E5:1,G5:2";
+    Write("tune.music", tune);
+    Write("long.music", ShippedLoops().at("meadow"));
+    Write("bad.music", "loop beats=x tempo=60\nsine");
+    SoundBank bank(44100);
+    bank.LoadDirectory(_dir.string());
+    const auto wait = [&](const std::string& name) {
+        const std::vector<int16_t>* pcm = nullptr;
+        for (int i = 0; i < 5000 && !pcm && !bank.LoopMade(name); ++i) {
+            pcm = bank.LoopPcm(name);
+            if (!pcm) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pcm;
+    };
+    ASSERT_NE(wait("tune"), nullptr);
+    EXPECT_EQ(bank.LoopsHeld(), 1u);
+    bank.ReleaseLoop("tune");
+    EXPECT_EQ(bank.LoopsHeld(), 0u);
+    EXPECT_FALSE(bank.LoopMade("tune"));
+    const std::vector<int16_t>* again = wait("tune");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(*again, Synthesize(tune, 44100));
+
+    // A minute of music let go as soon as it is asked for: its thread gives up within a piece.
+    EXPECT_EQ(bank.LoopPcm("long"), nullptr);
+    bank.ReleaseLoop("long");
+    EXPECT_FALSE(bank.LoopMade("long"));
+    for (int i = 0; i < 5000 && bank.LoopsHeld() > 1; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        bank.LoopPcm("tune");
+    }
+    EXPECT_EQ(bank.LoopsHeld(), 1u) << "the tune alone";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(wait("bad"), nullptr);
+    bank.ReleaseLoop("bad");
+    EXPECT_TRUE(bank.LoopMade("bad"));
+    EXPECT_EQ(bank.LoopPcm("bad"), nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "farm: music bad cannot be made: line 1: 'x' is not a number\n");
 }
 
 TEST(SoundBankShippedTest, ShippedFolderPlaysEveryRecipe) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include "SdlAudioOutput.h"
+#include "SoundBank.h"
 
 namespace farm {
 namespace {
@@ -113,6 +117,75 @@ TEST_F(SdlAudioOutputTest, ALoopAskedForBeforeItIsMadeStartsOnceItIs) {
     out.PlayLoop("no_such_loop", 1, 0);
     out.Update();
     EXPECT_FALSE(out.LoopSounding());
+}
+
+// The desktop's music and its bank as the runner wires them: a loop's samples (a minute, some
+// megabytes) are let go once the music has moved on and the loop has faded out, never while it
+// is still heard; a loop asked for and then not wanted before it was made is given up.
+TEST_F(SdlAudioOutputTest, ALoopIsLetGoOnceItHasFadedOutAndNotBefore) {
+    SoundBank bank(SdlAudioOutput::kSampleRate);
+    bank.AddLoop("menu", "loop beats=8 tempo=120\ntriangle notes=C5:2,E5:2,G5:4");
+    bank.AddLoop("game", "loop beats=8 tempo=120\nsine notes=A4:4,C5:4");
+    bank.AddLoop("other", "loop beats=8 tempo=120\nsaw notes=G3:8");
+    std::vector<std::string> released;
+    SdlAudioOutput out(
+        Clips(), [&](const std::string& name) { return bank.LoopPcm(name); },
+        [&](const std::string& name) {
+            released.push_back(name);
+            bank.ReleaseLoop(name);
+        });
+    ASSERT_TRUE(out.HasDevice());
+    const auto until = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000 && !done(); ++i) {
+            out.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    out.PlayLoop("menu", 1, 0.1);
+    ASSERT_TRUE(until([&] { return out.LoopSounding(); }));
+
+    out.PlayLoop("game", 1, 0.3);  // the menu plays on until the game's loop is made, then fades
+    ASSERT_TRUE(until([&] { return bank.LoopMade("game") && bank.LoopsHeld() == 2; }));
+    out.Update();
+    EXPECT_TRUE(released.empty()) << "the menu's loop is still fading out";
+    EXPECT_TRUE(until([&] { return !released.empty(); }));
+    EXPECT_EQ(released, std::vector<std::string>{"menu"});
+    EXPECT_EQ(bank.LoopsHeld(), 1u);
+    EXPECT_TRUE(out.LoopSounding()) << "the game's";
+
+    // Asked for, then not wanted before it is made: the making is given up, the game's plays on.
+    out.PlayLoop("other", 1, 0.3);
+    out.PlayLoop("game", 1, 0.3);
+    out.Update();
+    EXPECT_EQ(released, (std::vector<std::string>{"menu", "other"}));
+    EXPECT_TRUE(out.LoopSounding());
+
+    out.StopLoop(0);
+    EXPECT_EQ(released, (std::vector<std::string>{"menu", "other", "game"})) << "cut at once";
+    EXPECT_TRUE(until([&] { return bank.LoopsHeld() == 0; }));
+}
+
+// Without a device nothing plays the fades: the music changes at once, and what is not heard is
+// let go at once.
+TEST_F(SdlAudioOutputTest, WithoutADeviceTheLoopThatIsNotHeardIsLetGoAtOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const std::vector<int16_t> menu(1000, 300), game(1000, 500);
+    std::vector<std::string> released;
+    testing::internal::CaptureStderr();
+    SdlAudioOutput out(
+        Clips(),
+        [&](const std::string& name) -> const std::vector<int16_t>* {
+            return name == "menu" ? &menu : &game;
+        },
+        [&](const std::string& name) { released.push_back(name); });
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(out.HasDevice());
+    out.PlayLoop("menu", 1, 0.5);
+    out.PlayLoop("game", 1, 0.5);
+    EXPECT_TRUE(out.LoopSounding());
+    out.Update();
+    EXPECT_EQ(released, std::vector<std::string>{"menu"});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool DesktopApp::Open(Engine& engine, const DesktopOptions& options) {
     }
     if (options.loadArt) options.loadArt(*_renderer);
     _artFollowsScreen = options.artFollowsScreen;
-    _audio = std::make_unique<SdlAudioOutput>(options.clips, options.loops);
+    _audio = std::make_unique<SdlAudioOutput>(options.clips, options.loops, options.releaseLoop);
     StartTimeline::Mark("audio device");
     _input = std::make_unique<SdlInputBridge>(engine.input(), *_window);
     _pacer = std::make_unique<FramePacer>();

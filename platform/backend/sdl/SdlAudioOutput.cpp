@@ -1,5 +1,6 @@
 #include "SdlAudioOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "QuietSystemLibraries.h"
@@ -22,8 +23,8 @@ private:
     SDL_AudioDeviceID _device;
 };
 
-SdlAudioOutput::SdlAudioOutput(ClipLookup clips, ClipLookup loops)
-    : _clips(std::move(clips)), _loops(std::move(loops)) {
+SdlAudioOutput::SdlAudioOutput(ClipLookup clips, ClipLookup loops, LoopRelease releaseLoop)
+    : _clips(std::move(clips)), _loops(std::move(loops)), _releaseLoop(std::move(releaseLoop)) {
     // Without a sound card ALSA would say so in eight lines of its own before ours.
     QuietAlsa();
     _subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -98,8 +99,11 @@ void SdlAudioOutput::PlayLoop(const std::string& loopName, float volume, double 
 
 void SdlAudioOutput::StopLoop(double fadeSeconds) {
     _wantedLoop.reset();
-    Lock lock(_device);
-    _mixer.StopLoop(fadeSeconds);
+    {
+        Lock lock(_device);
+        _mixer.StopLoop(Fade(fadeSeconds));
+    }
+    ReleaseLoopsNotNeeded();
 }
 
 void SdlAudioOutput::SetLoopVolume(float volume) {
@@ -109,12 +113,36 @@ void SdlAudioOutput::SetLoopVolume(float volume) {
 }
 
 void SdlAudioOutput::Update() {
+    ReleaseLoopsNotNeeded();
     if (!_wantedLoop || _wantedLoop->started || !_loops) return;
-    const std::vector<int16_t>* samples = _loops(_wantedLoop->name);
+    const std::string& name = _wantedLoop->name;
+    auto held =
+        std::find_if(_loopsHeld.begin(), _loopsHeld.end(), [&](const auto& h) { return h.first == name; });
+    if (held == _loopsHeld.end()) held = _loopsHeld.insert(_loopsHeld.end(), {name, nullptr});
+    const std::vector<int16_t>* samples = _loops(name);
     if (!samples) return;
+    held->second = samples;
     _wantedLoop->started = true;
     Lock lock(_device);
-    _mixer.PlayLoop(*samples, _wantedLoop->volume, _wantedLoop->fadeSeconds);
+    _mixer.PlayLoop(*samples, _wantedLoop->volume, Fade(_wantedLoop->fadeSeconds));
+}
+
+// A loop may go once it is neither asked for nor heard, even fading: the mixer lets go of a
+// faded loop only on the audio thread, so it is asked here, under the lock, each frame.
+void SdlAudioOutput::ReleaseLoopsNotNeeded() {
+    if (_loopsHeld.empty()) return;
+    std::vector<std::string> gone;
+    {
+        Lock lock(_device);
+        std::erase_if(_loopsHeld, [&](const auto& held) {
+            if (_wantedLoop && _wantedLoop->name == held.first) return false;
+            if (held.second && _mixer.HoldsLoop(*held.second)) return false;
+            gone.push_back(held.first);
+            return true;
+        });
+    }
+    if (_releaseLoop)
+        for (const std::string& name : gone) _releaseLoop(name);
 }
 
 bool SdlAudioOutput::LoopSounding() const {

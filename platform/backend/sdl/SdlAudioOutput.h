@@ -23,9 +23,14 @@ public:
     // The clip's samples at kSampleRate, kept alive by the caller; null for an unknown clip.
     using ClipLookup = std::function<const std::vector<int16_t>*(const std::string&)>;
 
+    // Told that a loop looked up is needed no more: neither asked for nor in the mixer, even
+    // fading out. Its samples may go.
+    using LoopRelease = std::function<void(const std::string&)>;
+
     // Loops are looked up the same way; null also while a loop is still being made, and Update
-    // asks again until it is there.
-    explicit SdlAudioOutput(ClipLookup clips, ClipLookup loops = nullptr);
+    // asks again until it is there. Once the music has moved on from a loop, `releaseLoop` is
+    // told (from Update, or from PlayLoop and StopLoop).
+    explicit SdlAudioOutput(ClipLookup clips, ClipLookup loops = nullptr, LoopRelease releaseLoop = nullptr);
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -36,7 +41,8 @@ public:
     void PlayLoop(const std::string& loopName, float volume, double fadeSeconds) override;
     void StopLoop(double fadeSeconds) override;
     void SetLoopVolume(float volume) override;
-    // Once a frame: starts a loop asked for as soon as it is made.
+    // Once a frame: starts a loop asked for as soon as it is made, and lets go of loops that
+    // have faded out.
     void Update();
     // The loop heard now, for tests: whether one is in the mixer.
     bool LoopSounding() const;
@@ -51,6 +57,9 @@ private:
     class Lock;
     void Open();
     void Close();
+    void ReleaseLoopsNotNeeded();
+    // Without a device nothing plays the fades out: the music changes at once.
+    double Fade(double seconds) const { return _device ? seconds : 0; }
     static void Callback(void* self, Uint8* stream, int bytes);
 
     struct WantedLoop {
@@ -61,6 +70,9 @@ private:
     };
 
     ClipLookup _clips, _loops;
+    LoopRelease _releaseLoop;
+    // The loops looked up and not yet let go, with their samples once made.
+    std::vector<std::pair<std::string, const std::vector<int16_t>*>> _loopsHeld;
     AudioMixer _mixer{kSampleRate};
     std::optional<WantedLoop> _wantedLoop;
     SDL_AudioDeviceID _device = 0;

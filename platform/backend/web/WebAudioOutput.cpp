@@ -64,6 +64,9 @@ void WebAudioOutput::Update() {
         const std::vector<int16_t>* pcm = _sounds.LoopPcm(_wantedLoop->name);
         if (!pcm) return;
         it = _loops.emplace(_wantedLoop->name, HandOver(*pcm, _sounds.SampleRate())).first;
+        // The browser plays its own copy: the bank's samples (megabytes of the page's memory)
+        // are not needed again.
+        _sounds.ReleaseLoop(_wantedLoop->name);
     }
     _wantedLoop->started = true;
     if (it->second >= 0) farm_audio_play_loop(it->second, _wantedLoop->volume, _wantedLoop->fadeSeconds);

@@ -5,7 +5,8 @@
 //
 // Browsers keep audio asleep until the first touch or key; until then sounds are dropped,
 // not saved up to burst out all at once at the first tap. The music asked for waits, and starts
-// as soon as the audio wakes. A loop is made a piece a frame (Update) and then handed over.
+// as soon as the audio wakes. A loop is made a piece a frame (Update) and then handed over; the
+// browser keeps it, and the bank lets its own samples go.
 #pragma once
 
 #include <optional>
