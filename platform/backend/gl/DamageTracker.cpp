@@ -141,6 +141,8 @@ void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
         x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
         y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
     }
+    // Off the screen it changes nothing there (its edge pixel would otherwise come out damaged).
+    if (x1 <= -1 || x0 >= 1 || y1 <= -1 || y0 >= 1) return;
     const auto pixel = [](float clip, int size) { return (std::clamp(clip, -1.0f, 1.0f) + 1) / 2 * size; };
     const int left = std::max(0, static_cast<int>(std::floor(pixel(x0, width))) - 1);
     const int bottom = std::max(0, static_cast<int>(std::floor(pixel(y0, height))) - 1);

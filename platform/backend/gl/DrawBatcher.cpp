@@ -144,7 +144,8 @@ void DrawBatcher::AddQuad(const DrawItem& item, const AtlasEntry* art, const Pas
     // Counter-clockwise from the bottom left; the texture is upright on the unit quad.
     static constexpr float kCornerX[4] = {-0.5f, 0.5f, 0.5f, -0.5f};
     static constexpr float kCornerY[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-    const float cornerU[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
+    const float left = uv.u0 + (uv.u1 - uv.u0) * item.u0, right = uv.u0 + (uv.u1 - uv.u0) * item.u1;
+    const float cornerU[4] = {left, right, right, left};
     const float cornerV[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
     for (int i = 0; i < 4; ++i) {
         v.x = a * kCornerX[i] + c * kCornerY[i] + tx;
