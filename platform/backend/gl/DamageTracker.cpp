@@ -113,7 +113,11 @@ void DamageTracker::Collect(const DrawBatcher& frame) {
 }
 
 // The quads both frames start and end with are the same; in between, a frame of the same
-// length changed some quads in place, and one of another length had quads come or go.
+// length changed some quads in place, and one of another length had quads come or go. Those
+// that came or went are taken to stand together at the start of the run in between or at its
+// end, whichever leaves fewer of the others unmatched (a bar that grew a piece, a fruit that
+// fell out of the picture), and the rest are matched one to one: a pixel that no damaged box
+// touches is drawn by the same quads in the same order in both frames, so it stays as it was.
 void DamageTracker::Diff(int width, int height) {
     const size_t oldCount = _lastQuads.size(), newCount = _quads.size();
     const size_t shorter = std::min(oldCount, newCount);
@@ -130,8 +134,28 @@ void DamageTracker::Diff(int width, int height) {
         }
         return;
     }
-    for (size_t q = prefix; q < newCount - suffix; ++q) AddBox(_quads[q], width, height);
-    for (size_t q = prefix; q < oldCount - suffix; ++q) AddBox(_lastQuads[q], width, height);
+    const size_t newRun = newCount - suffix - prefix, oldRun = oldCount - suffix - prefix;
+    const size_t matched = std::min(newRun, oldRun), extra = std::max(newRun, oldRun) - matched;
+    // Where the matched quads start in each frame, with the extra ones before them or after.
+    const size_t newAfter = newRun > oldRun ? extra : 0, oldAfter = oldRun > newRun ? extra : 0;
+    const auto unmatched = [&](size_t newFrom, size_t oldFrom) {
+        size_t count = 0;
+        for (size_t k = 0; k < matched; ++k)
+            count += !(_quads[prefix + newFrom + k] == _lastQuads[prefix + oldFrom + k]);
+        return count;
+    };
+    const bool extraFirst = unmatched(newAfter, oldAfter) <= unmatched(0, 0);
+    const size_t newFrom = extraFirst ? newAfter : 0, oldFrom = extraFirst ? oldAfter : 0;
+    for (size_t k = 0; k < matched; ++k) {
+        const QuadKey& now = _quads[prefix + newFrom + k];
+        const QuadKey& before = _lastQuads[prefix + oldFrom + k];
+        if (now == before) continue;
+        AddBox(now, width, height);
+        AddBox(before, width, height);
+    }
+    const std::vector<QuadKey>& longer = newRun > oldRun ? _quads : _lastQuads;
+    const size_t extraAt = prefix + (extraFirst ? 0 : matched);
+    for (size_t q = extraAt; q < extraAt + extra; ++q) AddBox(longer[q], width, height);
 }
 
 // The quad's box in pixels, a pixel wider on every side for the filtered edge.

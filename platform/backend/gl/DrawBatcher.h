@@ -71,7 +71,8 @@ private:
     void BeginPass(const DrawPass& pass, bool first);
     // The sprite's art, or null for a placeholder; false when it is left out.
     bool FindArt(const DrawItem& item, const AtlasEntry*& art);
-    void AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
+    // False when nothing of the item is left to draw.
+    bool AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
     void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat);
     bool CoversTheScreen() const;  // the quad just added
