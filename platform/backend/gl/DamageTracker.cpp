@@ -97,11 +97,7 @@ void DamageTracker::Collect(const DrawBatcher& frame) {
     _quads.clear();
     _clears.clear();
     const std::vector<QuadVertex>& vertices = frame.vertices();
-    for (const RenderStep& step : frame.steps()) {
-        if (step.type == RenderStep::Type::Clear) {
-            _clears.push_back({step.clearColor, step.clearStencil, step.color});
-            continue;
-        }
+    const auto addQuads = [&](const RenderStep& step) {
         const uint32_t state = StateOf(step);
         for (int q = step.firstQuad; q < step.firstQuad + step.quadCount; ++q) {
             QuadKey key;
@@ -109,15 +105,30 @@ void DamageTracker::Collect(const DrawBatcher& frame) {
             key.state = state;
             _quads.push_back(key);
         }
+    };
+    // Unread masks count as drawn where they stood, so that one that only went unread (the
+    // quads that read it came or went, and are damaged) damages nothing of its own.
+    const std::vector<RenderStep>& unread = frame.unreadMasks();
+    size_t nextUnread = 0;
+    for (const RenderStep& step : frame.steps()) {
+        if (step.type == RenderStep::Type::Clear) {
+            _clears.push_back({step.clearColor, step.clearStencil, step.color});
+            continue;
+        }
+        for (; nextUnread < unread.size() && unread[nextUnread].firstQuad < step.firstQuad; ++nextUnread)
+            addQuads(unread[nextUnread]);
+        addQuads(step);
     }
+    for (; nextUnread < unread.size(); ++nextUnread) addQuads(unread[nextUnread]);
 }
 
 // The quads both frames start and end with are the same; in between, a frame of the same
-// length changed some quads in place, and one of another length had quads come or go. Those
-// that came or went are taken to stand together at the start of the run in between or at its
-// end, whichever leaves fewer of the others unmatched (a bar that grew a piece, a fruit that
-// fell out of the picture), and the rest are matched one to one: a pixel that no damaged box
-// touches is drawn by the same quads in the same order in both frames, so it stays as it was.
+// length changed some quads in place, and one of another length had quads come or go. Then the
+// two runs in between are matched as far as they go in order (the longest common run, when it
+// is short enough to find at once; else with the new or gone quads taken to stand together at
+// its start or its end, whichever matches more), and only the quads left unmatched are
+// damaged: a pixel that none of them touches is drawn by the same quads in the same order in
+// both frames, so it stays as it was.
 void DamageTracker::Diff(int width, int height) {
     const size_t oldCount = _lastQuads.size(), newCount = _quads.size();
     const size_t shorter = std::min(oldCount, newCount);
@@ -135,27 +146,53 @@ void DamageTracker::Diff(int width, int height) {
         return;
     }
     const size_t newRun = newCount - suffix - prefix, oldRun = oldCount - suffix - prefix;
-    const size_t matched = std::min(newRun, oldRun), extra = std::max(newRun, oldRun) - matched;
-    // Where the matched quads start in each frame, with the extra ones before them or after.
-    const size_t newAfter = newRun > oldRun ? extra : 0, oldAfter = oldRun > newRun ? extra : 0;
-    const auto unmatched = [&](size_t newFrom, size_t oldFrom) {
+    std::vector<bool> newMatched(newRun, false), oldMatched(oldRun, false);
+    if (newRun * oldRun <= kMatchCells)
+        MatchInOrder(prefix, newRun, oldRun, newMatched, oldMatched);
+    else
+        MatchAtEitherEnd(prefix, newRun, oldRun, newMatched, oldMatched);
+    for (size_t k = 0; k < newRun; ++k)
+        if (!newMatched[k]) AddBox(_quads[prefix + k], width, height);
+    for (size_t k = 0; k < oldRun; ++k)
+        if (!oldMatched[k]) AddBox(_lastQuads[prefix + k], width, height);
+}
+
+// The longest run of quads the two frames have in common, in order, from `from` on.
+void DamageTracker::MatchInOrder(size_t from, size_t newRun, size_t oldRun, std::vector<bool>& newMatched,
+                                 std::vector<bool>& oldMatched) const {
+    // common[i][j]: the longest common run of the new quads from i and the old from j.
+    const size_t stride = oldRun + 1;
+    std::vector<uint16_t> common((newRun + 1) * stride, 0);
+    for (size_t i = newRun; i-- > 0;)
+        for (size_t j = oldRun; j-- > 0;)
+            common[i * stride + j] = _quads[from + i] == _lastQuads[from + j]
+                                         ? static_cast<uint16_t>(common[(i + 1) * stride + j + 1] + 1)
+                                         : std::max(common[(i + 1) * stride + j], common[i * stride + j + 1]);
+    for (size_t i = 0, j = 0; i < newRun && j < oldRun;) {
+        if (_quads[from + i] == _lastQuads[from + j]) {
+            newMatched[i++] = oldMatched[j++] = true;
+        } else if (common[(i + 1) * stride + j] >= common[i * stride + j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+void DamageTracker::MatchAtEitherEnd(size_t from, size_t newRun, size_t oldRun, std::vector<bool>& newMatched,
+                                     std::vector<bool>& oldMatched) const {
+    const size_t paired = std::min(newRun, oldRun);
+    const size_t newAfter = newRun - paired, oldAfter = oldRun - paired;  // the extra ones first
+    const auto matches = [&](size_t newFrom, size_t oldFrom) {
         size_t count = 0;
-        for (size_t k = 0; k < matched; ++k)
-            count += !(_quads[prefix + newFrom + k] == _lastQuads[prefix + oldFrom + k]);
+        for (size_t k = 0; k < paired; ++k) count += _quads[from + newFrom + k] == _lastQuads[from + oldFrom + k];
         return count;
     };
-    const bool extraFirst = unmatched(newAfter, oldAfter) <= unmatched(0, 0);
+    const bool extraFirst = matches(newAfter, oldAfter) >= matches(0, 0);
     const size_t newFrom = extraFirst ? newAfter : 0, oldFrom = extraFirst ? oldAfter : 0;
-    for (size_t k = 0; k < matched; ++k) {
-        const QuadKey& now = _quads[prefix + newFrom + k];
-        const QuadKey& before = _lastQuads[prefix + oldFrom + k];
-        if (now == before) continue;
-        AddBox(now, width, height);
-        AddBox(before, width, height);
-    }
-    const std::vector<QuadKey>& longer = newRun > oldRun ? _quads : _lastQuads;
-    const size_t extraAt = prefix + (extraFirst ? 0 : matched);
-    for (size_t q = extraAt; q < extraAt + extra; ++q) AddBox(longer[q], width, height);
+    for (size_t k = 0; k < paired; ++k)
+        if (_quads[from + newFrom + k] == _lastQuads[from + oldFrom + k])
+            newMatched[newFrom + k] = oldMatched[oldFrom + k] = true;
 }
 
 // The quad's box in pixels, a pixel wider on every side for the filtered edge.

@@ -32,6 +32,7 @@ void DrawBatcher::SetAtlas(Atlas atlas) {
 void DrawBatcher::Build(const DrawList& list) {
     _vertices.clear();
     _steps.clear();
+    _unreadMasks.clear();
     _missingSprites = _pendingSprites = 0;
     _pagesDrawn.assign(_pageArt.size(), false);
     // Whatever the previous frame left behind is unknown, so the frame starts from a clean slate.
@@ -59,8 +60,10 @@ void DrawBatcher::DropUnreadMasks() {
         if (step.stencil == StencilMode::WriteMask && !read) keep[i] = false;
     }
     size_t kept = 0;
-    for (size_t i = 0; i < _steps.size(); ++i)
+    for (size_t i = 0; i < _steps.size(); ++i) {
+        if (!keep[i]) _unreadMasks.push_back(_steps[i]);
         if (keep[i]) _steps[kept++] = _steps[i];
+    }
     _steps.resize(kept);
 }
 

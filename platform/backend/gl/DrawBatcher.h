@@ -56,6 +56,9 @@ public:
 
     const std::vector<QuadVertex>& vertices() const { return _vertices; }
     const std::vector<RenderStep>& steps() const { return _steps; }
+    // The mask writes left out because nothing read them, in order: they draw nothing, but a
+    // mask that only went unread has not changed the picture where it is.
+    const std::vector<RenderStep>& unreadMasks() const { return _unreadMasks; }
     int quadCount() const { return static_cast<int>(_vertices.size() / 4); }
     // Sprites of the last frame that the atlas does not hold; they were drawn as flat quads.
     int missingSprites() const { return _missingSprites; }
@@ -85,7 +88,7 @@ private:
     std::vector<PageArt> _pageArt;
     std::vector<bool> _pagesDrawn;
     std::vector<QuadVertex> _vertices;
-    std::vector<RenderStep> _steps;
+    std::vector<RenderStep> _steps, _unreadMasks;
     bool _stencilDirty = false;
     int _lastCovering = -1;  // the last solid quad over the whole screen, by quad number
     int _missingSprites = 0, _pendingSprites = 0;
