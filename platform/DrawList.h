@@ -46,7 +46,7 @@ struct DrawPass {
     float left = -1, right = 1, bottom = -1, top = 1;
     Color clear{0, 0, 0, 0};
     bool clearColor = false;
-    bool clearStencil = true;  // each pass starts with no masks
+    bool clearStencil = true;     // each pass starts with no masks
     std::vector<DrawItem> items;  // already in drawing order
 };
 

@@ -103,7 +103,8 @@ namespace {
 // the middle in pieces that start at fixed places (the same quads frame after frame) and the
 // last one cut where the right end begins, and the right end. Shorter than its two ends, the
 // bar is the left half of the first and the right half of the second.
-void AddBarPieces(std::vector<DrawItem>& items, const UiImage& image, const Mat4& toCanvas, StencilMode stencil) {
+void AddBarPieces(std::vector<DrawItem>& items, const UiImage& image, const Mat4& toCanvas,
+                  StencilMode stencil) {
     const float width = image.size.x, height = image.size.y;
     const float length = width * std::clamp(image.fill, 0.0f, 1.0f);
     if (length <= 0) return;

@@ -38,15 +38,44 @@ uint32_t StateOf(const RenderStep& step) {
 
 }  // namespace
 
-void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit, long mergeBelow) {
+namespace {
+
+// `rect` less `other`, which overlaps it: the rows under and over `other` across the whole of
+// `rect`, and the parts left and right of it in its rows.
+std::vector<PixelRect> Outside(const PixelRect& rect, const PixelRect& other) {
+    const int x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
+    const int ox0 = std::max(other.x, x0), ox1 = std::min(other.x + other.width, x1);
+    const int oy0 = std::max(other.y, y0), oy1 = std::min(other.y + other.height, y1);
+    std::vector<PixelRect> pieces;
+    if (oy0 > y0) pieces.push_back({x0, y0, x1 - x0, oy0 - y0});
+    if (y1 > oy1) pieces.push_back({x0, oy1, x1 - x0, y1 - oy1});
+    if (ox0 > x0) pieces.push_back({x0, oy0, ox0 - x0, oy1 - oy0});
+    if (x1 > ox1) pieces.push_back({ox1, oy0, x1 - ox1, oy1 - oy0});
+    return pieces;
+}
+
+void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit, long mergeBelow, bool split) {
     if (rect.area() <= 0) return;
-    // A merged rectangle may now overlap others, so merging goes on until it does not.
+    // A merged rectangle may now overlap others, so merging goes on until it does not. Two
+    // that overlap little (a cow's corner under a rabbit's) would waste more than a pass in
+    // their union: the new one is cut around the other instead.
     for (size_t i = 0; i < rects.size();) {
         if (!Overlap(rects[i], rect)) {
             ++i;
             continue;
         }
-        rect = Union(rects[i], rect);
+        const PixelRect joined = Union(rects[i], rect);
+        const PixelRect& other = rects[i];
+        const long shared =
+            static_cast<long>(std::min(other.x + other.width, rect.x + rect.width) -
+                              std::max(other.x, rect.x)) *
+            (std::min(other.y + other.height, rect.y + rect.height) - std::max(other.y, rect.y));
+        if (split && joined.area() - (other.area() + rect.area() - shared) > mergeBelow) {
+            for (const PixelRect& piece : Outside(rect, other))
+                AddRect(rects, piece, limit, mergeBelow, true);
+            return;
+        }
+        rect = joined;
         rects.erase(rects.begin() + static_cast<long>(i));
         i = 0;
     }
@@ -56,16 +85,28 @@ void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit, long merg
         long bestWaste = std::numeric_limits<long>::max();
         for (size_t a = 0; a < rects.size(); ++a)
             for (size_t b = a + 1; b < rects.size(); ++b) {
-                const long waste = Union(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
+                const PixelRect joined = Union(rects[a], rects[b]);
+                long waste = joined.area() - rects[a].area() - rects[b].area();
+                // A union over a third rectangle takes that one in too: not worth it but to
+                // keep within the limit (two pieces cut around a rectangle stay apart).
+                for (size_t c = 0; c < rects.size(); ++c)
+                    if (c != a && c != b && Overlap(joined, rects[c]))
+                        waste = std::numeric_limits<long>::max() / 2;
                 if (waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
             }
         if (static_cast<int>(rects.size()) <= limit && bestWaste >= mergeBelow) break;
         const PixelRect merged = Union(rects[bestA], rects[bestB]);
         rects.erase(rects.begin() + static_cast<long>(bestB));
         rects.erase(rects.begin() + static_cast<long>(bestA));
-        AddRect(rects, merged, limit, mergeBelow);
+        AddRect(rects, merged, limit, mergeBelow, false);  // merged whole, or it could be cut again
         return;
     }
+}
+
+}  // namespace
+
+void AddRect(std::vector<PixelRect>& rects, PixelRect rect, int limit, long mergeBelow) {
+    AddRect(rects, rect, limit, mergeBelow, true);
 }
 
 bool DamageTracker::QuadKey::operator==(const QuadKey& other) const {
@@ -185,7 +226,8 @@ void DamageTracker::MatchAtEitherEnd(size_t from, size_t newRun, size_t oldRun, 
     const size_t newAfter = newRun - paired, oldAfter = oldRun - paired;  // the extra ones first
     const auto matches = [&](size_t newFrom, size_t oldFrom) {
         size_t count = 0;
-        for (size_t k = 0; k < paired; ++k) count += _quads[from + newFrom + k] == _lastQuads[from + oldFrom + k];
+        for (size_t k = 0; k < paired; ++k)
+            count += _quads[from + newFrom + k] == _lastQuads[from + oldFrom + k];
         return count;
     };
     const bool extraFirst = matches(newAfter, oldAfter) >= matches(0, 0);
@@ -210,7 +252,8 @@ void DamageTracker::AddBox(const QuadKey& quad, int width, int height) {
     const int right = std::min(width, static_cast<int>(std::ceil(pixel(x1, width))) + 1);
     const int top = std::min(height, static_cast<int>(std::ceil(pixel(y1, height))) + 1);
     if (right > left && top > bottom)
-        AddRect(_damage.rects, {left, bottom, right - left, top - bottom}, kMaxRects, PassCost(width, height));
+        AddRect(_damage.rects, {left, bottom, right - left, top - bottom}, kMaxRects,
+                PassCost(width, height));
 }
 
 void DamageTracker::Finish(int width, int height) {
@@ -226,7 +269,8 @@ Damage DamageTracker::Since(int age) const {
     for (int i = 0; i < age - 1 && !since.full; ++i) {
         const Damage& earlier = _history[static_cast<size_t>(i)];
         since.full = earlier.full;
-        for (const PixelRect& rect : earlier.rects) AddRect(since.rects, rect, kMaxRects, PassCost(_width, _height));
+        for (const PixelRect& rect : earlier.rects)
+            AddRect(since.rects, rect, kMaxRects, PassCost(_width, _height));
     }
     if (since.full || MostOfTheScreen(since.rects, _width, _height)) return Damage{true, {}};
     return since;
