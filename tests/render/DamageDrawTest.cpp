@@ -228,6 +228,20 @@ TEST_F(DamageDrawTest, AMaskNothingIsDrawnThroughIsNotWritten) {
     EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 32 * 32 + kSize * kSize, 1);
 }
 
+// Masks of their own (one a hole, each with its own stencil bit): only those that a later quad
+// is drawn through are written, as a bunny shows only through its own hole's.
+TEST_F(DamageDrawTest, AMaskOfItsOwnThatNoQuadIsDrawnThroughIsNotWritten) {
+    DrawItem first = Quad("left_solid", -0.5f, 0, 1, {}, StencilMode::WriteMask);
+    DrawItem second = Quad("left_solid", 0.5f, 0, 1, {}, StencilMode::WriteMask);
+    DrawItem inFirst = Quad("", -0.5f, 0, 1, {1, 0, 0, 1}, StencilMode::InsideMask);
+    first.stencilBits = inFirst.stencilBits = 0x01;
+    second.stencilBits = 0x02;
+    Render(List({FullPass({first, second, inFirst})}));
+    EXPECT_TRUE(Near(PixelAt(-0.9f, 0), kRed)) << "inside the first mask's solid half";
+    EXPECT_TRUE(Near(PixelAt(-0.1f, 0), kBlack)) << "outside it";
+    EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 2 * 32 * 32, 1) << "the first mask and the quad in it";
+}
+
 // What a frame changed is redrawn where it shows and nowhere else, and the frame is still the
 // one drawn whole: a quad off the screen, a quad come between others, the only quad drawn
 // through a mask gone (the mask, then read by nothing, is not written).

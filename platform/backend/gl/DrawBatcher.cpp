@@ -46,18 +46,20 @@ void DrawBatcher::Build(const DrawList& list) {
 
 // A scene's cut-out stays in its pass once the transition has opened, a hole wider than the
 // screen with nothing drawn through it: writing it would fill the whole screen's stencil (and
-// run the sampling shader there) for no pixel anyone sees. Its vertices stay, as above.
+// run the sampling shader there) for no pixel anyone sees. So with masks of their own: the
+// masks of the holes whose bunny is down are read by nothing. Its vertices stay, as above.
 void DrawBatcher::DropUnreadMasks() {
-    bool read = false;  // by a draw after the step being looked at, before the stencil is cleared
+    uint8_t read = 0;  // the bits read by the draws after the step looked at, before a stencil clear
     std::vector<bool> keep(_steps.size(), true);
     for (size_t i = _steps.size(); i-- > 0;) {
         const RenderStep& step = _steps[i];
         if (step.type == RenderStep::Type::Clear) {
-            if (step.clearStencil) read = false;
+            if (step.clearStencil) read = 0;
             continue;
         }
-        if (step.stencil == StencilMode::InsideMask || step.stencil == StencilMode::OutsideMask) read = true;
-        if (step.stencil == StencilMode::WriteMask && !read) keep[i] = false;
+        if (step.stencil == StencilMode::InsideMask || step.stencil == StencilMode::OutsideMask)
+            read |= step.stencilBits;
+        if (step.stencil == StencilMode::WriteMask && !(step.stencilBits & read)) keep[i] = false;
     }
     size_t kept = 0;
     for (size_t i = 0; i < _steps.size(); ++i) {

@@ -81,7 +81,7 @@ private:
     bool CoversTheScreen() const;  // the quad just added
     // Leaves out what a later solid quad over the whole screen hides.
     void DropCoveredDraws();
-    // Leaves out mask writes that no later draw looks at before the stencil is cleared.
+    // Leaves out mask writes whose bits no later draw looks at before the stencil is cleared.
     void DropUnreadMasks();
 
     Atlas _atlas;
