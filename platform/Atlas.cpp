@@ -99,8 +99,9 @@ bool Atlas::Parse(std::string_view text) {
 bool Atlas::ParseSprite(const std::vector<std::string_view>& words) {
     AtlasEntry e;
     int designW = 0, designH = 0;
-    // Eight fields, and "opaque" after them for a sprite without a see-through pixel.
-    if (words.size() != 8 && words.size() != 9) return false;
+    // Eight fields, and "opaque" after them for a sprite without a see-through pixel, or its
+    // four see-through margins.
+    if (words.size() != 8 && words.size() != 9 && words.size() != 12) return false;
     e.name = std::string(words[0]);
     int* const numbers[] = {&e.page, &e.x, &e.y, &e.width, &e.height, &designW, &designH};
     for (size_t i = 0; i < std::size(numbers); ++i)
@@ -109,11 +110,17 @@ bool Atlas::ParseSprite(const std::vector<std::string_view>& words) {
         if (words[8] != "opaque") return false;
         e.opaque = true;
     }
+    int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom
+    if (words.size() == 12)
+        for (int i = 0; i < 4; ++i)
+            if (!ParseInt(words[8 + i], margins[i]) || margins[i] < 0) return false;
     if (e.page < 0 || e.page >= static_cast<int>(_pages.size()) || _entries.count(e.name)) return false;
     const AtlasPage& page = _pages[e.page];
     const bool inside = e.x >= 0 && e.y >= 0 && e.width > 0 && e.height > 0 && e.x + e.width <= page.width &&
                         e.y + e.height <= page.height && designW > 0 && designH > 0;
-    if (!inside) return false;
+    if (!inside || margins[0] + margins[2] >= e.width || margins[1] + margins[3] >= e.height) return false;
+    e.clearLeft = float(margins[0]) / float(e.width), e.clearRight = float(margins[2]) / float(e.width);
+    e.clearTop = float(margins[1]) / float(e.height), e.clearBottom = float(margins[3]) / float(e.height);
     e.u0 = float(e.x) / float(page.width);
     e.v0 = float(e.y) / float(page.height);
     e.u1 = float(e.x + e.width) / float(page.width);

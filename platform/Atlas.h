@@ -5,10 +5,13 @@
 // atlas.txt, the one definition of the format (tools/atlaspack writes it):
 //   atlas SCALE PAGES                          SCALE atlas pixels per design pixel for most art
 //   FILE W H                                   PAGES lines: each page's picture, beside atlas.txt
-//   name page x y w h designW designH [opaque] one sprite a line; "opaque": no see-through pixel
+//   name page x y w h designW designH [opaque | L T R B]
+//                                              one sprite a line; "opaque": no see-through pixel;
+//                                              L T R B: its see-through margins (page pixels)
 // A sprite line gives the sprite's page (counted from 0 in the order of the page lines), its
 // pixel rectangle in that page (origin top-left) and the size its art was drawn at. One world
-// unit is 100 design pixels.
+// unit is 100 design pixels. The margins, left, top, right and bottom, hold nothing to see: a
+// renderer may leave them out of the quad it draws.
 #pragma once
 
 #include <string>
@@ -34,6 +37,9 @@ struct AtlasEntry {
     Vec2 designSize;      // pixels at the design size
     Vec2 worldSize;       // world units: designSize / 100
     bool opaque = false;  // every pixel solid, so it can be drawn without blending
+    // The share of its width (left, right) and height (top, bottom) at each side that is
+    // see-through: nothing to draw there.
+    float clearLeft = 0, clearTop = 0, clearRight = 0, clearBottom = 0;
 };
 
 class Atlas {

@@ -36,6 +36,8 @@ struct DrawItem {
     // WriteMask: the bit(s) this mask writes. Inside/OutsideMask: the bits of the masks that
     // apply to this quad (inside any of them, or outside all of them).
     uint8_t stencilBits = kSharedMaskBit;
+    // The part of the sprite's width shown, 0 its left edge and 1 its right (a piece of a bar).
+    float u0 = 0, u1 = 1;
 };
 
 // One pass per space, drawn in order: the world through the camera, then the UI over it.
@@ -44,7 +46,7 @@ struct DrawPass {
     float left = -1, right = 1, bottom = -1, top = 1;
     Color clear{0, 0, 0, 0};
     bool clearColor = false;
-    bool clearStencil = true;  // each pass starts with no masks
+    bool clearStencil = true;     // each pass starts with no masks
     std::vector<DrawItem> items;  // already in drawing order
 };
 

@@ -97,6 +97,51 @@ void DrawListBuilder::AddWorldPass(DrawList& list) const {
     list.passes.push_back(std::move(pass));
 }
 
+namespace {
+
+// A bar image (UiImage::barEnds) as pieces of its picture laid along its length: the left end,
+// the middle in pieces that start at fixed places (the same quads frame after frame) and the
+// last one cut where the right end begins, and the right end. Shorter than its two ends, the
+// bar is the left half of the first and the right half of the second.
+void AddBarPieces(std::vector<DrawItem>& items, const UiImage& image, const Mat4& toCanvas,
+                  StencilMode stencil) {
+    const float width = image.size.x, height = image.size.y;
+    const float length = width * std::clamp(image.fill, 0.0f, 1.0f);
+    if (length <= 0) return;
+    const float end = std::min(image.barEnds, 0.5f) * width;
+    const float left = -image.pivot.x * width, middleY = (0.5f - image.pivot.y) * height;
+    const Mat4& m = toCanvas;
+    auto piece = [&](float x0, float x1, float u0, float u1) {
+        if (x1 <= x0) return;
+        const float w = x1 - x0, cx = left + (x0 + x1) / 2;
+        DrawItem item{image.sprite.name,
+                      {m.m[0] * w, m.m[1] * w, m.m[4] * height, m.m[5] * height,
+                       m.m[0] * cx + m.m[4] * middleY + m.m[12], m.m[1] * cx + m.m[5] * middleY + m.m[13]},
+                      image.color,
+                      stencil};
+        item.u0 = u0, item.u1 = u1;
+        items.push_back(std::move(item));
+    };
+    if (length <= 2 * end) {
+        const float half = length / 2;
+        piece(0, half, 0, half / width);
+        piece(half, length, 1 - half / width, 1);
+        return;
+    }
+    piece(0, end, 0, end / width);
+    const float middleEnd = length - end;
+    const float step = image.barPiece > 0 ? image.barPiece : middleEnd - end;
+    for (int k = 0;; ++k) {
+        const float x0 = end + static_cast<float>(k) * step;
+        if (x0 >= middleEnd) break;
+        const float x1 = std::min(end + static_cast<float>(k + 1) * step, middleEnd);
+        piece(x0, x1, x0 / width, x1 / width);
+    }
+    piece(middleEnd, length, 1 - end / width, 1);
+}
+
+}  // namespace
+
 void DrawListBuilder::AddCanvasPasses(DrawList& list) const {
     for (const UiCanvas* canvas : UiCanvas::InDrawOrder(_engine)) {
         DrawPass pass;
@@ -104,6 +149,10 @@ void DrawListBuilder::AddCanvasPasses(DrawList& list) const {
         pass.left = -size.x / 2, pass.right = size.x / 2, pass.bottom = -size.y / 2, pass.top = size.y / 2;
         for (const UiCanvas::Element& e : canvas->Elements()) {
             if (e.image->color.a <= 0 && e.stencil != StencilMode::WriteMask) continue;
+            if (e.image->barEnds > 0 && e.stencil != StencilMode::WriteMask) {
+                AddBarPieces(pass.items, *e.image, e.toCanvas, e.stencil);
+                continue;
+            }
             pass.items.push_back({e.image->sprite.name,
                                   QuadTransform(e.toCanvas, e.image->size.x, e.image->size.y,
                                                 e.image->pivot.x, e.image->pivot.y),

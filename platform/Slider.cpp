@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "Object.h"
+#include "UiImage.h"
+
 namespace farm {
 
 void Slider::SetValue(float value) {
     _value = std::clamp(value, minValue, maxValue);
-    if (Object* f = fill.get()) f->localScale.x = normalizedValue();
+    Object* f = fill.get();
+    if (!f) return;
+    if (UiImage* bar = f->GetComponent<UiImage>(); bar && bar->barEnds > 0)
+        bar->fill = normalizedValue();
+    else
+        f->localScale.x = normalizedValue();
 }
 
 float Slider::normalizedValue() const {

@@ -1,5 +1,6 @@
 // Slider: a progress bar. Its fill image is stretched from the left by the normalised value;
-// give the fill a pivot of (0, 0.5) so it grows to the right.
+// give the fill a pivot of (0, 0.5) so it grows to the right. A fill image that is a bar (its
+// barEnds set, see UiImage) is filled to the value instead, its ends kept round.
 #pragma once
 
 #include "Component.h"

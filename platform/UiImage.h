@@ -17,6 +17,13 @@ public:
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};  // (0, 0) bottom-left .. (1, 1) top-right
     bool raycastTarget = true;
+    // A bar filled from the left (a gauge): with `barEnds` above 0 it shows the share `fill` of
+    // its length, the picture's two ends (each `barEnds` of its width) at their own shape and
+    // its middle cut off where the right end meets it. The middle is drawn in pieces of
+    // `barPiece` units that stay put while the fill moves, so only the moving end is redrawn.
+    float fill = 1;
+    float barEnds = 0;
+    float barPiece = 0.25f;
 
     UiImage() = default;
     UiImage(std::string spriteName, Vec2 _size) : sprite{std::move(spriteName)}, size(_size) {}

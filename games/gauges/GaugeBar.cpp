@@ -12,6 +12,9 @@ namespace {
 constexpr Vec2 kTrackSize{12.6f, 1.5f};
 constexpr float kFillLength = 12, kFillHeight = 0.9f, kFillLeft = -kFillLength / 2;
 constexpr Vec2 kBarAt{0, -3.3f};  // canvas units from the screen's centre
+// The fill's rounded ends and the ends of its shine: 50 of the picture's 1200 pixels each side,
+// the middle between them the same all along.
+constexpr float kFillEnds = 50.0f / 1200;
 
 UiImage& Image(Scene& scene, Object& parent, const std::string& name, const std::string& sprite, Vec2 size,
                float x) {
@@ -31,6 +34,7 @@ Slider& BuildGaugeBar(Scene& scene, Object& canvas, const GaugeLook& look) {
 
     UiImage& fill = Image(scene, bar, gauges::kFillObject, look.fill, {kFillLength, kFillHeight}, kFillLeft);
     fill.pivot = {0, 0.5f};
+    fill.barEnds = kFillEnds;
     slider.fill = &fill.object();
     if (look.band) {
         const float low = FruitGaugeManager::kBandLow, high = FruitGaugeManager::kBandHigh;

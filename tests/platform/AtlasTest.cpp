@@ -45,6 +45,22 @@ TEST(AtlasTest, EntryGivesPageAndPixelRectUvAndWorldSize) {
     EXPECT_FLOAT_EQ(bunny->worldSize.y, 2.2f);
 }
 
+TEST(AtlasTest, SeeThroughMarginsAreSharesOfTheSprite) {
+    Atlas atlas;
+    ASSERT_TRUE(
+        atlas.Parse("atlas 2 1\np.png 64 64\nrabbit 0 0 0 40 20 20 10 10 2 6 4\nbare 0 0 20 8 8 4 4\n"));
+    const AtlasEntry* rabbit = atlas.Find("rabbit");
+    ASSERT_NE(rabbit, nullptr);
+    EXPECT_FLOAT_EQ(rabbit->clearLeft, 0.25f);
+    EXPECT_FLOAT_EQ(rabbit->clearTop, 0.1f);
+    EXPECT_FLOAT_EQ(rabbit->clearRight, 0.15f);
+    EXPECT_FLOAT_EQ(rabbit->clearBottom, 0.2f);
+    EXPECT_FALSE(rabbit->opaque);
+    const AtlasEntry* bare = atlas.Find("bare");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->clearLeft + bare->clearTop + bare->clearRight + bare->clearBottom, 0);
+}
+
 TEST(AtlasTest, WorldSizeFollowsTheDesignSizeNotTheRasterScale) {
     // Backgrounds are rasterized below the atlas scale; their world size must not shrink.
     Atlas atlas;
@@ -98,6 +114,11 @@ TEST(AtlasTest, MalformedIndexLeavesTheAtlasEmpty) {
         {"page file in another folder", "atlas 2 1\n/etc/p.png 64 64\na 0 0 0 10 10 5 5\n"},
         {"more pages than any art has", "atlas 2 100000\np.png 64 64\n"},
         {"garbage", "\x89PNG\r\n\x1a\n\x01\x02garbage"},
+        {"three margins", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5 1 1 1\n"},
+        {"a negative margin", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5 0 -1 0 0\n"},
+        {"margins as wide as the sprite", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5 5 0 5 0\n"},
+        {"margins as tall as the sprite", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5 0 4 0 6\n"},
+        {"margins and opaque", "atlas 2 1\np.png 64 64\na 0 0 0 10 10 5 5 opaque 1 1 1 1\n"},
     };
     for (const Case& c : cases) {
         Atlas atlas;

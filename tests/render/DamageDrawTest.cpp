@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,82 @@ TEST_F(DamageDrawTest, AMaskNothingIsDrawnThroughIsNotWritten) {
     Render(List({world, cutOut, through}));
     EXPECT_TRUE(Near(PixelAt(-0.25f, 0), kGreen));
     EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 32 * 32 + kSize * kSize, 1);
+}
+
+// Masks of their own (one a hole, each with its own stencil bit): only those that a later quad
+// is drawn through are written, as a bunny shows only through its own hole's.
+TEST_F(DamageDrawTest, AMaskOfItsOwnThatNoQuadIsDrawnThroughIsNotWritten) {
+    DrawItem first = Quad("left_solid", -0.5f, 0, 1, {}, StencilMode::WriteMask);
+    DrawItem second = Quad("left_solid", 0.5f, 0, 1, {}, StencilMode::WriteMask);
+    DrawItem inFirst = Quad("", -0.5f, 0, 1, {1, 0, 0, 1}, StencilMode::InsideMask);
+    first.stencilBits = inFirst.stencilBits = 0x01;
+    second.stencilBits = 0x02;
+    Render(List({FullPass({first, second, inFirst})}));
+    EXPECT_TRUE(Near(PixelAt(-0.9f, 0), kRed)) << "inside the first mask's solid half";
+    EXPECT_TRUE(Near(PixelAt(-0.1f, 0), kBlack)) << "outside it";
+    EXPECT_NEAR(_renderer->lastFrame().pixelsFilled, 2 * 32 * 32, 1) << "the first mask and the quad in it";
+}
+
+// What a frame changed is redrawn where it shows and nowhere else, and the frame is still the
+// one drawn whole: a quad off the screen, a quad come between others, the only quad drawn
+// through a mask gone (the mask, then read by nothing, is not written).
+TEST_F(DamageDrawTest, OnlyWhereAChangeShowsIsRedrawn) {
+    const DrawItem under = Quad("green_blue", -0.5f, 0.5f, 0.5f), over = Quad("half_red", 0.5f, -0.5f, 0.5f);
+    const DrawItem mask = Quad("left_solid", -0.5f, -0.5f, 0.75f, {}, StencilMode::WriteMask);
+    const DrawItem inside = Quad("green_blue", -0.6f, -0.5f, 0.25f, {}, StencilMode::InsideMask);
+    struct Case {
+        const char* name;
+        std::vector<DrawItem> before, after;
+        long mostRedrawn;  // pixels
+    };
+    const long quarter = 16 + 3, eighth = 8 + 3;  // a quad's side in pixels, and the filtered edge
+    const Case cases[] = {
+        {"a quad above the screen moves",
+         {under, Quad("half_red", 0, 2, 0.5f), over},
+         {under, Quad("half_red", 0.2f, 2, 0.5f), over},
+         0},
+        {"a quad comes between two",
+         {under, over},
+         {under, Quad("green_blue", 0, 0, 0.5f), over},
+         quarter * quarter},
+        {"the quad drawn through a mask goes",
+         {under, mask, inside, over},
+         {under, mask, over},
+         eighth * eighth},
+        {"the quad drawn through a mask comes",
+         {under, mask, over},
+         {under, mask, inside, over},
+         eighth * eighth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawList before = List({FullPass(c.before)}), after = List({FullPass(c.after)});
+        const Image whole = DrawnWhole(after);
+        std::string error;
+        _renderer = GlRenderer::Create(error);
+        ASSERT_TRUE(_renderer) << error;
+        LoadTestArt(*_renderer);
+        _renderer->SetBackBufferAge(1);
+        Render(before);
+        Render(after);
+        EXPECT_EQ(_renderer->lastFrame().presented, c.mostRedrawn > 0);
+        EXPECT_LE(_renderer->lastFrame().pixelsRedrawn, c.mostRedrawn);
+        EXPECT_TRUE(_frame.pixels == whole.pixels);
+    }
+}
+
+// A sprite whose index tells its see-through margin is drawn without it: the same pixels, fewer
+// of them filled.
+TEST_F(DamageDrawTest, ASeeThroughMarginIsLeftOutOfTheQuad) {
+    const auto shot = [&](const char* sprite) {
+        Render(List({FullPass({Quad("green_blue", 0, 0, 1), Quad(sprite, 0.1f, -0.1f, 1)})}));
+        return std::make_pair(_frame, _renderer->lastFrame().pixelsFilled);
+    };
+    const auto [plain, plainFilled] = shot("red_left");
+    _renderer->InvalidateContents();
+    const auto [told, toldFilled] = shot("red_left_told");
+    EXPECT_TRUE(plain.pixels == told.pixels);
+    EXPECT_NEAR(plainFilled - toldFilled, 32 * 32 * 3 / 8.0, 1) << "three of its eight columns left out";
 }
 
 }  // namespace

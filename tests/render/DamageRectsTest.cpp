@@ -35,6 +35,22 @@ TEST(DamageRectsTest, NearAndOverlappingBoxesBecomeOne) {
     EXPECT_EQ(Added({{100, 100, 50, 50}, {152, 100, 50, 50}}).size(), 1u);  // two pixels apart
 }
 
+TEST(DamageRectsTest, BoxesOverlappingAtACornerAreCutApartNotJoined) {
+    // A walking cow's box and a rabbit's over one corner of it: their union would redraw two
+    // empty corners of 110 x 110 pixels.
+    const std::vector<PixelRect> boxes = {{100, 100, 150, 150}, {230, 230, 130, 130}};
+    const auto rects = Added(boxes);
+    EXPECT_EQ(Area(rects), 150 * 150 + 130 * 130 - 20 * 20) << "each pixel redrawn once, none outside";
+    for (const PixelRect& a : rects)
+        for (const PixelRect& b : rects) {
+            if (&a == &b) continue;
+            EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                         b.y < a.y + a.height);
+        }
+    // Overlapping much, they are one: another pass would cost more than the corners.
+    EXPECT_EQ(Added({{100, 100, 150, 150}, {110, 105, 150, 150}}).size(), 1u);
+}
+
 TEST(DamageRectsTest, ManyScatteredBoxesAreMergedDownToTheLimitAndCoverEveryBox) {
     std::vector<PixelRect> boxes;
     for (int i = 0; i < 40; ++i) boxes.push_back({(i * 97) % 1200, (i * 53) % 760, 20, 20});

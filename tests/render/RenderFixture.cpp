@@ -41,7 +41,11 @@ void RenderFixture::LoadTestArt(GlRenderer& renderer) {
                     "test.png 32 8\n"
                     "green_blue 0 0 0 8 8 8 8\n"
                     "left_solid 0 8 0 8 8 8 8\n"
-                    "half_red 0 16 0 8 8 8 8\n"));
+                    "half_red 0 16 0 8 8 8 8\n"
+                    // Half red on its left half, see-through on its right, and the same with
+                    // that margin told (but for the column a filtered edge reaches).
+                    "red_left 0 20 0 8 8 8 8\n"
+                    "red_left_told 0 20 0 8 8 8 8 0 0 3 0\n"));
     static ImagePages pages({TestAtlas()});
     renderer.SetArt(index, &pages);
 }

@@ -23,7 +23,9 @@ public:
     // The test atlas, 8 x 8 pixels each:
     //   "green_blue": green left half, blue right half (tells a mirrored sprite);
     //   "left_solid": white, solid on its left half and see-through on its right (a mask shape);
-    //   "half_red":   red at half opacity (tells correct blending).
+    //   "half_red":   red at half opacity (tells correct blending);
+    //   "red_left" and "red_left_told": half red on the left half, see-through on the right,
+    //   the second's index telling the see-through margin.
     static Image TestAtlas();
     static void LoadTestArt(GlRenderer& renderer);
 

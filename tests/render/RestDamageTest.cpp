@@ -160,9 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
     LeftAlone, RestDamageTest,
     ::testing::Values(RestCase{"Title", {}}, RestCase{"Menu", {}}, RestCase{"MiniGame8", {"hint_hand"}},
                       RestCase{"MiniGame10", {"hint_hand"}},
-                      // The gauge is the game: its bar moves on, and only it.
-                      RestCase{"MiniGame7-2", {"mg3_gauge_grass", "mg3_gauge_knob"}, 0.2},
-                      RestCase{"MiniGame3-2", {"mg3_gauge_fill", "mg3_gauge_knob"}, 0.2},
+                      // The gauge is the game: its bar moves on, and only its moving end
+                      // and the knob on it are redrawn.
+                      RestCase{"MiniGame7-2", {"mg3_gauge_grass", "mg3_gauge_knob"}, 0.015},
+                      RestCase{"MiniGame3-2", {"mg3_gauge_fill", "mg3_gauge_knob"}, 0.015},
+                      // The bunnies are the game: they go on popping up and ducking, and the
+                      // holes around them are not redrawn with them.
+                      RestCase{"MiniGame9", {"bunny_pink", "bunny_brown", "bunny_white", "hint_hand"}},
                       RestCase{"MatchShape", {"hint_hand", "rabbit_asleep", "sleep_dream"}}),
     [](const auto& info) {
         std::string name = info.param.scene;

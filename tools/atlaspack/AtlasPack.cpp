@@ -305,6 +305,37 @@ bool Opaque(const Sprite& sprite) {
     return !sprite.rgba.empty();
 }
 
+// The see-through margins of a sprite, left, top, right and bottom, in its pixels, less the few
+// pixels a filtered edge reaches into (and a page drawn smaller smears into) at either side: a
+// renderer draws only the rest, which shows the same pixels. Written where they leave out at
+// least a twentieth of the sprite, so the index stays short.
+struct Margins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+constexpr int kEdgeReach = 3;
+Margins ClearMargins(const Sprite& sprite) {
+    int x0 = sprite.w, y0 = sprite.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < sprite.h; ++y)
+        for (int x = 0; x < sprite.w; ++x)
+            if (sprite.rgba[(size_t(y) * sprite.w + x) * 4 + 3]) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};  // nothing to see at all: left as it is
+    Margins m{std::max(0, x0 - kEdgeReach), std::max(0, y0 - kEdgeReach),
+              std::max(0, sprite.w - 1 - x1 - kEdgeReach), std::max(0, sprite.h - 1 - y1 - kEdgeReach)};
+    const long kept = long(sprite.w - m.left - m.right) * (sprite.h - m.top - m.bottom);
+    if (kept * 20 > long(sprite.w) * sprite.h * 19) return {};
+    return m;
+}
+
+std::string MarginsField(const Sprite& sprite) {
+    const Margins m = ClearMargins(sprite);
+    if (m.left + m.top + m.right + m.bottom == 0) return "";
+    return ' ' + std::to_string(m.left) + ' ' + std::to_string(m.top) + ' ' + std::to_string(m.right) + ' ' +
+           std::to_string(m.bottom);
+}
+
 // Copies the sprite and stretches its outermost pixels into the padding around it.
 void Blit(const Sprite& sprite, std::vector<unsigned char>& page, int pageW) {
     for (int dy = -kPadding; dy < sprite.h + kPadding; ++dy) {
@@ -347,7 +378,7 @@ void WriteIndex(const std::vector<Sprite>& sprites, const std::vector<Page>& pag
     for (const Page& page : pages) out << page.file << ' ' << page.width << ' ' << page.height << '\n';
     for (const Sprite* s : byName)
         out << s->name << ' ' << s->page << ' ' << s->x << ' ' << s->y << ' ' << s->w << ' ' << s->h << ' '
-            << s->designW << ' ' << s->designH << (Opaque(*s) ? " opaque" : "") << '\n';
+            << s->designW << ' ' << s->designH << (Opaque(*s) ? " opaque" : MarginsField(*s)) << '\n';
     if (!out) Fail("cannot write " + options.txt);
 }
 

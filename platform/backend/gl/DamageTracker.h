@@ -51,6 +51,9 @@ public:
     static constexpr double kFullShare = 0.5;
     // Frames of history kept for back buffers of an age; an older one is redrawn in full.
     static constexpr int kHistory = 4;
+    // Runs that came or went are matched in order when the two runs make at most this many
+    // pairs (a few dozen quads each); longer ones, a scene changing whole, more roughly.
+    static constexpr size_t kMatchCells = 128 * 128;
 
     // Compares the batched frame with the one compared before it and makes it the new last one.
     const Damage& Compare(const DrawBatcher& frame, int width, int height);
@@ -74,6 +77,11 @@ private:
     };
     void Collect(const DrawBatcher& frame);
     void Diff(int width, int height);
+    // Marks the quads of the runs from `from` on in this frame and the last that are matched.
+    void MatchInOrder(size_t from, size_t newRun, size_t oldRun, std::vector<bool>& newMatched,
+                      std::vector<bool>& oldMatched) const;
+    void MatchAtEitherEnd(size_t from, size_t newRun, size_t oldRun, std::vector<bool>& newMatched,
+                          std::vector<bool>& oldMatched) const;
     void AddBox(const QuadKey& quad, int width, int height);
     void Finish(int width, int height);
     void Remember();

@@ -17,6 +17,11 @@ Color Premultiplied(Color c) {
 
 constexpr Color kOpaqueBlack{0, 0, 0, 1};
 
+// From `from` at 0 to `to` at 1, exactly at both ends (a whole sprite keeps its own corners).
+float Mix(float from, float to, float share) {
+    return (1 - share) * from + share * to;
+}
+
 }  // namespace
 
 void DrawBatcher::SetAtlas(Atlas atlas) {
@@ -27,6 +32,7 @@ void DrawBatcher::SetAtlas(Atlas atlas) {
 void DrawBatcher::Build(const DrawList& list) {
     _vertices.clear();
     _steps.clear();
+    _unreadMasks.clear();
     _missingSprites = _pendingSprites = 0;
     _pagesDrawn.assign(_pageArt.size(), false);
     // Whatever the previous frame left behind is unknown, so the frame starts from a clean slate.
@@ -40,22 +46,26 @@ void DrawBatcher::Build(const DrawList& list) {
 
 // A scene's cut-out stays in its pass once the transition has opened, a hole wider than the
 // screen with nothing drawn through it: writing it would fill the whole screen's stencil (and
-// run the sampling shader there) for no pixel anyone sees. Its vertices stay, as above.
+// run the sampling shader there) for no pixel anyone sees. So with masks of their own: the
+// masks of the holes whose bunny is down are read by nothing. Its vertices stay, as above.
 void DrawBatcher::DropUnreadMasks() {
-    bool read = false;  // by a draw after the step being looked at, before the stencil is cleared
+    uint8_t read = 0;  // the bits read by the draws after the step looked at, before a stencil clear
     std::vector<bool> keep(_steps.size(), true);
     for (size_t i = _steps.size(); i-- > 0;) {
         const RenderStep& step = _steps[i];
         if (step.type == RenderStep::Type::Clear) {
-            if (step.clearStencil) read = false;
+            if (step.clearStencil) read = 0;
             continue;
         }
-        if (step.stencil == StencilMode::InsideMask || step.stencil == StencilMode::OutsideMask) read = true;
-        if (step.stencil == StencilMode::WriteMask && !read) keep[i] = false;
+        if (step.stencil == StencilMode::InsideMask || step.stencil == StencilMode::OutsideMask)
+            read |= step.stencilBits;
+        if (step.stencil == StencilMode::WriteMask && !(step.stencilBits & read)) keep[i] = false;
     }
     size_t kept = 0;
-    for (size_t i = 0; i < _steps.size(); ++i)
+    for (size_t i = 0; i < _steps.size(); ++i) {
+        if (!keep[i]) _unreadMasks.push_back(_steps[i]);
         if (keep[i]) _steps[kept++] = _steps[i];
+    }
     _steps.resize(kept);
 }
 
@@ -102,7 +112,7 @@ void DrawBatcher::BeginPass(const DrawPass& pass, bool first) {
     for (const DrawItem& item : pass.items) {
         const AtlasEntry* art = nullptr;
         if (!FindArt(item, art)) continue;
-        AddQuad(item, art, mapping);
+        if (!AddQuad(item, art, mapping)) continue;
         // Solid art at full strength needs no blending. Flat colours and placeholders keep it, so
         // that they still join the draws of any page around them (at full strength the two agree).
         const bool solid = (!art || art->opaque) && item.color.a >= 1;
@@ -128,7 +138,7 @@ bool DrawBatcher::FindArt(const DrawItem& item, const AtlasEntry*& art) {
     return true;
 }
 
-void DrawBatcher::AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& m) {
+bool DrawBatcher::AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& m) {
     const Affine2& t = item.transform;
     // The item's affine followed by the pass's mapping, as one affine into clip space.
     const float a = t.a * m.scaleX, b = t.b * m.scaleY, c = t.c * m.scaleX, d = t.d * m.scaleY;
@@ -136,23 +146,35 @@ void DrawBatcher::AddQuad(const DrawItem& item, const AtlasEntry* art, const Pas
 
     const AtlasEntry none;
     const AtlasEntry& uv = art ? *art : none;
+    // The part of the sprite drawn, in shares of its width and height from its left and bottom:
+    // the item's part, less the see-through margins.
+    const float left = std::max(item.u0, uv.clearLeft), right = std::min(item.u1, 1 - uv.clearRight);
+    const float bottom = uv.clearBottom, top = 1 - uv.clearTop;
+    if (right <= left || top <= bottom) return false;
     const Color tint = Premultiplied(item.color);
     QuadVertex v{};
     v.r = ToByte(tint.r), v.g = ToByte(tint.g), v.b = ToByte(tint.b), v.a = ToByte(tint.a);
     v.flat = art ? 0 : 255;
 
-    // Counter-clockwise from the bottom left; the texture is upright on the unit quad.
-    static constexpr float kCornerX[4] = {-0.5f, 0.5f, 0.5f, -0.5f};
-    static constexpr float kCornerY[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-    const float cornerU[4] = {uv.u0, uv.u1, uv.u1, uv.u0};
-    const float cornerV[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
+    // Counter-clockwise from the bottom left; the texture is upright on the unit quad, which
+    // spans the item's part of the sprite.
+    const float span = item.u1 - item.u0;
+    const float x0 = (left - item.u0) / span - 0.5f, x1 = (right - item.u0) / span - 0.5f;
+    const float y0 = bottom - 0.5f, y1 = top - 0.5f;
+    const float cornerX[4] = {x0, x1, x1, x0};
+    const float cornerY[4] = {y0, y0, y1, y1};
+    const float u0 = Mix(uv.u0, uv.u1, left), u1 = Mix(uv.u0, uv.u1, right);
+    const float v0 = Mix(uv.v1, uv.v0, bottom), v1 = Mix(uv.v1, uv.v0, top);
+    const float cornerU[4] = {u0, u1, u1, u0};
+    const float cornerV[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) {
-        v.x = a * kCornerX[i] + c * kCornerY[i] + tx;
-        v.y = b * kCornerX[i] + d * kCornerY[i] + ty;
+        v.x = a * cornerX[i] + c * cornerY[i] + tx;
+        v.y = b * cornerX[i] + d * cornerY[i] + ty;
         v.u = cornerU[i];
         v.v = cornerV[i];
         _vertices.push_back(v);
     }
+    return true;
 }
 
 void DrawBatcher::AddClear(bool color, Color clearColor, bool stencil) {

@@ -56,6 +56,9 @@ public:
 
     const std::vector<QuadVertex>& vertices() const { return _vertices; }
     const std::vector<RenderStep>& steps() const { return _steps; }
+    // The mask writes left out because nothing read them, in order: they draw nothing, but a
+    // mask that only went unread has not changed the picture where it is.
+    const std::vector<RenderStep>& unreadMasks() const { return _unreadMasks; }
     int quadCount() const { return static_cast<int>(_vertices.size() / 4); }
     // Sprites of the last frame that the atlas does not hold; they were drawn as flat quads.
     int missingSprites() const { return _missingSprites; }
@@ -71,20 +74,21 @@ private:
     void BeginPass(const DrawPass& pass, bool first);
     // The sprite's art, or null for a placeholder; false when it is left out.
     bool FindArt(const DrawItem& item, const AtlasEntry*& art);
-    void AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
+    // False when nothing of the item is left to draw.
+    bool AddQuad(const DrawItem& item, const AtlasEntry* art, const PassMapping& mapping);
     void AddClear(bool color, Color clearColor, bool stencil);
     void AddToDraw(StencilMode stencil, uint8_t stencilBits, int page, bool blend, bool flat);
     bool CoversTheScreen() const;  // the quad just added
     // Leaves out what a later solid quad over the whole screen hides.
     void DropCoveredDraws();
-    // Leaves out mask writes that no later draw looks at before the stencil is cleared.
+    // Leaves out mask writes whose bits no later draw looks at before the stencil is cleared.
     void DropUnreadMasks();
 
     Atlas _atlas;
     std::vector<PageArt> _pageArt;
     std::vector<bool> _pagesDrawn;
     std::vector<QuadVertex> _vertices;
-    std::vector<RenderStep> _steps;
+    std::vector<RenderStep> _steps, _unreadMasks;
     bool _stencilDirty = false;
     int _lastCovering = -1;  // the last solid quad over the whole screen, by quad number
     int _missingSprites = 0, _pendingSprites = 0;
