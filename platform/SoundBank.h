@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "SoundSynth.h"
+
 namespace farm {
 
 class SoundBank {
@@ -46,6 +48,10 @@ public:
     // The loop's samples once made; null until then (each call moves the making on), and for an
     // unknown or broken loop, which is said once in one line on stderr.
     const std::vector<int16_t>* LoopPcm(const std::string& name);
+    // The loop measured, to be heard as it is made (LoopPlayer): a few hundred kilobytes in
+    // place of its samples. Made and let go as LoopPcm's samples are; a loop is asked for one
+    // way or the other until it is let go.
+    const MeasuredLoop* LoopToPlay(const std::string& name);
     // Made, or found wrong: LoopPcm answers the same until the loop is let go. True for an
     // unknown name.
     bool LoopMade(const std::string& name) const;
@@ -61,6 +67,7 @@ public:
 
 private:
     struct Loop;
+    Loop* MakeLoop(const std::string& name, LoopMaking making);  // null until made, or unknown
     void SayLoopBroken(const std::string& name, Loop& loop, const std::string& why);
     void ForgetGivenUpMakings();
 
