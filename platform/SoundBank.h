@@ -6,7 +6,9 @@
 // never made in the way of a frame: on its own thread where there are threads, otherwise a
 // piece at a time, each LoopPcm call doing a little more. A loop's samples are megabytes (a
 // minute of them), so they are kept only while the player needs them: it lets a loop go
-// (ReleaseLoop) once the music has moved on, and a loop asked for again is made again.
+// (ReleaseLoop) once the music has moved on, and a loop asked for again is made again. The
+// desktop does not even hold them: it takes a loop measured (LoopToPlay) and its mixer makes the
+// samples as they are heard; the web hands the whole loop (LoopPcm) to the browser.
 #pragma once
 
 #include <cstdint>

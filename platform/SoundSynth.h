@@ -107,10 +107,6 @@ std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::st
 // is held to this, sample for sample within one step of the 16 bits. Empty where Synthesize's is.
 std::vector<int16_t> SynthesizeInOneBuffer(std::string_view recipe, int sampleRate);
 
-// Makes a clip a piece at a time, so that a minute of music never holds up a frame: each Make
-// does about `work` samples' worth (a note rendered, a stretch measured) and says whether the
-// clip is done. Synthesize is one Make with no bound; the pieces give the same samples. A loop
-// is made in blocks (see SoundSynth.cpp): while it is made, it holds little more than its samples.
 class MeasuredLoop;
 class LoopPlayer;
 
@@ -118,6 +114,10 @@ class LoopPlayer;
 // measured (its level found, its samples left to a LoopPlayer to make as they are heard).
 enum class LoopMaking { Whole, Measured };
 
+// Makes a clip a piece at a time, so that a minute of music never holds up a frame: each Make
+// does about `work` samples' worth (a note rendered, a stretch measured) and says whether the
+// clip is done. Synthesize is one Make with no bound; the pieces give the same samples. A loop
+// is made in blocks (see SoundSynth.cpp): while it is made, it holds little more than its samples.
 class ClipMaker {
 public:
     ClipMaker(std::string_view recipe, int sampleRate, LoopMaking making = LoopMaking::Whole);
