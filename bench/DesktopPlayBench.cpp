@@ -28,27 +28,33 @@
 //   and command bins
 //   the stencil (EGL asks for it)  1.9
 //   our code and libraries         2.5 file-backed: box2d, libpng, the game
-//   the music                      4.2 the title's loop: a minute of 16-bit samples at 44.1 kHz
+//   the music                    < 0.5 the title's loop measured (its notes, what rings over its
+//                                      seam, its level) and a block of 4096 samples made at a
+//                                      time as it is heard
 //   the sounds                     0.2 synthesized when first played
-// The music, before -> now. A loop was made in a buffer of doubles for the whole loop (17-19 MB)
-// beside its samples, and every loop made was kept; a game left alone made its loop while the
-// title's was still being made on its own thread, so the two makings' buffers (36 MB) met at
-// the peak, and both loops' samples stayed. Now a loop is made in blocks of 4096 samples
-// (measured once, written once at its level): making one holds its samples and some 200 KB;
-// and a loop's samples go once the music has moved on and it has faded out (a making no
-// longer wanted stops), so a game holds its own loop alone (4.2-4.9 MB). The samples are the
-// same, sample for sample.
+// The music, before -> then -> now. A loop was made in a buffer of doubles for the whole loop
+// (17-19 MB) beside its samples, and every loop made was kept; a game left alone made its loop
+// while the title's was still being made on its own thread, so the two makings' buffers (36 MB)
+// met at the peak, and both loops' samples stayed. Then a loop was made in blocks of 4096
+// samples (measured once, written once at its level) and let go once the music had moved on
+// and it had faded out, so a game held its own loop's 16-bit samples alone (4.2-4.9 MB, twice
+// over in a crossfade). Now the desktop does not hold those either: the loop is only measured
+// on its thread, and each of the mixer's loop voices makes its samples a block at a time in the
+// audio callback (some 80 us of a 23 ms callback, the longest 0.6 ms when a block is made: 0.3 %
+// of a core at rest, measured in BM_MixMusicUnderTwoEffects). The samples are the same, sample
+// for sample. The web still makes the whole loop and hands it to the browser.
 // Over a long session glibc kept the holes of freed textures (the menu held 10 MB more each
 // round; now none), and on the offscreen driver llvmpipe gathered frame after frame of
 // commands before drawing any, as a pbuffer's swap does not even flush (a game peaked at 173;
-// now 108-120). The peaks, GLX / EGL, before the music came in -> with it -> now:
+// now 108-120). The peaks, GLX / EGL, before the music came in -> with it -> then -> now:
 //   the bare window          99 / 95
-//   the menu left alone      121 / 121 -> 143 / 142 -> 127 / 127 (resident at rest: 127 / 126)
-//   the title left alone                -> 132 / 131 -> 116 / 115
+//   the menu left alone      121 / 121 -> 143 / 142 -> 127 / 127 -> 123 / 123
+//   the title left alone                -> 132 / 131 -> 116 / 115 -> 112 / 112
 //   a game left alone        110-122 / 110-121 -> 148-158 / 148-158 -> 119-126 / 118-125
+//                            -> 115-121 / 114-120 (MiniGame2-2 the highest, then MiniGame3)
 //   every scene twice over   122 / 121 -> 146 / 145 -> 133 / 132 (the menu 136 -> 127, no growth)
 // What is left over the bare window is mostly the art itself (the menu's 16 MB at this size),
-// the loop that plays, the driver's shader variants and the programs.
+// the driver's shader variants and the programs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -27,13 +27,25 @@ size_t AudioMixer::Frames(double seconds) const {
 
 void AudioMixer::PlayLoop(const std::vector<int16_t>& samples, float volume, double fadeSeconds) {
     if (samples.empty()) return;
+    StartLoop({&samples, &samples, nullptr}, volume, fadeSeconds);
+}
+
+void AudioMixer::PlayLoop(const MeasuredLoop& loop, float volume, double fadeSeconds) {
+    // Each voice has its own player: a loop fading out and asked for again is heard twice over.
+    const bool playing = !_loops.empty() && !_loops.back().leaving && _loops.back().source == &loop;
+    StartLoop({&loop, nullptr, playing ? nullptr : std::make_unique<LoopPlayer>(loop)}, volume, fadeSeconds);
+}
+
+void AudioMixer::StartLoop(LoopVoice voice, float volume, double fadeSeconds) {
     SetLoopVolume(volume);
-    if (!_loops.empty() && !_loops.back().leaving && _loops.back().samples == &samples) return;
+    if (!_loops.empty() && !_loops.back().leaving && _loops.back().source == voice.source) return;
     StopLoop(fadeSeconds);
     // Three fading at once is already a blur; the oldest goes.
     if (_loops.size() >= 3) _loops.erase(_loops.begin());
     const size_t fade = Frames(fadeSeconds);
-    _loops.push_back({&samples, 0, fade ? 0.0 : 1.0, fade ? 1.0 / double(fade) : 0.0, false});
+    voice.gain = fade ? 0.0 : 1.0;
+    voice.step = fade ? 1.0 / double(fade) : 0.0;
+    _loops.push_back(std::move(voice));
 }
 
 void AudioMixer::StopLoop(double fadeSeconds) {
@@ -51,13 +63,12 @@ void AudioMixer::SetLoopVolume(float volume) {
     if (_loops.empty()) _loopVolume = _loopVolumeTarget;
 }
 
-const std::vector<int16_t>* AudioMixer::loop() const {
-    return !_loops.empty() && !_loops.back().leaving ? _loops.back().samples : nullptr;
+const void* AudioMixer::loop() const {
+    return !_loops.empty() && !_loops.back().leaving ? _loops.back().source : nullptr;
 }
 
-bool AudioMixer::HoldsLoop(const std::vector<int16_t>& samples) const {
-    return std::any_of(_loops.begin(), _loops.end(),
-                       [&](const LoopVoice& v) { return v.samples == &samples; });
+bool AudioMixer::HoldsLoop(const void* loop) const {
+    return std::any_of(_loops.begin(), _loops.end(), [&](const LoopVoice& v) { return v.source == loop; });
 }
 
 // One-pole glides, a sample at a time: the music's volume and its stepping back under effects.
@@ -73,6 +84,10 @@ void AudioMixer::MixLoops(int frames, bool effectsSounding) {
         double sample = 0;
         for (LoopVoice& v : _loops) {
             v.gain = std::clamp(v.gain + v.step, 0.0, 1.0);
+            if (v.player) {
+                sample += v.player->Next() * v.gain;
+                continue;
+            }
             sample += (*v.samples)[v.position] * v.gain;
             if (++v.position == v.samples->size()) v.position = 0;
         }

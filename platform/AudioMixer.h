@@ -8,11 +8,16 @@
 // Beside them plays the music: one loop at a time, round and round until stopped. A new loop
 // fades in while the last one fades out; while any effect sounds the music steps back
 // (kDuckDecibels) and comes back when the effects are over. Muted, the music holds its place.
+// A loop is either samples held whole, or a MeasuredLoop whose samples each of its voices makes
+// a block at a time as they are mixed (LoopPlayer): the same sound, some kilobytes held.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "SoundSynth.h"
 
 namespace farm {
 
@@ -38,13 +43,14 @@ public:
 
     // Starts the loop (the same loop already playing goes on where it is, at the new volume).
     void PlayLoop(const std::vector<int16_t>& samples, float volume, double fadeSeconds);
+    void PlayLoop(const MeasuredLoop& loop, float volume, double fadeSeconds);
     void StopLoop(double fadeSeconds);
     void SetLoopVolume(float volume);
-    // The loop heard now (not one fading out), or null.
-    const std::vector<int16_t>* loop() const;
+    // The loop heard now (not one fading out): its samples or its MeasuredLoop; or null.
+    const void* loop() const;
     size_t LoopVoiceCount() const { return _loops.size(); }
     // Whether these samples are played, heard or fading out: while they are, they must live.
-    bool HoldsLoop(const std::vector<int16_t>& samples) const;
+    bool HoldsLoop(const void* loop) const;
 
     void Mix(int16_t* out, int frames);
     size_t VoiceCount() const { return _voices.size(); }
@@ -52,12 +58,15 @@ public:
 
 private:
     struct LoopVoice {
-        const std::vector<int16_t>* samples;
+        const void* source;                   // the samples or the MeasuredLoop
+        const std::vector<int16_t>* samples;  // null when made as heard, by `player`
+        std::unique_ptr<LoopPlayer> player;
         size_t position = 0;
         double gain = 0, step = 0;  // the fade: gain moves by step a sample, to 1 or to 0
         bool leaving = false;       // fading out, and gone at 0
     };
     size_t Frames(double seconds) const;
+    void StartLoop(LoopVoice voice, float volume, double fadeSeconds);
     void MixLoops(int frames, bool effectsSounding);
 
     struct Voice {

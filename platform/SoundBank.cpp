@@ -24,6 +24,7 @@ struct SoundBank::Loop {
     std::future<std::optional<ClipMaker>> made;  // while it is made on a thread (none: given up)
     std::shared_ptr<std::atomic<bool>> stop;     // tells that thread it was given up
     std::optional<std::vector<int16_t>> pcm;     // set once made (empty when broken)
+    std::unique_ptr<MeasuredLoop> measured;      // or this, once measured, for LoopToPlay
 };
 
 struct SoundBank::GivenUp {
@@ -102,7 +103,7 @@ std::vector<std::string> SoundBank::LoopNames() const {
 
 bool SoundBank::LoopMade(const std::string& name) const {
     auto it = _loops.find(name);
-    return it == _loops.end() || it->second->pcm.has_value();
+    return it == _loops.end() || it->second->pcm.has_value() || it->second->measured;
 }
 
 void SoundBank::SayLoopBroken(const std::string& name, Loop& loop, const std::string& why) {
@@ -110,7 +111,7 @@ void SoundBank::SayLoopBroken(const std::string& name, Loop& loop, const std::st
     loop.pcm.emplace();
 }
 
-const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
+SoundBank::Loop* SoundBank::MakeLoop(const std::string& name, LoopMaking making) {
     ForgetGivenUpMakings();
     auto it = _loops.find(name);
     if (it == _loops.end()) {
@@ -118,28 +119,27 @@ const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
         return nullptr;
     }
     Loop& loop = *it->second;
-    if (!loop.pcm) {
+    if (!loop.pcm && !loop.measured) {
         std::optional<ClipMaker> finished;
         if (kLoopsOnAThread) {
             if (!loop.made.valid()) {
                 loop.stop = std::make_shared<std::atomic<bool>>(false);
-                loop.made = std::async(std::launch::async,
-                                       [recipe = loop.recipe, rate = _sampleRate, stop = loop.stop] {
-                                           std::optional<ClipMaker> maker(std::in_place, recipe, rate);
-                                           while (!maker->Make(kLoopWorkOnAThread)) {
-                                               // Given up, what was made so far is freed here and now.
-                                               if (stop->load(std::memory_order_relaxed))
-                                                   return std::optional<ClipMaker>();
-                                           }
-                                           return maker;
-                                       });
+                loop.made = std::async(
+                    std::launch::async, [recipe = loop.recipe, rate = _sampleRate, stop = loop.stop, making] {
+                        std::optional<ClipMaker> maker(std::in_place, recipe, rate, making);
+                        while (!maker->Make(kLoopWorkOnAThread)) {
+                            // Given up, what was made so far is freed here and now.
+                            if (stop->load(std::memory_order_relaxed)) return std::optional<ClipMaker>();
+                        }
+                        return maker;
+                    });
             }
             if (loop.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
             finished = loop.made.get();
             loop.stop.reset();
             if (!finished) return nullptr;  // cannot be: only a making let go is given up
         } else {
-            if (!loop.maker) loop.maker.emplace(loop.recipe, _sampleRate);
+            if (!loop.maker) loop.maker.emplace(loop.recipe, _sampleRate, making);
             if (!loop.maker->Make(kLoopWorkPerCall)) return nullptr;
             finished.emplace(std::move(*loop.maker));
             loop.maker.reset();
@@ -148,10 +148,22 @@ const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
             SayLoopBroken(name, loop, finished->error());
         else if (finished->loopSeconds() <= 0)
             SayLoopBroken(name, loop, "it is no loop: its first line must be 'loop beats=N tempo=N'");
+        else if (making == LoopMaking::Measured)
+            loop.measured = finished->TakeMeasuredLoop();
         else
             loop.pcm = finished->TakeClip();
     }
-    return loop.pcm->empty() ? nullptr : &*loop.pcm;
+    return &loop;
+}
+
+const std::vector<int16_t>* SoundBank::LoopPcm(const std::string& name) {
+    Loop* loop = MakeLoop(name, LoopMaking::Whole);
+    return loop && loop->pcm && !loop->pcm->empty() ? &*loop->pcm : nullptr;
+}
+
+const MeasuredLoop* SoundBank::LoopToPlay(const std::string& name) {
+    Loop* loop = MakeLoop(name, LoopMaking::Measured);
+    return loop ? loop->measured.get() : nullptr;
 }
 
 void SoundBank::ReleaseLoop(const std::string& name) {
@@ -160,6 +172,7 @@ void SoundBank::ReleaseLoop(const std::string& name) {
     if (it == _loops.end()) return;
     Loop& loop = *it->second;
     if (loop.pcm && !loop.pcm->empty()) loop.pcm.reset();
+    loop.measured.reset();
     loop.maker.reset();
     if (loop.made.valid()) {
         // Not waited for here, which could hold up a frame: the thread stops at its next piece,
@@ -177,7 +190,7 @@ void SoundBank::ForgetGivenUpMakings() {
 size_t SoundBank::LoopsHeld() const {
     size_t held = 0;
     for (const auto& [name, loop] : _loops)
-        held += (loop->pcm && !loop->pcm->empty()) || loop->maker || loop->made.valid();
+        held += (loop->pcm && !loop->pcm->empty()) || loop->measured || loop->maker || loop->made.valid();
     return held + std::count_if(_givenUp.begin(), _givenUp.end(),
                                 [](const std::unique_ptr<GivenUp>& making) { return !making->Over(); });
 }

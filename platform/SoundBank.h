@@ -6,7 +6,9 @@
 // never made in the way of a frame: on its own thread where there are threads, otherwise a
 // piece at a time, each LoopPcm call doing a little more. A loop's samples are megabytes (a
 // minute of them), so they are kept only while the player needs them: it lets a loop go
-// (ReleaseLoop) once the music has moved on, and a loop asked for again is made again.
+// (ReleaseLoop) once the music has moved on, and a loop asked for again is made again. The
+// desktop does not even hold them: it takes a loop measured (LoopToPlay) and its mixer makes the
+// samples as they are heard; the web hands the whole loop (LoopPcm) to the browser.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "SoundSynth.h"
 
 namespace farm {
 
@@ -46,6 +50,10 @@ public:
     // The loop's samples once made; null until then (each call moves the making on), and for an
     // unknown or broken loop, which is said once in one line on stderr.
     const std::vector<int16_t>* LoopPcm(const std::string& name);
+    // The loop measured, to be heard as it is made (LoopPlayer): a few hundred kilobytes in
+    // place of its samples. Made and let go as LoopPcm's samples are; a loop is asked for one
+    // way or the other until it is let go.
+    const MeasuredLoop* LoopToPlay(const std::string& name);
     // Made, or found wrong: LoopPcm answers the same until the loop is let go. True for an
     // unknown name.
     bool LoopMade(const std::string& name) const;
@@ -61,6 +69,7 @@ public:
 
 private:
     struct Loop;
+    Loop* MakeLoop(const std::string& name, LoopMaking making);  // null until made, or unknown
     void SayLoopBroken(const std::string& name, Loop& loop, const std::string& why);
     void ForgetGivenUpMakings();
 

@@ -726,6 +726,44 @@ struct LoopLevel {
 // How many samples of a loop are made at a time: its working buffers stay this small.
 constexpr size_t kLoopBlock = 4096;
 
+// Where a loop's making is, block by block: the notes that sound in the block, each where it
+// left off, and the next block's start. Round the loop again, it starts over from the same notes.
+struct BlockCursor {
+    size_t next = 0;  // the next note to start sounding
+    size_t blockStart = 0;
+    std::vector<VoiceRender> sounding;  // the notes heard in the block, each where it left off
+    std::vector<double> block = std::vector<double>(kLoopBlock);
+
+    void Restart() {
+        next = 0, blockStart = 0;
+        sounding.clear();
+    }
+
+    // The loop's next block into `block`, every note that sounds in it carried on; returns the
+    // block's length and adds the work done to `spent`. `notes` are by where they start.
+    size_t Render(const std::vector<VoiceRender>& notes, const std::vector<double>& wrapped,
+                  size_t loopFrames, size_t& spent) {
+        const size_t from = blockStart, n = std::min(kLoopBlock, loopFrames - from);
+        std::fill(block.begin(), block.begin() + long(n), 0.0);
+        for (size_t j = from; j < std::min(from + n, wrapped.size()); ++j) block[j - from] = wrapped[j];
+        while (next < notes.size() && notes[next].first < from + n) sounding.push_back(notes[next++]);
+        const auto endOf = [loopFrames](const VoiceRender& note) {
+            return std::min(note.first + note.count, loopFrames);
+        };
+        for (VoiceRender& note : sounding) {
+            const size_t at = note.first + note.rendered(), to = std::min(endOf(note), from + n);
+            if (to <= at) continue;
+            note.AddTo(block.data() + (at - from), to - at);
+            spent += to - at;
+        }
+        std::erase_if(sounding,
+                      [&](const VoiceRender& note) { return note.first + note.rendered() >= endOf(note); });
+        spent += n;
+        blockStart += n;
+        return n;
+    }
+};
+
 }  // namespace
 
 // A one-shot (a few seconds at most) is made whole, a note at a time into a buffer of the whole
@@ -741,40 +779,19 @@ struct ClipMaker::Work {
     size_t next = 0;                 // the next note to render, fold or start sounding
     std::vector<double> mix;         // a one-shot's, whole
     size_t loopFrames = 0;
-    std::vector<double> wrapped;        // what rings on past the loop's end, folded onto its start
-    std::vector<VoiceRender> sounding;  // the notes heard in the block, each where it left off
-    std::vector<double> block;
-    size_t blockStart = 0;
+    std::vector<double> wrapped;  // what rings on past the loop's end, folded onto its start
+    BlockCursor cursor;           // Measure, then Write
     std::optional<LoopLevel> level;
     double scale = 0;
     std::vector<int16_t> pcm;
-
-    // The loop's next block into `block`, every note that sounds in it carried on; returns the
-    // block's length and adds the work done to `spent`.
-    size_t RenderBlock(size_t& spent) {
-        const size_t from = blockStart, n = std::min(kLoopBlock, loopFrames - from);
-        std::fill(block.begin(), block.begin() + long(n), 0.0);
-        for (size_t j = from; j < std::min(from + n, wrapped.size()); ++j) block[j - from] = wrapped[j];
-        while (next < notes.size() && notes[next].first < from + n) sounding.push_back(notes[next++]);
-        const auto endOf = [this](const VoiceRender& note) {
-            return std::min(note.first + note.count, loopFrames);
-        };
-        for (VoiceRender& note : sounding) {
-            const size_t at = note.first + note.rendered(), to = std::min(endOf(note), from + n);
-            if (to <= at) continue;
-            note.AddTo(block.data() + (at - from), to - at);
-            spent += to - at;
-        }
-        std::erase_if(sounding,
-                      [&](const VoiceRender& note) { return note.first + note.rendered() >= endOf(note); });
-        spent += n;
-        return n;
-    }
+    bool measureOnly = false;  // a loop to be heard as it is made: it stops once measured
 };
 
-ClipMaker::ClipMaker(std::string_view recipe, int sampleRate) : _work(std::make_unique<Work>()) {
+ClipMaker::ClipMaker(std::string_view recipe, int sampleRate, LoopMaking making)
+    : _work(std::make_unique<Work>()) {
     Work& w = *_work;
     w.sampleRate = sampleRate;
+    w.measureOnly = making == LoopMaking::Measured;
     if (sampleRate < 8000 || sampleRate > 192000) {
         _error = "sample rate out of range";
         return;
@@ -801,7 +818,6 @@ ClipMaker::ClipMaker(std::string_view recipe, int sampleRate) : _work(std::make_
         if (note.first + note.count > w.loopFrames)
             overhang = std::max(overhang, std::min(w.loopFrames, note.first + note.count - w.loopFrames));
     w.wrapped.assign(overhang, 0.0);
-    w.block.resize(kLoopBlock);
     w.level.emplace(sampleRate);
     w.step = Work::Step::Wrap;
 }
@@ -840,27 +856,26 @@ bool ClipMaker::Make(size_t work) {
             FoldOverTheEnd(note, w.wrapped, w.loopFrames);
             spent += note.count;
         } else {  // Measure, then Write: the loop a block at a time
-            const size_t n = w.RenderBlock(spent);
+            const size_t from = w.cursor.blockStart;
+            const size_t n = w.cursor.Render(w.notes, w.wrapped, w.loopFrames, spent);
             if (w.step == Step::Measure) {
-                w.level->Measure(w.block.data(), n);
+                w.level->Measure(w.cursor.block.data(), n);
             } else {
                 for (size_t k = 0; k < n; ++k)
-                    w.pcm[w.blockStart + k] = int16_t(std::lround(w.block[k] * w.scale));
+                    w.pcm[from + k] = int16_t(std::lround(w.cursor.block[k] * w.scale));
             }
-            w.blockStart += n;
-            if (w.blockStart < w.loopFrames) continue;
+            if (w.cursor.blockStart < w.loopFrames) continue;
             if (w.step == Step::Write) {
                 Finish();
                 continue;
             }
             w.scale = w.level->Scale(w.loopFrames);
-            if (w.scale <= 0) {
+            w.cursor.Restart();
+            if (w.scale <= 0 || w.measureOnly) {
                 Finish();
                 continue;
             }
             w.pcm.resize(w.loopFrames);
-            w.blockStart = 0, w.next = 0;
-            w.sounding.clear();
             w.step = Step::Write;
         }
     }
@@ -871,11 +886,13 @@ void ClipMaker::Finish() {
     Work& w = *_work;
     w.step = Work::Step::Done;
     std::vector<double>().swap(w.mix);
-    std::vector<double>().swap(w.wrapped);
-    std::vector<double>().swap(w.block);
-    std::vector<VoiceRender>().swap(w.notes);
-    std::vector<VoiceRender>().swap(w.sounding);
-    if (w.pcm.empty() && _error.empty()) {
+    w.cursor = BlockCursor{};
+    std::vector<double>().swap(w.cursor.block);
+    if (!w.measureOnly || w.scale <= 0) {
+        std::vector<double>().swap(w.wrapped);
+        std::vector<VoiceRender>().swap(w.notes);
+    }
+    if (w.pcm.empty() && w.scale <= 0 && _error.empty()) {
         const int line = w.plan.layers.empty() ? 1 : w.plan.layers.back().line;
         _error = "line " + std::to_string(line) + ": the recipe is silent";
     }
@@ -883,6 +900,44 @@ void ClipMaker::Finish() {
 
 std::vector<int16_t> ClipMaker::TakeClip() {
     return std::move(_work->pcm);
+}
+
+std::unique_ptr<MeasuredLoop> ClipMaker::TakeMeasuredLoop() {
+    Work& w = *_work;
+    if (!done() || !w.measureOnly || w.scale <= 0 || w.loopFrames == 0) return nullptr;
+    auto loop = std::unique_ptr<MeasuredLoop>(new MeasuredLoop);
+    loop->_work = std::move(_work);
+    _work = std::make_unique<Work>();
+    return loop;
+}
+
+MeasuredLoop::~MeasuredLoop() = default;
+
+size_t MeasuredLoop::frames() const {
+    return _work->loopFrames;
+}
+
+struct LoopPlayer::State {
+    BlockCursor cursor;
+};
+
+LoopPlayer::LoopPlayer(const MeasuredLoop& loop)
+    : _loop(&loop), _state(std::make_unique<State>()), _samples(kLoopBlock) {
+    _state->cursor.sounding.reserve(64);
+}
+
+LoopPlayer::~LoopPlayer() = default;
+
+// The next block at the loop's level, as the whole loop's Write step makes it; past the end the
+// making starts over from the loop's start.
+void LoopPlayer::Refill() {
+    const ClipMaker::Work& w = *_loop->_work;
+    BlockCursor& cursor = _state->cursor;
+    if (cursor.blockStart >= w.loopFrames) cursor.Restart();
+    size_t spent = 0;
+    const size_t n = cursor.Render(w.notes, w.wrapped, w.loopFrames, spent);
+    for (size_t k = 0; k < n; ++k) _samples[k] = int16_t(std::lround(cursor.block[k] * w.scale));
+    _at = 0, _made = n;
 }
 
 std::vector<int16_t> SynthesizeInOneBuffer(std::string_view recipe, int sampleRate) {

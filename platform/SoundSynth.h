@@ -107,13 +107,20 @@ std::vector<int16_t> Synthesize(std::string_view recipe, int sampleRate, std::st
 // is held to this, sample for sample within one step of the 16 bits. Empty where Synthesize's is.
 std::vector<int16_t> SynthesizeInOneBuffer(std::string_view recipe, int sampleRate);
 
+class MeasuredLoop;
+class LoopPlayer;
+
+// How a loop is made: whole (its 16-bit samples, for a player that wants them all), or only
+// measured (its level found, its samples left to a LoopPlayer to make as they are heard).
+enum class LoopMaking { Whole, Measured };
+
 // Makes a clip a piece at a time, so that a minute of music never holds up a frame: each Make
 // does about `work` samples' worth (a note rendered, a stretch measured) and says whether the
 // clip is done. Synthesize is one Make with no bound; the pieces give the same samples. A loop
 // is made in blocks (see SoundSynth.cpp): while it is made, it holds little more than its samples.
 class ClipMaker {
 public:
-    ClipMaker(std::string_view recipe, int sampleRate);
+    ClipMaker(std::string_view recipe, int sampleRate, LoopMaking making = LoopMaking::Whole);
     ~ClipMaker();
     ClipMaker(ClipMaker&&) noexcept;
     ClipMaker& operator=(ClipMaker&&) noexcept;
@@ -125,14 +132,62 @@ public:
     // Once done: empty when the recipe is wrong or silent, and error() says why ("line N: what").
     const std::string& error() const { return _error; }
     std::vector<int16_t> TakeClip();
+    // Once done, a loop made LoopMaking::Measured: what its LoopPlayers play (null when the
+    // recipe is wrong or silent, or for a one-shot).
+    std::unique_ptr<MeasuredLoop> TakeMeasuredLoop();
 
 private:
+    friend class MeasuredLoop;
+    friend class LoopPlayer;
     struct Work;
     void Finish();
 
     std::unique_ptr<Work> _work;
     std::string _error;
     double _loopSeconds = 0;
+};
+
+// A loop measured and not made: its notes, what rings on over its seam and its level, a few
+// hundred kilobytes where its samples would be megabytes. LoopPlayers play it; it must outlive
+// them.
+class MeasuredLoop {
+public:
+    ~MeasuredLoop();
+    MeasuredLoop(const MeasuredLoop&) = delete;
+    MeasuredLoop& operator=(const MeasuredLoop&) = delete;
+    // How many samples one time round holds.
+    size_t frames() const;
+
+private:
+    friend class ClipMaker;
+    friend class LoopPlayer;
+    MeasuredLoop() = default;
+    std::unique_ptr<ClipMaker::Work> _work;
+};
+
+// One hearing of a measured loop, round and round: its samples made a block at a time as they
+// are taken, the same, sample for sample, as the loop made whole. It holds a block of them.
+class LoopPlayer {
+public:
+    explicit LoopPlayer(const MeasuredLoop& loop);
+    ~LoopPlayer();
+    LoopPlayer(const LoopPlayer&) = delete;
+    LoopPlayer& operator=(const LoopPlayer&) = delete;
+
+    int16_t Next() {
+        if (_at == _made) Refill();
+        return _samples[_at++];
+    }
+    const MeasuredLoop& loop() const { return *_loop; }
+
+private:
+    struct State;
+    void Refill();
+
+    const MeasuredLoop* _loop;
+    std::unique_ptr<State> _state;
+    std::vector<int16_t> _samples;
+    size_t _at = 0, _made = 0;
 };
 
 }  // namespace farm

@@ -80,7 +80,7 @@ int RunDesktop(const RunnerOptions& options, DesktopApp& app, long maxFrames,
     // The art decoded at the window's scale: a smaller window holds smaller pages.
     desktop.artFollowsScreen = [&pages](int width, int height) { return pages.FollowScreen(width, height); };
     desktop.clips = [&sounds](const std::string& clip) { return sounds.Pcm(clip); };
-    desktop.loops = [&sounds](const std::string& loop) { return sounds.LoopPcm(loop); };
+    desktop.loops = [&sounds](const std::string& loop) { return sounds.LoopToPlay(loop); };
     desktop.releaseLoop = [&sounds](const std::string& loop) { sounds.ReleaseLoop(loop); };
     desktop.maxFrames = maxFrames;
     desktop.beforeFrame = std::move(beforeFrame);

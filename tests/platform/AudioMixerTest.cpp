@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "AudioMixer.h"
+#include "SoundSynth.h"
 
 namespace farm {
 namespace {
@@ -153,6 +157,79 @@ TEST(AudioMixerLoopTest, ItsVolumeGlidesAndMutedItHoldsItsPlace) {
     const auto gliding = Mix(mixer, 400);
     EXPECT_GT(gliding[0], 3900) << "no step";
     EXPECT_NEAR(gliding[399], 1000, 5);
+}
+
+// ---- the music heard as it is made ----
+
+std::unique_ptr<MeasuredLoop> Measured(const std::string& recipe, int rate) {
+    ClipMaker maker(recipe, rate, LoopMaking::Measured);
+    maker.Make(SIZE_MAX);
+    return maker.TakeMeasuredLoop();
+}
+
+// Two mixers given the same things to do, one the loops' whole samples, the other the loops
+// measured (their samples made a block at a time as they are mixed): a speaker could not tell
+// them apart, sample for sample, over rounds and seams, fades, ducking, mute and a loop asked
+// for again.
+TEST(AudioMixerLoopTest, ALoopMadeAsItIsHeardSoundsAsTheWholeLoop) {
+    constexpr int kRate = 22050;
+    const std::string menuRecipe =
+        "loop beats=4 tempo=120\ntriangle notes=C5:1,E5:1,G5:2\nsine at=3.9 len=0.3 freq=220 release=0.5";
+    const std::string gameRecipe = "loop beats=3 tempo=100\nsaw notes=A3:1,C4:2 filter=lowpass cutoff=900";
+    const std::vector<int16_t> menu = Synthesize(menuRecipe, kRate), game = Synthesize(gameRecipe, kRate);
+    const auto menuMeasured = Measured(menuRecipe, kRate), gameMeasured = Measured(gameRecipe, kRate);
+    ASSERT_FALSE(menu.empty());
+    ASSERT_TRUE(menuMeasured && gameMeasured);
+    const auto effect = Constant(3000, 5000);
+
+    AudioMixer whole(kRate), made(kRate);
+    struct Step {
+        const char* what;
+        std::function<void(AudioMixer&, bool measured)> act;
+        int frames;  // mixed after, in pieces of 1000 (not a block's size)
+    };
+    const auto playMenu = [&](AudioMixer& m, bool measured, double fade) {
+        measured ? m.PlayLoop(*menuMeasured, 0.8f, fade) : m.PlayLoop(menu, 0.8f, fade);
+    };
+    const auto playGame = [&](AudioMixer& m, bool measured, double fade) {
+        measured ? m.PlayLoop(*gameMeasured, 0.8f, fade) : m.PlayLoop(game, 0.8f, fade);
+    };
+    const std::vector<Step> steps = {
+        {"three rounds of the menu's loop, across its seams",
+         [&](AudioMixer& m, bool measured) { playMenu(m, measured, 0.2); }, int(menu.size()) * 3 + 777},
+        {"asked for again while it plays: it goes on",
+         [&](AudioMixer& m, bool measured) { playMenu(m, measured, 0.2); }, 5000},
+        {"an effect over it: it steps back and comes back",
+         [&](AudioMixer& m, bool) { m.Play(effect, 3, 1); }, 40000},
+        {"muted, it holds its place", [&](AudioMixer& m, bool) { m.SetMuted(true); }, 9000},
+        {"unmuted, on from there", [&](AudioMixer& m, bool) { m.SetMuted(false); }, 6000},
+        {"the game's loop fades in over the menu's",
+         [&](AudioMixer& m, bool measured) { playGame(m, measured, 1); }, int(game.size()) * 2},
+        {"the menu's asked for again while the game's fades out: heard from its start",
+         [&](AudioMixer& m, bool measured) {
+             playMenu(m, measured, 0.5);
+             playGame(m, measured, 0.5);
+         },
+         30000},
+        {"stopped", [&](AudioMixer& m, bool) { m.StopLoop(0.3); }, 10000},
+        {"asked for after it stopped: from its start",
+         [&](AudioMixer& m, bool measured) { playGame(m, measured, 0); }, int(game.size()) + 500},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(whole, false);
+        step.act(made, true);
+        std::vector<int16_t> fromWhole, fromMade;
+        for (int left = step.frames; left > 0; left -= 1000) {
+            const auto a = Mix(whole, std::min(left, 1000)), b = Mix(made, std::min(left, 1000));
+            fromWhole.insert(fromWhole.end(), a.begin(), a.end());
+            fromMade.insert(fromMade.end(), b.begin(), b.end());
+        }
+        ASSERT_EQ(fromMade, fromWhole);
+        EXPECT_EQ(made.LoopVoiceCount(), whole.LoopVoiceCount());
+        EXPECT_EQ(made.loop() != nullptr, whole.loop() != nullptr);
+    }
+    EXPECT_EQ(made.loop(), gameMeasured.get());
 }
 
 }  // namespace

@@ -487,6 +487,18 @@ TEST(SoundLoopTest, MadeInBlocksItIsTheLoopMadeInOneBuffer) {
         if (shipped.count(c.name) || c.rate == 44100) {
             EXPECT_EQ(differing, 0u);
         }
+        // Heard as it is made, round and round: the loop made whole, again and again.
+        ClipMaker measuring(c.recipe, c.rate, LoopMaking::Measured);
+        measuring.Make(SIZE_MAX);
+        const std::unique_ptr<MeasuredLoop> measured = measuring.TakeMeasuredLoop();
+        ASSERT_TRUE(measured);
+        ASSERT_EQ(measured->frames(), blocks.size());
+        LoopPlayer player(*measured);
+        const size_t heard = blocks.size() * 5 / 2;
+        size_t firstWrong = heard;
+        for (size_t i = 0; i < heard && firstWrong == heard; ++i)
+            if (player.Next() != blocks[i % blocks.size()]) firstWrong = i;
+        EXPECT_EQ(firstWrong, heard) << "of " << blocks.size() << " a round";
         if (c.rate != 22050) continue;
         ClipMaker maker(c.recipe, c.rate);
         while (!maker.Make(SoundBank::kLoopWorkPerCall)) {

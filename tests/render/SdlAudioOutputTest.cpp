@@ -99,15 +99,18 @@ TEST_F(SdlAudioOutputTest, UnpluggedDeviceGoesSilentAndANewOneIsTakenUp) {
 // frame after (Update), and asked for again it goes on rather than starting over.
 TEST_F(SdlAudioOutputTest, ALoopAskedForBeforeItIsMadeStartsOnceItIs) {
     bool made = false;
-    const std::vector<int16_t> tune(SdlAudioOutput::kSampleRate * 30, 500);
-    SdlAudioOutput out(Clips(), [&](const std::string& name) -> const std::vector<int16_t>* {
-        return name == "tune" && made ? &tune : nullptr;
+    SoundBank bank(SdlAudioOutput::kSampleRate);
+    bank.AddLoop("tune", "loop beats=8 tempo=120\nsine notes=A4:4,C5:4");
+    while (!bank.LoopToPlay("tune")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    SdlAudioOutput out(Clips(), [&](const std::string& name) -> const MeasuredLoop* {
+        return made ? bank.LoopToPlay(name) : nullptr;
     });
     ASSERT_TRUE(out.HasDevice());
     out.PlayLoop("tune", 0.25f, 0.5);
     out.Update();
     EXPECT_FALSE(out.LoopSounding());
     made = true;
+    testing::internal::CaptureStderr();  // "no music no_such_loop"
     out.Update();
     EXPECT_TRUE(out.LoopSounding());
     out.PlayLoop("tune", 0.5f, 0.5);
@@ -117,6 +120,7 @@ TEST_F(SdlAudioOutputTest, ALoopAskedForBeforeItIsMadeStartsOnceItIs) {
     out.PlayLoop("no_such_loop", 1, 0);
     out.Update();
     EXPECT_FALSE(out.LoopSounding());
+    testing::internal::GetCapturedStderr();
 }
 
 // The desktop's music and its bank as the runner wires them: a loop's samples (a minute, some
@@ -129,7 +133,7 @@ TEST_F(SdlAudioOutputTest, ALoopIsLetGoOnceItHasFadedOutAndNotBefore) {
     bank.AddLoop("other", "loop beats=8 tempo=120\nsaw notes=G3:8");
     std::vector<std::string> released;
     SdlAudioOutput out(
-        Clips(), [&](const std::string& name) { return bank.LoopPcm(name); },
+        Clips(), [&](const std::string& name) { return bank.LoopToPlay(name); },
         [&](const std::string& name) {
             released.push_back(name);
             bank.ReleaseLoop(name);
@@ -170,14 +174,15 @@ TEST_F(SdlAudioOutputTest, ALoopIsLetGoOnceItHasFadedOutAndNotBefore) {
 // let go at once.
 TEST_F(SdlAudioOutputTest, WithoutADeviceTheLoopThatIsNotHeardIsLetGoAtOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const std::vector<int16_t> menu(1000, 300), game(1000, 500);
+    SoundBank bank(SdlAudioOutput::kSampleRate);
+    bank.AddLoop("menu", "loop beats=8 tempo=120\ntriangle notes=C5:2,E5:2,G5:4");
+    bank.AddLoop("game", "loop beats=8 tempo=120\nsine notes=A4:4,C5:4");
+    for (const char* name : {"menu", "game"})
+        while (!bank.LoopToPlay(name)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::vector<std::string> released;
     testing::internal::CaptureStderr();
     SdlAudioOutput out(
-        Clips(),
-        [&](const std::string& name) -> const std::vector<int16_t>* {
-            return name == "menu" ? &menu : &game;
-        },
+        Clips(), [&](const std::string& name) { return bank.LoopToPlay(name); },
         [&](const std::string& name) { released.push_back(name); });
     testing::internal::GetCapturedStderr();
     ASSERT_FALSE(out.HasDevice());

@@ -31,7 +31,7 @@ struct DesktopOptions {
     // true when the art's pages should be had again for it (GlRenderer::RenewPages).
     std::function<bool(int width, int height)> artFollowsScreen;
     SdlAudioOutput::ClipLookup clips;
-    SdlAudioOutput::ClipLookup loops;         // the music (SoundBank::LoopPcm)
+    SdlAudioOutput::LoopLookup loops;         // the music (SoundBank::LoopToPlay)
     SdlAudioOutput::LoopRelease releaseLoop;  // a loop no longer heard (SoundBank::ReleaseLoop)
     // Stops after this many frames; 0 runs until the player quits. For tests and benchmarks.
     long maxFrames = 0;

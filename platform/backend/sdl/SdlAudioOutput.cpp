@@ -23,7 +23,7 @@ private:
     SDL_AudioDeviceID _device;
 };
 
-SdlAudioOutput::SdlAudioOutput(ClipLookup clips, ClipLookup loops, LoopRelease releaseLoop)
+SdlAudioOutput::SdlAudioOutput(ClipLookup clips, LoopLookup loops, LoopRelease releaseLoop)
     : _clips(std::move(clips)), _loops(std::move(loops)), _releaseLoop(std::move(releaseLoop)) {
     // Without a sound card ALSA would say so in eight lines of its own before ours.
     QuietAlsa();
@@ -119,12 +119,12 @@ void SdlAudioOutput::Update() {
     auto held =
         std::find_if(_loopsHeld.begin(), _loopsHeld.end(), [&](const auto& h) { return h.first == name; });
     if (held == _loopsHeld.end()) held = _loopsHeld.insert(_loopsHeld.end(), {name, nullptr});
-    const std::vector<int16_t>* samples = _loops(name);
-    if (!samples) return;
-    held->second = samples;
+    const MeasuredLoop* loop = _loops(name);
+    if (!loop) return;
+    held->second = loop;
     _wantedLoop->started = true;
     Lock lock(_device);
-    _mixer.PlayLoop(*samples, _wantedLoop->volume, Fade(_wantedLoop->fadeSeconds));
+    _mixer.PlayLoop(*loop, _wantedLoop->volume, Fade(_wantedLoop->fadeSeconds));
 }
 
 // A loop may go once it is neither asked for nor heard, even fading: the mixer lets go of a
@@ -136,7 +136,7 @@ void SdlAudioOutput::ReleaseLoopsNotNeeded() {
         Lock lock(_device);
         std::erase_if(_loopsHeld, [&](const auto& held) {
             if (_wantedLoop && _wantedLoop->name == held.first) return false;
-            if (held.second && _mixer.HoldsLoop(*held.second)) return false;
+            if (held.second && _mixer.HoldsLoop(held.second)) return false;
             gone.push_back(held.first);
             return true;
         });

@@ -26,11 +26,16 @@ public:
     // Told that a loop looked up is needed no more: neither asked for nor in the mixer, even
     // fading out. Its samples may go.
     using LoopRelease = std::function<void(const std::string&)>;
+    // The loop measured (SoundBank::LoopToPlay), kept alive by the caller until released; null
+    // for an unknown loop and while it is still being measured.
+    using LoopLookup = std::function<const MeasuredLoop*(const std::string&)>;
 
-    // Loops are looked up the same way; null also while a loop is still being made, and Update
-    // asks again until it is there. Once the music has moved on from a loop, `releaseLoop` is
+    // A loop is heard as it is made: the mixer's voice makes its samples a block at a time in the
+    // audio callback (a block of 4096 takes well under a millisecond, the callback asks for 1024
+    // every 23 ms), so a loop that plays holds a block, not a minute of samples. Update asks
+    // again until a loop is measured. Once the music has moved on from a loop, `releaseLoop` is
     // told (from Update, or from PlayLoop and StopLoop).
-    explicit SdlAudioOutput(ClipLookup clips, ClipLookup loops = nullptr, LoopRelease releaseLoop = nullptr);
+    explicit SdlAudioOutput(ClipLookup clips, LoopLookup loops = nullptr, LoopRelease releaseLoop = nullptr);
     ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -69,10 +74,11 @@ private:
         bool started = false;
     };
 
-    ClipLookup _clips, _loops;
+    ClipLookup _clips;
+    LoopLookup _loops;
     LoopRelease _releaseLoop;
-    // The loops looked up and not yet let go, with their samples once made.
-    std::vector<std::pair<std::string, const std::vector<int16_t>*>> _loopsHeld;
+    // The loops looked up and not yet let go, once measured.
+    std::vector<std::pair<std::string, const MeasuredLoop*>> _loopsHeld;
     AudioMixer _mixer{kSampleRate};
     std::optional<WantedLoop> _wantedLoop;
     SDL_AudioDeviceID _device = 0;
