@@ -73,23 +73,28 @@ Engine::~Engine() {
     currentEngine = _previous;
 }
 
-std::vector<Component*> Engine::FindAllThat(bool (*isA)(const Component&), bool includeInactive) const {
+std::vector<Component*> Engine::FindAllThat(int typeId, bool includeInactive) const {
     std::vector<Component*> out;
     int listsMatched = 0;
     for (const std::vector<Component*>& list : _byType) {
         Component* sample = FirstLive(list);
         if (!sample) continue;
         const bool mixed = sample->typeId() == ComponentTypeId<Component>();
-        if (!mixed && !isA(*sample)) continue;
+        if (!mixed && !sample->IsOfType(typeId)) continue;
         listsMatched += mixed ? 2 : 1;
         for (Component* c : list)
-            if (c && (!mixed || isA(*c)) && (includeInactive || c->object().activeInHierarchy()))
+            if (c && (!mixed || c->IsOfType(typeId)) && (includeInactive || c->object().activeInHierarchy()))
                 out.push_back(c);
     }
     if (listsMatched > 1)
         std::sort(out.begin(), out.end(),
                   [](const Component* a, const Component* b) { return a->serial() < b->serial(); });
     return out;
+}
+
+size_t NextServiceTypeId() {
+    static size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -265,13 +270,13 @@ size_t Engine::LiveObjectCount() const {
 }
 
 void Engine::Register(Component& component) {
-    component._kind = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
-                      : dynamic_cast<SpriteMask*>(&component)        ? EngineKind::SpriteMask
-                      : dynamic_cast<Animator*>(&component)          ? EngineKind::Animator
-                      : dynamic_cast<SkeletonAnimation*>(&component) ? EngineKind::Skeleton
-                      : dynamic_cast<Camera*>(&component)            ? EngineKind::Camera
-                      : dynamic_cast<UiCanvas*>(&component)          ? EngineKind::Canvas
-                                                                     : EngineKind::Other;
+    component._kind = IsA<SpriteRenderer>(component)      ? EngineKind::SpriteRenderer
+                      : IsA<SpriteMask>(component)        ? EngineKind::SpriteMask
+                      : IsA<Animator>(component)          ? EngineKind::Animator
+                      : IsA<SkeletonAnimation>(component) ? EngineKind::Skeleton
+                      : IsA<Camera>(component)            ? EngineKind::Camera
+                      : IsA<UiCanvas>(component)          ? EngineKind::Canvas
+                                                          : EngineKind::Other;
     component._serial = _components.size();
     _components.push_back(&component);
     const size_t type = static_cast<size_t>(component.typeId());
