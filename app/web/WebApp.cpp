@@ -11,6 +11,7 @@
 
 #include "AppServices.h"
 #include "GlRenderer.h"
+#include "DecimalText.h"
 #include "JsonText.h"
 #include "SceneCatalog.h"
 #include "UnavailableAdvertService.h"
@@ -217,9 +218,9 @@ void WebApp::RequestFrames() {
 }
 
 std::string WebApp::StatusJson() const {
-    return "{\"time\":" + std::to_string(_engine->time()) +
+    return "{\"time\":" + FormatFixed(_engine->time(), 6) +
            ",\"scene\":" + JsonText(_engine->activeScene().name()) +
-           ",\"paused\":" + (_paused ? "true" : "false") + ",\"artScale\":" + std::to_string(_art.scale()) +
+           ",\"paused\":" + (_paused ? "true" : "false") + ",\"artScale\":" + FormatFixed(_art.scale(), 6) +
            ",\"vectorArt\":" + (_art.vector() ? "true" : "false") + "}";
 }
 
