@@ -25,6 +25,8 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Animator.h"
@@ -50,6 +52,17 @@ void ForEachComponentOf(Object& object, Hook hook) {
         if (c->enabled) targets.emplace_back(c.get());
     for (const auto& h : targets)
         if (Component* c = h.get()) hook(*c);
+}
+
+// A scene bound to what it does not hold is a mistake in its builder, which the tests and the
+// runner are told of; a build without exceptions (the web's) stops there with the message.
+[[noreturn]] void FailSceneBuild(const std::string& what) {
+#if defined(__cpp_exceptions)
+    throw SceneBuildError(what);
+#else
+    std::fprintf(stderr, "farm: %s\n", what.c_str());
+    std::abort();
+#endif
 }
 }  // namespace
 
@@ -146,15 +159,15 @@ void Engine::SwapScene(int buildIndex) {
     const SceneEntry& entry = _scenes.at(buildIndex);
     const auto started = std::chrono::steady_clock::now();
     _active = std::make_unique<Scene>(entry.name, buildIndex);
-    _building = _active.get();
-    try {
+    {
+        // Ends however the build does, by a scene that fails to build included.
+        struct Building {
+            Scene*& building;
+            ~Building() { building = nullptr; }
+        } building{_building = _active.get()};
         entry.build(*_active);
         ValidateBindings(*_active);
-    } catch (...) {
-        _building = nullptr;
-        throw;
     }
-    _building = nullptr;
     _sceneLoadedAt = _time;
     Record("scene", entry.name);
     // The roots are taken first: an object that survives loads leaves the list as it is created.
@@ -174,11 +187,10 @@ void Engine::ValidateBindings(const Scene& scene) const {
     for (const Binding& b : bindings) {
         const Object* target = b.target.get();
         if (!target)
-            throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation +
-                                  "' has no target");
+            FailSceneBuild("scene '" + scene.name() + "': a binding to '" + b.operation + "' has no target");
         if (!OffersOperation(*target, b.operation))
-            throw SceneBuildError("scene '" + scene.name() + "': object '" + target->name +
-                                  "' has no operation '" + b.operation + "'");
+            FailSceneBuild("scene '" + scene.name() + "': object '" + target->name + "' has no operation '" +
+                           b.operation + "'");
     }
 }
 
