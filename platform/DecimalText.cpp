@@ -125,9 +125,12 @@ bool RoundTo(std::string& digits, size_t keep, bool more) {
 bool Unwritten(double number, std::string& out) {
     out.clear();
     if (std::signbit(number)) out.push_back('-');
-    if (std::isnan(number)) out.append("nan");
-    else if (std::isinf(number)) out.append("inf");
-    else return false;
+    if (std::isnan(number))
+        out.append("nan");
+    else if (std::isinf(number))
+        out.append("inf");
+    else
+        return false;
     return true;
 }
 
@@ -146,8 +149,10 @@ std::string FormatFixed(double number, int decimals) {
     size_t whole = digits.size();
     for (int i = 0; i <= decimals; ++i) digits += static_cast<char>('0' + exact.NextFractionDigit());
     if (RoundTo(digits, whole + static_cast<size_t>(decimals), exact.FractionLeft())) ++whole;
-    if (whole) out.append(digits, 0, whole);
-    else out.push_back('0');
+    if (whole)
+        out.append(digits, 0, whole);
+    else
+        out.push_back('0');
     if (decimals > 0) out.append(1, '.').append(digits, whole);
     return out;
 }
@@ -176,7 +181,9 @@ std::string FormatSignificant(double number, int digitCount) {
         return out + digits[0] + WithoutTrailingZeros(digits.substr(1)) + (exponent < 0 ? "e-" : "e+") +
                (size < 10 ? "0" : "") + std::to_string(size);
     }
-    if (exponent < 0) return out + "0" + WithoutTrailingZeros(std::string(static_cast<size_t>(-exponent - 1), '0') + digits);
+    if (exponent < 0)
+        return out + "0" +
+               WithoutTrailingZeros(std::string(static_cast<size_t>(-exponent - 1), '0') + digits);
     const size_t whole = static_cast<size_t>(exponent) + 1;
     return out + digits.substr(0, whole) + WithoutTrailingZeros(digits.substr(whole));
 }

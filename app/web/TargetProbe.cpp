@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "Engine.h"
 #include "DecimalText.h"
+#include "Engine.h"
 #include "JsonText.h"
 
 namespace farm {

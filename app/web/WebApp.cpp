@@ -10,8 +10,8 @@
 #include <ctime>
 
 #include "AppServices.h"
-#include "GlRenderer.h"
 #include "DecimalText.h"
+#include "GlRenderer.h"
 #include "JsonText.h"
 #include "SceneCatalog.h"
 #include "UnavailableAdvertService.h"

@@ -39,9 +39,26 @@ std::vector<double> ManyNumbers() {
     for (int i = 0; i < 500; ++i) numbers.push_back(angle(random));
     for (int n = -2000; n <= 2000; n += 7) numbers.push_back(n / 1024.0);  // halves, eighths, ...
     for (int n = 0; n < 200; ++n) numbers.push_back(n + 0.5);
-    for (double n : {0.0, -0.0, 1.0, 0.1, 0.05, 0.15, 0.25, 0.35, 0.45, 9.5, 99.95, 999.9996, 1e15, 4.35,
-                     std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                     std::numeric_limits<double>::denorm_min(), 123456.5, 999999.5, 0.000099999996})
+    for (double n : {0.0,
+                     -0.0,
+                     1.0,
+                     0.1,
+                     0.05,
+                     0.15,
+                     0.25,
+                     0.35,
+                     0.45,
+                     9.5,
+                     99.95,
+                     999.9996,
+                     1e15,
+                     4.35,
+                     std::numeric_limits<double>::max(),
+                     std::numeric_limits<double>::min(),
+                     std::numeric_limits<double>::denorm_min(),
+                     123456.5,
+                     999999.5,
+                     0.000099999996})
         numbers.insert(numbers.end(), {n, -n});
     return numbers;
 }
