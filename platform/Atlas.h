@@ -14,9 +14,9 @@
 // renderer may leave them out of the quad it draws.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Vec2.h"
@@ -65,14 +65,11 @@ public:
     int Scale() const { return _scale; }  // atlas pixels per design pixel for most art
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
     bool ParseSprite(const std::vector<std::string_view>& words);
     void Clear();
 
-    std::unordered_map<std::string, AtlasEntry, NameHash, std::equal_to<>> _entries;
+    // Ordered, not hashed: the program holds no hash table, whose code the web build would carry.
+    std::map<std::string, AtlasEntry, std::less<>> _entries;
     std::vector<AtlasPage> _pages;
     int _scale = 0;
     std::string _error;

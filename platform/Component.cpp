@@ -4,16 +4,6 @@
 
 namespace farm {
 
-bool TypeQuery::Matches(const Component& c) {
-    const int id = c.typeId();
-    if (id == ComponentTypeId<Component>()) return _cast(c);
-    if (!_answers) _answers = new std::vector<int8_t>();  // kept for the program's life, as the type
-    if (static_cast<size_t>(id) >= _answers->size()) _answers->resize(static_cast<size_t>(id) + 1, 0);
-    int8_t& answer = (*_answers)[static_cast<size_t>(id)];
-    if (answer == 0) answer = _cast(c) ? 1 : -1;
-    return answer > 0;
-}
-
 Component::Component() : _token(std::make_shared<LifeToken>()) {}
 
 // A copy is a new component: it keeps the fields (copied by the derived class) but not the

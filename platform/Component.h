@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Handle.h"
@@ -40,7 +41,7 @@ int ComponentTypeId() {
 }
 
 // The engine's own types that the frame loop and the drawing visit every frame; tagged once at
-// registration so the hot loops need no dynamic_cast.
+// registration so the hot loops need not ask each component its type.
 enum class EngineKind : uint8_t { Other, SpriteRenderer, SpriteMask, Animator, Skeleton, Camera, Canvas };
 
 class Component {
@@ -53,6 +54,9 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     // The type's number (see ComponentTypeId); types made through ComponentOf have their own.
     virtual int typeId() const { return ComponentTypeId<Component>(); }
+    // Whether this is the type numbered `id` or derived from it: each ComponentOf answers for its
+    // own type and asks its base, up to Component.
+    virtual bool IsOfType(int id) const { return id == ComponentTypeId<Component>(); }
 
     virtual void OnCreate() {}
     virtual void OnStart() {}
@@ -100,41 +104,35 @@ private:
     EngineKind _kind = EngineKind::Other;
 };
 
-// Whether a component is of one type (or derived from it): asked of the language once per
-// component type, then remembered, since GetComponent and FindAll ask it of every component they
-// pass. One per type (TypeQueryOf); the asking is the same code for every type, out of line.
-class TypeQuery {
-public:
-    using Cast = bool (*)(const Component&);
-    constexpr explicit TypeQuery(Cast cast) : _cast(cast) {}
-    bool Matches(const Component& c);
-
-private:
-    Cast _cast;
-    std::vector<int8_t>* _answers = nullptr;  // per type id: 1 a T, -1 not, 0 not asked yet
-};
-
+// The number of a type that GetComponent and FindAll may ask for: Component or a type made
+// through ComponentOf (a class deriving from a component without its own ComponentOf would
+// pass for its base, so it is refused here).
 template <class T>
-bool CastsTo(const Component& c) {
-    return dynamic_cast<const T*>(&c) != nullptr;
+int ComponentTypeIdOf() {
+    if constexpr (!std::is_same_v<T, Component>)
+        static_assert(std::is_same_v<typename T::ComponentType, T>,
+                      "a component type derives through ComponentOf<itself, its base>");
+    return ComponentTypeId<T>();
 }
-template <class T>
-constinit inline TypeQuery kTypeQuery{&CastsTo<T>};
 
-// Whether `c` is a T (or derived from one).
+// Whether `c` is a T (or derived from one), asked of the type chain that ComponentOf builds:
+// no run-time type information needed (the web build has none).
 template <class T>
 bool IsA(const Component& c) {
-    return kTypeQuery<T>.Matches(c);
+    return c.IsOfType(ComponentTypeIdOf<T>());
 }
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     using Base::Base;
+    // The type this class stands for in GetComponent and FindAll (see ComponentTypeIdOf).
+    using ComponentType = Derived;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     int typeId() const override { return ComponentTypeId<Derived>(); }
+    bool IsOfType(int id) const override { return id == ComponentTypeId<Derived>() || Base::IsOfType(id); }
 };
 
 }  // namespace farm

@@ -25,6 +25,8 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Animator.h"
@@ -51,6 +53,17 @@ void ForEachComponentOf(Object& object, Hook hook) {
     for (const auto& h : targets)
         if (Component* c = h.get()) hook(*c);
 }
+
+// A scene bound to what it does not hold is a mistake in its builder, which the tests and the
+// runner are told of; a build without exceptions (the web's) stops there with the message.
+[[noreturn]] void FailSceneBuild(const std::string& what) {
+#if defined(__cpp_exceptions)
+    throw SceneBuildError(what);
+#else
+    std::fprintf(stderr, "farm: %s\n", what.c_str());
+    std::abort();
+#endif
+}
 }  // namespace
 
 Engine::Engine(SceneList scenes, EngineConfig config)
@@ -73,23 +86,28 @@ Engine::~Engine() {
     currentEngine = _previous;
 }
 
-std::vector<Component*> Engine::FindAllThat(bool (*isA)(const Component&), bool includeInactive) const {
+std::vector<Component*> Engine::FindAllThat(int typeId, bool includeInactive) const {
     std::vector<Component*> out;
     int listsMatched = 0;
     for (const std::vector<Component*>& list : _byType) {
         Component* sample = FirstLive(list);
         if (!sample) continue;
         const bool mixed = sample->typeId() == ComponentTypeId<Component>();
-        if (!mixed && !isA(*sample)) continue;
+        if (!mixed && !sample->IsOfType(typeId)) continue;
         listsMatched += mixed ? 2 : 1;
         for (Component* c : list)
-            if (c && (!mixed || isA(*c)) && (includeInactive || c->object().activeInHierarchy()))
+            if (c && (!mixed || c->IsOfType(typeId)) && (includeInactive || c->object().activeInHierarchy()))
                 out.push_back(c);
     }
     if (listsMatched > 1)
         std::sort(out.begin(), out.end(),
                   [](const Component* a, const Component* b) { return a->serial() < b->serial(); });
     return out;
+}
+
+size_t NextServiceTypeId() {
+    static size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -141,15 +159,15 @@ void Engine::SwapScene(int buildIndex) {
     const SceneEntry& entry = _scenes.at(buildIndex);
     const auto started = std::chrono::steady_clock::now();
     _active = std::make_unique<Scene>(entry.name, buildIndex);
-    _building = _active.get();
-    try {
+    {
+        // Ends however the build does, by a scene that fails to build included.
+        struct Building {
+            Scene*& building;
+            ~Building() { building = nullptr; }
+        } building{_building = _active.get()};
         entry.build(*_active);
         ValidateBindings(*_active);
-    } catch (...) {
-        _building = nullptr;
-        throw;
     }
-    _building = nullptr;
     _sceneLoadedAt = _time;
     Record("scene", entry.name);
     // The roots are taken first: an object that survives loads leaves the list as it is created.
@@ -169,11 +187,10 @@ void Engine::ValidateBindings(const Scene& scene) const {
     for (const Binding& b : bindings) {
         const Object* target = b.target.get();
         if (!target)
-            throw SceneBuildError("scene '" + scene.name() + "': a binding to '" + b.operation +
-                                  "' has no target");
+            FailSceneBuild("scene '" + scene.name() + "': a binding to '" + b.operation + "' has no target");
         if (!OffersOperation(*target, b.operation))
-            throw SceneBuildError("scene '" + scene.name() + "': object '" + target->name +
-                                  "' has no operation '" + b.operation + "'");
+            FailSceneBuild("scene '" + scene.name() + "': object '" + target->name + "' has no operation '" +
+                           b.operation + "'");
     }
 }
 
@@ -265,13 +282,13 @@ size_t Engine::LiveObjectCount() const {
 }
 
 void Engine::Register(Component& component) {
-    component._kind = dynamic_cast<SpriteRenderer*>(&component)      ? EngineKind::SpriteRenderer
-                      : dynamic_cast<SpriteMask*>(&component)        ? EngineKind::SpriteMask
-                      : dynamic_cast<Animator*>(&component)          ? EngineKind::Animator
-                      : dynamic_cast<SkeletonAnimation*>(&component) ? EngineKind::Skeleton
-                      : dynamic_cast<Camera*>(&component)            ? EngineKind::Camera
-                      : dynamic_cast<UiCanvas*>(&component)          ? EngineKind::Canvas
-                                                                     : EngineKind::Other;
+    component._kind = IsA<SpriteRenderer>(component)      ? EngineKind::SpriteRenderer
+                      : IsA<SpriteMask>(component)        ? EngineKind::SpriteMask
+                      : IsA<Animator>(component)          ? EngineKind::Animator
+                      : IsA<SkeletonAnimation>(component) ? EngineKind::Skeleton
+                      : IsA<Camera>(component)            ? EngineKind::Camera
+                      : IsA<UiCanvas>(component)          ? EngineKind::Canvas
+                                                          : EngineKind::Other;
     component._serial = _components.size();
     _components.push_back(&component);
     const size_t type = static_cast<size_t>(component.typeId());

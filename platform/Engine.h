@@ -14,8 +14,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +44,14 @@ struct EngineConfig {
     // slower than 15 frames a second, slows the games down rather than jumping them forward.
     int maxTicksPerDisplayFrame = 4;
 };
+
+// A small number per service type (see Engine::Provide), handed out on first use.
+size_t NextServiceTypeId();
+template <class T>
+size_t ServiceTypeId() {
+    static const size_t id = NextServiceTypeId();
+    return id;
+}
 
 class Engine {
 public:
@@ -100,7 +106,7 @@ public:
     // the types that are T are visited.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        const std::vector<Component*> found = FindAllThat(&IsA<T>, includeInactive);
+        const std::vector<Component*> found = FindAllThat(ComponentTypeIdOf<T>(), includeInactive);
         std::vector<T*> out;
         out.reserve(found.size());
         for (Component* c : found) out.push_back(static_cast<T*>(c));
@@ -197,12 +203,14 @@ public:
     // Platform services the app provides (the advert service, the URL opener, ...), by type.
     template <class T>
     void Provide(T* service) {
-        _services[std::type_index(typeid(T))] = service;
+        const size_t id = ServiceTypeId<T>();
+        if (id >= _services.size()) _services.resize(id + 1, nullptr);
+        _services[id] = service;
     }
     template <class T>
     T* Service() const {
-        auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t id = ServiceTypeId<T>();
+        return id < _services.size() ? static_cast<T*>(_services[id]) : nullptr;
     }
 
     // Called by Object as components join and leave live scenes.
@@ -236,8 +244,9 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
     Scene* _building = nullptr;
-    // FindAll's search, once for every type: the live components that `isA` takes.
-    std::vector<Component*> FindAllThat(bool (*isA)(const Component&), bool includeInactive) const;
+    // FindAll's search, once for every type: the live components of the type numbered
+    // `typeId` or derived from it.
+    std::vector<Component*> FindAllThat(int typeId, bool includeInactive) const;
     static Component* FirstLive(const std::vector<Component*>& list) {
         for (Component* c : list)
             if (c) return c;
@@ -265,7 +274,7 @@ private:
     AudioOutput* _audio = nullptr;
     int _nextAudioSource = 1;
     std::function<Vec2(const std::string&)> _spriteSizes;
-    std::unordered_map<std::type_index, void*> _services;
+    std::vector<void*> _services;  // by ServiceTypeId
     Engine* _previous;
 };
 

@@ -1,6 +1,6 @@
 #include "EventLog.h"
 
-#include <cstdio>
+#include "DecimalText.h"
 
 namespace farm {
 
@@ -34,9 +34,7 @@ size_t EventLog::Count(std::string_view kind, std::string_view text, size_t sinc
 }
 
 std::string EventLog::Format(const LoggedEvent& e) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "[t=%.3f] ", e.time);
-    return stamp + e.kind + " " + e.text;
+    return "[t=" + FormatFixed(e.time, 3) + "] " + e.kind + " " + e.text;
 }
 
 }  // namespace farm

@@ -6,9 +6,9 @@
 // pointed outside stays. Components are copy-constructed, so no component lists its fields.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 
 namespace farm {
 
@@ -32,7 +32,7 @@ public:
     static std::shared_ptr<LifeToken> Remap(const std::shared_ptr<LifeToken>& from);
 
 private:
-    std::unordered_map<const LifeToken*, std::shared_ptr<LifeToken>> _map;
+    std::map<const LifeToken*, std::shared_ptr<LifeToken>> _map;
     CloneMap* _previous;
 };
 

@@ -108,9 +108,9 @@ Vec3 Object::lossyScale() const {
     return _parent ? _parent->lossyScale().Scaled(localScale) : localScale;
 }
 
-Component* Object::FindComponent(bool (*isA)(const Component&)) const {
+Component* Object::FindComponent(int typeId) const {
     for (const auto& c : _components)
-        if (isA(*c)) return c.get();
+        if (c->IsOfType(typeId)) return c.get();
     return nullptr;
 }
 

@@ -22,6 +22,8 @@ class Component;
 class Scene;
 template <class T>
 bool IsA(const Component& c);
+template <class T>
+int ComponentTypeIdOf();
 
 class Object {
 public:
@@ -67,7 +69,7 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        return static_cast<T*>(FindComponent(&IsA<T>));
+        return static_cast<T*>(FindComponent(ComponentTypeIdOf<T>()));
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -93,8 +95,9 @@ private:
     friend class Scene;
     friend class Engine;
     void Attach(std::unique_ptr<Component> component);
-    // The first component that `isA` takes: GetComponent's loop, once for every type.
-    Component* FindComponent(bool (*isA)(const Component&)) const;
+    // The first component of the type numbered `typeId` (or derived from it): GetComponent's
+    // loop, once for every type.
+    Component* FindComponent(int typeId) const;
     void ActivationChanged(bool nowActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

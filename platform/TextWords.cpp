@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "DecimalText.h"
+
 namespace farm {
 
 namespace {
@@ -108,9 +110,7 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
 }
 
 std::string FormatNumber(double number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", number);
-    return text;
+    return FormatSignificant(number, 6);
 }
 
 }  // namespace farm

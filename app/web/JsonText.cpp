@@ -1,8 +1,10 @@
 #include "JsonText.h"
 
-#include <cstdio>
-
 namespace farm {
+
+namespace {
+constexpr char kHexDigits[] = "0123456789abcdef";
+}  // namespace
 
 std::string JsonText(const std::string& text) {
     std::string out = "\"";
@@ -11,9 +13,9 @@ std::string JsonText(const std::string& text) {
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
+            out += "\\u00";
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 15];
         } else {
             out += c;
         }

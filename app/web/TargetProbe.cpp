@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "DecimalText.h"
 #include "Engine.h"
 #include "JsonText.h"
 
@@ -41,8 +42,8 @@ std::string ScanTargets(const Engine& engine, double step, double pixelRatio) {
         const Vec2 at =
             NearestTo(points, middle / static_cast<float>(points.size())) / static_cast<float>(pixelRatio);
         if (json.size() > 1) json += ",";
-        json += "{\"path\":" + JsonText(PathOf(*target)) + ",\"x\":" + std::to_string(at.x) +
-                ",\"y\":" + std::to_string(at.y) + "}";
+        json += "{\"path\":" + JsonText(PathOf(*target)) + ",\"x\":" + FormatFixed(at.x, 6) +
+                ",\"y\":" + FormatFixed(at.y, 6) + "}";
     }
     return json + "]";
 }

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "AppServices.h"
+#include "DecimalText.h"
 #include "GlRenderer.h"
 #include "JsonText.h"
 #include "SceneCatalog.h"
@@ -217,9 +218,9 @@ void WebApp::RequestFrames() {
 }
 
 std::string WebApp::StatusJson() const {
-    return "{\"time\":" + std::to_string(_engine->time()) +
+    return "{\"time\":" + FormatFixed(_engine->time(), 6) +
            ",\"scene\":" + JsonText(_engine->activeScene().name()) +
-           ",\"paused\":" + (_paused ? "true" : "false") + ",\"artScale\":" + std::to_string(_art.scale()) +
+           ",\"paused\":" + (_paused ? "true" : "false") + ",\"artScale\":" + FormatFixed(_art.scale(), 6) +
            ",\"vectorArt\":" + (_art.vector() ? "true" : "false") + "}";
 }
 

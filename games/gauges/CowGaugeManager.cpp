@@ -1,8 +1,8 @@
 #include "CowGaugeManager.h"
 
-#include <cstdio>
 #include <string>
 
+#include "DecimalText.h"
 #include "Engine.h"
 #include "GaugeStep.h"
 
@@ -12,9 +12,7 @@ namespace {
 // The value as a plain decimal to four places, without trailing zeros ("0.25", "0"): the
 // steps are thousandths, and a float's last digits would only show its rounding.
 std::string Decimal(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value));
-    std::string out = text;
+    std::string out = FormatFixed(value, 4);
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     return out;

@@ -1,8 +1,8 @@
 #include "MillHandle.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "DecimalText.h"
 #include "Engine.h"
 #include "FlourMillManager.h"
 #include "MillNames.h"
@@ -103,9 +103,8 @@ bool MillHandle::Crank(float dt) {
     const Quat target = Quat::AxisAngle({0, 0, 1}, targetAngle);
     const Quat current = object().localRotation;
     const float c = AngleOf(current);
-    char line[96];
-    std::snprintf(line, sizeof line, millnames::kCrankLogFormat, c, targetAngle);
-    engine().Log(line);
+    engine().Log(millnames::kCrankLogStart + FormatFixed(c, 1) + millnames::kCrankLogBetween +
+                 FormatFixed(targetAngle, 1));
     if (c > 80 && c <= 90 + kAngleSlack && Wrap360(targetAngle) > 90 + kAngleSlack) return false;
     Play(SameRotation(current, target) ? millnames::kHandleStill : millnames::kHandleTurning);
     TurnTo(target, dt);

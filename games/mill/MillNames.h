@@ -59,8 +59,10 @@ inline constexpr const char* kChangePhaseOp = "ChangePhase";
 
 // An order picture is its grain's picture name with this appended.
 inline constexpr const char* kFlourSuffix = "flour";
-// The crank's diagnostic line, every cranking frame: the handle's Euler angles, the target's.
-inline constexpr const char* kCrankLogFormat = "(0.0, 0.0, %.1f),%.1f";
+// The crank's diagnostic line, every cranking frame: the handle's Euler angles, the target's,
+// each to one decimal: "(0.0, 0.0, 90.0),45.5".
+inline constexpr const char* kCrankLogStart = "(0.0, 0.0, ";
+inline constexpr const char* kCrankLogBetween = "),";
 
 // ---- the bread stage -------------------------------------------------------------------------
 inline constexpr const char* kBreadManagerObject = "MG6S2Manager";

@@ -17,6 +17,8 @@ public:
 };
 class Hen : public ComponentOf<Hen, Critter> {};
 class Duck : public ComponentOf<Duck, Critter> {};
+class Bantam : public ComponentOf<Bantam, Hen> {};  // a kind of a kind
+class Fence : public ComponentOf<Fence> {};
 
 std::vector<int> Ids(const std::vector<Critter*>& critters) {
     std::vector<int> ids;
@@ -49,6 +51,36 @@ TEST(FindAllTest, EveryKindInCreationOrderWithoutTheGoneAndTheHidden) {
     EXPECT_EQ(Ids(engine.FindAll<Critter>()), (std::vector<int>{0, 3, 4, 5, 6}));
     EXPECT_EQ(Ids(engine.FindAll<Critter>(true)), (std::vector<int>{0, 2, 3, 4, 5, 6}));
     EXPECT_EQ(engine.FindAll<Duck>(true).size(), 2u);
+}
+
+// An object's own components asked for by a base type: the first that is one, however far
+// down the derivation, and never a sibling type or an unrelated one.
+TEST(FindAllTest, AnObjectFindsItsComponentsByAnyTypeTheyDeriveFrom) {
+    Handle<Object> coopHandle;
+    Engine engine(ScenesOf({{"Yard", [&](Scene& s) {
+                                 Object& coop = s.CreateObject("Coop");
+                                 coop.AddComponent<Fence>();
+                                 coop.AddComponent<Bantam>().id = 1;
+                                 coop.AddComponent<Duck>().id = 2;
+                                 s.CreateObject("Chick", &coop).AddComponent<Bantam>().id = 3;
+                                 coopHandle = Handle<Object>(&coop);
+                             }}}));
+    engine.Start();
+    Object& coop = *coopHandle;
+    EXPECT_EQ(coop.GetComponent<Critter>()->id, 1);
+    EXPECT_EQ(coop.GetComponent<Hen>()->id, 1);
+    EXPECT_EQ(coop.GetComponent<Bantam>()->id, 1);
+    EXPECT_EQ(coop.GetComponent<Duck>()->id, 2);
+    EXPECT_EQ(coop.GetComponent<Component>(), coop.GetComponent<Fence>());
+    EXPECT_EQ(Ids(coop.GetComponentsInChildren<Critter>()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(coop.GetComponentsInChildren<Hen>().size(), 2u);
+    EXPECT_EQ(Ids(engine.FindAll<Critter>()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(engine.FindAll<Hen>().size(), 2u);
+
+    Object& pond = engine.CreateObject("Pond");
+    pond.AddComponent<Duck>();
+    EXPECT_EQ(pond.GetComponent<Hen>(), nullptr);
+    EXPECT_EQ(pond.GetComponent<Fence>(), nullptr);
 }
 
 }  // namespace

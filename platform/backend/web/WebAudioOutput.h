@@ -9,9 +9,9 @@
 // browser keeps it, and the bank lets its own samples go.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "AudioOutput.h"
 
@@ -48,9 +48,9 @@ private:
     };
 
     SoundBank& _sounds;
-    std::unordered_map<std::string, int> _loops;  // name -> the browser's buffer
+    std::map<std::string, int> _loops;  // name -> the browser's buffer
     std::optional<WantedLoop> _wantedLoop;
-    std::unordered_map<std::string, int> _clips;  // name -> the browser's buffer, -1 when it has none
+    std::map<std::string, int> _clips;  // name -> the browser's buffer, -1 when it has none
 };
 
 }  // namespace farm
