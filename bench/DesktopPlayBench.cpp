@@ -124,7 +124,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
         DesktopApp app;
         using Clock = std::chrono::steady_clock;
         Clock::time_point start{}, end{};
-        double cpuAtStart = 0;
+        double cpuAtStart = 0, residentAtEnd = 0;
         long frames = 0;
         const long startFrame = 60 + static_cast<long>(settle * 60);
         bool sceneAsked = false;
@@ -147,6 +147,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
             if (frames > 60 && play) play(engine);
             if (frames > startFrame && Clock::now() - start >= std::chrono::duration<double>(seconds)) {
                 end = Clock::now();
+                residentAtEnd = ResidentMb();
                 engine.Quit();
             }
         };
@@ -180,6 +181,7 @@ void PlayScene(benchmark::State& state, const std::string& scene, Player play, d
         state.counters["Mpixels_redrawn_per_frame"] =
             (app.drawTotals().pixelsRedrawn - redrawnAtStart) / std::max(1L, frames - startFrame) / 1e6;
         state.counters["peak_resident_MB"] = PeakResidentMb();
+        state.counters["resident_MB"] = residentAtEnd;  // what the scene holds once it has played
     }
 }
 
