@@ -362,8 +362,8 @@ int Engine::DisplayFrame(double elapsed, const std::function<void()>& beforeTick
 }
 
 // At rest a picture is due on a steady beat of game time (Render moves it on), which keeps its
-// place whatever the display's rate: a 30 Hz display, two ticks a frame, draws pictures 2 and 4
-// ticks apart by turns, 20 a second still. Anything else draws every frame, as ever.
+// place whatever the display's rate: a 30 Hz display, two ticks a frame, draws every other
+// frame, 15 a second still; a 45 Hz one draws pictures 4 ticks apart on average. Anything else draws every frame, as ever.
 bool Engine::PictureDue() const {
     return !_rest.atRest() || _pictureWanted || _time + kTickSeconds / 2 >= _nextPictureAt;
 }

@@ -59,8 +59,10 @@ public:
     // The game's own step: every per-frame rule of the games runs once a tick.
     static constexpr double kTickSeconds = 1.0 / 60;
     // At rest (RestWatch) a display frame draws at most this many pictures a second: every
-    // third tick's. The game still ticks at 60; only how often its picture is drawn drops.
-    static constexpr double kRestFramesPerSecond = 20;
+    // fourth tick's. The game still ticks at 60; only how often its picture is drawn drops. A
+    // cow walking or a note falling at 15 pictures a second still reads as moving (a cartoon
+    // draws 12), and a machine whose child walked away pays a quarter of the pixels.
+    static constexpr double kRestFramesPerSecond = 15;
 
     explicit Engine(SceneList scenes, EngineConfig config = {});
     ~Engine();
