@@ -52,6 +52,9 @@
 //   the title left alone                -> 132 / 131 -> 116 / 115 -> 112 / 112
 //   a game left alone        110-122 / 110-121 -> 148-158 / 148-158 -> 119-126 / 118-125
 //                            -> 115-121 / 114-120 (MiniGame2-2 the highest, then MiniGame3)
+//                            -> 112-120 / 112-119 (the gauges' and the washing stage's art on
+//                               pages of their own: the picking game and the tuber field no
+//                               longer hold the other stage's backdrop and bar)
 //   every scene twice over   122 / 121 -> 146 / 145 -> 133 / 132 (the menu 136 -> 127, no growth)
 // What is left over the bare window is mostly the art itself (the menu's 16 MB at this size),
 // the driver's shader variants and the programs.
