@@ -14,6 +14,7 @@
 #include "IdleWatch.h"
 #include "RestWatch.h"
 #include "SceneFixture.h"
+#include "SceneTestName.h"
 
 namespace farm {
 namespace {
@@ -113,11 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Games, HintAtRestTest,
                                            RestCase{"MiniGame10", 0.6},                  // a tap
                                            RestCase{"MiniGame6-2", kHintTravelSeconds},  // a travel, dough
                                            RestCase{"CatchTheFruit", 2.0}),              // a sweep
-                         [](const auto& info) {
-                             std::string name = info.param.scene;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return SceneTestName(info.param.scene); });
 
 }  // namespace
 }  // namespace farm

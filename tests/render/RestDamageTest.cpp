@@ -16,6 +16,7 @@
 #include "GlRenderer.h"
 #include "OffscreenGlContext.h"
 #include "RestWatch.h"
+#include "SceneTestName.h"
 
 namespace farm {
 namespace {
@@ -168,11 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // holes around them are not redrawn with them.
                       RestCase{"MiniGame9", {"bunny_pink", "bunny_brown", "bunny_white", "hint_hand"}},
                       RestCase{"MatchShape", {"hint_hand", "rabbit_asleep", "sleep_dream"}}),
-    [](const auto& info) {
-        std::string name = info.param.scene;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+    [](const auto& info) { return SceneTestName(info.param.scene); });
 
 }  // namespace
 }  // namespace farm

@@ -16,6 +16,7 @@
 #include "GlRenderer.h"
 #include "OffscreenGlContext.h"
 #include "RestWatch.h"
+#include "SceneTestName.h"
 
 namespace farm {
 namespace {
@@ -132,12 +133,7 @@ INSTANTIATE_TEST_SUITE_P(LeftAlone, RestFrameRateTest,
                                            "CatchTheFruit",  // a sweeping glove, falling fruit
                                            "MiniGame3-2",    // a gauge that never stops
                                            "MiniGame9"),     // bunnies that pop up, with a sound
-                         [](const auto& info) {
-                             std::string name = info.param;
-
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return SceneTestName(info.param); });
 
 }  // namespace
 }  // namespace farm

@@ -17,6 +17,7 @@
 #include "Image.h"
 #include "OffscreenGlContext.h"
 #include "SceneCatalog.h"
+#include "SceneTestName.h"
 
 namespace farm {
 namespace {
@@ -89,11 +90,7 @@ TEST_P(WindowScaleArtTest, LooksAsDrawnFromThePagesAsBuilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, WindowScaleArtTest, ::testing::ValuesIn(SceneNames()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+                         [](const auto& info) { return SceneTestName(info.param); });
 
 }  // namespace
 }  // namespace farm
