@@ -34,6 +34,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip) {
     Engine& e = engine();
     if (_id == 0) _id = e.NewAudioSourceId();
     e.Record("sfx", clip.name);
+    e.RequestPicture();  // what answers with a sound is seen with it, at rest too
     if (AudioOutput* out = e.audio()) out->Play(clip.name, _id, volume);
 }
 

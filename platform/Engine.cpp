@@ -363,9 +363,14 @@ int Engine::DisplayFrame(double elapsed, const std::function<void()>& beforeTick
 
 // At rest a picture is due on a steady beat of game time (Render moves it on), which keeps its
 // place whatever the display's rate: a 30 Hz display, two ticks a frame, draws every other
-// frame, 15 a second still; a 45 Hz one draws pictures 4 ticks apart on average. Anything else draws every frame, as ever.
+// frame, 15 a second still; a 45 Hz one draws pictures 4 ticks apart on average. Anything else
+// draws every frame, as ever.
 bool Engine::PictureDue() const {
-    return !_rest.atRest() || _pictureWanted || _time + kTickSeconds / 2 >= _nextPictureAt;
+    return !_rest.atRest() || _pictureWanted || BeatReached();
+}
+
+bool Engine::BeatReached() const {
+    return _time + kTickSeconds / 2 >= _nextPictureAt;
 }
 
 int Engine::CatchUp(double elapsed) {
@@ -382,7 +387,7 @@ int Engine::CatchUp(double elapsed) {
 void Engine::Render() {
     const auto started = std::chrono::steady_clock::now();
     constexpr double kBeat = 1 / kRestFramesPerSecond;
-    const bool onBeat = _rest.atRest() && !_pictureWanted && _time + kTickSeconds / 2 >= _nextPictureAt;
+    const bool onBeat = _rest.atRest() && !_pictureWanted && BeatReached();
     _nextPictureAt = onBeat && _nextPictureAt + kBeat > _time ? _nextPictureAt + kBeat : _time + kBeat;
     _pictureWanted = false;
     if (_renderer) _renderer->Draw(BuildDrawList());

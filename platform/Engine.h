@@ -139,7 +139,7 @@ public:
     // Whether the last DisplayFrame drew (at rest most frames do not): what it presents, if it did.
     bool frameDrawn() const { return _frameDrawn; }
     // The next display frame draws, at rest too: the window's pixels were lost, its art is on
-    // its way.
+    // its way, a sound was asked for (seen with its picture).
     void RequestPicture() { _pictureWanted = true; }
     // Runs every tick `elapsed` holds, with no cap and without drawing: a display that slept
     // (a web page at rest, woken by a timer or a touch) catches up with the time it slept
@@ -174,11 +174,7 @@ public:
     RoutineScheduler& routines() { return _routines; }
     const RoutineScheduler& routines() const { return _routines; }
     // An observable event ("sfx bonk", "anim Rabbit Rabbit_Win") stamped with the frame's time.
-    // A sound asked for is seen with its picture: at rest, too, the frame draws at once.
-    void Record(std::string_view kind, std::string text) {
-        if (kind == "sfx") _pictureWanted = true;
-        _events.Add(_time, kind, std::move(text));
-    }
+    void Record(std::string_view kind, std::string text) { _events.Add(_time, kind, std::move(text)); }
     // The diagnostic log.
     void Log(std::string line) { Record("log", std::move(line)); }
 
@@ -224,6 +220,7 @@ public:
 
 private:
     bool PictureDue() const;
+    bool BeatReached() const;  // at rest, the game time of the next picture has come
     void RunPhysics();
     void RoutePointer();
     void StartComponents();
